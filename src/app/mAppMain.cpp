@@ -1,0 +1,25 @@
+#include "mAppMain.h"
+
+#include "Prompts.h"
+#include "ZipLibrary.h"
+
+#include <dlfcn.h>
+
+namespace mAppMain {
+
+QStringList RequiredLibraries() { return {ZipLibrary::LibraryName()}; }
+
+bool CheckRequiredLibraries() {
+    for (const QString& name : RequiredLibraries()) {
+        void* handle = dlopen(name.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            Prompts::ShowMessage(QStringLiteral("Required file is missing or currupted : ") + name,
+                                 Prompts::Icon::Critical);
+            return false;
+        }
+        dlclose(handle);
+    }
+    return true;
+}
+
+}  // namespace mAppMain

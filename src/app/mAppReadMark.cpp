@@ -1,0 +1,59 @@
+#include "mAppReadMark.h"
+
+#include "AppInfo.h"
+#include "Prompts.h"
+#include "Readers.h"
+#include "mFileObj.h"
+
+namespace mAppReadMark {
+namespace {
+
+// Shows the busy pointer for its lifetime, whatever way the load ends.
+class BusyGuard {
+public:
+    explicit BusyGuard(DocumentView& view) : m_view(view) { m_view.setBusy(true); }
+    ~BusyGuard() { m_view.setBusy(false); }
+    BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
+private:
+    DocumentView& m_view;
+};
+
+bool RunReader(DocumentState& state, DocumentView& view) {
+    const QString extension = mFileObj::GetFileExtension(state.DocumentPath).toLower();
+    try {
+        if (extension == QLatin1String("3dr")) return Read3DMarkResult(state, view);
+        if (extension == QLatin1String("pcr")) return ReadPCMarkResult(state, view);
+    } catch (...) {
+        // Whatever escapes a reader is a failed read.
+    }
+    return false;
+}
+
+}  // namespace
+
+DocumentState& Document() {
+    static DocumentState state;
+    return state;
+}
+
+bool LoadResultFile(const QString& path, DocumentView& view) {
+    if (!mFileObj::FileExists(path, true)) return false;
+    const BusyGuard busy(view);
+    view.setStatusText(QStringLiteral("Processing .."));
+    DocumentState& state = Document();
+    state.DocumentPath = path;
+
+    const bool ok = RunReader(state, view);
+    if (ok) {
+        view.setCaption(mFileObj::GetFileName(path) + QStringLiteral(" - ") + AppInfo::Title());
+        view.setStatusText(path);
+    } else {
+        Prompts::ShowWarning(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
+        view.setStatusText(QStringLiteral("Ready"));
+    }
+    return ok;
+}
+
+}  // namespace mAppReadMark

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "DocumentState.h"
+#include "DocumentView.h"
+
+namespace mAppReadMark {
+
+// The document state of this process.
+DocumentState& Document();
+
+// Reads the result file at path into view with the reader that its lower-cased extension picks
+// ("3dr" or "pcr"). Shows the busy pointer and "Processing .." meanwhile. On success the
+// caption becomes the file name, " - " and the program's title, and the status text the path
+// exactly as given. On failure the user is told "Unable to open " and the file name, and the
+// status text goes back to "Ready"; what the reader wrote before it failed stays. A missing
+// file answers false after a warning with the system's text.
+bool LoadResultFile(const QString& path, DocumentView& view);
+
+}  // namespace mAppReadMark

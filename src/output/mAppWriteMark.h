@@ -1,0 +1,31 @@
+#pragma once
+
+#include "DocumentView.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+namespace mAppWriteMark {
+
+// The text report of what the window shows: the summary, every row of the results list and a
+// footer with the program's name, version and `now`. Lines end in CR LF; columns count
+// characters; all filling is blanks.
+QString BuildReport(const ShownDocument& document, const QDateTime& now,
+                    const QLocale& locale = QLocale());
+
+// The report as the bytes of a file: the locale's encoding, no byte-order mark.
+QByteArray EncodeReport(const QString& report);
+
+// A date with time the way the locale writes one: the short date, a blank and the long time
+// without a time-zone name; only the date when the time is exactly midnight.
+QString DateTimeText(const QDateTime& moment, const QLocale& locale = QLocale());
+
+// Writes the report to path. An empty path asks for one in the Export dialog (cancel: nothing
+// happens) and opens the finished report with the desktop's program for text files. The file
+// is replaced only once the whole report is written: a failure shows one warning box with
+// its reason and leaves any earlier file at that path as it was. Answers true when written.
+bool ExportResult(const QString& path, const ShownDocument& document);
+
+}  // namespace mAppWriteMark

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "OleColor.h"
+
+#include <QString>
+
+// The seven lines of the system summary, in the order the report writes them.
+enum class SummaryLine { Model, Processor, Memory, Graphic, VRAM, OS, App };
+constexpr int SummaryLineCount = 7;
+
+// What loading a document writes: the window's caption, the summary, the rows of the results
+// list, the status text and the busy pointer. The main window implements it over its
+// controls; a plain in-memory document implements it for the headless tool and the tests.
+class DocumentView {
+public:
+    virtual ~DocumentView() = default;
+
+    virtual void setCaption(const QString& caption) = 0;
+    virtual void setSummaryText(SummaryLine line, const QString& text) = 0;
+    // Appends a row with its text (the Property column) and answers its 0-based position.
+    virtual int appendRow(const QString& text) = 0;
+    virtual void setRowForeColor(int row, OleColor color) = 0;
+    // cell 1 is Value, 2 Unit, 3 Status.
+    virtual void setRowCell(int row, int cell, const QString& text) = 0;
+    virtual void clearRows() = 0;
+    virtual void setStatusText(const QString& text) = 0;
+    // Shows or takes away the busy (hourglass) pointer.
+    virtual void setBusy(bool busy) = 0;
+};
+
+// What the report reads back: what the window shows, not what the file holds.
+class ShownDocument {
+public:
+    virtual ~ShownDocument() = default;
+
+    virtual QString summaryText(SummaryLine line) const = 0;
+    virtual int rowCount() const = 0;
+    virtual QString rowText(int row) const = 0;
+    virtual QString rowCell(int row, int cell) const = 0;
+    // "Ready", "Processing .." or the path of the document shown.
+    virtual QString statusText() const = 0;
+};

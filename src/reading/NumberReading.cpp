@@ -1,0 +1,152 @@
+#include "NumberReading.h"
+
+#include "ReadError.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace NumberReading {
+namespace {
+
+bool IsSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+
+// Walks a text, skipping blanks, tabs and line feeds wherever they stand.
+class Cursor {
+public:
+    explicit Cursor(QStringView text) : m_text(text) { Skip(); }
+    bool AtEnd() const { return m_pos >= m_text.size(); }
+    char16_t Peek() const { return AtEnd() ? 0 : m_text.at(m_pos).unicode(); }
+    void Next() {
+        ++m_pos;
+        Skip();
+    }
+
+private:
+    void Skip() {
+        while (m_pos < m_text.size() && IsSkipped(m_text.at(m_pos))) ++m_pos;
+    }
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+int DigitValue(char16_t c) {
+    if (IsDigit(c)) return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return 99;
+}
+
+ReadError Overflow() { return ReadError(QStringLiteral("A number is too large (overflow).")); }
+
+double ReadWhole(Cursor& cursor, int radix) {
+    double value = 0;
+    while (DigitValue(cursor.Peek()) < radix) {
+        value = value * radix + DigitValue(cursor.Peek());
+        cursor.Next();
+    }
+    if (!std::isfinite(value)) throw Overflow();
+    return value;
+}
+
+}  // namespace
+
+double ReadNumber(QStringView text) {
+    Cursor cursor(text);
+    if (cursor.Peek() == u'&') {
+        cursor.Next();
+        const char16_t kind = cursor.Peek();
+        if (kind == u'H' || kind == u'h') {
+            cursor.Next();
+            return ReadWhole(cursor, 16);
+        }
+        if (kind == u'O' || kind == u'o') {
+            cursor.Next();
+            return ReadWhole(cursor, 8);
+        }
+        return 0;
+    }
+
+    std::string number;
+    if (cursor.Peek() == u'+' || cursor.Peek() == u'-') {
+        if (cursor.Peek() == u'-') number += '-';
+        cursor.Next();
+    }
+    bool anyDigit = false;
+    while (IsDigit(cursor.Peek())) {
+        number += char(cursor.Peek());
+        anyDigit = true;
+        cursor.Next();
+    }
+    if (cursor.Peek() == u'.') {
+        number += '.';
+        cursor.Next();
+        while (IsDigit(cursor.Peek())) {
+            number += char(cursor.Peek());
+            anyDigit = true;
+            cursor.Next();
+        }
+    }
+    if (!anyDigit) return 0;
+
+    const char16_t e = cursor.Peek();
+    if (e == u'E' || e == u'e' || e == u'D' || e == u'd') {
+        cursor.Next();
+        std::string exponent = "e";
+        if (cursor.Peek() == u'+' || cursor.Peek() == u'-') {
+            exponent += char(cursor.Peek());
+            cursor.Next();
+        }
+        bool expDigit = false;
+        while (IsDigit(cursor.Peek())) {
+            exponent += char(cursor.Peek());
+            expDigit = true;
+            cursor.Next();
+        }
+        if (expDigit) number += exponent;
+    }
+
+    double value = 0;
+    const char* first = number.data();
+    const char* last = first + number.size();
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too small underflows to zero; too large is an error.
+        const std::size_t ePos = number.find('e');
+        const std::string mantissa = number.substr(0, ePos);
+        const long exp = ePos == std::string::npos ? 0 : std::strtol(number.c_str() + ePos + 1, nullptr, 10);
+        const std::size_t point = mantissa.find('.');
+        const std::size_t firstNonZero = mantissa.find_first_not_of("-0.");
+        long magnitude = exp;
+        if (firstNonZero != std::string::npos) {
+            const long pointPos = long(point == std::string::npos ? mantissa.size() : point);
+            magnitude += pointPos - long(firstNonZero);
+        }
+        if (magnitude > 0) throw Overflow();
+        return 0;
+    }
+    return value;
+}
+
+double ScaledValue(double mantissa, double base, double exponent) {
+    if (base == 0 && exponent < 0)
+        throw ReadError(QStringLiteral("A value divides by zero (zero to a negative power)."));
+    const double power = std::pow(base, exponent);
+    if (std::isnan(power))
+        throw ReadError(QStringLiteral(
+            "A value is not a real number (a negative base with a fractional exponent)."));
+    const double value = mantissa * power;
+    if (!std::isfinite(value)) throw Overflow();
+    return value;
+}
+
+mFileObj::ByteCount ToByteCount(double value) {
+    const double scaled = value * 10000.0;
+    // The largest qint64 is about 9.22e18; nearbyint rounds half to even.
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2233720368547758e18) throw Overflow();
+    return mFileObj::ByteCount{static_cast<qint64>(std::nearbyint(scaled))};
+}
+
+}  // namespace NumberReading

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "DocumentState.h"
+#include "DocumentView.h"
+
+namespace mAppReadMark {
+
+// Reads the result file state.DocumentPath into view: unpacks it, fills the summary from
+// SI.xml and the rows from Result.xml, and removes the unpacked files again. A failed
+// extraction answers false at once, shows nothing and leaves the folder. Any other error shows
+// its description in a warning box, removes the folder and answers false; what was written
+// before it stays in the view.
+bool Read3DMarkResult(DocumentState& state, DocumentView& view);
+bool ReadPCMarkResult(DocumentState& state, DocumentView& view);
+
+}  // namespace mAppReadMark

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "DocumentView.h"
+#include "XmlDom.h"
+
+namespace mAppReadMark {
+
+// Fills the seven summary lines from a system-information document, each the moment it is
+// found. benchmarkWord ("3DMark" or "PCMark") picks the application name. Throws ReadError
+// when a required element, child node or attribute is missing, or a size does not fit;
+// lines written before that keep their texts.
+void ApplySummaryRules(const XmlDocument& document, const QString& benchmarkWord,
+                       DocumentView& view);
+
+// The size text of a DoubleValue element: text × base ^ exp bytes, as FormatByteSize gives it.
+QString SizeText(const XmlNode& doubleValue);
+
+}  // namespace mAppReadMark

@@ -1,0 +1,256 @@
+#include "mUnZip.h"
+
+#include "ZipLibrary.h"
+
+#include <QCoreApplication>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace mUnZip {
+namespace {
+
+QString g_messages;
+
+void Collect(const QString& line) {
+    g_messages += line;
+    g_messages += QLatin1String("\r\n");
+}
+
+void ProcessPendingEvents() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// An open folder descriptor.
+class Folder {
+public:
+    explicit Folder(int fd) : m_fd(fd) {}
+    ~Folder() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// A member being written to a temporary file of its own inside the target folder.
+class PartialFile {
+public:
+    explicit PartialFile(int dirFd) : m_dirFd(dirFd) {
+        static std::mt19937_64 random{std::random_device{}()};
+        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+            m_name = ".tallyview-partial-" + std::to_string(random());
+            m_fd = openat(dirFd, m_name.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (m_fd < 0 && errno != EEXIST) break;
+        }
+    }
+    ~PartialFile() {
+        if (m_fd >= 0) ::close(m_fd);
+        if (!m_committed && !m_name.empty()) unlinkat(m_dirFd, m_name.c_str(), 0);
+    }
+    PartialFile(const PartialFile&) = delete;
+    PartialFile& operator=(const PartialFile&) = delete;
+
+    bool IsOpen() const { return m_fd >= 0; }
+    bool Write(const char* data, size_t size) { return WriteAll(m_fd, data, size); }
+    // Closes the file and renames it to name, replacing a file (or link) of that name.
+    bool Commit(const char* name) {
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0) return false;
+        if (renameat(m_dirFd, m_name.c_str(), m_dirFd, name) != 0) return false;
+        m_committed = true;
+        return true;
+    }
+
+private:
+    int m_dirFd;
+    int m_fd = -1;
+    std::string m_name;
+    bool m_committed = false;
+};
+
+struct Archive {
+    const ZipLibrary& lib;
+    zip_t* handle;
+    ~Archive() {
+        if (handle) lib.discard(handle);
+    }
+};
+
+struct Entry {
+    zip_uint64_t index;
+    QString storedName;
+    QString bareName;
+    zip_uint64_t size;
+};
+
+}  // namespace
+
+QString BareName(const QString& storedName) {
+    const qsizetype cut = qMax(storedName.lastIndexOf(u'/'), storedName.lastIndexOf(u'\\'));
+    const QString name = storedName.mid(cut + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return {};
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control) return {};
+    return name;
+}
+
+QString CollectedMessages() { return g_messages; }
+
+int Unzip(const QString& archivePath, const QString& member, const QString& target,
+          const Options& options) {
+    g_messages.clear();
+    const ZipLibrary lib;
+
+    int openError = 0;
+    Archive archive{lib, lib.open(archivePath.toLocal8Bit().constData(), ZIP_RDONLY, &openError)};
+    if (!archive.handle) {
+        Collect(QStringLiteral("%1: %2").arg(archivePath, lib.OpenErrorText(openError)));
+        return PK_NOZIP;
+    }
+
+    const zip_int64_t count = lib.get_num_entries(archive.handle, 0);
+    if (count < 0) return PK_NOZIP;
+    if (quint64(count) > options.maxEntries) {
+        Collect(QStringLiteral("%1: %2 entries, more than %3")
+                    .arg(archivePath).arg(count).arg(options.maxEntries));
+        return PK_BADERR;
+    }
+
+    // Take stock first: names, sizes and the total, before anything is written.
+    std::vector<Entry> entries;
+    quint64 total = 0;
+    bool warned = false;
+    for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
+        zip_stat_t st;
+        if (lib.stat_index(archive.handle, i, ZIP_FL_ENC_GUESS, &st) != 0 ||
+            !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
+            Collect(QStringLiteral("entry %1: %2")
+                        .arg(i).arg(QString::fromUtf8(lib.strerror(archive.handle))));
+            return PK_ERR;
+        }
+        const QString stored = QString::fromUtf8(st.name);
+        if (stored.endsWith(u'/') || stored.endsWith(u'\\')) continue;  // a stored folder
+        if (!member.isEmpty() && stored != member && BareName(stored) != member) continue;
+        const QString bare = BareName(stored);
+        if (bare.isEmpty()) {
+            Collect(QStringLiteral("%1: not a usable file name, passed over").arg(stored));
+            warned = true;
+            continue;
+        }
+        total += st.size;
+        if (total > options.maxTotalBytes) {
+            Collect(QStringLiteral("%1: unpacks to more than %2 bytes")
+                        .arg(archivePath).arg(options.maxTotalBytes));
+            return PK_BADERR;
+        }
+        entries.push_back({i, stored, bare, st.size});
+    }
+    if (!member.isEmpty() && entries.empty() && !warned) {
+        Collect(QStringLiteral("%1: not found in %2").arg(member, archivePath));
+        return PK_FIND;
+    }
+
+    const QByteArray targetNative = target.toLocal8Bit();
+    if (mkdir(targetNative.constData(), 0700) != 0 && errno != EEXIST) {
+        Collect(QStringLiteral("%1: cannot create the folder").arg(target));
+        return PK_DISK;
+    }
+    const Folder folder(open(targetNative.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.fd() < 0) {
+        Collect(QStringLiteral("%1: not a folder that can be written").arg(target));
+        return PK_DISK;
+    }
+
+    std::unique_ptr<char[]> buffer(new char[64 * 1024]);
+    constexpr zip_uint64_t BufferSize = 64 * 1024;
+    for (const Entry& entry : entries) {
+        ProcessPendingEvents();
+        const QByteArray name = entry.bareName.toLocal8Bit();
+        if (!options.overwrite) {
+            struct stat existing {};
+            if (fstatat(folder.fd(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+                Collect(QStringLiteral("%1: exists, not replaced").arg(entry.bareName));
+                warned = true;
+                continue;
+            }
+        }
+
+        zip_file_t* file = lib.fopen_index_encrypted(archive.handle, entry.index, 0, "");
+        if (!file) {
+            const int code = lib.error_code_zip(lib.get_error(archive.handle));
+            Collect(QStringLiteral("%1: %2")
+                        .arg(entry.storedName, QString::fromUtf8(lib.strerror(archive.handle))));
+            return code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD ? IZ_BADPWD : PK_ERR;
+        }
+        const std::unique_ptr<zip_file_t, decltype(lib.fclose)> closer(file, lib.fclose);
+
+        PartialFile partial(folder.fd());
+        if (!partial.IsOpen()) {
+            Collect(QStringLiteral("%1: cannot write in %2").arg(entry.bareName, target));
+            return PK_DISK;
+        }
+        // Never more than the declared size: the library would go on inflating past it.
+        zip_uint64_t remaining = entry.size;
+        int chunks = 0;
+        while (remaining > 0) {
+            const zip_int64_t n = lib.fread(file, buffer.get(), qMin(remaining, BufferSize));
+            if (n <= 0) {
+                Collect(QStringLiteral("%1: damaged (%2)")
+                            .arg(entry.storedName,
+                                 n < 0 ? QString::fromUtf8(lib.file_strerror(file))
+                                       : QStringLiteral("shorter than it declares")));
+                return PK_ERR;
+            }
+            if (!partial.Write(buffer.get(), size_t(n))) {
+                Collect(QStringLiteral("%1: cannot be written (%2)")
+                            .arg(entry.bareName, QString::fromLocal8Bit(strerror(errno))));
+                return PK_DISK;
+            }
+            remaining -= zip_uint64_t(n);
+            if (++chunks % 16 == 0) ProcessPendingEvents();
+        }
+        // One more read reaches the end of the data, where the checksum is tested.
+        const zip_int64_t extra = lib.fread(file, buffer.get(), 1);
+        if (extra != 0) {
+            Collect(QStringLiteral("%1: damaged (%2)")
+                        .arg(entry.storedName,
+                             extra < 0 ? QString::fromUtf8(lib.file_strerror(file))
+                                       : QStringLiteral("longer than it declares")));
+            return PK_ERR;
+        }
+        if (!partial.Commit(name.constData())) {
+            Collect(QStringLiteral("%1: cannot be written (%2)")
+                        .arg(entry.bareName, QString::fromLocal8Bit(strerror(errno))));
+            return PK_DISK;
+        }
+    }
+    return warned ? PK_WARN : PK_OK;
+}
+
+}  // namespace mUnZip

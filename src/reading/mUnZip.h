@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Unpacks a ZIP archive into a folder with the ZIP library loaded at run time.
+namespace mUnZip {
+
+// Return codes; anything above 0 is a failure.
+enum ReturnCode {
+    PK_OK = 0,       // every member written
+    PK_WARN = 1,     // a member was passed over (a name that cannot be a file name, an existing
+                     // file that may not be replaced)
+    PK_ERR = 2,      // a damaged member: bad data, bad checksum, not the size it declares
+    PK_BADERR = 3,   // more entries or more bytes than an archive may hold
+    PK_NOZIP = 9,    // missing, unreadable, or not a ZIP archive
+    PK_FIND = 11,    // the member asked for is not in the archive
+    PK_DISK = 50,    // the target folder or a file in it cannot be written
+    IZ_BADPWD = 82,  // a member needs a password other than the empty one
+};
+
+struct Options {
+    bool overwrite = true;                        // replace files of the same name
+    quint64 maxTotalBytes = quint64(1) << 30;     // never write more than this in all
+    quint64 maxEntries = 100000;                  // refuse archives with more entries
+};
+
+// Writes every member (or only `member`, when not empty) of archive into target, each under
+// its bare file name: stored folders are dropped, and names that are empty, "." or "..", or
+// hold a control character are passed over (PK_WARN). The target folder is created when
+// missing (mode 0700). Nothing is created as, or written through, a symbolic link. Each member
+// is written to a temporary file and renamed into place once complete, so a damaged member
+// leaves nothing behind; an archive over the limits writes nothing. Encrypted members are
+// tried with the empty password. While it works, pending events of the application are
+// processed. Throws ReadError (source "mZipCode::Unzip") when the ZIP library cannot be used.
+int Unzip(const QString& archive, const QString& member, const QString& target,
+          const Options& options = {});
+
+// What the last Unzip call had to say, one line per problem; empty after a clean run.
+QString CollectedMessages();
+
+// The bare file name of a stored member name, split on both "/" and "\", or the empty text
+// when it cannot be a file name of its own.
+QString BareName(const QString& storedName);
+
+}  // namespace mUnZip

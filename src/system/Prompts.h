@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+// The one seam through which the program asks the user something or tells them something:
+// message boxes and the Open / Save As file dialogs. The window installs a service that shows
+// real dialogs; the headless tool installs one that writes to standard error; tests install one
+// that records. With nothing installed, messages go to standard error and dialogs answer as if
+// cancelled.
+namespace Prompts {
+
+enum class Icon { None, Information, Warning, Critical, Question };
+enum class Buttons { Ok, OkCancel };
+enum class Answer { Ok, Cancel };
+
+struct FileDialogRequest {
+    enum class Kind { Open, Save };
+    Kind kind = Kind::Open;
+    QString title;
+    QString filter;         // "Description|*.ext|Description|*.a;*.b" as the callers write it
+    QString defaultName;    // the name field's initial text (Save As only)
+    QString defaultSuffix;  // appended when the user types a name without an extension
+};
+
+class Service {
+public:
+    virtual ~Service() = default;
+    // Shows text with the application title as caption; answers which button closed the box.
+    virtual Answer message(const QString& text, Icon icon, Buttons buttons) = 0;
+    // Shows a modal file dialog; answers the chosen full path, or an empty text when cancelled.
+    virtual QString fileDialog(const FileDialogRequest& request) = 0;
+};
+
+// The installed service (or the standard-error default).
+Service& Current();
+// Installs a service; nullptr restores the default. The caller keeps ownership.
+void Install(Service* service);
+
+Answer ShowMessage(const QString& text, Icon icon, Buttons buttons = Buttons::Ok);
+inline void ShowWarning(const QString& text) { ShowMessage(text, Icon::Warning); }
+
+// Installs a service for the lifetime of the guard and restores the previous one after.
+class ScopedService {
+public:
+    explicit ScopedService(Service& service);
+    ~ScopedService();
+    ScopedService(const ScopedService&) = delete;
+    ScopedService& operator=(const ScopedService&) = delete;
+
+private:
+    Service* m_previous;
+};
+
+// Turns a message into one line of text: trailing line breaks dropped, inner ones made blanks.
+QString OneLine(const QString& text);
+
+}  // namespace Prompts

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// The Open and Save As dialogs, shown through the prompt service, and the small text
+// routines that prepare their input.
+namespace mFileDialog {
+
+// The filter with every "|" turned into a NUL and one NUL appended.
+QString ConvertFilterText(const QString& filter);
+
+// The three characters after the first dot of a converted filter (fewer when it ends sooner);
+// without a dot, its first three characters.
+QString GetDefaultExtension(const QString& convertedFilter);
+
+// name with each of / \ : ? < > | and the double quotation mark replaced by "_".
+QString MakeValidFileName(const QString& name);
+
+// The chosen path, or the empty text when the user cancels.
+QString ShowOpenDialog(const QString& filter, const QString& title);
+QString ShowSaveDialog(const QString& filter, const QString& defaultName, const QString& title);
+
+}  // namespace mFileDialog

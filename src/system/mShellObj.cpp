@@ -1,0 +1,104 @@
+#include "mShellObj.h"
+
+#include "Prompts.h"
+#include "mErrorAPI.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace mShellObj {
+namespace {
+
+class ProcessLauncher final : public Launcher {
+public:
+    int start(const QString& program, const QStringList& args, const QString& folder) override {
+        const QString resolved = program.contains(u'/')
+                                     ? program
+                                     : QStandardPaths::findExecutable(program);
+        if (resolved.isEmpty()) return ENOENT;
+        if (access(resolved.toLocal8Bit().constData(), X_OK) != 0) return errno;
+        errno = 0;
+        if (QProcess::startDetached(resolved, args, folder)) return 0;
+        return errno != 0 ? errno : ENOEXEC;
+    }
+};
+
+ProcessLauncher g_processLauncher;
+Launcher* g_launcher = nullptr;
+
+void Report(int code) {
+    if (code != 0) Prompts::ShowWarning(mErrorAPI::GetSystemErrorText(code));
+}
+
+bool IsExecutableFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+// Removes name inside the open folder dirFd, descending into folders without ever following
+// a symbolic link. Answers false when anything stayed.
+bool RemoveAt(int dirFd, const char* name) {
+    struct stat st {};
+    if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode)) return unlinkat(dirFd, name, 0) == 0 || errno == ENOENT;
+
+    const int fd = openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        close(fd);
+        return false;
+    }
+    bool ok = true;
+    while (const dirent* entry = readdir(dir)) {
+        const char* child = entry->d_name;
+        if (child[0] == '.' && (child[1] == 0 || (child[1] == '.' && child[2] == 0))) continue;
+        ok = RemoveAt(fd, child) && ok;
+    }
+    closedir(dir);
+    return unlinkat(dirFd, name, AT_REMOVEDIR) == 0 && ok;
+}
+
+}  // namespace
+
+Launcher& CurrentLauncher() { return g_launcher ? *g_launcher : g_processLauncher; }
+
+void SetLauncher(Launcher* launcher) { g_launcher = launcher; }
+
+void ShellOpen(const QString& file, const QString& parameters, const QString& folder, int) {
+    if (file.isEmpty()) {
+        Report(ENOENT);
+        return;
+    }
+    if (IsExecutableFile(file)) {
+        const QStringList args = parameters.isEmpty() ? QStringList{} : QStringList{parameters};
+        Report(CurrentLauncher().start(file, args, folder));
+        return;
+    }
+    Report(CurrentLauncher().start(QStringLiteral("xdg-open"), {file}, folder));
+}
+
+void ShellRunAs(const QString& program, const QString& parameters, const QString& folder, int) {
+    const QString path = folder.isEmpty() ? program : folder + u'/' + program;
+    QStringList args{path};
+    if (!parameters.isEmpty()) args << parameters;
+    Report(CurrentLauncher().start(QStringLiteral("pkexec"), args, folder));
+}
+
+bool ShellFileOperation(FileOperation operation, const QString& source, const QString&, int) {
+    if (operation != FO_DELETE || source.isEmpty()) return false;
+    QString path = source;
+    while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
+    const QByteArray native = path.toLocal8Bit();
+    return RemoveAt(AT_FDCWD, native.constData());
+}
+
+}  // namespace mShellObj

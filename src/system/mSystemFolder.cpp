@@ -1,0 +1,33 @@
+#include "mSystemFolder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace mSystemFolder {
+
+QString GetTempFolder() {
+    QString base = qEnvironmentVariable("TMPDIR");
+    if (base.isEmpty()) base = QStringLiteral("/tmp");
+    while (base.size() > 1 && base.endsWith(u'/')) base.chop(1);
+    const uid_t uid = getuid();
+    const QString folder = base + QStringLiteral("/tallyview-") + QString::number(uid);
+    const QByteArray native = folder.toLocal8Bit();
+
+    if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return QStringLiteral("/");
+    struct stat st {};
+    if (lstat(native.constData(), &st) != 0) return QStringLiteral("/");
+    if (!S_ISDIR(st.st_mode) || st.st_uid != uid || (st.st_mode & 077) != 0)
+        return QStringLiteral("/");
+    return folder + u'/';
+}
+
+QString MakeTempFileName(const QString& prefix) {
+    const QString folder = GetTempFolder();
+    if (folder == QLatin1String("/")) return {};
+    const QString stem = prefix.isEmpty() ? QStringLiteral("TMP") : prefix.left(3);
+    return folder + stem + QString::number(1, 16) + QStringLiteral(".tmp");
+}
+
+}  // namespace mSystemFolder

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace mSystemFolder {
+
+// The program's private temporary folder, ending in "/": "tallyview-<uid>" inside $TMPDIR (or
+// /tmp), created with mode 0700. A folder that is not a real directory owned by this user and
+// closed to everyone else is refused, and so is a folder that cannot be made: the answer is
+// then a lone "/", which no caller may use as a place to write.
+QString GetTempFolder();
+
+// A temporary file name in that folder: the first three characters of the prefix ("TMP" when
+// empty), the number 1 in hexadecimal, ".tmp". The file is neither created nor checked, so the
+// same prefix always gives the same path. Empty when the temporary folder is unusable.
+QString MakeTempFileName(const QString& prefix);
+
+}  // namespace mSystemFolder

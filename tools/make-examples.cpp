@@ -1,0 +1,65 @@
+// Writes the bundled example result files:
+//   tallyview-make-examples OUTPUT_FOLDER
+// examples/contoso-vantage.3dr: SI.xml in UTF-16 with CDATA sections, a 3DMark result set.
+// examples/contoso-vantage.pcr: SI.xml in windows-1252, a PCMark result set with suites.
+#include "ResultDocuments.h"
+#include "ZipWriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+using namespace resultgen;
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("Usage: tallyview-make-examples OUTPUT_FOLDER\n", stderr);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+
+    const QString si3d = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n") +
+                         SystemInfoXml(QStringLiteral("3DMark06 1.1.0"));
+    const QString siPc = QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n") +
+                         SystemInfoXml(QStringLiteral("PCMark05 1.2.0"))
+                             .replace(QStringLiteral("Northwind Quasar"),
+                                      QStringLiteral("Northwind\u00AE Quasar\u2122"));
+    QByteArray siPcBytes;
+    {
+        // windows-1252 writes \u2122 as 0x99 and \u00AE as 0xAE; the rest is ASCII.
+        for (const QChar c : siPc) {
+            if (c.unicode() == 0x2122)
+                siPcBytes.append(char(0x99));
+            else
+                siPcBytes.append(char(c.unicode()));
+        }
+    }
+
+    struct Example {
+        const char* name;
+        std::vector<ZipMember> members;
+    };
+    const Example examples[] = {
+        {"contoso-vantage.3dr",
+         {{QStringLiteral("SI.xml"), Utf16LE(si3d)},
+          {QStringLiteral("Result.xml"), ThreeDMarkResultXml().toUtf8()},
+          {QStringLiteral("Settings/Options.xml"),
+           QByteArray("<?xml version=\"1.0\"?>\n<Options><Resolution>1280x1024</Resolution>"
+                      "<AntiAliasing>None</AntiAliasing></Options>\n")}}},
+        {"contoso-vantage.pcr",
+         {{QStringLiteral("SI.xml"), siPcBytes},
+          {QStringLiteral("Result.xml"), PCMarkResultXml().toUtf8()}}},
+    };
+    for (const Example& example : examples) {
+        const QString path = out.filePath(QString::fromLatin1(example.name));
+        const QString error = WriteZip(path, example.members);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(path));
+    }
+    return 0;
+}
