@@ -1,12 +1,12 @@
 #include "mAppWriteMark.h"
 
 #include "AppInfo.h"
+#include "AtomicFile.h"
 #include "Prompts.h"
 #include "mFileDialog.h"
 #include "mFileObj.h"
 #include "mShellObj.h"
 
-#include <QSaveFile>
 #include <QStringEncoder>
 
 namespace mAppWriteMark {
@@ -151,12 +151,10 @@ bool ExportResult(const QString& path, const ShownDocument& document) {
     }
 
     const QByteArray bytes = EncodeReport(BuildReport(document, QDateTime::currentDateTime()));
-    QSaveFile file(target);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(bytes) == bytes.size() && file.commit();
-    if (!written) {
-        Prompts::ShowWarning(QStringLiteral("The report could not be written to %1: %2")
-                                 .arg(target, file.errorString()));
+    const QString error = WriteFileAtomically(target, bytes);
+    if (!error.isEmpty()) {
+        Prompts::ShowWarning(
+            QStringLiteral("The report could not be written to %1: %2").arg(target, error));
         return false;
     }
     if (interactive) mShellObj::ShellOpen(target, QString(), QString(), mShellObj::SW_SHOWNORMAL);

@@ -17,6 +17,17 @@ constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_comments | p
 
 QString FromUtf8(const char* text) { return QString::fromUtf8(text); }
 
+bool IsXmlSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+// Trims XML white space only; other blanks (a no-break space, say) are content.
+QString TrimXmlSpace(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsXmlSpace(text.at(begin))) ++begin;
+    while (end > begin && IsXmlSpace(text.at(end - 1))) --end;
+    return text.mid(begin, end - begin);
+}
+
 bool IsCharacterData(pugi::xml_node node) {
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
@@ -130,10 +141,10 @@ QString XmlNode::LocalName() const {
 QString XmlNode::Text() const {
     const pugi::xml_node node = Checked();
     if (node.type() == pugi::node_comment || node.type() == pugi::node_pi)
-        return FromUtf8(node.value()).trimmed();
+        return TrimXmlSpace(FromUtf8(node.value()));
     std::string text;
     AppendText(node, text);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    return TrimXmlSpace(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 int XmlNode::ChildCount() const {

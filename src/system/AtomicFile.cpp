@@ -1,0 +1,105 @@
+#include "AtomicFile.h"
+
+#include "mErrorAPI.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+QByteArray FolderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return ".";
+    if (slash == 0) return "/";
+    return path.left(slash);
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(const QString& path) : m_path(path), m_target(path.toLocal8Bit()) {}
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+bool AtomicFile::Fail(int error) {
+    if (!m_failed) m_error = mErrorAPI::GetSystemErrorText(error).trimmed();
+    m_failed = true;
+    Discard();
+    return false;
+}
+
+void AtomicFile::Discard() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_temp.isEmpty()) ::unlink(m_temp.constData());
+    m_temp.clear();
+}
+
+bool AtomicFile::open() {
+    if (m_target.isEmpty()) return Fail(ENOENT);
+    struct stat st {};
+    mode_t mode = 0666;
+    if (lstat(m_target.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (realpath(m_target.constData(), resolved)) m_target = resolved;
+    }
+    const bool exists = stat(m_target.constData(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) return Fail(EISDIR);
+    if (exists) mode = st.st_mode & 07777;
+
+    static std::mt19937_64 random{std::random_device{}()};
+    const QByteArray folder = FolderOf(m_target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        m_temp = folder + "/.tallyview-" + QByteArray::number(quint64(random()), 36) + ".tmp";
+        m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (m_fd >= 0) break;
+        m_temp.clear();
+        if (errno != EEXIST) return Fail(errno);
+    }
+    if (m_fd < 0) return Fail(EEXIST);
+    // The finished file gets the replaced file's permissions, or the usual ones for a new file.
+    if (!exists) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode &= ~mask;
+    }
+    if (fchmod(m_fd, mode) != 0) return Fail(errno);
+    return true;
+}
+
+bool AtomicFile::write(const char* data, qint64 size) {
+    if (m_failed || m_fd < 0) return false;
+    while (size > 0) {
+        const ssize_t n = ::write(m_fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Fail(errno);
+        }
+        if (n == 0) return Fail(EIO);
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool AtomicFile::commit() {
+    if (m_failed || m_fd < 0) return false;
+    if (::fsync(m_fd) != 0) return Fail(errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) return Fail(errno);
+    if (::rename(m_temp.constData(), m_target.constData()) != 0) return Fail(errno);
+    m_temp.clear();
+    return true;
+}
+
+QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+    AtomicFile file(path);
+    if (file.open() && file.write(bytes) && file.commit()) return {};
+    return file.errorString();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// Writes a file so that it appears whole or not at all: the bytes go to a temporary file in
+// the destination's folder, which replaces the destination only when every write, the flush to
+// disk and the close have succeeded. Until then (and when anything fails, or the object is
+// dropped without commit) an existing destination stays as it was and no temporary file is
+// left. A destination that is a symbolic link is written where the link points.
+class AtomicFile {
+public:
+    explicit AtomicFile(const QString& path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    bool open();
+    bool write(const char* data, qint64 size);
+    bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
+    bool commit();
+
+    // The system's reason for the first failure.
+    QString errorString() const { return m_error; }
+
+private:
+    bool Fail(int error);
+    void Discard();
+
+    QString m_path;
+    QByteArray m_target;
+    QByteArray m_temp;
+    int m_fd = -1;
+    bool m_failed = false;
+    QString m_error;
+};
+
+// Writes bytes to path with AtomicFile; answers an empty text or the reason it failed.
+QString WriteFileAtomically(const QString& path, const QByteArray& bytes);

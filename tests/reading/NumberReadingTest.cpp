@@ -1,0 +1,63 @@
+#include "NumberReading.h"
+#include "ReadError.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace NumberReading;
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    QString text;
+    double expected;
+};
+
+class LeadingNumber : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(LeadingNumber, IsRead) { EXPECT_DOUBLE_EQ(ReadNumber(GetParam().text), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeadingNumber,
+    testing::Values(ReadCase{"whole", "4521", 4521}, ReadCase{"decimal", "12.75", 12.75},
+                    ReadCase{"comma_stops_reading", "1,5", 1},
+                    ReadCase{"blanks_anywhere", " 1 2\t3\n", 123},
+                    ReadCase{"sign_and_blanks", " - 3.5", -3.5}, ReadCase{"plus", "+7", 7},
+                    ReadCase{"exponent", "-3.5E2", -350}, ReadCase{"exponent_d", "1d3", 1000},
+                    ReadCase{"negative_exponent", "25e-1", 2.5},
+                    ReadCase{"exponent_without_digits", "1e", 1},
+                    ReadCase{"point_first", ".5", 0.5}, ReadCase{"point_only", ".", 0},
+                    ReadCase{"letters", "abc", 0}, ReadCase{"empty", "", 0},
+                    ReadCase{"trailing_text", "60 FPS", 60}, ReadCase{"hex", "&HFF", 255},
+                    ReadCase{"hex_lower", "&h1a", 26}, ReadCase{"octal", "&O17", 15},
+                    ReadCase{"underflow_is_zero", "1e-400", 0}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(LeadingNumber, TooLargeIsAnError) {
+    EXPECT_THROW(ReadNumber(QStringLiteral("1e400")), ReadError);
+    EXPECT_THROW(ReadNumber(QString(400, u'9')), ReadError);
+}
+
+TEST(ScaledValue, MultipliesByThePower) {
+    EXPECT_DOUBLE_EQ(ScaledValue(4521, 10, -1), 452.1);
+    EXPECT_DOUBLE_EQ(ScaledValue(2, 2, 30), 2147483648.0);
+    EXPECT_DOUBLE_EQ(ScaledValue(3, -2, 3), -24);
+}
+
+TEST(ScaledValue, ValuesWithoutARealResultAreErrors) {
+    EXPECT_THROW(ScaledValue(1, -8, 0.5), ReadError);
+    EXPECT_THROW(ScaledValue(1, 0, -1), ReadError);
+    EXPECT_THROW(ScaledValue(1e300, 10, 300), ReadError);
+}
+
+TEST(ToByteCount, KeepsFourDecimalsAndRefusesWhatDoesNotFit) {
+    EXPECT_EQ(ToByteCount(2147483648.0).tenThousandths, 21474836480000LL);
+    EXPECT_EQ(ToByteCount(1.23456).tenThousandths, 12346);
+    EXPECT_EQ(ToByteCount(0.5 / 10000 * 2).tenThousandths, 1);
+    EXPECT_EQ(ToByteCount(-1.5).tenThousandths, -15000);
+    EXPECT_THROW(ToByteCount(1e15), ReadError);
+    EXPECT_NO_THROW(ToByteCount(9.2e14));
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "MemoryDocument.h"
+#include "Readers.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+const QString OneResult = Results(
+    "<Result><Name>Score Total</Name><Value base=\"10\" exp=\"0\" unit=\"Marks\">100</Value>"
+    "<Status>0</Status><Group>-1</Group></Result>");
+
+class Readers : public testing::Test {
+protected:
+    bool Read3D(const QString& path) {
+        m_state = DocumentState{};
+        m_state.DocumentPath = path;
+        return mAppReadMark::Read3DMarkResult(m_state, m_view);
+    }
+    QString ExtractFolder() const { return TempFolder() + "run1"; }
+
+    RecordingPrompts m_prompts;
+    DocumentState m_state;
+    MemoryDocument m_view;
+};
+
+TEST_F(Readers, ReadTheWholeFileAndRemoveTheExtractionFolder) {
+    const ResultArchive archive("run1.3dr", FullSystemInfo(), OneResult);
+    ASSERT_TRUE(Read3D(archive.path()));
+    EXPECT_EQ(m_view.summaryText(SummaryLine::App), "3DMark06 1.1.0");
+    ASSERT_EQ(m_view.rowCount(), 2);
+    EXPECT_EQ(m_view.rowText(1), "   Total");
+    EXPECT_EQ(m_view.rowCell(1, 1), "100.0");
+    EXPECT_TRUE(m_prompts.messages.empty());
+    EXPECT_EQ(m_state.ExtractFolder, ExtractFolder());
+    EXPECT_EQ(m_state.ResultXmlPath, ExtractFolder() + "/Result.xml");
+    EXPECT_EQ(m_state.SystemInfoXmlPath, ExtractFolder() + "/SI.xml");
+    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
+}
+
+TEST_F(Readers, AMissingSystemInformationIsReportedAndCleanedUp) {
+    const ResultArchive archive("run1.3dr", {{"Result.xml", OneResult.toUtf8()}});
+    EXPECT_FALSE(Read3D(archive.path()));
+    EXPECT_EQ(m_prompts.texts(), QStringList{"The document has no element Motherboard_Info."});
+    EXPECT_EQ(m_view.rowCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
+}
+
+TEST_F(Readers, AnArchiveWithoutResultsFailsSilentlyAndLeavesTheFolder) {
+    const ResultArchive archive("run1.3dr", {{"SI.xml", FullSystemInfo().toUtf8()}});
+    EXPECT_FALSE(Read3D(archive.path()));
+    EXPECT_TRUE(m_prompts.messages.empty());
+    EXPECT_EQ(FolderEntries(ExtractFolder()), QStringList{"SI.xml"});
+    QDir(ExtractFolder()).removeRecursively();
+}
+
+TEST_F(Readers, AFileThatIsNotAnArchiveFailsSilently) {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("run1.3dr"), "plain text");
+    EXPECT_FALSE(Read3D(dir.filePath("run1.3dr")));
+    EXPECT_TRUE(m_prompts.messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(ExtractFolder() + "/Result.xml"));
+}
+
+TEST_F(Readers, AMalformedResultDocumentGivesAnEmptyList) {
+    const ResultArchive archive("run1.3dr", FullSystemInfo(), "<Results><Result>");
+    EXPECT_TRUE(Read3D(archive.path()));
+    EXPECT_EQ(m_view.rowCount(), 0);
+    EXPECT_EQ(m_view.summaryText(SummaryLine::Model), "Contoso Computers Vantage 7700 Workstation");
+    EXPECT_TRUE(m_prompts.messages.empty());
+}
+
+TEST_F(Readers, AnErrorInTheRowsKeepsEarlierRowsAndRemovesTheFolder) {
+    const ResultArchive archive(
+        "run1.3dr", FullSystemInfo(),
+        Results("<Result><Name>a One</Name><Value base=\"10\" exp=\"0\" unit=\"u\">1</Value>"
+                "<Status>0</Status><Group>-1</Group></Result>"
+                "<Result><Name>a Two</Name><Value base=\"-8\" exp=\"0.5\" unit=\"u\">1</Value>"
+                "<Status>0</Status><Group>-1</Group></Result>"));
+    EXPECT_FALSE(Read3D(archive.path()));
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].icon, Prompts::Icon::Warning);
+    EXPECT_EQ(m_view.rowCount(), 3);
+    EXPECT_EQ(m_view.rowText(2), "   Two");
+    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
+}
+
+TEST_F(Readers, DocumentsNamedOnlyWithDotsUseAFolderInsideTheTemporaryFolder) {
+    for (const QString& name : {QString(".3dr"), QString("..3dr"), QString("...3dr")}) {
+        const ResultArchive archive(name, FullSystemInfo(), OneResult);
+        ASSERT_TRUE(Read3D(archive.path())) << name.toStdString();
+        EXPECT_EQ(m_state.ExtractFolder, TempFolder() + "result");
+        EXPECT_TRUE(QFileInfo::exists(TempFolder())) << "the temporary folder itself stays";
+    }
+}
+
+TEST_F(Readers, TheSameBaseNameSharesTheExtractionFolder) {
+    const ResultArchive first("run1.3dr", {{"SI.xml", "<first/>"}});
+    const ResultArchive second("run1.3dr", {{"Other.xml", "<second/>"}});
+    EXPECT_FALSE(Read3D(first.path()));
+    EXPECT_FALSE(Read3D(second.path()));
+    EXPECT_EQ(FolderEntries(ExtractFolder()), (QStringList{"Other.xml", "SI.xml"}));
+    QDir(ExtractFolder()).removeRecursively();
+}
+
+TEST_F(Readers, AnUnusableTemporaryFolderFailsWithoutTouchingAnything) {
+    QTemporaryDir base;
+    const ResultArchive archive("run1.3dr", FullSystemInfo(), OneResult);
+    const QByteArray old = qgetenv("TMPDIR");
+    qputenv("TMPDIR", base.path().toLocal8Bit());
+    WriteFile(base.filePath("tallyview-" + QString::number(getuid())), "not a folder");
+    const bool ok = Read3D(archive.path());
+    qputenv("TMPDIR", old);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(m_state.ExtractFolder.isEmpty());
+    EXPECT_EQ(FolderEntries(base.path()), QStringList{"tallyview-" + QString::number(getuid())});
+}
+
+TEST_F(Readers, ThePCMarkReaderUsesItsOwnWordAndGroups) {
+    const ResultArchive archive(
+        "run1.pcr", FullSystemInfo("PCMark05 1.2.0"),
+        Results("<PCMark05_Results><Result><Name>Suite CPU Suite</Name>"
+                "<Value base=\"10\" exp=\"0\" unit=\"Marks\">5</Value><Status>0</Status>"
+                "<Group>1</Group><Sub/></Result></PCMark05_Results>",
+                "Doc"));
+    DocumentState state;
+    state.DocumentPath = archive.path();
+    ASSERT_TRUE(mAppReadMark::ReadPCMarkResult(state, m_view));
+    EXPECT_EQ(m_view.summaryText(SummaryLine::App), "PCMark05 1.2.0");
+    ASSERT_EQ(m_view.rowCount(), 1);
+    EXPECT_EQ(m_view.rowText(0), "CPU Suite");
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include "ReadError.h"
+#include "TestSupport.h"
+#include "ZipLibrary.h"
+#include "mUnZip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using resultgen::ZipMember;
+
+namespace {
+
+quint32 Read32(const QByteArray& b, qsizetype at) {
+    return quint32(uchar(b[at])) | quint32(uchar(b[at + 1])) << 8 | quint32(uchar(b[at + 2])) << 16 |
+           quint32(uchar(b[at + 3])) << 24;
+}
+quint16 Read16(const QByteArray& b, qsizetype at) {
+    return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8);
+}
+void Write32(QByteArray& b, qsizetype at, quint32 v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+// Rewrites the uncompressed size that the local and central headers of `member` declare.
+void PatchDeclaredSize(const QString& archive, const QByteArray& member, quint32 size) {
+    QByteArray bytes = ReadFile(archive);
+    for (qsizetype at = 0; at + 46 < bytes.size(); ++at) {
+        const quint32 sig = Read32(bytes, at);
+        if (sig == 0x04034b50 && bytes.mid(at + 30, Read16(bytes, at + 26)) == member)
+            Write32(bytes, at + 22, size);
+        if (sig == 0x02014b50 && bytes.mid(at + 46, Read16(bytes, at + 28)) == member)
+            Write32(bytes, at + 24, size);
+    }
+    WriteFile(archive, bytes);
+}
+
+// Flips one byte of a stored member's data, so its checksum no longer matches.
+void CorruptStoredData(const QString& archive, const QByteArray& member) {
+    QByteArray bytes = ReadFile(archive);
+    const qsizetype at = bytes.indexOf(QByteArray("PK\x03\x04", 4));
+    ASSERT_EQ(bytes.mid(at + 30, Read16(bytes, at + 26)), member);
+    const qsizetype data = at + 30 + Read16(bytes, at + 26) + Read16(bytes, at + 28);
+    bytes[data] = char(bytes[data] ^ 0x20);
+    WriteFile(archive, bytes);
+}
+
+class Unzip : public testing::Test {
+protected:
+    QString ArchivePath() const { return m_dir.filePath("archive.zip"); }
+    QString Target() const { return m_dir.filePath("target"); }
+    int Extract(const std::vector<ZipMember>& members, const mUnZip::Options& options = {}) {
+        WriteArchive(ArchivePath(), members);
+        return mUnZip::Unzip(ArchivePath(), QString(), Target(), options);
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(Unzip, WritesEveryMemberUnderItsBareName) {
+    EXPECT_EQ(Extract({{"results/deep/Result.xml", "<r/>"},
+                       {"SI.xml", "<s/>"},
+                       {"folder/", ""},
+                       {"C:\\bench\\Settings.xml", "<o/>"}}),
+              mUnZip::PK_OK);
+    EXPECT_EQ(FolderEntries(Target()), (QStringList{"Result.xml", "SI.xml", "Settings.xml"}));
+    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "<r/>");
+    EXPECT_EQ(QFileInfo(Target()).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+    EXPECT_TRUE(mUnZip::CollectedMessages().isEmpty());
+}
+
+TEST_F(Unzip, TheLaterOfTwoMembersWithOneBareNameWins) {
+    EXPECT_EQ(Extract({{"a/Result.xml", "first"}, {"b/Result.xml", "second"}}), mUnZip::PK_OK);
+    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "second");
+}
+
+TEST_F(Unzip, ReplacesFilesOfEarlierExtractionsAndKeepsOthers) {
+    QDir().mkpath(Target());
+    WriteFile(Target() + "/Result.xml", "old");
+    WriteFile(Target() + "/Other.xml", "other");
+    EXPECT_EQ(Extract({{"Result.xml", "new"}}), mUnZip::PK_OK);
+    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "new");
+    EXPECT_EQ(ReadFile(Target() + "/Other.xml"), "other");
+
+    mUnZip::Options keep;
+    keep.overwrite = false;
+    EXPECT_EQ(Extract({{"Result.xml", "newer"}}, keep), mUnZip::PK_WARN);
+    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "new");
+}
+
+TEST_F(Unzip, NamesThatLeaveTheFolderAreReducedToTheirLastPart) {
+    EXPECT_EQ(Extract({{"../../escaped.xml", "x"}, {"/etc/absolute.xml", "y"},
+                       {"..\\..\\windows.xml", "z"}}),
+              mUnZip::PK_OK);
+    EXPECT_EQ(FolderEntries(Target()), (QStringList{"absolute.xml", "escaped.xml", "windows.xml"}));
+    EXPECT_EQ(FolderEntries(m_dir.path()), (QStringList{"archive.zip", "target"}));
+}
+
+TEST_F(Unzip, NamesThatCannotBeFileNamesArePassedOverWithAWarning) {
+    // libzip will not store a control character, so a tab is put into the headers afterwards.
+    // The name's non-ASCII letter marks it as UTF-8, so libzip hands it over as it stands (in an
+    // unmarked name libzip reads control bytes as CP437 symbols, and refuses other control
+    // characters in a marked one).
+    WriteArchive(ArchivePath(), {{"a/..", "x"}, {"b\\.", "y"},
+                                 {QString::fromUtf8("b\xC3\xA4" "d_name"), "z"}, {"ok.xml", "ok"}});
+    QByteArray bytes = ReadFile(ArchivePath());
+    bytes.replace("d_name", QByteArray("d\tname"));
+    WriteFile(ArchivePath(), bytes);
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "", Target()), mUnZip::PK_WARN);
+    EXPECT_EQ(FolderEntries(Target()), QStringList{"ok.xml"});
+    EXPECT_FALSE(mUnZip::CollectedMessages().isEmpty());
+}
+
+TEST_F(Unzip, NeverWritesThroughASymbolicLink) {
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("victim.txt");
+    WriteFile(victim, "untouched");
+    QDir().mkpath(Target());
+    QFile::link(victim, Target() + "/Result.xml");
+
+    EXPECT_EQ(Extract({{"Result.xml", "member"}}), mUnZip::PK_OK);
+    EXPECT_EQ(ReadFile(victim), "untouched");
+    EXPECT_FALSE(QFileInfo(Target() + "/Result.xml").isSymLink());
+    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "member");
+}
+
+TEST_F(Unzip, RefusesATargetFolderThatIsALink) {
+    QTemporaryDir outside;
+    QFile::link(outside.path(), Target());
+    EXPECT_EQ(Extract({{"Result.xml", "member"}}), mUnZip::PK_DISK);
+    EXPECT_TRUE(FolderEntries(outside.path()).isEmpty());
+}
+
+TEST_F(Unzip, ArchivesThatAreNotThereOrNotZipFail) {
+    EXPECT_EQ(mUnZip::Unzip(m_dir.filePath("missing.zip"), "", Target()), mUnZip::PK_NOZIP);
+    WriteFile(ArchivePath(), "this is plain text, not an archive");
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "", Target()), mUnZip::PK_NOZIP);
+    EXPECT_FALSE(QFileInfo::exists(Target()));
+    EXPECT_FALSE(mUnZip::CollectedMessages().isEmpty());
+}
+
+TEST_F(Unzip, EncryptedMembersAreTriedWithTheEmptyPassword) {
+    EXPECT_EQ(Extract({{"Result.xml", "secret-free", false, true, ""}}), mUnZip::PK_OK);
+    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "secret-free");
+
+    EXPECT_EQ(Extract({{"SI.xml", "secret", false, true, "password"}}), mUnZip::IZ_BADPWD);
+    EXPECT_FALSE(QFileInfo::exists(Target() + "/SI.xml"));
+}
+
+TEST_F(Unzip, AMemberLargerThanItDeclaresIsDamagedAndLeavesNothing) {
+    const QByteArray big(100000, 'a');
+    WriteArchive(ArchivePath(), {{"First.xml", "fine"}, {"Result.xml", big}});
+    PatchDeclaredSize(ArchivePath(), "Result.xml", 10);
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "", Target()), mUnZip::PK_ERR);
+    EXPECT_EQ(FolderEntries(Target()), QStringList{"First.xml"});
+}
+
+TEST_F(Unzip, AMemberSmallerThanItDeclaresIsDamaged) {
+    WriteArchive(ArchivePath(), {{"Result.xml", QByteArray(1000, 'b')}});
+    PatchDeclaredSize(ArchivePath(), "Result.xml", 5000);
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "", Target()), mUnZip::PK_ERR);
+    EXPECT_TRUE(FolderEntries(Target()).isEmpty());
+}
+
+TEST_F(Unzip, ABadChecksumIsDamagedAndLeavesNoPartialFile) {
+    WriteArchive(ArchivePath(), {{"Result.xml", QByteArray(5000, 'c'), true}});
+    CorruptStoredData(ArchivePath(), "Result.xml");
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "", Target()), mUnZip::PK_ERR);
+    EXPECT_TRUE(FolderEntries(Target()).isEmpty());
+    EXPECT_TRUE(mUnZip::CollectedMessages().contains("Result.xml"));
+}
+
+TEST_F(Unzip, AnArchiveThatUnpacksToTooMuchWritesNothing) {
+    mUnZip::Options small;
+    small.maxTotalBytes = 1 << 20;
+    EXPECT_EQ(Extract({{"a.xml", QByteArray(600000, 'a')}, {"b.xml", QByteArray(600000, 'b')}}, small),
+              mUnZip::PK_BADERR);
+    EXPECT_FALSE(QFileInfo::exists(Target()));
+}
+
+TEST_F(Unzip, AnArchiveWithTooManyEntriesWritesNothing) {
+    std::vector<ZipMember> members;
+    for (int i = 0; i <= 100000; ++i) members.push_back({QString("f%1").arg(i), QByteArray(), true});
+    EXPECT_EQ(Extract(members), mUnZip::PK_BADERR);
+    EXPECT_FALSE(QFileInfo::exists(Target()));
+}
+
+TEST_F(Unzip, ExtractsOneNamedMember) {
+    WriteArchive(ArchivePath(), {{"x/Result.xml", "r"}, {"SI.xml", "s"}});
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "SI.xml", Target()), mUnZip::PK_OK);
+    EXPECT_EQ(FolderEntries(Target()), QStringList{"SI.xml"});
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "missing.xml", Target()), mUnZip::PK_FIND);
+}
+
+TEST_F(Unzip, AMissingLibraryIsAnErrorFromTheWrapper) {
+    WriteArchive(ArchivePath(), {{"Result.xml", "r"}});
+    ZipLibrary::SetLibraryName("libtallyview-no-such-zip.so.0");
+    try {
+        mUnZip::Unzip(ArchivePath(), "", Target());
+        ZipLibrary::SetLibraryName("");
+        FAIL() << "no error";
+    } catch (const ReadError& error) {
+        ZipLibrary::SetLibraryName("");
+        EXPECT_EQ(error.source(), "mZipCode::Unzip");
+        EXPECT_EQ(error.description(),
+                  "Required file is missing or currupted : libtallyview-no-such-zip.so.0");
+    }
+    EXPECT_FALSE(QFileInfo::exists(Target()));
+}
+
+TEST(BareName, SplitsOnBothSeparators) {
+    EXPECT_EQ(mUnZip::BareName("a/b\\c.xml"), "c.xml");
+    EXPECT_EQ(mUnZip::BareName("c.xml"), "c.xml");
+    EXPECT_EQ(mUnZip::BareName("a/"), "");
+    EXPECT_EQ(mUnZip::BareName(".."), "");
+    EXPECT_EQ(mUnZip::BareName("x/."), "");
+    EXPECT_EQ(mUnZip::BareName(QString("a\tb")), "");
+    EXPECT_EQ(mUnZip::BareName(QString::fromUtf8("r\xC3\xA9sum\xC3\xA9.xml")),
+              QString::fromUtf8("r\xC3\xA9sum\xC3\xA9.xml"));
+}
+
+}  // namespace

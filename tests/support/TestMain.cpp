@@ -1,0 +1,20 @@
+// Every test executable runs with English (United States) number and date formats and with a
+// temporary folder of its own, so that tests never meet each other's files or the user's.
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir temp;
+    if (!temp.isValid()) return 1;
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    qputenv("LANG", "en_US.UTF-8");
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

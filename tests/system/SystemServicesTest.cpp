@@ -1,0 +1,177 @@
+#include "TestSupport.h"
+#include "mErrorAPI.h"
+#include "mShellObj.h"
+#include "mSystemFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+TEST(GetSystemErrorText, GivesTheSystemTextWithALineBreak) {
+    EXPECT_EQ(mErrorAPI::GetSystemErrorText(ENOENT), "No such file or directory\n");
+    EXPECT_EQ(mErrorAPI::GetSystemErrorText(0), "Success\n");
+    EXPECT_EQ(mErrorAPI::GetSystemErrorText(987654), "Unknown error.");
+}
+
+// Points TMPDIR at a folder of the test's own for its lifetime.
+class TempDirOverride {
+public:
+    explicit TempDirOverride(const QString& path) : m_old(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", path.toLocal8Bit());
+    }
+    ~TempDirOverride() { qputenv("TMPDIR", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+QString ExpectedFolder(const QString& base) {
+    return base + "/tallyview-" + QString::number(getuid()) + "/";
+}
+
+TEST(GetTempFolder, CreatesAPrivateFolderEndingInOneSeparator) {
+    QTemporaryDir base;
+    const TempDirOverride tmp(base.path() + "/");
+    const QString folder = mSystemFolder::GetTempFolder();
+    EXPECT_EQ(folder, ExpectedFolder(base.path()));
+    struct stat st {};
+    ASSERT_EQ(lstat(folder.toLocal8Bit().constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(mSystemFolder::GetTempFolder(), folder);  // a second call reuses it
+}
+
+struct UnsafeFolderCase {
+    const char* name;
+    void (*prepare)(const QString& folder, const QString& elsewhere);
+};
+
+class UnsafeTempFolder : public testing::TestWithParam<UnsafeFolderCase> {};
+
+TEST_P(UnsafeTempFolder, IsRefused) {
+    QTemporaryDir base;
+    QTemporaryDir elsewhere;
+    const TempDirOverride tmp(base.path());
+    QString folder = ExpectedFolder(base.path());
+    folder.chop(1);
+    GetParam().prepare(folder, elsewhere.path());
+
+    EXPECT_EQ(mSystemFolder::GetTempFolder(), "/");
+    EXPECT_EQ(mSystemFolder::MakeTempFileName(""), "");
+    EXPECT_TRUE(FolderEntries(elsewhere.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnsafeTempFolder,
+    testing::Values(
+        UnsafeFolderCase{"open_to_others",
+                         [](const QString& f, const QString&) {
+                             QDir().mkdir(f);
+                             chmod(f.toLocal8Bit().constData(), 0755);
+                         }},
+        UnsafeFolderCase{"a_symlink_to_another_folder",
+                         [](const QString& f, const QString& elsewhere) {
+                             QFile::link(elsewhere, f);
+                         }},
+        UnsafeFolderCase{"a_file", [](const QString& f, const QString&) { WriteFile(f, "x"); }}),
+    [](const testing::TestParamInfo<UnsafeFolderCase>& info) { return std::string(info.param.name); });
+
+TEST(MakeTempFileName, FormsTheSameNameWithoutCreatingAFile) {
+    const QString first = mSystemFolder::MakeTempFileName("");
+    EXPECT_EQ(first, mSystemFolder::GetTempFolder() + "TMP1.tmp");
+    EXPECT_EQ(mSystemFolder::MakeTempFileName(""), first);
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_EQ(mSystemFolder::MakeTempFileName("report"), mSystemFolder::GetTempFolder() + "rep1.tmp");
+}
+
+TEST(ShellFileOperation, DeletesAFolderWithoutFollowingLinks) {
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString keep = outside.filePath("keep.txt");
+    WriteFile(keep, "keep");
+    const QString victim = dir.filePath("victim");
+    QDir().mkpath(victim + "/sub/deeper");
+    WriteFile(victim + "/a.xml", "a");
+    WriteFile(victim + "/sub/deeper/b.xml", "b");
+    QFile::link(outside.path(), victim + "/sub/link-to-folder");
+    QFile::link(keep, victim + "/link-to-file");
+
+    EXPECT_TRUE(mShellObj::ShellFileOperation(mShellObj::FO_DELETE, victim, "",
+                                              mShellObj::FOF_SILENT | mShellObj::FOF_NOCONFIRMATION));
+    EXPECT_FALSE(QFileInfo::exists(victim));
+    EXPECT_EQ(ReadFile(keep), "keep");
+
+    // A link given as the source is removed itself.
+    const QString link = dir.filePath("link");
+    QFile::link(outside.path(), link);
+    EXPECT_TRUE(mShellObj::ShellFileOperation(mShellObj::FO_DELETE, link, "", 0));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(FolderEntries(outside.path()), QStringList{"keep.txt"});
+
+    EXPECT_TRUE(mShellObj::ShellFileOperation(mShellObj::FO_DELETE, dir.filePath("missing"), "", 0));
+    EXPECT_FALSE(mShellObj::ShellFileOperation(mShellObj::FO_DELETE, "", "", 0));
+}
+
+TEST(ShellOpen, StartsProgramsDirectlyAndEverythingElseThroughTheDesktop) {
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    QTemporaryDir dir;
+    const QString program = dir.filePath("tallyview");
+    WriteFile(program, "#!/bin/sh\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    mShellObj::ShellOpen(program, "/path with blanks/run1.3dr", "", mShellObj::SW_SHOWNORMAL);
+    mShellObj::ShellOpen("/some/report.txt", "", "", mShellObj::SW_SHOWNORMAL);
+    mShellObj::ShellOpen("mailto:someone@example.com?subject=Hello", "", "", mShellObj::SW_SHOWNORMAL);
+
+    ASSERT_EQ(launcher.starts.size(), 3u);
+    EXPECT_EQ(launcher.starts[0].program, program);
+    EXPECT_EQ(launcher.starts[0].args, QStringList{"/path with blanks/run1.3dr"});
+    EXPECT_EQ(launcher.starts[1].program, "xdg-open");
+    EXPECT_EQ(launcher.starts[1].args, QStringList{"/some/report.txt"});
+    EXPECT_EQ(launcher.starts[2].args, QStringList{"mailto:someone@example.com?subject=Hello"});
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST(ShellOpen, ARefusalShowsOneWarningWithTheSystemText) {
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    launcher.result = ENOENT;
+    mShellObj::ShellOpen("/some/report.txt", "", "", mShellObj::SW_SHOWNORMAL);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "No such file or directory\n");
+    EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Warning);
+}
+
+TEST(ShellOpen, TheRealLauncherReportsAMissingProgram) {
+    RecordingPrompts prompts;
+    EXPECT_EQ(mShellObj::CurrentLauncher().start("tallyview-no-such-program", {}, ""), ENOENT);
+    EXPECT_EQ(mShellObj::CurrentLauncher().start("/bin/true", {}, ""), 0);
+}
+
+TEST(ShellRunAs, GoesThroughPkexecWithTheProgramsFullPath) {
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    mShellObj::ShellRunAs("tallyview", "/reg", "/opt/tallyview/bin", mShellObj::SW_HIDE);
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, "pkexec");
+    EXPECT_EQ(launcher.starts[0].args, (QStringList{"/opt/tallyview/bin/tallyview", "/reg"}));
+}
+
+TEST(Prompts, OneLineKeepsAMessageOnOneLine) {
+    EXPECT_EQ(Prompts::OneLine("No such file or directory\n"), "No such file or directory");
+    EXPECT_EQ(Prompts::OneLine("first\r\nsecond\nthird"), "first second third");
+}
+
+}  // namespace
