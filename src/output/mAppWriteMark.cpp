@@ -34,9 +34,13 @@ QString LeftCharacters(const QString& text, qsizetype n) {
 // begins with n - 1 blanks.
 class ReportText {
 public:
+    explicit ReportText(int rows) { m_text.reserve(2048 + qsizetype(rows) * 70); }
     void GoToColumn(qsizetype n) {
         if (m_lineChars >= n) EndLine();
-        if (m_lineChars < n - 1) Write(QString(n - 1 - m_lineChars, u' '));
+        if (m_lineChars < n - 1) {
+            m_text.resize(m_text.size() + n - 1 - m_lineChars, u' ');
+            m_lineChars = n - 1;
+        }
     }
     void Write(const QString& text) {
         m_text += text;
@@ -91,7 +95,7 @@ QString DateTimeText(const QDateTime& moment, const QLocale& locale) {
 }
 
 QString BuildReport(const ShownDocument& document, const QDateTime& now, const QLocale& locale) {
-    ReportText report;
+    ReportText report(document.rowCount());
     report.Line();
     report.Line(QStringLiteral("<<< System Information >>>"));
     report.Line(Rule);

@@ -9,14 +9,19 @@
 namespace NumberReading {
 namespace {
 
-bool IsSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+char16_t Unit(QChar c) { return c.unicode(); }
+char16_t Unit(char c) { return static_cast<unsigned char>(c); }
 
-// Walks a text, skipping blanks, tabs and line feeds wherever they stand.
+bool IsSkipped(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+
+// Walks a text (UTF-16, or UTF-8 whose multi-byte characters never match anything read here),
+// skipping blanks, tabs and line feeds wherever they stand.
+template <typename View>
 class Cursor {
 public:
-    explicit Cursor(QStringView text) : m_text(text) { Skip(); }
-    bool AtEnd() const { return m_pos >= m_text.size(); }
-    char16_t Peek() const { return AtEnd() ? 0 : m_text.at(m_pos).unicode(); }
+    explicit Cursor(View text) : m_text(text) { Skip(); }
+    bool AtEnd() const { return m_pos >= qsizetype(m_text.size()); }
+    char16_t Peek() const { return AtEnd() ? 0 : Unit(m_text[m_pos]); }
     void Next() {
         ++m_pos;
         Skip();
@@ -24,9 +29,9 @@ public:
 
 private:
     void Skip() {
-        while (m_pos < m_text.size() && IsSkipped(m_text.at(m_pos))) ++m_pos;
+        while (!AtEnd() && IsSkipped(Unit(m_text[m_pos]))) ++m_pos;
     }
-    QStringView m_text;
+    View m_text;
     qsizetype m_pos = 0;
 };
 
@@ -41,7 +46,8 @@ int DigitValue(char16_t c) {
 
 ReadError Overflow() { return ReadError(QStringLiteral("A number is too large (overflow).")); }
 
-double ReadWhole(Cursor& cursor, int radix) {
+template <typename View>
+double ReadWhole(Cursor<View>& cursor, int radix) {
     double value = 0;
     while (DigitValue(cursor.Peek()) < radix) {
         value = value * radix + DigitValue(cursor.Peek());
@@ -51,10 +57,9 @@ double ReadWhole(Cursor& cursor, int radix) {
     return value;
 }
 
-}  // namespace
-
-double ReadNumber(QStringView text) {
-    Cursor cursor(text);
+template <typename View>
+double Read(View text) {
+    Cursor<View> cursor(text);
     if (cursor.Peek() == u'&') {
         cursor.Next();
         const char16_t kind = cursor.Peek();
@@ -129,6 +134,12 @@ double ReadNumber(QStringView text) {
     }
     return value;
 }
+
+}  // namespace
+
+double ReadNumber(QStringView text) { return Read(text); }
+
+double ReadNumber(std::string_view utf8) { return Read(utf8); }
 
 double ScaledValue(double mantissa, double base, double exponent) {
     if (base == 0 && exponent < 0)

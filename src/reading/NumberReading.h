@@ -4,6 +4,8 @@
 
 #include <QStringView>
 
+#include <string_view>
+
 namespace NumberReading {
 
 // The leading number of a text, read the way result files write numbers: blanks, tabs and line
@@ -13,6 +15,7 @@ namespace NumberReading {
 // a text without a leading number gives 0. "&H" and "&O" read the rest as a hexadecimal or
 // octal whole number. Throws ReadError when the number is too large for a double.
 double ReadNumber(QStringView text);
+double ReadNumber(std::string_view utf8);
 
 // mantissa × base ^ exponent. Throws ReadError when the result is not a real number or too
 // large (a negative base with a fractional exponent, zero to a negative power, an overflow).

@@ -13,18 +13,24 @@ QString AfterFirstBlank(const QString& text) {
     return blank < 0 ? text : text.mid(blank + 1);
 }
 
+std::string_view AfterFirstBlank(std::string_view text) {
+    const size_t blank = text.find(' ');
+    return blank == std::string_view::npos ? text : text.substr(blank + 1);
+}
+
 void AppendHeader(const QString& text, DocumentView& view) {
     const int row = view.appendRow(text);
     view.setRowForeColor(row, OleColors::Blue);
 }
 
 void Build3DMarkRows(const XmlDocument& document, DocumentView& view) {
-    QString current;
+    std::string current;
     for (const XmlNode& result : document.ElementsByName("Result")) {
-        const QString key = result.ChildNode(3).Text();
+        std::string key = result.ChildNode(3).TextUtf8();
         if (key != current) {
-            current = key;
-            const QString header = key.isEmpty() ? MainResults : GroupHeaderText(key);
+            current = std::move(key);
+            const QString header =
+                current.empty() ? MainResults : GroupHeaderText(QString::fromStdString(current));
             if (!header.isEmpty()) AppendHeader(header, view);
         }
         AppendResultLine(result, view);
@@ -58,15 +64,19 @@ QString GroupHeaderText(const QString& key) {
 
 void AppendResultLine(const XmlNode& result, DocumentView& view) {
     using namespace NumberReading;
-    const int row = view.appendRow(QStringLiteral("   ") + AfterFirstBlank(result.ChildNode(0).Text()));
+    const std::string name = result.ChildNode(0).TextUtf8();
+    const std::string_view test = AfterFirstBlank(std::string_view(name));
+    QString text(3, u' ');
+    text += QString::fromUtf8(test.data(), qsizetype(test.size()));
+    const int row = view.appendRow(text);
     const XmlNode value = result.ChildNode(1);
-    const double mantissa = ReadNumber(value.Text());
-    const double base = ReadNumber(value.Attribute("base").Text());
-    const double exponent = ReadNumber(value.Attribute("exp").Text());
+    const double mantissa = ReadNumber(value.TextUtf8());
+    const double base = ReadNumber(value.Attribute("base").Utf8());
+    const double exponent = ReadNumber(value.Attribute("exp").Utf8());
     view.setRowCell(row, 1, mNumberFormat::FormatNumber(ScaledValue(mantissa, base, exponent), 1));
     view.setRowCell(row, 2, value.Attribute("unit").Text());
-    view.setRowCell(row, 3, result.ChildNode(2).Text() == QLatin1String("0") ? QStringLiteral("OK")
-                                                                              : QStringLiteral("N/A"));
+    view.setRowCell(row, 3, result.ChildNode(2).TextUtf8() == "0" ? QStringLiteral("OK")
+                                                                  : QStringLiteral("N/A"));
 }
 
 void BuildResultRows(const XmlDocument& document, Benchmark benchmark, DocumentView& view) {

@@ -17,15 +17,14 @@ constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_comments | p
 
 QString FromUtf8(const char* text) { return QString::fromUtf8(text); }
 
-bool IsXmlSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// Trims XML white space only; other blanks (a no-break space, say) are content.
-QString TrimXmlSpace(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && IsXmlSpace(text.at(begin))) ++begin;
-    while (end > begin && IsXmlSpace(text.at(end - 1))) --end;
-    return text.mid(begin, end - begin);
+// UTF-8 text without XML white space at either end; other blanks (a no-break space, say) are
+// content.
+std::string_view TrimmedUtf8(std::string_view text) {
+    while (!text.empty() && IsXmlSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsXmlSpace(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 bool IsCharacterData(pugi::xml_node node) {
@@ -118,15 +117,38 @@ bool ConvertToUtf8(const QByteArray& bytes, const QByteArray& encoding, QByteArr
 
 // ---- XmlAttribute ----
 
+std::string_view XmlAttribute::Utf8() const {
+    if (!m_attribute)
+        throw ReadError(QStringLiteral("%1 has no attribute \"%2\".")
+                            .arg(NodeDescription(m_owner), QString::fromUtf8(m_name)));
+    return m_attribute.value();
+}
+
 QString XmlAttribute::Text() const {
-    if (!m_attribute) throw ReadError(m_missing);
-    return FromUtf8(m_attribute.value());
+    const std::string_view value = Utf8();
+    return QString::fromUtf8(value.data(), qsizetype(value.size()));
 }
 
 // ---- XmlNode ----
 
+QString XmlNode::MissingDescription() const {
+    switch (m_lookup) {
+        case Lookup::Child:
+            return QStringLiteral("%1 has fewer than %2 child nodes.")
+                .arg(NodeDescription(m_origin))
+                .arg(m_index + 1);
+        case Lookup::Parent:
+            return QStringLiteral("%1 has no parent.").arg(NodeDescription(m_origin));
+        case Lookup::Element:
+            return QStringLiteral("The document has no element %1.").arg(QString::fromUtf8(m_name));
+        case Lookup::None:
+            break;
+    }
+    return QStringLiteral("A node that is not there was used.");
+}
+
 pugi::xml_node XmlNode::Checked() const {
-    if (!m_node) throw ReadError(m_missing);
+    if (!m_node) throw ReadError(MissingDescription());
     return m_node;
 }
 
@@ -138,13 +160,26 @@ QString XmlNode::LocalName() const {
     return FromUtf8(colon ? colon + 1 : name);
 }
 
-QString XmlNode::Text() const {
+std::string_view XmlNode::TextView(std::string& joined) const {
     const pugi::xml_node node = Checked();
-    if (node.type() == pugi::node_comment || node.type() == pugi::node_pi)
-        return TrimXmlSpace(FromUtf8(node.value()));
-    std::string text;
-    AppendText(node, text);
-    return TrimXmlSpace(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (node.type() == pugi::node_comment || node.type() == pugi::node_pi || IsCharacterData(node))
+        return TrimmedUtf8(node.value());
+    // The usual element holds one piece of character data: no need to join.
+    const pugi::xml_node first = node.first_child();
+    if (first && !first.next_sibling() && IsCharacterData(first)) return TrimmedUtf8(first.value());
+    AppendText(node, joined);
+    return TrimmedUtf8(joined);
+}
+
+std::string XmlNode::TextUtf8() const {
+    std::string joined;
+    return std::string(TextView(joined));
+}
+
+QString XmlNode::Text() const {
+    std::string joined;
+    const std::string_view text = TextView(joined);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 int XmlNode::ChildCount() const {
@@ -156,32 +191,26 @@ int XmlNode::ChildCount() const {
 
 XmlNode XmlNode::ChildNode(int index) const {
     const pugi::xml_node node = Checked();
-    pugi::xml_node child = node.first_child();
+    pugi::xml_node child = index < 0 ? pugi::xml_node() : node.first_child();
     for (int i = 0; child && i < index; ++i) child = child.next_sibling();
-    if (index < 0) child = pugi::xml_node();
-    return XmlNode(child, child ? QString()
-                                : QStringLiteral("%1 has fewer than %2 child nodes.")
-                                      .arg(NodeDescription(node))
-                                      .arg(index + 1));
+    return XmlNode(child, Lookup::Child, node, index, "");
 }
 
 std::vector<XmlNode> XmlNode::ChildNodes() const {
     std::vector<XmlNode> children;
     for (pugi::xml_node child = Checked().first_child(); child; child = child.next_sibling())
-        children.push_back(XmlNode(child, {}));
+        children.push_back(XmlNode(child));
     return children;
 }
 
 XmlNode XmlNode::Parent() const {
     const pugi::xml_node node = Checked();
-    return XmlNode(node.parent(), QStringLiteral("%1 has no parent.").arg(NodeDescription(node)));
+    return XmlNode(node.parent(), Lookup::Parent, node, 0, "");
 }
 
 XmlAttribute XmlNode::Attribute(const char* name) const {
     const pugi::xml_node node = Checked();
-    return XmlAttribute(node.attribute(name),
-                        QStringLiteral("%1 has no attribute \"%2\".")
-                            .arg(NodeDescription(node), QString::fromUtf8(name)));
+    return XmlAttribute(node.attribute(name), node, name);
 }
 
 // ---- XmlDocument ----
@@ -192,18 +221,18 @@ XmlDocument::~XmlDocument() = default;
 
 bool XmlDocument::Load(const QString& path) {
     m_document->reset();
+    m_buffer.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
-    return LoadBytes(bytes);
+    return LoadBytes(std::move(bytes));
 }
 
-bool XmlDocument::LoadBytes(const QByteArray& bytes) {
+bool XmlDocument::LoadBytes(QByteArray bytes) {
     m_document->reset();
+    m_buffer.clear();
     pugi::xml_encoding encoding = pugi::encoding_auto;
-    QByteArray converted;
-    const QByteArray* source = &bytes;
     if (!HasUnicodeSignature(bytes)) {
         const QByteArray declared = DeclaredEncoding(bytes).toUpper().replace('_', '-');
         if (declared.isEmpty() || declared == "UTF-8" || declared == "UTF8" ||
@@ -213,15 +242,20 @@ bool XmlDocument::LoadBytes(const QByteArray& bytes) {
                    declared == "LATIN-1" || declared == "L1") {
             encoding = pugi::encoding_latin1;
         } else {
+            QByteArray converted;
             if (!ConvertToUtf8(bytes, declared, converted)) return false;
+            bytes = std::move(converted);
             encoding = pugi::encoding_utf8;
-            source = &converted;
         }
     }
-    const pugi::xml_parse_result result = m_document->load_buffer(
-        source->constData(), static_cast<size_t>(source->size()), ParseOptions, encoding);
+    // UTF-8 is parsed in place, in the buffer the document keeps; other encodings are
+    // converted by pugixml into a buffer of its own.
+    m_buffer = std::move(bytes);
+    const pugi::xml_parse_result result = m_document->load_buffer_inplace(
+        m_buffer.data(), static_cast<size_t>(m_buffer.size()), ParseOptions, encoding);
     if (!result) {
         m_document->reset();
+        m_buffer.clear();
         return false;
     }
     return true;
@@ -229,27 +263,55 @@ bool XmlDocument::LoadBytes(const QByteArray& bytes) {
 
 bool XmlDocument::IsEmpty() const { return !m_document->first_child(); }
 
-XmlNode XmlDocument::Root() const { return XmlNode(*m_document, {}); }
+XmlNode XmlDocument::Root() const { return XmlNode(*m_document); }
+
+namespace {
+
+// An XPath "//name" for a plain element name; the XPath engine walks the tree far faster than
+// node-by-node calls. Empty for a name that is not a plain XML name.
+std::string DescendantQuery(const char* elementName) {
+    std::string query = "//";
+    for (const char* p = elementName; *p; ++p) {
+        const char c = *p;
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+                           (p != elementName && ((c >= '0' && c <= '9') || c == '-' || c == '.'));
+        if (!plain) return {};
+        query += c;
+    }
+    return query.size() > 2 ? query : std::string();
+}
+
+}  // namespace
 
 XmlNode XmlDocument::SelectSingleNode(const char* elementName) const {
     pugi::xml_node found;
-    Walk(*m_document, [&](pugi::xml_node node) {
-        if (node.type() == pugi::node_element && std::strcmp(node.name(), elementName) == 0) {
-            found = node;
-            return false;
-        }
-        return true;
-    });
-    return XmlNode(found, found ? QString()
-                                : QStringLiteral("The document has no element %1.")
-                                      .arg(QString::fromUtf8(elementName)));
+    const std::string query = DescendantQuery(elementName);
+    if (!query.empty()) {
+        found = m_document->select_node(query.c_str()).node();
+    } else {
+        Walk(*m_document, [&](pugi::xml_node node) {
+            if (node.type() == pugi::node_element && std::strcmp(node.name(), elementName) == 0) {
+                found = node;
+                return false;
+            }
+            return true;
+        });
+    }
+    return XmlNode(found, XmlNode::Lookup::Element, pugi::xml_node(), 0, elementName);
 }
 
 std::vector<XmlNode> XmlDocument::ElementsByName(const char* elementName) const {
     std::vector<XmlNode> found;
+    const std::string query = DescendantQuery(elementName);
+    if (!query.empty()) {
+        const pugi::xpath_node_set nodes = m_document->select_nodes(query.c_str());
+        found.reserve(nodes.size());
+        for (const pugi::xpath_node& node : nodes) found.push_back(XmlNode(node.node()));
+        return found;
+    }
     Walk(*m_document, [&](pugi::xml_node node) {
         if (node.type() == pugi::node_element && std::strcmp(node.name(), elementName) == 0)
-            found.push_back(XmlNode(node, {}));
+            found.push_back(XmlNode(node));
         return true;
     });
     return found;

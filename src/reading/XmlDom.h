@@ -5,6 +5,8 @@
 #include <pugixml.hpp>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class XmlDocument;
@@ -16,19 +18,23 @@ public:
     XmlAttribute() = default;
     bool IsNone() const { return !m_attribute; }
     QString Text() const;  // the value as written
+    // The value as UTF-8, valid as long as the document; for reading numbers without a copy.
+    std::string_view Utf8() const;
 
 private:
     friend class XmlNode;
-    XmlAttribute(pugi::xml_attribute attribute, QString missing)
-        : m_attribute(attribute), m_missing(std::move(missing)) {}
+    XmlAttribute(pugi::xml_attribute attribute, pugi::xml_node owner, const char* name)
+        : m_attribute(attribute), m_owner(owner), m_name(name) {}
     pugi::xml_attribute m_attribute;
-    QString m_missing;
+    pugi::xml_node m_owner;     // for the description when missing
+    const char* m_name = "";
 };
 
 // A node of an XmlDocument: an element, text, CDATA section, comment or processing
 // instruction, or the document itself; or none, when a lookup found nothing. Every member
 // used on none throws ReadError with a description of what was missing. A node is valid until
-// its document is loaded again or destroyed.
+// its document is loaded again or destroyed. Names passed in (elements, attributes) must live
+// as long as the nodes found with them; the program passes literals.
 class XmlNode {
 public:
     XmlNode() = default;
@@ -39,6 +45,7 @@ public:
     // Trimmed text content: for an element the character data of it and all its descendants
     // (text and CDATA) joined in document order; for other nodes their own value.
     QString Text() const;
+    std::string TextUtf8() const;  // Text() as UTF-8
     int ChildCount() const;
     XmlNode ChildNode(int index) const;  // 0-based; none when out of range
     std::vector<XmlNode> ChildNodes() const;
@@ -47,10 +54,21 @@ public:
 
 private:
     friend class XmlDocument;
-    XmlNode(pugi::xml_node node, QString missing) : m_node(node), m_missing(std::move(missing)) {}
+    // How a lookup that found nothing was made; the description is built only when needed.
+    enum class Lookup { None, Child, Parent, Element };
+    explicit XmlNode(pugi::xml_node node) : m_node(node) {}
+    XmlNode(pugi::xml_node node, Lookup lookup, pugi::xml_node origin, int index, const char* name)
+        : m_node(node), m_lookup(lookup), m_origin(origin), m_index(index), m_name(name) {}
     pugi::xml_node Checked() const;
+    QString MissingDescription() const;
+    // The trimmed text, pointing into the document or into `joined` when pieces were joined.
+    std::string_view TextView(std::string& joined) const;
+
     pugi::xml_node m_node;
-    QString m_missing;
+    Lookup m_lookup = Lookup::None;
+    pugi::xml_node m_origin;
+    int m_index = 0;
+    const char* m_name = "";
 };
 
 // An XML document loaded from a file. A missing, unreadable or malformed file gives an empty
@@ -68,7 +86,7 @@ public:
 
     // Replaces the content; answers whether the file was read and well-formed.
     bool Load(const QString& path);
-    bool LoadBytes(const QByteArray& bytes);
+    bool LoadBytes(QByteArray bytes);
     bool IsEmpty() const;
 
     // The first element of that name anywhere (the XPath "//name"), or none.
@@ -79,4 +97,5 @@ public:
 
 private:
     std::unique_ptr<pugi::xml_document> m_document;
+    QByteArray m_buffer;  // parsed in place: the nodes point into it
 };

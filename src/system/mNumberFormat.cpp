@@ -1,7 +1,7 @@
 #include "mNumberFormat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -46,18 +46,11 @@ NumberStyle StyleOf(const QLocale& locale) {
 const NumberStyle& CachedStyle(const QLocale& locale) {
     thread_local QLocale cachedLocale(QLocale::c());
     thread_local NumberStyle cached = StyleOf(cachedLocale);
-    if (locale != cachedLocale || locale.numberOptions() != cachedLocale.numberOptions()) {
+    if (locale != cachedLocale) {
         cachedLocale = locale;
         cached = StyleOf(locale);
     }
     return cached;
-}
-
-QString LocalDigits(const QByteArray& ascii, char16_t zero) {
-    QString out;
-    out.reserve(ascii.size());
-    for (const char c : ascii) out.append(QChar(char16_t(zero + (c - '0'))));
-    return out;
 }
 
 }  // namespace
@@ -68,71 +61,94 @@ QString FormatNumber(double value, int decimals, const QLocale& locale) {
 
     // Fifteen significant digits: d.dddddddddddddde±x
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    QByteArray digits;
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
+                                       std::chars_format::scientific, 14);
+    *written.ptr = 0;
+    // Room for every whole digit of the largest double, the decimals and a carry.
+    char digits[400];
+    int count = 0;
     for (const char* p = buffer; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits.append(*p);
+        if (*p >= '0' && *p <= '9') digits[count++] = *p;
     const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
 
     // digits holds the value as 0.DDD... x 10^(exponent + 1); keep the digits up to the
     // wanted decimal place and round the rest away from zero.
     int intDigits = exponent + 1;
     const int keep = intDigits + decimals;
+    int first = 0;  // index of the first kept digit (1 after a carry made room in front)
+    digits[count] = 0;
+    std::memmove(digits + 1, digits, size_t(count));
+    digits[0] = '0';
+    first = 1;
     if (keep < 0) {
-        digits.clear();
-    } else if (keep < digits.size()) {
-        const bool up = digits.at(keep) >= '5';
-        digits.truncate(keep);
+        count = 0;
+    } else if (keep < count) {
+        const bool up = digits[first + keep] >= '5';
+        count = keep;
         if (up) {
-            int i = keep - 1;
-            for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
-            if (i >= 0) {
+            int i = first + count - 1;
+            for (; i >= first && digits[i] == '9'; --i) digits[i] = '0';
+            if (i >= first) {
                 ++digits[i];
             } else {
-                digits.prepend('1');
+                digits[--first] = '1';
+                ++count;
                 ++intDigits;
             }
         }
     } else {
-        digits.append(QByteArray(keep - digits.size(), '0'));
+        for (; count < keep; ++count) digits[first + count] = '0';
     }
-
-    // Split into whole and fractional digits.
-    QByteArray whole;
-    QByteArray fraction;
-    if (intDigits <= 0) {
-        whole = "0";
-        const QByteArray lead(qMin(-intDigits, decimals), '0');
-        fraction = (lead + digits).left(decimals);
-    } else {
-        whole = digits.left(intDigits);
-        fraction = digits.mid(intDigits);
-    }
-    fraction = fraction.leftJustified(decimals, '0', true);
-    while (whole.size() > 1 && whole.startsWith('0')) whole.remove(0, 1);
-    if (whole.isEmpty()) whole = "0";
+    const char* kept = digits + first;
 
     const NumberStyle& style = CachedStyle(locale);
-    QString text;
-    const QString wholeText = LocalDigits(whole, style.zero);
-    if (style.primaryGroup > 0 && wholeText.size() > style.primaryGroup) {
-        QStringList parts;
-        qsizetype end = wholeText.size();
-        int size = style.primaryGroup;
-        while (end > size) {
-            parts.prepend(wholeText.mid(end - size, size));
-            end -= size;
-            size = style.secondaryGroup;
-        }
-        parts.prepend(wholeText.left(end));
-        text = parts.join(style.group);
-    } else {
-        text = wholeText;
-    }
-    if (decimals > 0) text += style.decimal + LocalDigits(fraction, style.zero);
 
-    const bool isZero = whole.count('0') == whole.size() && fraction.count('0') == fraction.size();
-    if (value < 0 && !isZero) text.prepend(style.minus);
+    // The text is built in a local buffer and made a QString once.
+    char16_t out[1024];
+    int length = 0;
+    const auto put = [&](const QString& text) {
+        for (const QChar c : text)
+            if (length < int(std::size(out))) out[length++] = c.unicode();
+    };
+    const auto putDigit = [&](char c) {
+        if (length < int(std::size(out))) out[length++] = char16_t(style.zero + (c - '0'));
+    };
+
+    // Whole part: the kept digits before the decimal place, or 0.
+    const int wholeCount = qMax(0, intDigits);
+    bool nonZero = false;
+    if (wholeCount == 0) {
+        putDigit('0');
+    } else {
+        int start = 0;
+        while (start < wholeCount - 1 && kept[start] == '0') ++start;
+        const int digitsLeft = wholeCount - start;
+        for (int i = 0; i < digitsLeft; ++i) {
+            const char c = kept[start + i];
+            nonZero = nonZero || c != '0';
+            putDigit(c);
+            // A separator goes where the digits still to write complete a group.
+            const int left = digitsLeft - 1 - i;
+            if (left > 0 && style.primaryGroup > 0 &&
+                (left == style.primaryGroup ||
+                 (left > style.primaryGroup &&
+                  (left - style.primaryGroup) % style.secondaryGroup == 0)))
+                put(style.group);
+        }
+    }
+    if (decimals > 0) {
+        put(style.decimal);
+        for (int i = 0; i < decimals; ++i) {
+            // Fraction digit i is kept digit intDigits + i, or one of the zeros before them.
+            const int at = intDigits + i;
+            const char c = at < 0 ? '0' : kept[at];
+            nonZero = nonZero || c != '0';
+            putDigit(c);
+        }
+    }
+    QString text;
+    if (value < 0 && nonZero) text = style.minus;
+    text.append(reinterpret_cast<const QChar*>(out), length);
     return text;
 }
 

@@ -31,7 +31,9 @@ QString WriteZip(const QString& path, const std::vector<ZipMember>& members) {
         }
         zip_set_file_compression(archive, zip_uint64_t(index),
                                  member.store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
-        zip_file_set_mtime(archive, zip_uint64_t(index), stamp, 0);
+        // libzip 1.7 derives the password check of traditional encryption from the current
+        // time, not from a time set here: encrypted members keep the current time.
+        if (!member.encrypt) zip_file_set_mtime(archive, zip_uint64_t(index), stamp, 0);
         if (member.encrypt &&
             zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
                                     member.password.constData()) != 0) {

@@ -15,8 +15,8 @@ struct ZipMember {
     QByteArray password;
 };
 
-// Writes a ZIP archive with the members in order, every entry dated 2026-01-01 00:00 so that
-// the same members always give the same bytes. Answers an empty text or the reason it failed.
+// Writes a ZIP archive with the members in order, every unencrypted entry dated 2026-01-01
+// 00:00 so that the same members always give the same bytes. Answers an empty text or the reason it failed.
 QString WriteZip(const QString& path, const std::vector<ZipMember>& members);
 
 }  // namespace resultgen
