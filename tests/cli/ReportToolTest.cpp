@@ -128,6 +128,19 @@ TEST(ReportTool, HelpAndWrongUsage) {
     EXPECT_EQ(RunTool({"a", "b", "c"}).status, 2);
 }
 
+TEST(BundledExamples, AreWhatTheGeneratorWrites) {
+    QTemporaryDir dir;
+    QProcess process;
+    process.start(MAKE_EXAMPLES, {dir.path()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    for (const QString& name : {QString("contoso-vantage.3dr"), QString("contoso-vantage.pcr")}) {
+        const QByteArray committed = ReadFile(EXAMPLES_DIR "/" + name);
+        EXPECT_FALSE(committed.isEmpty()) << name.toStdString();
+        EXPECT_EQ(ReadFile(dir.filePath(name)), committed) << name.toStdString();
+    }
+}
+
 TEST(ReportTool, AMissingZipLibraryEndsTheRun) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
