@@ -21,22 +21,6 @@ const char Usage[] =
     "Exit status: 0 when the report was written, 1 when the file could not be read or the\n"
     "report not written, 2 for wrong arguments.\n";
 
-// Prints each message as one line of `stream`.
-class LinePrompts final : public Prompts::Service {
-public:
-    explicit LinePrompts(std::FILE* stream) : m_stream(stream) {}
-    Prompts::Answer message(const QString& text, Prompts::Icon, Prompts::Buttons) override {
-        const QByteArray line = Prompts::OneLine(text).toLocal8Bit() + '\n';
-        std::fwrite(line.constData(), 1, size_t(line.size()), m_stream);
-        std::fflush(m_stream);
-        return Prompts::Answer::Ok;
-    }
-    QString fileDialog(const Prompts::FileDialogRequest&) override { return {}; }
-
-private:
-    std::FILE* m_stream;
-};
-
 bool WriteAll(std::FILE* stream, const QByteArray& bytes) {
     return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size()) &&
            std::fflush(stream) == 0;
@@ -54,7 +38,7 @@ int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) 
         return 2;
     }
 
-    LinePrompts prompts(err);
+    Prompts::StreamService prompts(err);
     const Prompts::ScopedService installed(prompts);
     if (!mAppMain::CheckRequiredLibraries()) return 1;
 

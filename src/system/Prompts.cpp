@@ -1,25 +1,21 @@
 #include "Prompts.h"
 
-#include <cstdio>
-
 namespace Prompts {
 namespace {
 
-class StandardErrorService final : public Service {
-public:
-    Answer message(const QString& text, Icon, Buttons) override {
-        const QByteArray line = OneLine(text).toLocal8Bit() + '\n';
-        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
-        std::fflush(stderr);
-        return Answer::Ok;
-    }
-    QString fileDialog(const FileDialogRequest&) override { return {}; }
-};
-
-StandardErrorService g_default;
+StreamService g_default(stderr);
 Service* g_current = nullptr;
 
 }  // namespace
+
+Answer StreamService::message(const QString& text, Icon, Buttons) {
+    const QByteArray line = OneLine(text).toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), m_stream);
+    std::fflush(m_stream);
+    return Answer::Ok;
+}
+
+QString StreamService::fileDialog(const FileDialogRequest&) { return {}; }
 
 Service& Current() { return g_current ? *g_current : g_default; }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdio>
+
 // The one seam through which the program asks the user something or tells them something:
 // message boxes and the Open / Save As file dialogs. The window installs a service that shows
 // real dialogs; the headless tool installs one that writes to standard error; tests install one
@@ -53,5 +55,17 @@ private:
 
 // Turns a message into one line of text: trailing line breaks dropped, inner ones made blanks.
 QString OneLine(const QString& text);
+
+// Writes each message as one line to a stream and answers OK; dialogs answer as if cancelled.
+// The default service, on standard error, is one of these.
+class StreamService final : public Service {
+public:
+    explicit StreamService(std::FILE* stream) : m_stream(stream) {}
+    Answer message(const QString& text, Icon icon, Buttons buttons) override;
+    QString fileDialog(const FileDialogRequest& request) override;
+
+private:
+    std::FILE* m_stream;
+};
 
 }  // namespace Prompts
