@@ -1,5 +1,10 @@
 // Every test executable runs with English (United States) number and date formats and with a
 // temporary folder of its own, so that tests never meet each other's files or the user's.
+// Widget tests (TALLYVIEW_WIDGET_TESTS) get a QApplication, on the offscreen platform unless
+// another is asked for.
+#ifdef TALLYVIEW_WIDGET_TESTS
+#include <QApplication>
+#endif
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -13,7 +18,12 @@ int main(int argc, char* argv[]) {
     if (!temp.isValid()) return 1;
     qputenv("TMPDIR", temp.path().toLocal8Bit());
     qputenv("LANG", "en_US.UTF-8");
+#ifdef TALLYVIEW_WIDGET_TESTS
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+#else
     QCoreApplication app(argc, argv);
+#endif
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,510 @@
+#include "ListModel.h"
+
+#include "OleColorQt.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDataStream>
+#include <QIODevice>
+#include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
+
+ListModel::ListModel(ListView* control) : QAbstractTableModel(control), m_control(control) {}
+
+int ListModel::ColumnIndexOf(qint64 id) const {
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].id == id) return int(i);
+    return -1;
+}
+
+int ListModel::GroupIndexOf(qint64 id) const {
+    for (size_t i = 0; i < groups.size(); ++i)
+        if (groups[i].id == id) return int(i);
+    return -1;
+}
+
+void ListModel::Renumber(int from) {
+    for (int i = from; i < RowCount(); ++i) rows[size_t(i)]->position = i;
+}
+
+// ---- display rows ----
+
+void ListModel::RebuildDisplay() {
+    m_display.clear();
+    m_displayOfRow.clear();
+    if (!Grouped()) return;
+    // Windows shows no row outside a group while groups are shown; so do we.
+    std::vector<std::vector<pcListItem*>> members(groups.size());
+    QHash<qint64, int> groupPlace;
+    for (size_t g = 0; g < groups.size(); ++g) groupPlace.insert(groups[g].id, int(g));
+    for (const auto& row : rows) {
+        const auto it = groupPlace.constFind(row->groupId);
+        if (it != groupPlace.constEnd()) members[size_t(*it)].push_back(row.get());
+    }
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (groups[g].state & GroupStateHidden) continue;
+        m_display.push_back({nullptr, int(g)});
+        if (groups[g].state & GroupStateCollapsed) continue;
+        for (pcListItem* row : members[g]) {
+            m_displayOfRow.insert(row, int(m_display.size()));
+            m_display.push_back({row, int(g)});
+        }
+    }
+}
+
+int ListModel::DisplayRowOf(const pcListItem* row) const {
+    if (!Grouped()) return row->position;
+    return m_displayOfRow.value(row, -1);
+}
+
+pcListItem* ListModel::RowOfDisplay(int displayRow) const {
+    if (!Grouped()) return displayRow >= 0 && displayRow < RowCount() ? RowAt(displayRow) : nullptr;
+    if (displayRow < 0 || size_t(displayRow) >= m_display.size()) return nullptr;
+    return m_display[size_t(displayRow)].row;
+}
+
+const ListGroup* ListModel::GroupOfDisplay(int displayRow) const {
+    if (!Grouped() || displayRow < 0 || size_t(displayRow) >= m_display.size()) return nullptr;
+    const DisplayEntry& entry = m_display[size_t(displayRow)];
+    return entry.row ? nullptr : &groups[size_t(entry.group)];
+}
+
+// ---- changes ----
+
+void ListModel::InsertRow(int position, std::unique_ptr<pcListItem> row) {
+    pcListItem* raw = row.get();
+    rowsById.insert(raw->id, raw);
+    if (!raw->key.isEmpty()) rowKeys.insert(Fold(raw->key), raw);
+    raw->cells.resize(columns.size() > 1 ? columns.size() - 1 : 0);
+    if (Grouped()) {
+        beginResetModel();
+        rows.insert(rows.begin() + position, std::move(row));
+        Renumber(position);
+        RebuildDisplay();
+        endResetModel();
+        return;
+    }
+    beginInsertRows(QModelIndex(), position, position);
+    rows.insert(rows.begin() + position, std::move(row));
+    Renumber(position);
+    endInsertRows();
+}
+
+void ListModel::RemoveRow(int position) {
+    pcListItem* row = RowAt(position);
+    const bool grouped = Grouped();
+    if (grouped)
+        beginResetModel();
+    else
+        beginRemoveRows(QModelIndex(), position, position);
+    rowsById.remove(row->id);
+    if (!row->key.isEmpty()) rowKeys.remove(Fold(row->key));
+    rows.erase(rows.begin() + position);
+    Renumber(position);
+    if (grouped) {
+        RebuildDisplay();
+        endResetModel();
+    } else {
+        endRemoveRows();
+    }
+}
+
+void ListModel::ClearRows() {
+    beginResetModel();
+    rows.clear();
+    rowsById.clear();
+    rowKeys.clear();
+    RebuildDisplay();
+    endResetModel();
+}
+
+void ListModel::InsertColumn(int place, ListColumn column) {
+    beginInsertColumns(QModelIndex(), place, place);
+    columns.insert(columns.begin() + place, std::move(column));
+    // Cells stay with their columns: a column put in front of sub-items moves them on.
+    const size_t cell = size_t(std::max(place - 1, 0));
+    for (const auto& row : rows) {
+        if (columns.size() < 2) continue;
+        if (row->cells.size() < columns.size() - 2) row->cells.resize(columns.size() - 2);
+        row->cells.insert(row->cells.begin() + long(std::min(cell, row->cells.size())), QString());
+        if (cell < row->cellIcons.size()) row->cellIcons.insert(row->cellIcons.begin() + long(cell), -1);
+        if (cell < row->showInTile.size()) row->showInTile.insert(row->showInTile.begin() + long(cell), false);
+    }
+    endInsertColumns();
+}
+
+void ListModel::RemoveColumn(int place) {
+    beginRemoveColumns(QModelIndex(), place, place);
+    columns.erase(columns.begin() + place);
+    for (const auto& row : rows) {
+        if (place == 0) {
+            // The first column holds the row's text; the next column's cells take its place.
+            row->text = row->cells.empty() ? QString() : row->cells.front();
+            if (!row->cells.empty()) row->cells.erase(row->cells.begin());
+        } else if (size_t(place - 1) < row->cells.size()) {
+            row->cells.erase(row->cells.begin() + (place - 1));
+        }
+        if (place > 0 && size_t(place - 1) < row->cellIcons.size())
+            row->cellIcons.erase(row->cellIcons.begin() + (place - 1));
+        if (place > 0 && size_t(place - 1) < row->showInTile.size())
+            row->showInTile.erase(row->showInTile.begin() + (place - 1));
+    }
+    endRemoveColumns();
+}
+
+void ListModel::RowChanged(const pcListItem* row) {
+    const int display = DisplayRowOf(row);
+    if (display < 0) return;
+    emit dataChanged(index(display, 0), index(display, std::max(0, columnCount() - 1)));
+}
+
+void ListModel::ColumnChanged(int place) {
+    emit headerDataChanged(Qt::Horizontal, place, place);
+    if (rowCount() > 0) emit dataChanged(index(0, place), index(rowCount() - 1, place));
+}
+
+void ListModel::GroupsChanged() {
+    beginResetModel();
+    RebuildDisplay();
+    endResetModel();
+}
+
+void ListModel::RefreshAll() {
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void ListModel::Sort(const std::function<bool(const pcListItem*, const pcListItem*)>& less) {
+    emit layoutAboutToBeChanged();
+    const QModelIndexList persistent = persistentIndexList();
+    std::vector<pcListItem*> before;
+    before.reserve(size_t(persistent.size()));
+    for (const QModelIndex& index : persistent) before.push_back(RowOfDisplay(index.row()));
+
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const auto& a, const auto& b) { return less(a.get(), b.get()); });
+    Renumber(0);
+    RebuildDisplay();
+
+    QModelIndexList after;
+    after.reserve(persistent.size());
+    for (qsizetype i = 0; i < persistent.size(); ++i) {
+        const pcListItem* row = before[size_t(i)];
+        const int display = row ? DisplayRowOf(row) : -1;
+        after.append(display < 0 ? QModelIndex() : index(display, persistent[i].column()));
+    }
+    changePersistentIndexList(persistent, after);
+    emit layoutChanged();
+}
+
+// ---- QAbstractItemModel ----
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return Grouped() ? int(m_display.size()) : RowCount();
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return std::max(1, int(columns.size()));
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int column = index.column();
+    if (const ListGroup* group = GroupOfDisplay(index.row())) {
+        switch (role) {
+            case Qt::DisplayRole: return column == 0 ? group->header : QString();
+            case IsGroupHeaderRole: return true;
+            case GroupAlignRole: return group->align;
+            default: return {};
+        }
+    }
+    const pcListItem* row = RowOfDisplay(index.row());
+    if (!row) return {};
+    const ListViewSettings& s = m_control->m_settings;
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            if (column == 0) return row->text;
+            return size_t(column - 1) < row->cells.size() ? row->cells[size_t(column - 1)] : QString();
+        case Qt::DecorationRole: {
+            if (column == 0) {
+                const bool large = s.View == ListView::ViewIcon || s.View == ListView::ViewTile;
+                const QPixmap image = m_control->ImageFor(large ? ListView::ImlLarge : ListView::ImlSmall, row->icon);
+                return image.isNull() ? QVariant() : QVariant(image);
+            }
+            if (m_control->m_subItemImages && size_t(column - 1) < row->cellIcons.size()) {
+                const QPixmap image = m_control->ImageFor(ListView::ImlSmall, row->cellIcons[size_t(column - 1)]);
+                return image.isNull() ? QVariant() : QVariant(image);
+            }
+            return {};
+        }
+        case Qt::TextAlignmentRole: {
+            if (s.View != ListView::ViewReport || size_t(column) >= columns.size()) return {};
+            const int align = columns[size_t(column)].alignment;
+            return int((align == 2 ? Qt::AlignRight : align == 1 ? Qt::AlignHCenter : Qt::AlignLeft) |
+                       Qt::AlignVCenter);
+        }
+        case Qt::ForegroundRole: {
+            if (!s.CustomDraw) return {};
+            const QColor color = TranslateColor(row->foreColor != OleColors::Default ? row->foreColor : s.ForeColor,
+                                                m_control->palette());
+            return color.isValid() ? QVariant(QBrush(color)) : QVariant();
+        }
+        case Qt::BackgroundRole: {
+            if (!s.CustomDraw || !m_control->m_backgroundPicture.isNull()) return {};
+            OleColor back = row->backColor != OleColors::Default ? row->backColor : s.BackColor;
+            if (!s.Enabled) back = SystemColors::ButtonFace;
+            const QColor color = TranslateColor(back, m_control->palette());
+            return color.isValid() ? QVariant(QBrush(color)) : QVariant();
+        }
+        case Qt::FontRole:
+            if (s.CustomDraw && row->font) return *row->font;
+            return {};
+        case Qt::CheckStateRole:
+            if (column == 0 && s.CheckBoxes) return row->checked ? Qt::Checked : Qt::Unchecked;
+            return {};
+        case RowPointerRole:
+            return QVariant::fromValue(static_cast<void*>(const_cast<pcListItem*>(row)));
+        default:
+            return {};
+    }
+}
+
+bool ListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    pcListItem* row = RowOfDisplay(index.row());
+    if (!row) return false;
+    if (role == Qt::CheckStateRole && index.column() == 0) {
+        row->checked = value.toInt() == Qt::Checked;
+        RowChanged(row);
+        return true;
+    }
+    if (role == Qt::EditRole && index.column() == 0) {
+        QString text = value.toString();
+        bool cancel = false;
+        emit m_control->AfterLabelEdit(cListItem(m_control, row), text, cancel);
+        if (cancel || !rowsById.contains(row->id)) return false;
+        row->text = text;
+        RowChanged(row);
+        return true;
+    }
+    return false;
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::ItemIsDropEnabled;
+    if (GroupOfDisplay(index.row())) return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    const ListViewSettings& s = m_control->m_settings;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (index.column() == 0 && s.LabelEdit) flags |= Qt::ItemIsEditable;
+    if (index.column() == 0 && s.CheckBoxes) flags |= Qt::ItemIsUserCheckable;
+    if (s.OLEDragMode != 0) flags |= Qt::ItemIsDragEnabled;
+    if (s.OLEDropMode != 0) flags |= Qt::ItemIsDropEnabled;
+    return flags;
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || size_t(section) >= columns.size()) return {};
+    const ListColumn& column = columns[size_t(section)];
+    switch (role) {
+        case Qt::DisplayRole: return column.caption;
+        case Qt::TextAlignmentRole:
+            return int((column.alignment == 2 ? Qt::AlignRight : column.alignment == 1 ? Qt::AlignHCenter
+                                                                                      : Qt::AlignLeft) |
+                       Qt::AlignVCenter);
+        case Qt::DecorationRole: {
+            const int icon = column.iconIndex >= 0 ? column.iconIndex : column.smallIcon;
+            const QPixmap image = m_control->ImageFor(ListView::ImlColumnHeader, icon);
+            return image.isNull() ? QVariant() : QVariant(image);
+        }
+        default: return {};
+    }
+}
+
+QStringList ListModel::mimeTypes() const { return {ListView::DragMimeType()}; }
+
+QMimeData* ListModel::mimeData(const QModelIndexList& indexes) const {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << quint64(reinterpret_cast<quintptr>(m_control));
+    QList<qint64> ids;
+    for (const QModelIndex& index : indexes) {
+        const pcListItem* row = RowOfDisplay(index.row());
+        if (row && !ids.contains(row->id)) ids.append(row->id);
+    }
+    out << ids;
+    auto* data = new QMimeData;
+    data->setData(ListView::DragMimeType(), bytes);
+    QStringList texts;
+    for (qint64 id : ids) texts << rowsById.value(id)->text;
+    data->setText(texts.join(u'\n'));
+    return data;
+}
+
+Qt::DropActions ListModel::supportedDragActions() const { return Qt::CopyAction | Qt::MoveAction; }
+
+Qt::DropActions ListModel::supportedDropActions() const { return Qt::CopyAction | Qt::MoveAction; }
+
+bool ListModel::canDropMimeData(const QMimeData*, Qt::DropAction, int, int, const QModelIndex&) const {
+    return m_control->m_settings.OLEDropMode != 0;
+}
+
+// Drops are the host's to handle, through OLEDragDrop; the model never moves rows itself.
+bool ListModel::dropMimeData(const QMimeData*, Qt::DropAction, int, int, const QModelIndex&) {
+    return false;
+}
+
+// ---- ListDelegate ----
+
+void ListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const ListViewSettings& s = m_control->m_settings;
+    if (s.View == ListView::ViewSmallIcon || s.View == ListView::ViewList || s.View == ListView::ViewReport)
+        option->decorationPosition = QStyleOptionViewItem::Left;
+    else
+        option->decorationPosition = QStyleOptionViewItem::Top;
+    // Without full-row selection only the first column shows as selected.
+    if (s.View == ListView::ViewReport && !s.FullRowSelect && index.column() > 0)
+        option->state &= ~QStyle::State_Selected;
+    const bool focused = option->widget && option->widget->hasFocus();
+    if (s.HideSelection && !focused) option->state &= ~QStyle::State_Selected;
+    const pcListItem* row = static_cast<pcListItem*>(index.data(ListModel::RowPointerRole).value<void*>());
+    if (row && row->id == m_control->m_hotRowId && (s.OneClickActivate || s.TrackSelect)) {
+        option->state |= QStyle::State_MouseOver;
+        if (s.OneClickActivate) option->font.setUnderline(true);
+    }
+}
+
+void ListDelegate::PaintGroupHeader(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    painter->save();
+    QFont font = option.font;
+    font.setBold(true);
+    painter->setFont(font);
+    painter->setPen(option.palette.color(QPalette::Highlight));
+    const int align = index.data(ListModel::GroupAlignRole).toInt();
+    const Qt::Alignment horizontal = align == 2 ? Qt::AlignRight : align == 1 ? Qt::AlignHCenter : Qt::AlignLeft;
+    const QRect text = option.rect.adjusted(6, 0, -6, 0);
+    const QString header = index.data(Qt::DisplayRole).toString();
+    painter->drawText(text, int(horizontal | Qt::AlignVCenter), header);
+    // A rule beside the header text, as group headers have.
+    const int textWidth = QFontMetrics(font).horizontalAdvance(header);
+    const int y = option.rect.center().y();
+    if (horizontal == Qt::AlignLeft && text.left() + textWidth + 8 < text.right())
+        painter->drawLine(text.left() + textWidth + 8, y, text.right(), y);
+    painter->restore();
+}
+
+void ListDelegate::PaintTile(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    const pcListItem* row = static_cast<pcListItem*>(index.data(ListModel::RowPointerRole).value<void*>());
+    if (!row) return;
+    painter->save();
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    opt.text.clear();
+    opt.icon = QIcon();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, opt.widget);
+    const QSize iconSize = m_control->ImageSizeFor(ListView::ImlTile);
+    QPixmap image = m_control->ImageFor(ListView::ImlTile, row->icon);
+    if (image.isNull()) image = m_control->ImageFor(ListView::ImlLarge, row->icon);
+    const QRect iconRect(opt.rect.left() + 4, opt.rect.top() + (opt.rect.height() - iconSize.height()) / 2,
+                         iconSize.width(), iconSize.height());
+    if (row->cut) painter->setOpacity(0.5);
+    if (!image.isNull()) painter->drawPixmap(iconRect, image);
+    const bool selected = opt.state & QStyle::State_Selected;
+    const QColor text = selected ? opt.palette.color(QPalette::HighlightedText)
+                                 : opt.palette.brush(QPalette::Text).color();
+    const QFontMetrics metrics(opt.font);
+    int y = opt.rect.top() + 4;
+    const int x = iconRect.right() + 6;
+    const int width = opt.rect.right() - x - 2;
+    painter->setFont(opt.font);
+    painter->setPen(text);
+    painter->drawText(QRect(x, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                      metrics.elidedText(row->text, Qt::ElideRight, width));
+    y += metrics.height();
+    QColor dim = text;
+    if (!selected) dim = opt.palette.color(QPalette::Disabled, QPalette::Text);
+    painter->setPen(dim);
+    int lines = 0;
+    for (size_t cell = 0; cell < row->cells.size() && lines < m_control->m_tileLines; ++cell) {
+        if (cell >= row->showInTile.size() || !row->showInTile[cell]) continue;
+        painter->drawText(QRect(x, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                          metrics.elidedText(row->cells[cell], Qt::ElideRight, width));
+        y += metrics.height();
+        ++lines;
+    }
+    painter->restore();
+}
+
+void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (index.data(ListModel::IsGroupHeaderRole).toBool()) {
+        if (index.column() == 0) PaintGroupHeader(painter, option, index);
+        return;
+    }
+    const ListViewSettings& s = m_control->m_settings;
+    if (s.View == ListView::ViewTile) {
+        PaintTile(painter, option, index);
+        return;
+    }
+    const pcListItem* row = static_cast<pcListItem*>(index.data(ListModel::RowPointerRole).value<void*>());
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    painter->save();
+    if (row && row->cut) painter->setOpacity(0.5);
+
+    if (index.column() == 0 && row && s.View == ListView::ViewReport && row->indent > 0)
+        opt.rect.setLeft(opt.rect.left() + row->indent * m_control->ImageSizeFor(ListView::ImlSmall).width());
+    if (index.column() == 0 && row && row->stateIcon >= 0) {
+        const QPixmap state = m_control->ImageFor(ListView::ImlState, row->stateIcon);
+        if (!state.isNull()) {
+            const QRect place(opt.rect.left() + 1, opt.rect.top() + (opt.rect.height() - state.height()) / 2,
+                              state.width(), state.height());
+            painter->drawPixmap(place, state);
+            opt.rect.setLeft(place.right() + 3);
+        }
+    }
+    // A border around the icon instead of a filled selection, for large icons.
+    const bool borderOnly = s.ItemBorderSelect && s.View == ListView::ViewIcon && (opt.state & QStyle::State_Selected);
+    if (borderOnly) opt.state &= ~QStyle::State_Selected;
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    if (borderOnly) {
+        painter->setPen(QPen(opt.palette.color(QPalette::Highlight), 2));
+        painter->drawRect(opt.rect.adjusted(1, 1, -2, -2));
+    }
+    if (s.GridLines && s.View == ListView::ViewReport) {
+        painter->setOpacity(1.0);
+        painter->setPen(opt.palette.color(QPalette::Midlight));
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    }
+    painter->restore();
+}
+
+QSize ListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const ListViewSettings& s = m_control->m_settings;
+    const QWidget* view = option.widget;
+    if (index.data(ListModel::IsGroupHeaderRole).toBool()) {
+        const int height = QFontMetrics(option.font).height() + 8;
+        // A header as wide as the view starts a line of its own in the icon views.
+        const int width = qobject_cast<const QAbstractItemView*>(view) && s.View != ListView::ViewReport
+                              ? qMax(40, qobject_cast<const QAbstractItemView*>(view)->viewport()->width() - 12)
+                              : QStyledItemDelegate::sizeHint(option, index).width();
+        return {width, height};
+    }
+    if (s.View == ListView::ViewTile) {
+        const QSize icon = m_control->ImageSizeFor(ListView::ImlTile);
+        const int lines = 1 + m_control->m_tileLines;
+        return {qMax(220, icon.width() + 180), qMax(icon.height(), lines * QFontMetrics(option.font).height()) + 8};
+    }
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (s.View == ListView::ViewIcon) size.setWidth(qMax(size.width(), 76));
+    return size;
+}

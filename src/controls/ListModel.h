@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ListView.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QStyledItemDelegate>
+
+#include <memory>
+#include <vector>
+
+// The rows, columns, groups and work areas of one ListView, and the Qt model its views show.
+// Rows are kept by position; every row also knows its position, so that a handle finds its row
+// (by ID) and the row's position without searching. While groups are shown the view's rows are
+// the group headers followed by their rows; otherwise view row and position are the same.
+class ListModel final : public QAbstractTableModel {
+public:
+    enum Roles { IsGroupHeaderRole = Qt::UserRole + 1, GroupAlignRole, RowPointerRole };
+
+    explicit ListModel(ListView* control);
+
+    // ---- storage ----
+    std::vector<std::unique_ptr<pcListItem>> rows;
+    QHash<qint64, pcListItem*> rowsById;
+    QHash<QString, pcListItem*> rowKeys;  // case-folded keys
+    std::vector<ListColumn> columns;
+    std::vector<ListGroup> groups;
+    QHash<QString, qint64> groupKeys;     // case-folded keys
+    std::vector<ListWorkArea> workAreas;
+    bool groupsEnabled = false;
+
+    static QString Fold(const QString& key) { return key.toCaseFolded(); }
+
+    pcListItem* RowAt(int position) const { return rows[size_t(position)].get(); }
+    int RowCount() const { return int(rows.size()); }
+    int ColumnIndexOf(qint64 id) const;
+    int GroupIndexOf(qint64 id) const;
+    bool Grouped() const { return groupsEnabled && !groups.empty(); }
+
+    // ---- changes (each tells the views) ----
+    void InsertRow(int position, std::unique_ptr<pcListItem> row);
+    void RemoveRow(int position);
+    void ClearRows();
+    void InsertColumn(int place, ListColumn column);
+    void RemoveColumn(int place);
+    void RowChanged(const pcListItem* row);
+    void ColumnChanged(int place);
+    void GroupsChanged();                 // groups added, removed, renamed, collapsed
+    void Sort(const std::function<bool(const pcListItem*, const pcListItem*)>& less);
+    void RefreshAll();
+
+    // ---- view rows ----
+    int DisplayRowOf(const pcListItem* row) const;  // -1 when not shown
+    pcListItem* RowOfDisplay(int displayRow) const;  // nullptr for a group header
+    const ListGroup* GroupOfDisplay(int displayRow) const;
+
+    // QAbstractItemModel
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
+    Qt::DropActions supportedDropActions() const override;
+    bool canDropMimeData(const QMimeData*, Qt::DropAction, int, int, const QModelIndex&) const override;
+    bool dropMimeData(const QMimeData*, Qt::DropAction, int, int, const QModelIndex&) override;
+
+private:
+    struct DisplayEntry {
+        pcListItem* row;  // nullptr: the header of `group`
+        int group;
+    };
+    void RebuildDisplay();
+    void Renumber(int from);
+
+    ListView* m_control;
+    std::vector<DisplayEntry> m_display;
+    QHash<const pcListItem*, int> m_displayOfRow;
+};
+
+// Draws the rows as the control's settings say: per-row colours and fonts, faded cut rows,
+// indents, state icons, group headers, tiles, grid lines and the selection.
+class ListDelegate final : public QStyledItemDelegate {
+public:
+    explicit ListDelegate(ListView* control, QObject* parent) : QStyledItemDelegate(parent), m_control(control) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    void PaintGroupHeader(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void PaintTile(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    ListView* m_control;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "OleColor.h"
+
+#include <QColor>
+#include <QPalette>
+
+// OLE colours as Qt colours: an RGB value (red in the low byte), or a system colour reference
+// (0x80000000 | index) taken from the palette, so that the controls follow the platform's
+// colours. -1 and unknown system colours give an invalid QColor: "use the default".
+QColor TranslateColor(OleColor color, const QPalette& palette);
+
+// The OLE value of an RGB colour.
+OleColor ToOleColor(const QColor& color);
+
+namespace SystemColors {
+constexpr OleColor ButtonFace = OleColors::SystemFlag | 15;
+constexpr OleColor WindowBackground = OleColors::SystemFlag | 5;
+constexpr OleColor WindowText = OleColors::SystemFlag | 8;
+constexpr OleColor Highlight = OleColors::SystemFlag | 13;
+constexpr OleColor HighlightText = OleColors::SystemFlag | 14;
+constexpr OleColor GrayText = OleColors::SystemFlag | 17;
+constexpr OleColor ButtonText = OleColors::SystemFlag | 18;
+}  // namespace SystemColors

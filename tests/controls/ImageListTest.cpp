@@ -1,0 +1,179 @@
+#include "TestSupport.h"
+#include "cImageList.h"
+#include "mAlphaIcon.h"
+#include "mUxThemeSupport.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDataStream>
+#include <QDialog>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window's command strip: seven 16 x 16 images on magenta, each a coloured square.
+QImage CommandStrip() {
+    QImage strip(112, 16, QImage::Format_RGB888);
+    strip.fill(QColor(255, 0, 255));
+    QPainter painter(&strip);
+    for (int i = 0; i < 7; ++i) painter.fillRect(i * 16 + 3, 3, 10, 10, QColor::fromHsv(i * 50, 200, 200));
+    return strip;
+}
+
+TEST(ImageList, HasAHandleOnlyOnceCreated) {
+    cImageList list;
+    EXPECT_EQ(list.hIml(), 0);
+    ASSERT_TRUE(list.Create());
+    const qintptr first = list.hIml();
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(cImageList::FromHandle(first), &list);
+    list.AddFromHandle(CommandStrip());
+    ASSERT_TRUE(list.Create());
+    EXPECT_NE(list.hIml(), first);
+    EXPECT_EQ(cImageList::FromHandle(first), nullptr);
+    EXPECT_EQ(list.ImageCount(), 0);
+}
+
+TEST(ImageList, CutsTheCommandStripIntoSevenImagesWithMagentaTransparent) {
+    cImageList list;
+    list.setColourDepth(24);
+    ASSERT_TRUE(list.Create());
+    ASSERT_TRUE(list.AddFromHandle(CommandStrip(), cImageList::Bitmap, {}, OleColors::Default));
+    ASSERT_EQ(list.ImageCount(), 7);
+    for (int i = 0; i < 7; ++i) {
+        const QImage image = list.ItemPicture(i).toImage();
+        EXPECT_EQ(image.size(), QSize(16, 16));
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << i;
+        EXPECT_EQ(qAlpha(image.pixel(8, 8)), 255) << i;
+    }
+    EXPECT_EQ(list.ImagePictureStrip().width(), 112);
+}
+
+TEST(ImageList, AnExplicitMaskColourIsAnOleColour) {
+    QImage strip(32, 16, QImage::Format_RGB32);
+    strip.fill(QColor(0, 128, 0));
+    strip.setPixel(5, 5, qRgb(255, 0, 0));
+    cImageList list;
+    list.Create();
+    list.AddFromHandle(strip, cImageList::Bitmap, {}, 0x0000FF);  // red in the low byte
+    const QImage image = list.ItemPicture(0).toImage();
+    EXPECT_EQ(qAlpha(image.pixel(5, 5)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 255);
+}
+
+TEST(ImageList, KeysNameTheFirstNewImageAndPlaceLaterOnes) {
+    cImageList list;
+    list.Create();
+    EXPECT_TRUE(list.AddFromHandle(CommandStrip(), cImageList::Bitmap, "open"));
+    EXPECT_EQ(list.ItemIndex("open"), 0);
+    EXPECT_EQ(list.ItemKey(1), "");
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    EXPECT_TRUE(list.AddFromHandle(QIcon(red), cImageList::Icon, "red", OleColors::Default, "open"));
+    EXPECT_EQ(list.ItemIndex("red"), 1);
+    EXPECT_EQ(list.ImageCount(), 8);
+    EXPECT_FALSE(list.AddFromHandle(QIcon(red), cImageList::Icon, "x", OleColors::Default, "unknown"));
+    EXPECT_TRUE(list.AddFromHandle(QIcon(red), cImageList::Icon, "open"));  // key taken: not stored
+    EXPECT_EQ(list.ItemIndex("open"), 0);
+    EXPECT_EQ(list.ImageCount(), 9);
+    EXPECT_TRUE(list.RemoveImage(1));
+    EXPECT_FALSE(list.KeyExists("red"));
+    EXPECT_TRUE(list.SwapOrCopyImage(0, 1));
+    EXPECT_EQ(list.ItemIndex("open"), 0);
+}
+
+TEST(ImageList, WithoutAListOrAnImageNothingIsAdded) {
+    cImageList list;
+    EXPECT_FALSE(list.AddFromHandle(CommandStrip()));
+    list.Create();
+    EXPECT_FALSE(list.AddFromHandle(QImage()));
+    EXPECT_EQ(list.ItemPicture(3).isNull(), true);
+}
+
+TEST(ImageList, TranslatesColours) {
+    EXPECT_EQ(cImageList::TranslateColor(0xFF0000), QColor(0, 0, 255));
+    EXPECT_EQ(cImageList::TranslateColor(0x80000008), QApplication::palette().color(QPalette::Text));
+    EXPECT_GT(cImageList::SystemColourDepth(), 0);
+}
+
+TEST(ThemeSupport, IsThereOnceAndFixesOnlyGraphicalButtons) {
+    EXPECT_TRUE(mUxThemeSupport::IsComCtl6Loaded());
+    mUxThemeSupport::InitThemeSupport();
+    const QString style = QApplication::style()->name();
+    mUxThemeSupport::InitThemeSupport();
+    EXPECT_EQ(QApplication::style()->name(), style);
+    EXPECT_NE(style.toLower(), "windows");
+
+    QDialog dialog;
+    auto* ok = new QPushButton("OK", &dialog);
+    auto* check = new QCheckBox("Associate", &dialog);
+    check->move(0, 40);
+    dialog.resize(200, 100);
+    const QImage before = dialog.grab().toImage();
+    EXPECT_TRUE(mUxThemeSupport::FixThemeSupport(&dialog));
+    EXPECT_EQ(dialog.grab().toImage(), before);
+
+    QPixmap picture(16, 16);
+    picture.fill(Qt::blue);
+    ok->setProperty("Style", 1);
+    ok->setProperty("Picture", picture);
+    EXPECT_TRUE(mUxThemeSupport::FixThemeSupport(&dialog));
+    EXPECT_FALSE(ok->icon().isNull());
+    EXPECT_TRUE(check->icon().isNull());
+}
+
+// Writes an .ico with PNG images of the given sizes.
+void WriteIcon(const QString& path, const QList<int>& sizes) {
+    QByteArray directory, images;
+    QByteArray header;
+    QDataStream h(&header, QIODevice::WriteOnly);
+    h.setByteOrder(QDataStream::LittleEndian);
+    h << quint16(0) << quint16(1) << quint16(sizes.size());
+    quint32 offset = 6 + 16 * quint32(sizes.size());
+    QDataStream d(&directory, QIODevice::WriteOnly);
+    d.setByteOrder(QDataStream::LittleEndian);
+    for (int size : sizes) {
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.fillRect(1, 1, size - 2, size - 2, QColor(30, 80, 200));
+        painter.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        d << quint8(size == 256 ? 0 : size) << quint8(size == 256 ? 0 : size) << quint8(0) << quint8(0)
+          << quint16(1) << quint16(32) << quint32(png.size()) << offset;
+        offset += quint32(png.size());
+        images += png;
+    }
+    testing_support::WriteFile(path, header + directory + images);
+}
+
+TEST(WindowIcon, IsSetAtTheLargeAndSmallSizesOnTheWindowAndItsOwner) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("program.ico");
+    WriteIcon(path, {16, 24, 32, 48});
+    QWidget owner;
+    QWidget window(&owner, Qt::Window);
+    mAlphaIcon::SetWindowIcon(&window, path, true);
+    const QList<QSize> sizes = window.windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_FALSE(owner.windowIcon().isNull());
+    EXPECT_EQ(qAlpha(window.windowIcon().pixmap(QSize(32, 32)).toImage().pixel(0, 0)), 0);
+
+    QWidget other;
+    mAlphaIcon::SetWindowIcon(&other, dir.filePath("missing.ico"), false);
+    EXPECT_TRUE(other.windowIcon().availableSizes().isEmpty() ||
+                other.windowIcon().cacheKey() == QApplication::windowIcon().cacheKey());
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace testing_support {
+
+// Renders a widget to <build>/screenshots/<name>.png and answers the file's path (empty when
+// it could not be written).
+QString SaveScreenshot(QWidget* widget, const QString& name);
+
+}  // namespace testing_support
