@@ -14,6 +14,7 @@ constexpr Entry Table[] = {
     {ControlError::ObjectUnloaded, "Object has been unloaded."},
     {ControlError::KeyAlreadyUsed, "This key is already associated with an element of this collection."},
     {ControlError::CellOutOfRange, ""},
+    {ControlError::OwnerDoesNotExist, "Owning CommandBar Control does not exist."},
     {ControlError::ItemDoesNotExist, "Item does not exist."},
     {ControlError::FailedToAddItem, "Failed to add the item"},
 };

@@ -15,6 +15,7 @@ public:
         ObjectUnloaded = 364,
         KeyAlreadyUsed = 457,
         CellOutOfRange = 0x8004000A,
+        OwnerDoesNotExist = 0x800462AE,
         ItemDoesNotExist = 0x800462AF,
         FailedToAddItem = 0x800462B3,
     };

@@ -5,6 +5,7 @@
 #include "ListViewViews.h"
 #include "OleColorQt.h"
 #include "ScaleMode.h"
+#include "VirtualKeys.h"
 #include "cImageList.h"
 
 #include <QApplication>
@@ -24,31 +25,6 @@
 
 #include <cmath>
 
-// ---- VIndex ----
-
-bool VIndex::IsNumeric() const {
-    if (!std::holds_alternative<QString>(m_value)) return true;
-    bool ok = false;
-    std::get<QString>(m_value).trimmed().toDouble(&ok);
-    return ok;
-}
-
-qint64 VIndex::Position() const {
-    if (const auto* whole = std::get_if<qint64>(&m_value)) return *whole;
-    double value = 0;
-    if (const auto* real = std::get_if<double>(&m_value))
-        value = *real;
-    else
-        value = std::get<QString>(m_value).trimmed().toDouble();
-    return qint64(std::nearbyint(value));
-}
-
-QString VIndex::Text() const {
-    if (const auto* whole = std::get_if<qint64>(&m_value)) return QString::number(*whole);
-    if (const auto* real = std::get_if<double>(&m_value)) return QString::number(*real);
-    return std::get<QString>(m_value);
-}
-
 // ---- counters ----
 
 namespace {
@@ -56,33 +32,6 @@ namespace {
 qint64 g_rowIds = 0;     // rows and groups
 qint64 g_columnIds = 0;
 qint64 g_workAreaIds = 0;
-
-int VbKeyCode(int qtKey) {
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
-    switch (qtKey) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Return: case Qt::Key_Enter: return 13;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt: return 18;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Space: return 32;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_Insert: return 45;
-        case Qt::Key_Delete: return 46;
-        default: return qtKey;
-    }
-}
 
 int VbButton(Qt::MouseButton button) {
     switch (button) {
@@ -98,10 +47,7 @@ int VbButtons(Qt::MouseButtons buttons) {
            (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
-int VbShift(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
+int VbShift(Qt::KeyboardModifiers modifiers) { return VirtualKeys::ModifierState(modifiers); }
 
 }  // namespace
 
@@ -868,11 +814,11 @@ bool ListView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            emit KeyDown(VbKeyCode(key->key()), VbShift(key->modifiers()));
+            emit KeyDown(VirtualKeys::FromQtKey(key->key()), VbShift(key->modifiers()));
             if (!key->text().isEmpty() && key->text().at(0).unicode() >= 8) emit KeyPress(key->text().at(0).unicode());
         } else if (event->type() == QEvent::KeyRelease) {
             auto* key = static_cast<QKeyEvent*>(event);
-            emit KeyUp(VbKeyCode(key->key()), VbShift(key->modifiers()));
+            emit KeyUp(VirtualKeys::FromQtKey(key->key()), VbShift(key->modifiers()));
         }
         return false;
     }

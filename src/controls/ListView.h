@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OleColor.h"
+#include "VIndex.h"
 
 #include <QFont>
 #include <QIcon>
@@ -20,25 +21,6 @@ class ListModel;
 class ListView;
 class QAbstractItemView;
 class QStackedLayout;
-
-// An index argument of the collections: a position when it is numeric (a number, or a text
-// that reads as a number), else a key.
-class VIndex {
-public:
-    VIndex(int position) : m_value(qint64(position)) {}
-    VIndex(qint64 position) : m_value(position) {}
-    VIndex(double position) : m_value(position) {}
-    VIndex(const QString& text) : m_value(text) {}
-    VIndex(const char* text) : m_value(QString::fromUtf8(text)) {}
-
-    bool IsNumeric() const;
-    // The position as a whole number (a half to the even neighbour); 0 when not numeric.
-    qint64 Position() const;
-    QString Text() const;
-
-private:
-    std::variant<qint64, double, QString> m_value;
-};
 
 // The data of one row, owned by its control.
 struct pcListItem {

@@ -1,0 +1,303 @@
+#pragma once
+
+#include "OleColor.h"
+#include "VIndex.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class cImageList;
+class CommandBar;
+struct CommandBarRecord;
+struct CommandButtonRecord;
+
+// ---- handles: light views that find their instance again on every use ----
+
+class cCommandBar;
+
+class cButton {
+public:
+    QString Key() const;
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    int IconIndex() const;
+    void setIconIndex(int index);
+    OleColor ColorBox() const;
+    void setColorBox(OleColor color);
+    QString ToolTip() const;
+    void setToolTip(const QString& text);
+    int ShortcutKey() const;
+    void setShortcutKey(int virtualKey);
+    int ShortcutModifiers() const;
+    void setShortcutModifiers(int modifiers);
+    int Style() const;
+    std::optional<cCommandBar> Bar() const;
+    void setBar(const std::optional<cCommandBar>& bar);
+    bool Checked() const;
+    void setChecked(bool checked);
+    bool Enabled() const;
+    void setEnabled(bool enabled);
+    bool Locked() const;
+    void setLocked(bool locked);
+    bool Visible() const;
+    void setVisible(bool visible);
+    bool ShowCaptionInToolbar() const;
+    void setShowCaptionInToolbar(bool show);
+    bool ShowDropDownInToolbar() const;
+    void setShowDropDownInToolbar(bool show);
+    QString Tag() const;
+    void setTag(const QString& tag);
+    qint64 ItemData() const;
+    void setItemData(qint64 value);
+    int PanelWidth() const;
+    void setPanelWidth(int pixels);
+    QWidget* PanelControl() const;
+    void setPanelControl(QWidget* control);
+
+private:
+    friend class cButtons;
+    friend class cCommandBarButtons;
+    friend class CommandBar;
+    friend class CommandBarProgram;
+    cButton(CommandBar* instance, const QString& key) : m_instance(instance), m_key(key) {}
+    CommandButtonRecord* Find() const;
+    QPointer<CommandBar> m_instance;
+    QString m_key;
+};
+
+class cCommandBarButtons {
+public:
+    void Add(const std::optional<cButton>& button);
+    void InsertBefore(const cButton& button, const cButton& before);
+    void InsertAfter(const cButton& button, const cButton& after);
+    void Remove(const QString& key);
+    void Clear();
+    cButton Item(const VIndex& index) const;
+    int Count() const;
+
+private:
+    friend class cCommandBar;
+    cCommandBarButtons(CommandBar* instance, const QString& barKey) : m_instance(instance), m_barKey(barKey) {}
+    CommandBarRecord* Find() const;
+    QPointer<CommandBar> m_instance;
+    QString m_barKey;
+};
+
+class cCommandBar {
+public:
+    QString Key() const;
+    QString Title() const;
+    void setTitle(const QString& title);
+    cCommandBarButtons Buttons() const;
+
+private:
+    friend class cCommandBars;
+    friend class cButton;
+    friend class CommandBar;
+    friend class CommandBarProgram;
+    cCommandBar(CommandBar* instance, const QString& key) : m_instance(instance), m_key(key) {}
+    CommandBarRecord* Find() const;
+    QPointer<CommandBar> m_instance;
+    QString m_key;
+};
+
+class cButtons {
+public:
+    cButton Add(const QString& sKey, int iIcon = -1, const QString& sCaption = {}, int eStyle = 0,
+                const QString& sToolTip = {}, int vShortcutKey = 0, int eShortcutModifier = 2);
+    cButton Item(const VIndex& index) const;  // a position (creation order) or a key
+    void Remove(const QString& key);
+    int Count() const;
+
+private:
+    friend class CommandBar;
+    explicit cButtons(CommandBar* instance) : m_instance(instance) {}
+    QPointer<CommandBar> m_instance;
+};
+
+class cCommandBars {
+public:
+    cCommandBar Add(const QString& sKey, const QString& sTitle = {});
+    cCommandBar Item(const VIndex& index) const;
+    void Remove(const QString& key);
+    int Count() const;
+
+private:
+    friend class CommandBar;
+    explicit cCommandBars(CommandBar* instance) : m_instance(instance) {}
+    QPointer<CommandBar> m_instance;
+};
+
+// Shows one bar of commands: as a menu bar (MainMenu), as a toolbar, or, in a pooled spare
+// instance turned into a top-level window, as a drop-down menu. Buttons and bars belong to the
+// whole program; every instance reaches them through Buttons and CommandBars, and a change to a
+// button shows at once wherever it stands. The first instance watches the keyboard of the
+// application: Alt and access keys drive the menus, and shortcuts reach their buttons.
+class CommandBar : public QWidget {
+    Q_OBJECT
+
+public:
+    enum ButtonStyles { Normal = 0, Separator = 1, Split = 2, Panel = 3, Check = 4, OptionAlways = 5, Option = 6 };
+    enum Alignments { AlignNone = 0, AlignTop = 1, AlignBottom = 2, AlignLeft = 3, AlignRight = 4 };
+
+    explicit CommandBar(QWidget* parent = nullptr);
+    ~CommandBar() override;
+
+    cButtons Buttons();
+    cCommandBars CommandBars();
+
+    std::optional<cCommandBar> Toolbar();
+    void setToolbar(const std::optional<cCommandBar>& bar);
+    bool MainMenu() const { return m_mainMenu; }
+    void setMainMenu(bool value);
+    int Orientation() const { return m_orientation; }
+    void setOrientation(int value);
+    int ButtonTextPosition() const { return m_textPosition; }
+    void setButtonTextPosition(int value);
+    static int Style();
+    static void setStyle(int style);
+    static bool HideInfrequentlyUsed();
+    static void setHideInfrequentlyUsed(bool value);
+    QFont Font() const { return m_font; }
+    void setFont(const QFont& font);
+    bool Enabled() const { return m_enabled; }
+    void setEnabled(bool value);
+    bool Redraw() const { return m_redraw; }
+    void setRedraw(bool value);
+    // Write-only: an image list object or its handle.
+    void setMenuImageList(const cImageList* list);
+    void setMenuImageList(qintptr hIml);
+    void setToolbarImageList(const cImageList* list);
+    void setToolbarImageList(qintptr hIml);
+    int IdealSize() const;
+    QWidget* hWnd() { return this; }
+    QPixmap BackgroundImage() const { return m_background; }
+    void setBackgroundImage(const QPixmap& picture);
+    QColor CustomColor() const { return m_customColor; }
+    void setCustomColor(const QColor& color);
+    QColor StyleColor() const { return m_styleColor; }
+    void setStyleColor(const QColor& color);
+    bool UseStyleColor() const { return m_useStyleColor; }
+    void setUseStyleColor(bool value);
+    int Align() const { return m_align; }
+    void setAlign(int align);
+
+    void ShowPopupMenu(int x, int y, const cCommandBar& bar);
+    void ShowChevronMenu(int x, int y);
+    QPoint ClientCoordinatesToScreen(const QPoint& point, QWidget* window = nullptr) const;
+    QPoint ScreenCoordinatesToClient(const QPoint& point, QWidget* window = nullptr) const;
+    // Hue (degrees), luminance and saturation (-100..100) changed.
+    static QImage AdjustImage(const QImage& image, int hue, int luminance, int saturation);
+    void AdjustBackgroundImage(int hue, int luminance, int saturation);
+
+    bool IsPopup() const { return m_popup; }
+    // Where a button stands on this instance, in its own coordinates; empty when the instance
+    // does not show it or it did not fit.
+    QRect ButtonRect(const QString& key) const;
+    // The button highlighted by the pointer or the keyboard, if any.
+    std::optional<cButton> HotButton();
+    // The tooltip the instance shows for a button: its text and, with a shortcut, " (Ctrl+O)".
+    static QString ToolTipText(const cButton& button);
+
+signals:
+    void ButtonClick(cButton button);
+    void ButtonDropDown(cButton button, bool& cancel);
+    void BeforeShowMenu(cCommandBar bar);
+    void AfterShowMenu(cCommandBar bar);
+    void RequestNewInstance(CommandBar*& instance);
+    void Resize();
+    void RightClick(std::optional<cButton> button, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class CommandBarProgram;
+    friend class cButton;
+    friend class cButtons;
+    friend class cCommandBars;
+    friend class cCommandBar;
+    friend class cCommandBarButtons;
+
+    struct Item {
+        CommandButtonRecord* button = nullptr;
+        QRect rect;
+        QRect dropRect;  // the split button's drop-down part
+        bool hidden = false;
+    };
+
+    void Attach(CommandBarRecord* bar);
+    void Detach();
+    void Relayout();
+    void LayoutBar();
+    void LayoutPopup();
+    QSize ButtonSize(const CommandButtonRecord* button) const;
+    bool Horizontal() const { return m_orientation == 0 || m_orientation == 3; }
+    int ItemAt(const QPoint& point, bool* onDropPart = nullptr) const;
+    QPixmap IconFor(const CommandButtonRecord* button, bool enabled) const;
+    QWidget* Form() const;
+    void DockToParent();
+    void PaintItem(QPainter& painter, const Item& item, int index) const;
+
+    // menus and choosing
+    void Choose(int index);
+    void ChooseButton(CommandButtonRecord* button);
+    bool OpenMenu(int index, bool fromKeyboard);
+    // Opens the item's menu (first row highlighted) or, for a button without one, chooses it.
+    void ActivateItem(int index);
+    bool OpenPopup(CommandBarRecord* bar, const QPoint& at, int openerItem, bool fromKeyboard);
+    void SetHot(int index);
+    int NextRow(int from, int step) const;
+    int FirstRow() const;
+    int ItemWithAccessKey(QChar key) const;
+    bool HandleMenuKey(int qtKey, const QString& text);
+
+    CommandBarRecord* m_bar = nullptr;
+    std::vector<Item> m_items;
+    bool m_mainMenu = false;
+    int m_orientation = 0;
+    int m_textPosition = 0;
+    QFont m_font;
+    bool m_enabled = true;
+    bool m_redraw = true;
+    qintptr m_menuImageList = 0;
+    qintptr m_toolbarImageList = 0;
+    QPixmap m_background;
+    QColor m_customColor;
+    QColor m_styleColor;
+    bool m_useStyleColor = false;
+    int m_align = AlignNone;
+    bool m_popup = false;
+    int m_hot = -1;
+    int m_pressed = -1;
+    bool m_pressedOnDrop = false;
+    int m_menuOpen = -1;  // the item whose drop-down menu is open
+    int m_idealSize = 0;
+    QTimer m_lostMouse;   // tmrLostMouse
+    QTimer m_menuPopup;   // tmrMenuPopup
+    bool m_layingOut = false;
+};
+
+// An empty companion of the command bar, without behaviour of its own.
+class CommandBarDock : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CommandBarDock(QWidget* parent = nullptr) : QWidget(parent) {}
+};
