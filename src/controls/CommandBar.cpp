@@ -1016,6 +1016,10 @@ bool CommandBar::event(QEvent* event) {
             QToolTip::showText(help->globalPos(), tip, this);
         return true;
     }
+    // A changed system setting (style, palette, application font) lays the bar out again.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::ApplicationFontChange)
+        Relayout();
     return QWidget::event(event);
 }
 
