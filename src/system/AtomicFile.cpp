@@ -27,7 +27,10 @@ AtomicFile::AtomicFile(const QString& path) : m_path(path), m_target(path.toLoca
 AtomicFile::~AtomicFile() { Discard(); }
 
 bool AtomicFile::Fail(int error) {
-    if (!m_failed) m_error = mErrorAPI::GetSystemErrorText(error).trimmed();
+    if (!m_failed) {
+        m_error = mErrorAPI::GetSystemErrorText(error).trimmed();
+        m_errorCode = error;
+    }
     m_failed = true;
     Discard();
     return false;

@@ -19,8 +19,9 @@ public:
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
     bool commit();
 
-    // The system's reason for the first failure.
+    // The system's reason for the first failure, as text and as an errno code.
     QString errorString() const { return m_error; }
+    int errorCode() const { return m_errorCode; }
 
 private:
     bool Fail(int error);
@@ -32,6 +33,7 @@ private:
     int m_fd = -1;
     bool m_failed = false;
     QString m_error;
+    int m_errorCode = 0;
 };
 
 // Writes bytes to path with AtomicFile; answers an empty text or the reason it failed.

@@ -1,0 +1,335 @@
+#include "FreedesktopAssociations.h"
+
+#include "AppInfo.h"
+#include "AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace {
+
+const QString Defaults = QStringLiteral("Default Applications");
+const QString Added = QStringLiteral("Added Associations");
+
+// A key file (mimeapps.list, desktop entries) kept line by line, so that what we do not touch
+// stays as it was.
+class KeyFile {
+public:
+    bool Load(const QString& path) {
+        m_lines.clear();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        for (const QByteArray& line : file.readAll().split('\n')) m_lines << QString::fromUtf8(line);
+        while (!m_lines.isEmpty() && m_lines.last().trimmed().isEmpty()) m_lines.removeLast();
+        return true;
+    }
+    QString Value(const QString& section, const QString& key) const {
+        const qsizetype at = Find(section, key);
+        return at < 0 ? QString() : m_lines[at].mid(m_lines[at].indexOf(u'=') + 1).trimmed();
+    }
+    void SetValue(const QString& section, const QString& key, const QString& value) {
+        const qsizetype at = Find(section, key);
+        if (at >= 0) {
+            m_lines[at] = key + u'=' + value;
+            return;
+        }
+        qsizetype header = m_lines.indexOf(u'[' + section + u']');
+        if (header < 0) {
+            if (!m_lines.isEmpty()) m_lines << QString();
+            m_lines << u'[' + section + u']';
+            header = m_lines.size() - 1;
+        }
+        qsizetype end = header + 1;
+        while (end < m_lines.size() && !m_lines[end].startsWith(u'[')) ++end;
+        while (end > header + 1 && m_lines[end - 1].trimmed().isEmpty()) --end;
+        m_lines.insert(end, key + u'=' + value);
+    }
+    void Remove(const QString& section, const QString& key) {
+        const qsizetype at = Find(section, key);
+        if (at >= 0) m_lines.removeAt(at);
+    }
+    QByteArray Bytes() const { return (m_lines.join(u'\n') + u'\n').toUtf8(); }
+
+private:
+    qsizetype Find(const QString& section, const QString& key) const {
+        bool inSection = false;
+        for (qsizetype i = 0; i < m_lines.size(); ++i) {
+            const QString line = m_lines[i].trimmed();
+            if (line.startsWith(u'[')) {
+                inSection = line == u'[' + section + u']';
+                continue;
+            }
+            if (inSection && line.section(u'=', 0, 0).trimmed() == key) return i;
+        }
+        return -1;
+    }
+    QStringList m_lines;
+};
+
+QString Home() { return QDir::homePath(); }
+
+QStringList EnvDirs(const char* variable, const QString& fallback) {
+    QString value = qEnvironmentVariable(variable);
+    if (value.isEmpty()) value = fallback;
+    return value.split(u':', Qt::SkipEmptyParts);
+}
+
+// Makes a folder and the folders above it; 0 or an errno code.
+int MakeFolders(const QString& path) {
+    QString built;
+    for (const QString& part : path.split(u'/', Qt::SkipEmptyParts)) {
+        built += u'/' + part;
+        const QByteArray native = built.toLocal8Bit();
+        if (mkdir(native.constData(), 0755) != 0 && errno != EEXIST) return errno;
+    }
+    struct stat st {};
+    if (stat(path.toLocal8Bit().constData(), &st) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+int WriteWhole(const QString& path, const QByteArray& bytes) {
+    if (const int error = MakeFolders(QFileInfo(path).absolutePath())) return error;
+    AtomicFile file(path);
+    if (file.open() && file.write(bytes) && file.commit()) return 0;
+    return file.errorCode() ? file.errorCode() : EIO;
+}
+
+QStringList MimeAppsFiles() {
+    QStringList files;
+    if (FreedesktopAssociations::Elevated()) {
+        files << QStringLiteral("/etc/xdg/mimeapps.list");
+    } else {
+        files << FreedesktopAssociations::ConfigHome() + QStringLiteral("/mimeapps.list");
+        for (const QString& dir : EnvDirs("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg")))
+            files << dir + QStringLiteral("/mimeapps.list");
+        files << FreedesktopAssociations::DataHome() + QStringLiteral("/applications/mimeapps.list");
+    }
+    for (const QString& dir : EnvDirs("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share")))
+        files << dir + QStringLiteral("/applications/mimeapps.list");
+    return files;
+}
+
+QString FindDesktopFile(const QString& id) {
+    QStringList dirs{FreedesktopAssociations::DataHome()};
+    dirs << EnvDirs("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+    for (const QString& dir : dirs) {
+        const QString path = dir + QStringLiteral("/applications/") + id;
+        if (QFileInfo::exists(path)) return path;
+    }
+    return {};
+}
+
+QString MimePackage() {
+    return QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+        "  <mime-type type=\"%1\">\n"
+        "    <comment>3DMark result file</comment>\n"
+        "    <glob pattern=\"*.3dr\"/>\n"
+        "  </mime-type>\n"
+        "  <mime-type type=\"%2\">\n"
+        "    <comment>PCMark result file</comment>\n"
+        "    <glob pattern=\"*.pcr\"/>\n"
+        "  </mime-type>\n"
+        "</mime-info>\n")
+        .arg(FreedesktopAssociations::OwnType(QStringLiteral(".3dr")),
+             FreedesktopAssociations::OwnType(QStringLiteral(".pcr")));
+}
+
+}  // namespace
+
+bool FreedesktopAssociations::Elevated() { return !qEnvironmentVariableIsEmpty("PKEXEC_UID"); }
+
+QString FreedesktopAssociations::DataHome() {
+    if (Elevated()) return QStringLiteral("/usr/local/share");
+    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    return home.isEmpty() ? Home() + QStringLiteral("/.local/share") : home;
+}
+
+QString FreedesktopAssociations::ConfigHome() {
+    if (Elevated()) return QStringLiteral("/etc/xdg");
+    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    return home.isEmpty() ? Home() + QStringLiteral("/.config") : home;
+}
+
+QString FreedesktopAssociations::OwnType(const QString& extension) {
+    return extension.compare(QLatin1String(".pcr"), Qt::CaseInsensitive) == 0
+               ? QStringLiteral("application/x-pcmark-result")
+               : QStringLiteral("application/x-3dmark-result");
+}
+
+QString FreedesktopAssociations::FileType(const QString& extension) {
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("result") + extension, QMimeDatabase::MatchExtension);
+    if (!type.isValid() || type.isDefault()) return OwnType(extension);
+    return type.name();
+}
+
+QString FreedesktopAssociations::QuoteExecArgument(const QString& argument) {
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    QString quoted = argument;
+    quoted.replace(u'%', QStringLiteral("%%"));
+    bool needsQuotes = false;
+    for (const QChar c : argument)
+        if (reserved.contains(c)) needsQuotes = true;
+    if (needsQuotes) {
+        QString inner;
+        for (const QChar c : quoted) {
+            if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') inner += u'\\';
+            inner += c;
+        }
+        quoted = u'"' + inner + u'"';
+    }
+    // The value is a string of the key file, whose own escape is the backslash.
+    quoted.replace(u'\\', QStringLiteral("\\\\"));
+    return quoted;
+}
+
+QStringList FreedesktopAssociations::SplitExec(const QString& exec) {
+    // First the key file's escapes, then the quoting of the arguments.
+    QString value;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        if (exec.at(i) == u'\\' && i + 1 < exec.size()) {
+            const QChar next = exec.at(++i);
+            value += next == u's' ? QChar(u' ') : next == u'n' ? QChar(u'\n') : next == u't' ? QChar(u'\t')
+                     : next == u'r' ? QChar(u'\r') : next;
+        } else {
+            value += exec.at(i);
+        }
+    }
+    QStringList arguments;
+    QString current;
+    bool inQuotes = false;
+    bool any = false;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (inQuotes) {
+            if (c == u'\\' && i + 1 < value.size()) {
+                current += value.at(++i);
+            } else if (c == u'"') {
+                inQuotes = false;
+            } else {
+                current += c;
+            }
+        } else if (c == u'"') {
+            inQuotes = true;
+            any = true;
+        } else if (c == u' ' || c == u'\t') {
+            if (any || !current.isEmpty()) arguments << current;
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+        }
+    }
+    if (any || !current.isEmpty()) arguments << current;
+    for (QString& argument : arguments) argument.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    return arguments;
+}
+
+int FreedesktopAssociations::SetVerbCommand(const QString& type, const QString& verb, const QString& command) {
+    if (verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0) return ENOTSUP;
+    const qsizetype blank = command.lastIndexOf(u' ');
+    const QString program = blank < 0 ? command : command.left(blank);
+
+    // Our own types need the MIME package that declares them.
+    if (type == OwnType(QStringLiteral(".3dr")) || type == OwnType(QStringLiteral(".pcr"))) {
+        const QString mime = DataHome() + QStringLiteral("/mime");
+        if (const int error = WriteWhole(mime + QStringLiteral("/packages/tallyview.xml"), MimePackage().toUtf8()))
+            return error;
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+        if (!tool.isEmpty()) QProcess::execute(tool, {mime});
+    }
+
+    // The desktop entry: the program and the types it opens.
+    const QString desktop = DataHome() + QStringLiteral("/applications/") + DesktopFileName();
+    KeyFile entry;
+    entry.Load(desktop);
+    QStringList types = entry.Value(QStringLiteral("Desktop Entry"), QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts);
+    if (!types.contains(type)) types << type;
+    const QString section = QStringLiteral("Desktop Entry");
+    entry.SetValue(section, QStringLiteral("Type"), QStringLiteral("Application"));
+    entry.SetValue(section, QStringLiteral("Name"), AppInfo::Title());
+    entry.SetValue(section, QStringLiteral("Comment"), QStringLiteral("View 3DMark and PCMark result files"));
+    entry.SetValue(section, QStringLiteral("Exec"), QuoteExecArgument(program) + QStringLiteral(" %f"));
+    entry.SetValue(section, QStringLiteral("Terminal"), QStringLiteral("false"));
+    entry.SetValue(section, QStringLiteral("MimeType"), types.join(u';') + u';');
+    if (const int error = WriteWhole(desktop, entry.Bytes())) return error;
+
+    // The default application of the type.
+    const QString list = ConfigHome() + QStringLiteral("/mimeapps.list");
+    KeyFile apps;
+    apps.Load(list);
+    apps.SetValue(Defaults, type, DesktopFileName());
+    QStringList added = apps.Value(Added, type).split(u';', Qt::SkipEmptyParts);
+    added.removeAll(DesktopFileName());
+    added.prepend(DesktopFileName());
+    apps.SetValue(Added, type, added.join(u';') + u';');
+    return WriteWhole(list, apps.Bytes());
+}
+
+int FreedesktopAssociations::RemoveVerbCommand(const QString& type, const QString& verb) {
+    if (verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0) return ENOTSUP;
+    bool removed = false;
+
+    // The type's default application, when it is ours.
+    const QString list = ConfigHome() + QStringLiteral("/mimeapps.list");
+    KeyFile apps;
+    if (apps.Load(list)) {
+        const QStringList defaults = apps.Value(Defaults, type).split(u';', Qt::SkipEmptyParts);
+        if (!defaults.isEmpty() && defaults.first() == DesktopFileName()) {
+            apps.Remove(Defaults, type);
+            QStringList added = apps.Value(Added, type).split(u';', Qt::SkipEmptyParts);
+            added.removeAll(DesktopFileName());
+            if (added.isEmpty())
+                apps.Remove(Added, type);
+            else
+                apps.SetValue(Added, type, added.join(u';') + u';');
+            if (const int error = WriteWhole(list, apps.Bytes())) return error;
+            removed = true;
+        }
+    }
+
+    // Our desktop entry no longer offers to open the type; the desktop would otherwise still
+    // fall back on it. An entry left without types goes.
+    const QString desktop = DataHome() + QStringLiteral("/applications/") + DesktopFileName();
+    KeyFile entry;
+    if (entry.Load(desktop)) {
+        const QString section = QStringLiteral("Desktop Entry");
+        QStringList types = entry.Value(section, QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts);
+        if (types.removeAll(type) > 0) {
+            removed = true;
+            if (types.isEmpty()) {
+                if (!QFile::remove(desktop)) return EACCES;
+            } else {
+                entry.SetValue(section, QStringLiteral("MimeType"), types.join(u';') + u';');
+                if (const int error = WriteWhole(desktop, entry.Bytes())) return error;
+            }
+        }
+    }
+    return removed ? 0 : ENOENT;
+}
+
+QString FreedesktopAssociations::ReadVerbCommand(const QString& type, const QString& verb) {
+    if (verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0) return {};
+    for (const QString& list : MimeAppsFiles()) {
+        KeyFile apps;
+        if (!apps.Load(list)) continue;
+        for (const QString& id : apps.Value(Defaults, type).split(u';', Qt::SkipEmptyParts)) {
+            const QString path = FindDesktopFile(id);
+            if (path.isEmpty()) continue;
+            KeyFile entry;
+            if (!entry.Load(path)) continue;
+            const QStringList arguments = SplitExec(entry.Value(QStringLiteral("Desktop Entry"), QStringLiteral("Exec")));
+            return arguments.join(u' ');
+        }
+    }
+    return {};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "mFileAssociate.h"
+
+#include <QStringList>
+
+// Associations kept the freedesktop way: a MIME type for each extension (the one the shared
+// MIME database knows, or our own, declared in a MIME package we install), a desktop entry for
+// the program, and the type's default application in mimeapps.list. Per user under
+// $XDG_DATA_HOME and $XDG_CONFIG_HOME; system-wide (/usr/local/share, /etc/xdg) in the elevated
+// run that pkexec starts, which it recognises by PKEXEC_UID.
+class FreedesktopAssociations final : public mFileAssociate::AssociationBackend {
+public:
+    QString FileType(const QString& extension) override;
+    int SetVerbCommand(const QString& type, const QString& verb, const QString& command) override;
+    int RemoveVerbCommand(const QString& type, const QString& verb) override;
+    QString ReadVerbCommand(const QString& type, const QString& verb) override;
+
+    static bool Elevated();
+    static QString DataHome();
+    static QString ConfigHome();
+    static QString DesktopFileName() { return QStringLiteral("tallyview.desktop"); }
+    // Our own MIME type for an extension the database does not know.
+    static QString OwnType(const QString& extension);
+
+    // One argument as the Exec key of a desktop entry writes it (quoted when it holds a blank or
+    // another reserved character), and an Exec value taken apart into its arguments.
+    static QString QuoteExecArgument(const QString& argument);
+    static QStringList SplitExec(const QString& exec);
+};

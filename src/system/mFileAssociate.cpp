@@ -1,0 +1,70 @@
+#include "mFileAssociate.h"
+
+#include "AppInfo.h"
+#include "FreedesktopAssociations.h"
+#include "Prompts.h"
+#include "mErrorAPI.h"
+
+#include <QCoreApplication>
+
+namespace mFileAssociate {
+namespace {
+
+FreedesktopAssociations g_freedesktop;
+AssociationBackend* g_backend = nullptr;
+
+void ReportFailure(const char* what, int error, bool silent) {
+    if (silent) return;
+    Prompts::ShowMessage(QLatin1String(what) + mErrorAPI::GetSystemErrorText(error) + QStringLiteral("\r\nTry to run ") +
+                             AppInfo::Title() + QStringLiteral(" as administrator."),
+                         Prompts::Icon::Warning);
+}
+
+const QString Extensions[] = {QStringLiteral(".3dr"), QStringLiteral(".pcr")};
+
+}  // namespace
+
+AssociationBackend& Backend() { return g_backend ? *g_backend : g_freedesktop; }
+
+void SetBackend(AssociationBackend* backend) { g_backend = backend; }
+
+QString ProgramCommandPath() { return QCoreApplication::applicationFilePath(); }
+
+bool RegisterFileTypes(bool associate, bool silent) {
+    for (const QString& extension : Extensions) {
+        const bool ok = associate ? AssociateFileType(extension, QStringLiteral("Open"), ProgramCommandPath(),
+                                                      QStringLiteral("%1"), silent)
+                                  : RemoveFileTypeAssociation(extension, QStringLiteral("Open"), silent);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool AssociateFileType(const QString& extension, const QString& verb, const QString& program,
+                       const QString& argument, bool silent) {
+    AssociationBackend& backend = Backend();
+    const int error = backend.SetVerbCommand(backend.FileType(extension), verb, program + u' ' + argument);
+    if (error == 0) return true;
+    ReportFailure("Unable to create association: ", error, silent);
+    return false;
+}
+
+bool RemoveFileTypeAssociation(const QString& extension, const QString& verb, bool silent) {
+    AssociationBackend& backend = Backend();
+    const int error = backend.RemoveVerbCommand(backend.FileType(extension), verb);
+    if (error == 0) return true;
+    ReportFailure("Unable to remove association: ", error, silent);
+    return false;
+}
+
+QString ReadAssociationText(const QString& extension, const QString& verb) {
+    AssociationBackend& backend = Backend();
+    return backend.ReadVerbCommand(backend.FileType(extension), verb);
+}
+
+bool IsFileTypeAssociated(const QString& extension, const QString& program, const QString& verb) {
+    const QString command = ReadAssociationText(extension, verb);
+    return !command.isEmpty() && !program.isEmpty() && command.toLower().contains(program.toLower());
+}
+
+}  // namespace mFileAssociate

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// Makes the program the one that opens result files from the desktop, or takes that away.
+namespace mFileAssociate {
+
+// Where the associations of the desktop are kept. A backend answers errno codes: 0 for
+// success, ENOENT when there is nothing to remove.
+class AssociationBackend {
+public:
+    virtual ~AssociationBackend() = default;
+    // The file type of an extension (".3dr").
+    virtual QString FileType(const QString& extension) = 0;
+    // Makes command (a program path, a blank, "%1") the type's verb command.
+    virtual int SetVerbCommand(const QString& type, const QString& verb, const QString& command) = 0;
+    virtual int RemoveVerbCommand(const QString& type, const QString& verb) = 0;
+    // The type's verb command, program path unquoted; empty when there is none.
+    virtual QString ReadVerbCommand(const QString& type, const QString& verb) = 0;
+};
+
+AssociationBackend& Backend();
+// Installs a backend; nullptr restores the freedesktop one. The caller keeps ownership.
+void SetBackend(AssociationBackend* backend);
+
+// The program's full path, as the association command names it.
+QString ProgramCommandPath();
+
+// Associates (or removes) ".3dr" and then ".pcr" with the verb "Open", stopping at the first
+// failure. Failures show their message unless silent.
+bool RegisterFileTypes(bool associate, bool silent);
+bool AssociateFileType(const QString& extension, const QString& verb, const QString& program,
+                       const QString& argument, bool silent);
+bool RemoveFileTypeAssociation(const QString& extension, const QString& verb, bool silent);
+// True when the type's verb command contains program, letter case ignored.
+bool IsFileTypeAssociated(const QString& extension, const QString& program, const QString& verb);
+// The verb command of an extension's type, or the empty text.
+QString ReadAssociationText(const QString& extension, const QString& verb);
+
+}  // namespace mFileAssociate

@@ -1,0 +1,194 @@
+#include "HelpViewer.h"
+
+#include "AppInfo.h"
+#include "ChmFile.h"
+#include "mShellObj.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<HelpViewer> g_viewer;
+
+QUrl TopicUrl(const QString& path) { return QUrl(QStringLiteral("chm:") + (path.startsWith(u'/') ? path : u'/' + path)); }
+
+void AddEntries(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<SitemapEntry>& entries) {
+    for (const SitemapEntry& entry : entries) {
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+        item->setText(0, entry.name);
+        item->setData(0, Qt::UserRole, entry.local);
+        AddEntries(item, tree, entry.children);
+    }
+}
+
+void AddIndex(QListWidget* list, const std::vector<SitemapEntry>& entries) {
+    for (const SitemapEntry& entry : entries) {
+        auto* item = new QListWidgetItem(entry.name, list);
+        item->setData(Qt::UserRole, entry.local);
+        AddIndex(list, entry.children);
+    }
+}
+
+}  // namespace
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    if (m_file && (name.scheme() == QLatin1String("chm") || name.scheme().isEmpty())) {
+        const QByteArray bytes = m_file->Read(name.path());
+        if (bytes.isEmpty()) return {};
+        if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
+            return QString::fromUtf8(bytes);
+        return bytes;
+    }
+    return QTextBrowser::loadResource(type, name);
+}
+
+HelpViewer* HelpViewer::Instance() { return g_viewer; }
+
+HelpViewer* HelpViewer::Open(const QString& helpFile) {
+    if (!g_viewer) g_viewer = new HelpViewer;
+    if (!g_viewer->m_file || g_viewer->m_file->Path() != helpFile) g_viewer->Load(helpFile);
+    g_viewer->show();
+    g_viewer->raise();
+    g_viewer->activateWindow();
+    return g_viewer;
+}
+
+HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(AppInfo::Title() + QStringLiteral(" Help"));
+    resize(820, 560);
+
+    tabs = new QTabWidget;
+    contents = new QTreeWidget;
+    contents->setHeaderHidden(true);
+    tabs->addTab(contents, QStringLiteral("Contents"));
+
+    auto* indexPage = new QWidget;
+    indexFilter = new QLineEdit;
+    indexFilter->setPlaceholderText(QStringLiteral("Type the keyword to find"));
+    index = new QListWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->addWidget(indexFilter);
+    indexLayout->addWidget(index);
+    tabs->addTab(indexPage, QStringLiteral("Index"));
+
+    auto* searchPage = new QWidget;
+    searchText = new QLineEdit;
+    searchText->setPlaceholderText(QStringLiteral("Type the words to search for"));
+    auto* searchButton = new QPushButton(QStringLiteral("List Topics"));
+    searchResults = new QListWidget;
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchText);
+    searchRow->addWidget(searchButton);
+    auto* searchLayout = new QVBoxLayout(searchPage);
+    searchLayout->addLayout(searchRow);
+    searchLayout->addWidget(searchResults);
+    tabs->addTab(searchPage, QStringLiteral("Search"));
+
+    topic = new HelpBrowser(this);
+    topic->setOpenLinks(false);
+    auto* splitter = new QSplitter;
+    splitter->addWidget(tabs);
+    splitter->addWidget(topic);
+    splitter->setStretchFactor(1, 3);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(splitter);
+
+    connect(contents, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        const QString local = item->data(0, Qt::UserRole).toString();
+        if (!local.isEmpty()) ShowTopic(local);
+    });
+    connect(contents, &QTreeWidget::itemClicked, contents, &QTreeWidget::itemActivated);
+    connect(index, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        ShowTopic(item->data(Qt::UserRole).toString());
+    });
+    connect(index, &QListWidget::itemClicked, index, &QListWidget::itemActivated);
+    connect(indexFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        for (int i = 0; i < index->count(); ++i)
+            if (index->item(i)->text().startsWith(text, Qt::CaseInsensitive)) {
+                index->setCurrentRow(i);
+                break;
+            }
+    });
+    connect(searchButton, &QPushButton::clicked, this, [this] { Search(searchText->text()); });
+    connect(searchText, &QLineEdit::returnPressed, this, [this] { Search(searchText->text()); });
+    connect(searchResults, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        ShowTopic(item->data(Qt::UserRole).toString());
+    });
+    connect(searchResults, &QListWidget::itemClicked, searchResults, &QListWidget::itemActivated);
+    connect(topic, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
+}
+
+HelpViewer::~HelpViewer() = default;
+
+bool HelpViewer::FileIsOpen() const { return m_file && m_file->IsOpen(); }
+
+void HelpViewer::Load(const QString& helpFile) {
+    m_file = std::make_unique<ChmFile>(helpFile);
+    topic->setFile(m_file.get());
+    contents->clear();
+    index->clear();
+    searchResults->clear();
+    if (!m_file->IsOpen()) {
+        topic->setHtml(QStringLiteral("<p>The help file <b>%1</b> cannot be opened.</p>").arg(helpFile.toHtmlEscaped()));
+        return;
+    }
+    if (!m_file->ContentsFile().isEmpty()) {
+        AddEntries(nullptr, contents, ParseSitemap(m_file->Read(m_file->ContentsFile())));
+        contents->expandAll();
+    }
+    const bool hasIndex = !m_file->IndexFile().isEmpty();
+    if (hasIndex) AddIndex(index, ParseSitemap(m_file->Read(m_file->IndexFile())));
+    tabs->setTabVisible(1, hasIndex && index->count() > 0);
+}
+
+void HelpViewer::ShowContents() {
+    tabs->setCurrentIndex(0);
+    if (m_file && m_file->IsOpen() && CurrentTopic().isEmpty()) {
+        QString first = m_file->DefaultTopic();
+        if (first.isEmpty() && contents->topLevelItemCount() > 0)
+            first = contents->topLevelItem(0)->data(0, Qt::UserRole).toString();
+        if (!first.isEmpty()) ShowTopic(first);
+    }
+}
+
+void HelpViewer::ShowSearch() {
+    tabs->setCurrentIndex(2);
+    searchText->setFocus();
+}
+
+void HelpViewer::ShowTopic(const QString& path) {
+    if (!m_file || !m_file->IsOpen() || path.isEmpty()) return;
+    topic->setSource(TopicUrl(path));
+}
+
+QString HelpViewer::CurrentTopic() const {
+    const QUrl source = topic->source();
+    return source.isEmpty() ? QString() : source.path();
+}
+
+void HelpViewer::Search(const QString& words) {
+    searchText->setText(words);
+    searchResults->clear();
+    if (!m_file || !m_file->IsOpen()) return;
+    for (const SearchHit& hit : SearchPages(*m_file, words)) {
+        auto* item = new QListWidgetItem(hit.title, searchResults);
+        item->setData(Qt::UserRole, hit.path);
+    }
+}
+
+void HelpViewer::FollowLink(const QUrl& link) {
+    const QUrl target = topic->source().resolved(link);
+    if (target.scheme() == QLatin1String("chm")) {
+        topic->setSource(target);
+        return;
+    }
+    mShellObj::ShellOpen(link.toString(), QString(), QString(), mShellObj::SW_SHOWNORMAL);
+}

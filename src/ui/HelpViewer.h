@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QPointer>
+#include <QTextBrowser>
+#include <QWidget>
+
+#include <memory>
+
+class ChmFile;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTreeWidget;
+
+// Shows the pages of a compiled help file; links between pages stay inside the file, others go
+// to the desktop.
+class HelpBrowser final : public QTextBrowser {
+public:
+    explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
+    void setFile(const ChmFile* file) { m_file = file; }
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    const ChmFile* m_file = nullptr;
+};
+
+// The help window of the program: the table of contents, the index and a search beside the
+// page shown. There is one per process; later calls reuse it.
+class HelpViewer final : public QWidget {
+    Q_OBJECT
+
+public:
+    // The window, opened on helpFile (made the first time, reopened when the file differs).
+    static HelpViewer* Open(const QString& helpFile);
+    static HelpViewer* Instance();
+    ~HelpViewer() override;
+
+    void ShowContents();
+    void ShowSearch();
+    // A page of the file, "/html/page.htm".
+    void ShowTopic(const QString& path);
+    void Search(const QString& words);
+    QString CurrentTopic() const;
+    bool FileIsOpen() const;
+
+    QTabWidget* tabs = nullptr;
+    QTreeWidget* contents = nullptr;
+    QLineEdit* indexFilter = nullptr;
+    QListWidget* index = nullptr;
+    QLineEdit* searchText = nullptr;
+    QListWidget* searchResults = nullptr;
+    HelpBrowser* topic = nullptr;
+
+private:
+    HelpViewer();
+    void Load(const QString& helpFile);
+    void FollowLink(const QUrl& link);
+
+    std::unique_ptr<ChmFile> m_file;
+};

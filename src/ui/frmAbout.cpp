@@ -1,0 +1,114 @@
+#include "frmAbout.h"
+
+#include "AppInfo.h"
+#include "mAppSupport.h"
+#include "mShellObj.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+QLabel* Label(QWidget* parent, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->move(left / 15, top / 15);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* Link(QWidget* parent, const QString& text, int left, int top, const QString& tip) {
+    QLabel* label = Label(parent, text, left, top);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(palette);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setToolTip(tip);
+    return label;
+}
+
+QFrame* Line(QWidget* parent, int top, const QColor& color) {
+    auto* line = new QFrame(parent);
+    line->setGeometry(0, top / 15, 3990 / 15 + 1, 1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, color);
+    line->setPalette(palette);
+    return line;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_background(QStringLiteral(":/images/header.png")) {
+    setWindowTitle(QStringLiteral("About"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setFixedSize(4005 / 15, 2505 / 15);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(210 / 15, 210 / 15, 480 / 15, 480 / 15);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/images/emblem.png")));
+
+    lblApp = new QLabel(this);
+    lblApp->setGeometry(945 / 15, 210 / 15, 2850 / 15, 225 / 15);
+    QFont bold = font;
+    bold.setBold(true);
+    lblApp->setFont(bold);
+    lblVer = new QLabel(this);
+    lblVer->setGeometry(945 / 15, 420 / 15, 2850 / 15, 225 / 15);
+
+    lblAuthor[0] = Label(this, QStringLiteral("Author :"), 945, 840);
+    lblAuthor[1] = Label(this, AppInfo::MakerName(), 1785, 840);
+    lblWeb[0] = Label(this, QStringLiteral("Website :"), 945, 1050);
+    lblWeb[1] = Link(this, AppInfo::MakerWebSite(), 1785, 1050, QStringLiteral("Visit ") + AppInfo::MakerName());
+    lblMail[0] = Label(this, QStringLiteral("E-mail :"), 945, 1260);
+    lblMail[1] = Link(this, AppInfo::MakerMailAddress(), 1785, 1260, QStringLiteral("Send Feedback"));
+    for (QLabel* label : {lblWeb[0], lblWeb[1], lblMail[0], lblMail[1]}) label->installEventFilter(this);
+
+    Line1[0] = Line(this, 1785, QApplication::palette().color(QPalette::Mid));
+    Line1[1] = Line(this, 1800, Qt::white);
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setGeometry(1470 / 15, 1995 / 15, 1095 / 15, 330 / 15);
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
+    lblApp->setText(AppInfo::Title());
+    lblVer->setText(QStringLiteral("Version ") + AppInfo::VersionText());
+}
+
+void frmAbout::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.drawPixmap(0, 0, m_background);
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == lblWeb[1]) {
+            mShellObj::ShellOpen(AppInfo::MakerWebSite(), QString(), QString(), mShellObj::SW_SHOWNORMAL);
+            return true;
+        }
+        if (watched == lblMail[0] || watched == lblMail[1]) {
+            mAppSupport::SendFeedbackMail();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowAboutBox(QWidget* owner) {
+    frmAbout about(owner);
+    about.exec();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QFrame;
+class QPushButton;
+
+// The Options dialog: one check box that makes the program open result files from the desktop.
+// OK writes the association as the box says (through an elevated run when the user's own
+// rights are not enough); Cancel, Esc and the close box write nothing.
+class frmOptions final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmOptions(QWidget* owner = nullptr);
+
+    QFrame* Shape1;
+    QCheckBox* chkAssociate;
+    QFrame* Line1[2];
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Form_Load();
+    void cmdOK_Click();
+};

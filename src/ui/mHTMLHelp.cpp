@@ -1,0 +1,39 @@
+#include "mHTMLHelp.h"
+
+#include "AppInfo.h"
+#include "ChmFile.h"
+#include "HelpViewer.h"
+#include "Prompts.h"
+
+#include <QCoreApplication>
+
+namespace mHTMLHelp {
+
+QString HelpFilePath() { return QCoreApplication::applicationDirPath() + u'/' + AppInfo::HelpFileName(); }
+
+bool CheckHelpSystem() {
+    if (ChmFile::LibraryAvailable()) return true;
+    Prompts::ShowMessage(QStringLiteral("Unable to initialize the help system.\r\n\r\n"
+                                        "To display HTML Help, your computer must have both "
+                                        "HTML Help components and Microsoft Internet Explorer "
+                                        "layout engine components installed."),
+                         Prompts::Icon::Critical);
+    return false;
+}
+
+void ShowHelpContents() {
+    if (!CheckHelpSystem()) return;
+    HelpViewer::Open(HelpFilePath())->ShowContents();
+}
+
+void ShowHelpSearch() {
+    if (!CheckHelpSystem()) return;
+    HelpViewer::Open(HelpFilePath())->ShowSearch();
+}
+
+void ShowHelpTopic(const QString& page) {
+    if (!CheckHelpSystem()) return;
+    HelpViewer::Open(HelpFilePath())->ShowTopic(QStringLiteral("/html/") + page);
+}
+
+}  // namespace mHTMLHelp

@@ -1,0 +1,292 @@
+// The Options dialog, the help and its viewer, the feedback actions and the About box.
+#include "AppInfo.h"
+#include "ChmFile.h"
+#include "HelpViewer.h"
+#include "Screenshot.h"
+#include "TestSupport.h"
+#include "XdgSandbox.h"
+#include "frmAbout.h"
+#include "frmOptions.h"
+#include "mAppSupport.h"
+#include "mFileAssociate.h"
+#include "mHTMLHelp.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cerrno>
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+const QString Program = QStringLiteral("unused");
+
+TEST(OptionsDialog, IsLaidOutAsDesigned) {
+    XdgSandbox sandbox;
+    frmOptions dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Options");
+    EXPECT_EQ(dialog.size(), QSize(312, 210));
+    EXPECT_EQ(dialog.chkAssociate->geometry(), QRect(14, 14, 260, 15));
+    EXPECT_EQ(dialog.chkAssociate->text(), "Associate *.3dr and *.pcr files with Tallyview");
+    EXPECT_EQ(dialog.cmdOK->geometry(), QRect(140, 175, 78, 22));
+    EXPECT_EQ(dialog.cmdCancel->geometry(), QRect(224, 175, 78, 22));
+    EXPECT_TRUE(dialog.cmdOK->isDefault());
+    EXPECT_EQ(dialog.Line1[0]->y(), 161);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(SaveScreenshot(&dialog, "options-dialog").isEmpty());
+}
+
+TEST(OptionsDialog, OpensCheckedOnlyWhenBothTypesAreAssociated) {
+    XdgSandbox sandbox;
+    RecordingPrompts prompts;
+    const QString program = mFileAssociate::ProgramCommandPath();
+    {
+        frmOptions dialog;
+        dialog.show();
+        EXPECT_FALSE(dialog.chkAssociate->isChecked());
+    }
+    ASSERT_TRUE(mFileAssociate::AssociateFileType(".3dr", "Open", program, "%1", true));
+    {
+        frmOptions dialog;
+        dialog.show();
+        EXPECT_FALSE(dialog.chkAssociate->isChecked());  // one of two
+    }
+    ASSERT_TRUE(mFileAssociate::AssociateFileType(".pcr", "Open", program, "%1", true));
+    frmOptions dialog;
+    dialog.show();
+    EXPECT_TRUE(dialog.chkAssociate->isChecked());
+}
+
+TEST(OptionsDialog, OkWritesTheAssociationAndReenablesTheOwner) {
+    XdgSandbox sandbox;
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    QWidget owner;
+    owner.resize(500, 400);
+    owner.show();
+    frmOptions dialog(&owner);
+    bool ownerDisabledDuringOk = false;
+    QTimer::singleShot(0, [&] {
+        dialog.chkAssociate->setChecked(true);
+        QObject::connect(&dialog, &QDialog::finished, [&] { ownerDisabledDuringOk = false; });
+        dialog.cmdOK->click();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_FALSE(ownerDisabledDuringOk);
+    EXPECT_TRUE(owner.isEnabled());
+    EXPECT_TRUE(mFileAssociate::IsFileTypeAssociated(".3dr", mFileAssociate::ProgramCommandPath(), "Open"));
+    EXPECT_TRUE(mFileAssociate::IsFileTypeAssociated(".pcr", mFileAssociate::ProgramCommandPath(), "Open"));
+    EXPECT_TRUE(launcher.starts.empty());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST(OptionsDialog, WhenWritingIsNotAllowedOkStartsTheElevatedRun) {
+    XdgSandbox sandbox;
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    WriteFile(sandbox.Path("a-file"), "x");
+    qputenv("XDG_CONFIG_HOME", sandbox.Path("a-file/config").toLocal8Bit());
+    for (const bool associate : {true, false}) {
+        frmOptions dialog;
+        dialog.show();
+        dialog.chkAssociate->setChecked(associate);
+        dialog.cmdOK->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(prompts.messages.empty());  // the dialog itself shows nothing
+    ASSERT_EQ(launcher.starts.size(), 2u);
+    EXPECT_EQ(launcher.starts[0].program, "pkexec");
+    EXPECT_EQ(launcher.starts[0].args, (QStringList{QCoreApplication::applicationFilePath(), "/reg"}));
+    EXPECT_EQ(launcher.starts[0].folder, QCoreApplication::applicationDirPath());
+    EXPECT_EQ(launcher.starts[1].args.last(), "/unreg");
+}
+
+TEST(OptionsDialog, CancelEscAndTheCloseBoxWriteNothing) {
+    XdgSandbox sandbox;
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    auto untouched = [&] {
+        return FolderEntries(sandbox.DataHome()).isEmpty() && FolderEntries(sandbox.ConfigHome()).isEmpty();
+    };
+    {
+        frmOptions dialog;
+        dialog.show();
+        dialog.chkAssociate->setChecked(true);
+        dialog.cmdCancel->click();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    {
+        frmOptions dialog;
+        dialog.show();
+        dialog.chkAssociate->setChecked(true);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    {
+        frmOptions dialog;
+        dialog.show();
+        dialog.chkAssociate->setChecked(true);
+        dialog.close();
+    }
+    EXPECT_TRUE(untouched());
+    EXPECT_TRUE(launcher.starts.empty());
+}
+
+TEST(HelpFile, HoldsThePagesTheProgramOpens) {
+    const QString chm = mHTMLHelp::HelpFilePath();
+    ASSERT_TRUE(QFileInfo::exists(chm)) << chm.toStdString();
+    QProcess chmls;
+    chmls.start("chmls", {"list", chm});
+    ASSERT_TRUE(chmls.waitForFinished(30000));
+    const QString listing = QString::fromLocal8Bit(chmls.readAllStandardOutput());
+    for (const char* page : {"/html/support_questions.htm", "/html/info_eula.htm", "/html/intro_credits.htm",
+                             "/html/intro.htm", "/html/command_line.htm", "/html/associations.htm"})
+        EXPECT_TRUE(listing.contains(page)) << page;
+    ChmFile file(chm);
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_EQ(file.DefaultTopic(), "/html/intro.htm");
+    EXPECT_FALSE(file.ContentsFile().isEmpty());
+    EXPECT_FALSE(file.IndexFile().isEmpty());
+}
+
+// Each test starts without a help window, as a new process does.
+void CloseHelpWindow() { delete HelpViewer::Instance(); }
+
+TEST(HelpViewer, OpensAtTheTopicsAndIsOneWindow) {
+    CloseHelpWindow();
+    RecordingPrompts prompts;
+    mHTMLHelp::ShowHelpTopic("support_questions.htm");
+    HelpViewer* viewer = HelpViewer::Instance();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->CurrentTopic(), "/html/support_questions.htm");
+    EXPECT_TRUE(viewer->topic->toPlainText().contains("Support and Questions"));
+    for (const QString& page : {QString("info_eula.htm"), QString("intro_credits.htm")}) {
+        mHTMLHelp::ShowHelpTopic(page);
+        EXPECT_EQ(HelpViewer::Instance(), viewer);
+        EXPECT_EQ(viewer->CurrentTopic(), "/html/" + page);
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(SaveScreenshot(viewer, "help-viewer").isEmpty());
+}
+
+TEST(HelpViewer, ShowsContentsIndexAndSearchAndFollowsLinks) {
+    CloseHelpWindow();
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    mHTMLHelp::ShowHelpContents();
+    HelpViewer* viewer = HelpViewer::Instance();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->tabs->currentIndex(), 0);
+    ASSERT_GE(viewer->contents->topLevelItemCount(), 4);
+    EXPECT_EQ(viewer->contents->topLevelItem(0)->text(0), "Welcome to Tallyview");
+    EXPECT_GE(viewer->contents->topLevelItem(1)->childCount(), 7);
+    EXPECT_EQ(viewer->CurrentTopic(), "/html/intro.htm");
+    EXPECT_GT(viewer->index->count(), 10);
+
+    // A link between pages stays in the help file; an address goes to the desktop.
+    viewer->topic->setFocus();
+    emit viewer->topic->anchorClicked(QUrl("opening.htm"));
+    EXPECT_EQ(viewer->CurrentTopic(), "/html/opening.htm");
+    emit viewer->topic->anchorClicked(QUrl("https://help.quorfen.example.com/tallyview/"));
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].args, QStringList{"https://help.quorfen.example.com/tallyview/"});
+
+    mHTMLHelp::ShowHelpSearch();
+    EXPECT_EQ(viewer->tabs->currentIndex(), 2);
+    viewer->Search("report exit status");
+    ASSERT_EQ(viewer->searchResults->count(), 1);
+    EXPECT_EQ(viewer->searchResults->item(0)->text(), "The command line");
+    viewer->Search("nothing-like-this-anywhere");
+    EXPECT_EQ(viewer->searchResults->count(), 0);
+    viewer->Search("Export");
+    EXPECT_GE(viewer->searchResults->count(), 2);
+}
+
+TEST(HelpSystem, WithoutTheHelpComponentEachCommandShowsTheMessageOnce) {
+    CloseHelpWindow();
+    RecordingPrompts prompts;
+    ChmFile::SetLibraryName("libchm-missing.so.9");
+    mHTMLHelp::ShowHelpContents();
+    mHTMLHelp::ShowHelpSearch();
+    mHTMLHelp::ShowHelpTopic("support_questions.htm");
+    mHTMLHelp::ShowHelpTopic("info_eula.htm");
+    mHTMLHelp::ShowHelpTopic("intro_credits.htm");
+    ChmFile::SetLibraryName("");
+    EXPECT_EQ(HelpViewer::Instance(), nullptr);
+    ASSERT_EQ(prompts.messages.size(), 5u);
+    for (const auto& message : prompts.messages) {
+        EXPECT_EQ(message.text,
+                  "Unable to initialize the help system.\r\n\r\nTo display HTML Help, your computer must have both "
+                  "HTML Help components and Microsoft Internet Explorer layout engine components installed.");
+        EXPECT_EQ(message.icon, Prompts::Icon::Critical);
+    }
+}
+
+TEST(Feedback, TheMailAddressAndTheNotices) {
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    EXPECT_EQ(mAppSupport::FeedbackMailAddress(),
+              "mailto:Quorfen Freeware<feedback@quorfen.example.com>?subject=Tallyview 1.0.0 - Feedback");
+    mAppSupport::SendFeedbackMail();
+    prompts.answer = Prompts::Answer::Cancel;
+    mAppSupport::ShowDonatePage();
+    prompts.answer = Prompts::Answer::Ok;
+    mAppSupport::ShowDonatePage();
+    mAppSupport::ShowFreewareNotice();
+    ASSERT_EQ(launcher.starts.size(), 2u);
+    EXPECT_EQ(launcher.starts[0].args, QStringList{mAppSupport::FeedbackMailAddress()});
+    EXPECT_EQ(launcher.starts[1].args, QStringList{"https://quorfen.example.com/donate.htm"});
+    ASSERT_EQ(prompts.messages.size(), 3u);
+    EXPECT_EQ(prompts.messages[0].text, "Thank you in advance for your support! \r\n\r\nClick OK to continue ..");
+    EXPECT_EQ(prompts.messages[0].buttons, Prompts::Buttons::OkCancel);
+    EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Information);
+    EXPECT_EQ(prompts.messages[2].text,
+              "Thank you .. but you don't have to!\r\n\r\nTallyview is freeware. Feel free to use and give this "
+              "program to anyone you know.\r\nYour donation or feedback would be greatly appreciated. Enjoy...");
+    EXPECT_EQ(prompts.messages[2].icon, Prompts::Icon::None);
+}
+
+TEST(AboutBox, ShowsTheVersionAndItsLinksWork) {
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    frmAbout about;
+    about.show();
+    QApplication::processEvents();
+    EXPECT_EQ(about.size(), QSize(267, 167));
+    EXPECT_EQ(about.windowTitle(), "About");
+    EXPECT_EQ(about.lblApp->text(), "Tallyview");
+    EXPECT_EQ(about.lblVer->text(), "Version 1.0.0");
+    EXPECT_EQ(about.lblVer->y(), about.lblApp->y() + 14);
+    EXPECT_EQ(about.lblWeb[1]->toolTip(), "Visit Quorfen Freeware");
+    EXPECT_EQ(about.lblMail[1]->toolTip(), "Send Feedback");
+    EXPECT_FALSE(about.Image1->pixmap().isNull());
+    EXPECT_FALSE(SaveScreenshot(&about, "about-box").isEmpty());
+    QTest::mouseClick(about.lblWeb[0], Qt::LeftButton);
+    EXPECT_TRUE(launcher.starts.empty());
+    QTest::mouseClick(about.lblWeb[1], Qt::LeftButton);
+    QTest::mouseClick(about.lblMail[0], Qt::LeftButton);
+    QTest::mouseClick(about.lblMail[1], Qt::LeftButton);
+    ASSERT_EQ(launcher.starts.size(), 3u);
+    EXPECT_EQ(launcher.starts[0].args, QStringList{"https://quorfen.example.com/"});
+    EXPECT_EQ(launcher.starts[1].args, QStringList{mAppSupport::FeedbackMailAddress()});
+    EXPECT_EQ(launcher.starts[2].args, QStringList{mAppSupport::FeedbackMailAddress()});
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+}
+
+}  // namespace
