@@ -19,10 +19,10 @@ inline QString VersionText() {
 // The maker and the addresses the program hands to the desktop (reserved example domains).
 inline QString MakerName() { return QStringLiteral("Quorfen Freeware"); }
 inline QString MakerMailName() { return QStringLiteral("Quorfen Freeware"); }
-inline QString MakerMailAddress() { return QStringLiteral("feedback@quorfen.example.com"); }
-inline QString MakerWebSite() { return QStringLiteral("https://quorfen.example.com/"); }
+inline QString MakerMailAddress() { return QStringLiteral("tally@quorfen.example"); }
+inline QString MakerWebSite() { return QStringLiteral("https://quorfen.example/"); }
 inline QString DonatePage() { return MakerWebSite() + QStringLiteral("donate.htm"); }
-inline QString OnlineHelp() { return QStringLiteral("https://help.quorfen.example.com/tallyview/"); }
+inline QString OnlineHelp() { return QStringLiteral("https://help.quorfen.example/tallyview/"); }
 inline QString HelpFileName() { return QStringLiteral("tallyview.chm"); }
 
 }  // namespace AppInfo

@@ -202,9 +202,9 @@ TEST(HelpViewer, ShowsContentsIndexAndSearchAndFollowsLinks) {
     viewer->topic->setFocus();
     emit viewer->topic->anchorClicked(QUrl("opening.htm"));
     EXPECT_EQ(viewer->CurrentTopic(), "/html/opening.htm");
-    emit viewer->topic->anchorClicked(QUrl("https://help.quorfen.example.com/tallyview/"));
+    emit viewer->topic->anchorClicked(QUrl("https://help.quorfen.example/tallyview/"));
     ASSERT_EQ(launcher.starts.size(), 1u);
-    EXPECT_EQ(launcher.starts[0].args, QStringList{"https://help.quorfen.example.com/tallyview/"});
+    EXPECT_EQ(launcher.starts[0].args, QStringList{"https://help.quorfen.example/tallyview/"});
 
     mHTMLHelp::ShowHelpSearch();
     EXPECT_EQ(viewer->tabs->currentIndex(), 2);
@@ -241,7 +241,7 @@ TEST(Feedback, TheMailAddressAndTheNotices) {
     RecordingPrompts prompts;
     RecordingLauncher launcher;
     EXPECT_EQ(mAppSupport::FeedbackMailAddress(),
-              "mailto:Quorfen Freeware<feedback@quorfen.example.com>?subject=Tallyview 1.0.0 - Feedback");
+              "mailto:Quorfen Freeware<tally@quorfen.example>?subject=Tallyview 1.0.0 - Feedback");
     mAppSupport::SendFeedbackMail();
     prompts.answer = Prompts::Answer::Cancel;
     mAppSupport::ShowDonatePage();
@@ -250,7 +250,7 @@ TEST(Feedback, TheMailAddressAndTheNotices) {
     mAppSupport::ShowFreewareNotice();
     ASSERT_EQ(launcher.starts.size(), 2u);
     EXPECT_EQ(launcher.starts[0].args, QStringList{mAppSupport::FeedbackMailAddress()});
-    EXPECT_EQ(launcher.starts[1].args, QStringList{"https://quorfen.example.com/donate.htm"});
+    EXPECT_EQ(launcher.starts[1].args, QStringList{"https://quorfen.example/donate.htm"});
     ASSERT_EQ(prompts.messages.size(), 3u);
     EXPECT_EQ(prompts.messages[0].text, "Thank you in advance for your support! \r\n\r\nClick OK to continue ..");
     EXPECT_EQ(prompts.messages[0].buttons, Prompts::Buttons::OkCancel);
@@ -282,7 +282,7 @@ TEST(AboutBox, ShowsTheVersionAndItsLinksWork) {
     QTest::mouseClick(about.lblMail[0], Qt::LeftButton);
     QTest::mouseClick(about.lblMail[1], Qt::LeftButton);
     ASSERT_EQ(launcher.starts.size(), 3u);
-    EXPECT_EQ(launcher.starts[0].args, QStringList{"https://quorfen.example.com/"});
+    EXPECT_EQ(launcher.starts[0].args, QStringList{"https://quorfen.example/"});
     EXPECT_EQ(launcher.starts[1].args, QStringList{mAppSupport::FeedbackMailAddress()});
     EXPECT_EQ(launcher.starts[2].args, QStringList{mAppSupport::FeedbackMailAddress()});
     QTest::keyClick(&about, Qt::Key_Escape);
