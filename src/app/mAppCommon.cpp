@@ -1,6 +1,12 @@
 #include "mAppCommon.h"
 
 #include "AppInfo.h"
+#include "mAppReadMark.h"
+#include "mFileDialog.h"
+#include "mFileObj.h"
+#include "mShellObj.h"
+
+#include <QCoreApplication>
 
 namespace mAppCommon {
 
@@ -10,6 +16,29 @@ void CloseResultFile(DocumentView& view) {
         view.setSummaryText(static_cast<SummaryLine>(line), QString());
     view.clearRows();
     view.setStatusText(QStringLiteral("Ready"));
+}
+
+bool OpenResultFile(const QString& path, bool newWindow, DocumentView& view,
+                    const std::function<void(bool)>& setDocumentCommands) {
+    QString file = path;
+    if (file.isEmpty())
+        file = mFileDialog::ShowOpenDialog(QStringLiteral("All Supported Files (*.3dr;*.pcr)|*.3dr;*.pcr|"
+                                                          "3DMark Result Files (*.3dr)|*.3dr|"
+                                                          "PCMark Result Files (*.pcr)|*.pcr"),
+                                           QStringLiteral("Open"));
+    if (file.isEmpty()) return false;
+    if (!mFileObj::FileExists(file, true)) return false;
+    if (newWindow) {
+        mShellObj::ShellOpen(QCoreApplication::applicationFilePath(), file, QString(), mShellObj::SW_SHOWNORMAL);
+        return false;
+    }
+    CloseResultFile(view);
+    if (!mAppReadMark::LoadResultFile(file, view)) {
+        if (setDocumentCommands) setDocumentCommands(false);
+        return false;
+    }
+    if (setDocumentCommands) setDocumentCommands(true);
+    return true;
 }
 
 }  // namespace mAppCommon

@@ -166,3 +166,17 @@ bool ExportResult(const QString& path, const ShownDocument& document) {
 }
 
 }  // namespace mAppWriteMark
+
+namespace mAppWriteMark {
+
+void SaveResultAs(const ShownDocument& document) {
+    const QString source = document.statusText();
+    const QString filter = mFileObj::GetFileExtension(source).toLower() == QLatin1String("pcr")
+                               ? QStringLiteral("PCMark Result Files (*.pcr)|*.pcr")
+                               : QStringLiteral("3DMark Result Files (*.3dr)|*.3dr");
+    const QString target = mFileDialog::ShowSaveDialog(filter, mFileObj::GetFileBaseName(source), QStringLiteral("Save As"));
+    if (target.isEmpty()) return;
+    mShellObj::ShellFileOperation(mShellObj::FO_COPY, source, target, mShellObj::FOF_SIMPLEPROGRESS);
+}
+
+}  // namespace mAppWriteMark

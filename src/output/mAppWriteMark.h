@@ -28,4 +28,8 @@ QString DateTimeText(const QDateTime& moment, const QLocale& locale = QLocale())
 // its reason and leaves any earlier file at that path as it was. Answers true when written.
 bool ExportResult(const QString& path, const ShownDocument& document);
 
+// Saves a byte-for-byte copy of the document shown (its path is the status text) under a name
+// the user chooses in the Save As dialog; the dialog's filter follows the document's type.
+void SaveResultAs(const ShownDocument& document);
+
 }  // namespace mAppWriteMark

@@ -31,6 +31,13 @@ public:
     virtual Answer message(const QString& text, Icon icon, Buttons buttons) = 0;
     // Shows a modal file dialog; answers the chosen full path, or an empty text when cancelled.
     virtual QString fileDialog(const FileDialogRequest& request) = 0;
+    // The progress of a long operation (a file copy): done of total bytes; done == total ends
+    // it. Shows nothing unless a service draws it.
+    virtual void progress(const QString& title, qint64 done, qint64 total) {
+        Q_UNUSED(title);
+        Q_UNUSED(done);
+        Q_UNUSED(total);
+    }
 };
 
 // The installed service (or the standard-error default).

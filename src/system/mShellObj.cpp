@@ -1,5 +1,6 @@
 #include "mShellObj.h"
 
+#include "AtomicFile.h"
 #include "Prompts.h"
 #include "mErrorAPI.h"
 
@@ -93,7 +94,66 @@ void ShellRunAs(const QString& program, const QString& parameters, const QString
     Report(CurrentLauncher().start(QStringLiteral("pkexec"), args, folder));
 }
 
-bool ShellFileOperation(FileOperation operation, const QString& source, const QString&, int) {
+namespace {
+
+bool CopyFile(const QString& source, const QString& destination, int flags) {
+    const QByteArray from = source.toLocal8Bit();
+    const QByteArray to = destination.toLocal8Bit();
+    const auto fail = [](const QString& text) {
+        Prompts::ShowWarning(text);
+        return false;
+    };
+    struct stat sourceStat {};
+    if (source.isEmpty() || stat(from.constData(), &sourceStat) != 0) {
+        const int error = source.isEmpty() ? ENOENT : errno;
+        return fail(QStringLiteral("Cannot copy %1: %2").arg(source, mErrorAPI::GetSystemErrorText(error).trimmed()));
+    }
+    struct stat destinationStat {};
+    const bool exists = stat(to.constData(), &destinationStat) == 0;
+    if (exists && destinationStat.st_dev == sourceStat.st_dev && destinationStat.st_ino == sourceStat.st_ino)
+        return fail(QStringLiteral("%1 is the file itself; a file cannot be copied onto itself.").arg(destination));
+    if (exists && !(flags & FOF_NOCONFIRMATION)) {
+        const Prompts::Answer answer = Prompts::ShowMessage(
+            QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(destination), Prompts::Icon::Question,
+            Prompts::Buttons::OkCancel);
+        if (answer != Prompts::Answer::Ok) return false;
+    }
+    const int in = open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return fail(QStringLiteral("Cannot copy %1: %2").arg(source, mErrorAPI::GetSystemErrorText(errno).trimmed()));
+    AtomicFile out(destination);
+    bool ok = out.open();
+    const qint64 total = sourceStat.st_size;
+    qint64 done = 0;
+    const bool showProgress = !(flags & FOF_SILENT);
+    char buffer[64 * 1024];
+    int readError = 0;
+    while (ok) {
+        const ssize_t n = read(in, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            readError = errno;
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        ok = out.write(buffer, n);
+        done += n;
+        if (showProgress) Prompts::Current().progress(QStringLiteral("Copying ..."), qMin(done, total - 1), total);
+    }
+    close(in);
+    ok = ok && out.commit();
+    if (showProgress) Prompts::Current().progress(QStringLiteral("Copying ..."), total, total);
+    if (!ok) {
+        const QString why = readError ? mErrorAPI::GetSystemErrorText(readError).trimmed() : out.errorString();
+        return fail(QStringLiteral("Cannot copy %1 to %2: %3").arg(source, destination, why));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ShellFileOperation(FileOperation operation, const QString& source, const QString& destination, int flags) {
+    if (operation == FO_COPY) return CopyFile(source, destination, flags);
     if (operation != FO_DELETE || source.isEmpty()) return false;
     QString path = source;
     while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);

@@ -9,7 +9,7 @@ namespace mShellObj {
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
 
-enum FileOperation { FO_DELETE = 3 };
+enum FileOperation { FO_COPY = 2, FO_DELETE = 3 };
 constexpr int FOF_SILENT = 0x0004;
 constexpr int FOF_NOCONFIRMATION = 0x0010;
 constexpr int FOF_SIMPLEPROGRESS = 0x0100;
@@ -39,6 +39,12 @@ void ShellRunAs(const QString& program, const QString& parameters, const QString
 // FO_DELETE removes source (a file, or a folder with everything in it) for good, never
 // following a symbolic link: a link is removed itself, never what it points to. Answers true
 // when everything is gone. Shows nothing.
+// FO_COPY copies the file source to destination byte for byte through a temporary file in the
+// destination's folder that replaces the destination only once complete (every write, the
+// flush and the close checked), so a failed copy leaves an existing destination as it was. A
+// destination that is the source itself (by any path or link) is refused. Unless
+// FOF_NOCONFIRMATION, an existing destination is replaced only after a question; unless
+// FOF_SILENT, the progress is shown. Failures show one warning with the reason.
 bool ShellFileOperation(FileOperation operation, const QString& source, const QString& destination,
                         int flags);
 

@@ -1,9 +1,11 @@
 #include "mSystemFolder.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
 
 namespace mSystemFolder {
 
@@ -28,6 +30,27 @@ QString MakeTempFileName(const QString& prefix) {
     if (folder == QLatin1String("/")) return {};
     const QString stem = prefix.isEmpty() ? QStringLiteral("TMP") : prefix.left(3);
     return folder + stem + QString::number(1, 16) + QStringLiteral(".tmp");
+}
+
+}  // namespace mSystemFolder
+
+namespace mSystemFolder {
+
+QString MakeUniqueTempFile(const QString& prefix) {
+    const QString folder = GetTempFolder();
+    if (folder == QLatin1String("/")) return {};
+    const QString stem = prefix.isEmpty() ? QStringLiteral("TMP") : prefix.left(3);
+    static std::mt19937 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString path = folder + stem + QString::number(random() & 0xFFFFFF, 16) + QStringLiteral(".tmp");
+        const int fd = open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            close(fd);
+            return path;
+        }
+        if (errno != EEXIST) return {};
+    }
+    return {};
 }
 
 }  // namespace mSystemFolder

@@ -15,4 +15,9 @@ QString GetTempFolder();
 // same prefix always gives the same path. Empty when the temporary folder is unusable.
 QString MakeTempFileName(const QString& prefix);
 
+// A temporary file of its own in that folder, created empty (mode 0600) so that no other
+// process can take the name: the prefix's first three characters, a random part, ".tmp".
+// Empty when the temporary folder is unusable.
+QString MakeUniqueTempFile(const QString& prefix);
+
 }  // namespace mSystemFolder

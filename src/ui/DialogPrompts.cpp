@@ -1,0 +1,74 @@
+#include "DialogPrompts.h"
+
+#include "AppInfo.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+Prompts::Answer DialogPrompts::message(const QString& text, Prompts::Icon icon, Prompts::Buttons buttons) {
+    QMessageBox box(m_owner);
+    box.setWindowTitle(AppInfo::Title());
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    box.setText(shown);
+    switch (icon) {
+        case Prompts::Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case Prompts::Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case Prompts::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case Prompts::Icon::Question: box.setIcon(QMessageBox::Question); break;
+        case Prompts::Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    box.setStandardButtons(buttons == Prompts::Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok ? Prompts::Answer::Ok : Prompts::Answer::Cancel;
+}
+
+QStringList DialogPrompts::NameFilters(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        filters << parts[i] + QStringLiteral(" (") + patterns + u')';
+    }
+    return filters;
+}
+
+QString DialogPrompts::fileDialog(const Prompts::FileDialogRequest& request) {
+    QFileDialog dialog(m_owner, request.title);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    // The descriptions already name their patterns.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    const QStringList filters = NameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (request.kind == Prompts::FileDialogRequest::Kind::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(request.defaultName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+void DialogPrompts::progress(const QString& title, qint64 done, qint64 total) {
+    if (done >= total) {
+        if (m_progress) m_progress->deleteLater();
+        m_progress = nullptr;
+        return;
+    }
+    if (!m_progress) {
+        m_progress = new QProgressDialog(title, QString(), 0, 1000, m_owner);
+        m_progress->setWindowTitle(AppInfo::Title());
+        m_progress->setWindowModality(Qt::WindowModal);
+        m_progress->setMinimumDuration(500);
+    }
+    m_progress->setValue(total > 0 ? int(done * 1000 / total) : 0);
+    QApplication::processEvents();
+}

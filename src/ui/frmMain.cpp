@@ -1,0 +1,269 @@
+#include "frmMain.h"
+
+#include "AppInfo.h"
+#include "CommandBar.h"
+#include "ListView.h"
+#include "Statusbar.h"
+#include "frmAbout.h"
+#include "frmOptions.h"
+#include "mAlphaIcon.h"
+#include "mAppCommandBar.h"
+#include "mAppCommon.h"
+#include "mAppPrint.h"
+#include "mAppSupport.h"
+#include "mAppWriteMark.h"
+#include "mHTMLHelp.h"
+#include "mShellObj.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace {
+
+// Design positions are in twips, 15 to a logical pixel.
+int Px(int twips) { return twips / 15; }
+
+QFont Tahoma(bool bold = false) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                                                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(AppInfo::Title());
+    setFixedSize(Px(7635), Px(7380));
+    setFont(Tahoma());
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(195, 218, 249));
+    setPalette(back);
+
+    AddMainBar();
+    AddMainBar();
+
+    picHeader = new QLabel(this);
+    picHeader->setPixmap(QPixmap(QStringLiteral(":/images/header.png")));
+    picHeader->setGeometry(0, Px(735), 613, 120);  // sized to its picture
+    picHeader->setAutoFillBackground(true);
+    QPalette window = picHeader->palette();
+    window.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
+    window.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Text));
+    picHeader->setPalette(window);
+
+    struct Row {
+        int top;
+        int info;
+        const char* caption;
+        QLabel** value;
+    };
+    const Row rows[] = {{105, 6, "System Model :", &lblModel},   {420, 0, "Processor :", &lblProcessor},
+                        {630, 2, "Physical Memory :", &lblMemory}, {840, 1, "Graphic :", &lblGraphic},
+                        {1050, 5, "Video Memory :", &lblVRAM},     {1260, 3, "Operating System :", &lblOS},
+                        {1470, 4, "Application :", &lblApp}};
+    for (const Row& row : rows) {
+        QLabel* caption = new QLabel(QString::fromLatin1(row.caption), picHeader);
+        caption->setGeometry(Px(210), Px(row.top), Px(1905), Px(225));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setFont(Tahoma(true));
+        lblInfo[row.info] = caption;
+        QLabel* value = new QLabel(picHeader);
+        value->setGeometry(Px(2310), Px(row.top), Px(5160), Px(225));
+        value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        value->setFont(Tahoma(row.value == &lblModel));
+        value->setTextFormat(Qt::PlainText);
+        *row.value = value;
+    }
+
+    ListViewSettings settings;
+    settings.View = ListView::ViewReport;
+    settings.MultiSelect = true;
+    settings.LabelEdit = false;
+    settings.FullRowSelect = true;
+    settings.AutoArrange = false;
+    settings.BorderStyle = 2;
+    settings.HeaderButtons = false;
+    settings.HeaderTrackSelect = false;
+    settings.HideSelection = false;
+    settings.InfoTips = false;
+    settings.Font = Tahoma();
+    ListView1 = new ListView(this, settings);
+    ListView1->setGeometry(Px(105), Px(3885), Px(6315), Px(2430));
+
+    Statusbar1 = new Statusbar(this);
+    Statusbar1->setGeometry(0, Px(7035), Px(7635), Px(345));
+
+    imgMainBar = new QLabel(this);
+    imgMainBar->setGeometry(Px(4305), Px(105), Px(1680), Px(240));
+    imgMainBar->setPixmap(QPixmap(QStringLiteral(":/images/commands.png")));
+    imgMainBar->hide();
+
+    Form_Load();
+}
+
+frmMain::~frmMain() { mAppCommandBar::RemoveCommandButtons(*this); }
+
+CommandBar* frmMain::AddMainBar() {
+    auto* bar = new CommandBar(this);
+    bar->setFont(Tahoma());
+    const int index = int(MainBar.size());
+    MainBar.push_back(bar);
+    connect(bar, &CommandBar::ButtonClick, this, [this, index](cButton button) { MainBar_ButtonClick(index, button); });
+    connect(bar, &CommandBar::RequestNewInstance, this, [this](CommandBar*& instance) {
+        CommandBar* added = AddMainBar();
+        added->setAlign(CommandBar::AlignNone);
+        instance = added;
+    });
+    return bar;
+}
+
+void frmMain::Form_Load() {
+    mAlphaIcon::SetWindowIcon(this, QStringLiteral("0"), true);
+    SetupMainWindow();
+}
+
+void frmMain::SetupMainWindow() {
+    mAppCommandBar::BuildCommandBars(*this);
+    cColumns columns = ListView1->Columns();
+    columns.Add({}, QStringLiteral("item"), QStringLiteral("Property"), {}, 3000);
+    columns.Add({}, QStringLiteral("value"), QStringLiteral("Value"), {}, 1440);
+    columns.Add({}, QStringLiteral("unit"), QStringLiteral("Unit"), {}, 1440);
+    columns.Add({}, QStringLiteral("status"), QStringLiteral("Status"), {}, 1440);
+    columns.Item(QStringLiteral("value")).setAlignment(2);
+    columns.Item(QStringLiteral("unit")).setAlignment(1);
+    columns.Item(QStringLiteral("status")).setAlignment(1);
+    Statusbar1->Initialize();
+    Statusbar1->AddPanel(0, 100, 0, Statusbar::AutosizeSpring, QStringLiteral("Ready"));
+}
+
+void frmMain::Form_Resize() {
+    if (isMinimized()) return;
+    const int width = this->width();
+    MainBar[0]->setGeometry(0, 0, width, MainBar[0]->height());
+    MainBar[1]->setGeometry(0, MainBar[0]->height(), width, MainBar[1]->height());
+    picHeader->move(-1, MainBar[0]->height() + MainBar[1]->height());  // ten twips left of the edge
+    const int top = picHeader->y() + picHeader->height();
+    ListView1->setGeometry(0, top, width,
+                           height() - MainBar[0]->height() - MainBar[1]->height() - picHeader->height() -
+                               Statusbar1->height());
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Resize();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized()) Form_Resize();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // Unloading the main window ends the program, whatever other windows are open.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void frmMain::MainBar_ButtonClick(int, const cButton& button) {
+    const QString key = button.Key();
+    auto commands = [this](bool enabled) { mAppCommandBar::UpdateCommandState(*this, enabled); };
+    if (key == QLatin1String("FILE_OPEN")) {
+        mAppCommon::OpenResultFile(QString(), false, *this, commands);
+    } else if (key == QLatin1String("FILE_OPENWIN")) {
+        mAppCommon::OpenResultFile(QString(), true, *this, commands);
+    } else if (key == QLatin1String("FILE_SAVEAS")) {
+        mAppWriteMark::SaveResultAs(*this);
+    } else if (key == QLatin1String("FILE_CLOSE")) {
+        CloseDocument();
+    } else if (key == QLatin1String("FILE_EXPORT")) {
+        mAppWriteMark::ExportResult(QString(), *this);
+    } else if (key == QLatin1String("FILE_PRINT")) {
+        mAppWriteMark::PrintResult(*this);
+    } else if (key == QLatin1String("FILE_EXIT")) {
+        close();
+    } else if (key == QLatin1String("TOOLS_OPTIONS")) {
+        frmOptions options(this);
+        options.exec();
+    } else if (key == QLatin1String("HELP_CONTENTS")) {
+        mHTMLHelp::ShowHelpContents();
+    } else if (key == QLatin1String("HELP_SEARCH")) {
+        mHTMLHelp::ShowHelpSearch();
+    } else if (key == QLatin1String("HELP_ONLINE")) {
+        mShellObj::ShellOpen(AppInfo::OnlineHelp(), QString(), QString(), mShellObj::SW_SHOWNORMAL);
+    } else if (key == QLatin1String("HELP_SUPPORT")) {
+        mHTMLHelp::ShowHelpTopic(QStringLiteral("support_questions.htm"));
+    } else if (key == QLatin1String("HELP_FEEDBACK")) {
+        mAppSupport::SendFeedbackMail();
+    } else if (key == QLatin1String("HELP_LICENSE")) {
+        mHTMLHelp::ShowHelpTopic(QStringLiteral("info_eula.htm"));
+    } else if (key == QLatin1String("HELP_REGISTER")) {
+        mAppSupport::ShowFreewareNotice();
+    } else if (key == QLatin1String("HELP_DONATE")) {
+        mAppSupport::ShowDonatePage();
+    } else if (key == QLatin1String("HELP_CREDITS")) {
+        mHTMLHelp::ShowHelpTopic(QStringLiteral("intro_credits.htm"));
+    } else if (key == QLatin1String("HELP_ABOUT")) {
+        ShowAboutBox(this);
+    }
+}
+
+void frmMain::CloseDocument() {
+    mAppCommon::CloseResultFile(*this);
+    mAppCommandBar::UpdateCommandState(*this, false);
+}
+
+// ---- the view over the controls ----
+
+QLabel* frmMain::Label(SummaryLine line) const {
+    switch (line) {
+        case SummaryLine::Model: return lblModel;
+        case SummaryLine::Processor: return lblProcessor;
+        case SummaryLine::Memory: return lblMemory;
+        case SummaryLine::Graphic: return lblGraphic;
+        case SummaryLine::VRAM: return lblVRAM;
+        case SummaryLine::OS: return lblOS;
+        case SummaryLine::App: return lblApp;
+    }
+    return lblApp;
+}
+
+void frmMain::setSummaryText(SummaryLine line, const QString& text) { Label(line)->setText(text); }
+QString frmMain::summaryText(SummaryLine line) const { return Label(line)->text(); }
+
+int frmMain::appendRow(const QString& text) { return ListView1->ListItems().Add({}, {}, text).Index() - 1; }
+
+void frmMain::setRowForeColor(int row, OleColor color) { ListView1->ListItems().Item(row + 1).setForeColor(color); }
+
+void frmMain::setRowCell(int row, int cell, const QString& text) {
+    ListView1->ListItems().Item(row + 1).SubItems().Item(cell).setCaption(text);
+}
+
+void frmMain::clearRows() { ListView1->ListItems().Clear(); }
+
+int frmMain::rowCount() const { return ListView1->ListItems().Count(); }
+QString frmMain::rowText(int row) const { return ListView1->ListItems().Item(row + 1).Text(); }
+
+QString frmMain::rowCell(int row, int cell) const {
+    return ListView1->ListItems().Item(row + 1).SubItems().Item(cell).Caption();
+}
+
+void frmMain::setStatusText(const QString& text) { Statusbar1->setPanelText(1, text); }
+QString frmMain::statusText() const { return Statusbar1->PanelText(1); }
+
+void frmMain::setBusy(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++m_busy;
+    } else if (m_busy > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_busy;
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "DocumentView.h"
+#include "cImageList.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <vector>
+
+class CommandBar;
+class ListView;
+class Statusbar;
+class cButton;
+
+// The program's document window: the menu bar and toolbar, the header panel with the system
+// summary, the results list and the status bar. It is the view the readers write into and the
+// report reads back from; every command arrives here as a ButtonClick of its command bars.
+class frmMain final : public QWidget, public DocumentView, public ShownDocument {
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // DocumentView
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    void setSummaryText(SummaryLine line, const QString& text) override;
+    int appendRow(const QString& text) override;
+    void setRowForeColor(int row, OleColor color) override;
+    void setRowCell(int row, int cell, const QString& text) override;
+    void clearRows() override;
+    void setStatusText(const QString& text) override;
+    void setBusy(bool busy) override;
+
+    // ShownDocument
+    QString summaryText(SummaryLine line) const override;
+    int rowCount() const override;
+    QString rowText(int row) const override;
+    QString rowCell(int row, int cell) const override;
+    QString statusText() const override;
+
+    // The command of a button key, as the menus, the toolbar and the shortcuts choose it.
+    void MainBar_ButtonClick(int index, const cButton& button);
+    void CloseDocument();
+    // The element made for a drop-down menu on RequestNewInstance.
+    CommandBar* AddMainBar();
+
+    std::vector<CommandBar*> MainBar;
+    QLabel* picHeader;
+    QLabel* lblInfo[7];
+    QLabel* lblModel;
+    QLabel* lblProcessor;
+    QLabel* lblMemory;
+    QLabel* lblGraphic;
+    QLabel* lblVRAM;
+    QLabel* lblOS;
+    QLabel* lblApp;
+    ListView* ListView1;
+    Statusbar* Statusbar1;
+    QLabel* imgMainBar;
+    cImageList CommandImages;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void SetupMainWindow();
+    void Form_Resize();
+    QLabel* Label(SummaryLine line) const;
+    int m_busy = 0;
+};

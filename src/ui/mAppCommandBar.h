@@ -1,0 +1,18 @@
+#pragma once
+
+class frmMain;
+
+// The main window's menus and toolbar, built in code from command keys, and the state of the
+// commands that need a document.
+namespace mAppCommandBar {
+
+void BuildCommandBars(frmMain& form);
+void CreateCommandImageList(frmMain& form);
+void CreateCommandButtons(frmMain& form);
+// Enables or disables FILE_CLOSE, FILE_SAVEAS, FILE_EXPORT and FILE_PRINT, in the menu and on
+// the toolbar alike.
+void UpdateCommandState(frmMain& form, bool enabled);
+// Takes the window's buttons and bars out of the program's tables again, when the window goes.
+void RemoveCommandButtons(frmMain& form);
+
+}  // namespace mAppCommandBar

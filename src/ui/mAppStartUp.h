@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class frmMain;
+
+// The start-up of the window program.
+namespace mAppMain {
+
+struct StartUpResult {
+    int exitCode = 0;                // when the program ends before showing a window
+    std::unique_ptr<frmMain> window;  // the main window, shown, when the program runs on
+};
+
+// Checks the required libraries, prepares themed drawing, and reads the command line.
+StartUpResult StartUp(const QStringList& arguments);
+
+// The command line (the arguments after the program's name): a switch (/reg, /unreg, any text
+// that starts with "/" and holds no other "/", in any letter case, blanks around it ignored)
+// does its work and ends; otherwise the main window is made hidden, a file named by the
+// arguments (joined by one blank) is opened into it, and only then shown. A named file that
+// cannot be read ends the program without a window.
+StartUpResult ProcessCommandLine(const QStringList& arguments);
+
+// The program: a QApplication, message boxes and dialogs, StartUp, the event loop.
+int Main(int argc, char* argv[]);
+
+}  // namespace mAppMain

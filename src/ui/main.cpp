@@ -1,0 +1,3 @@
+#include "mAppStartUp.h"
+
+int main(int argc, char* argv[]) { return mAppMain::Main(argc, argv); }

@@ -1,0 +1,441 @@
+// The program's window and its flows: start-up, open, close, the commands, Save As and Print.
+#include "CommandBar.h"
+#include "ListView.h"
+#include "Screenshot.h"
+#include "Statusbar.h"
+#include "TestSupport.h"
+#include "XdgSandbox.h"
+#include "ZipLibrary.h"
+#include "frmMain.h"
+#include "mAppCommon.h"
+#include "mAppCommandBar.h"
+#include "mAppPrint.h"
+#include "mAppStartUp.h"
+#include "mAppWriteMark.h"
+#include "mFileAssociate.h"
+#include "HelpViewer.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+const QString Example3D = EXAMPLES_DIR "/contoso-vantage.3dr";
+const QString ExamplePC = EXAMPLES_DIR "/contoso-vantage.pcr";
+const char* const DocumentCommands[] = {"FILE_CLOSE", "FILE_SAVEAS", "FILE_EXPORT", "FILE_PRINT"};
+
+bool CommandsEnabled(frmMain& window) {
+    bool all = true, none = true;
+    for (const char* key : DocumentCommands) {
+        const bool enabled = window.MainBar[0]->Buttons().Item(key).Enabled();
+        all = all && enabled;
+        none = none && !enabled;
+    }
+    EXPECT_TRUE(all || none) << "the four document commands go together";
+    return all;
+}
+
+// The window after start-up; each test starts from a fresh window.
+class MainWindow : public testing::Test {
+protected:
+    void TearDown() override {
+        delete HelpViewer::Instance();
+        window.reset();
+        // The command bar tables live as long as the process; a test process makes one window.
+    }
+    frmMain& Start(const QStringList& arguments = {}) {
+        mAppMain::StartUpResult started = mAppMain::StartUp(arguments);
+        EXPECT_TRUE(started.window) << "exit " << started.exitCode;
+        window = std::move(started.window);
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window.get());
+        return *window;
+    }
+    void Click(const QString& key) { window->MainBar_ButtonClick(0, window->MainBar[0]->Buttons().Item(key)); }
+
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    std::unique_ptr<frmMain> window;
+};
+
+TEST_F(MainWindow, StartsEmptyWithoutArguments) {
+    frmMain& w = Start();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "Tallyview");
+    EXPECT_EQ(w.statusText(), "Ready");
+    EXPECT_EQ(w.rowCount(), 0);
+    EXPECT_FALSE(CommandsEnabled(w));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MainWindow, IsLaidOutAsDesigned) {
+    frmMain& w = Start({Example3D});
+    EXPECT_EQ(w.size(), QSize(509, 492));
+    EXPECT_EQ(w.MainBar[0]->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(w.MainBar[0]->width(), 509);
+    EXPECT_EQ(w.MainBar[1]->y(), w.MainBar[0]->height());
+    EXPECT_EQ(w.picHeader->geometry(), QRect(-1, w.MainBar[0]->height() + w.MainBar[1]->height(), 613, 120));
+    EXPECT_EQ(w.ListView1->y(), w.picHeader->geometry().bottom() + 1);
+    EXPECT_EQ(w.ListView1->geometry().bottom() + 1, w.Statusbar1->y());
+    EXPECT_EQ(w.Statusbar1->geometry().bottom() + 1, 492);
+    // The header rows read top to bottom in this order.
+    QStringList captions;
+    for (QLabel* label : {w.lblInfo[6], w.lblInfo[0], w.lblInfo[2], w.lblInfo[1], w.lblInfo[5], w.lblInfo[3], w.lblInfo[4]})
+        captions << label->text();
+    EXPECT_EQ(captions, (QStringList{"System Model :", "Processor :", "Physical Memory :", "Graphic :", "Video Memory :",
+                                     "Operating System :", "Application :"}));
+    EXPECT_EQ(w.lblInfo[0]->y() - w.lblInfo[6]->y(), 21);  // 315 twips, then 210
+    EXPECT_EQ(w.lblInfo[2]->y() - w.lblInfo[0]->y(), 14);
+    // Minimising and restoring leaves everything in place.
+    const QRect list = w.ListView1->geometry();
+    w.showMinimized();
+    w.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(w.ListView1->geometry(), list);
+    EXPECT_FALSE(SaveScreenshot(&w, "main-window").isEmpty());
+}
+
+TEST_F(MainWindow, StartsWithAGoodFileShownAndItsCommandsOn) {
+    frmMain& w = Start({Example3D});
+    EXPECT_EQ(w.windowTitle(), "contoso-vantage.3dr - Tallyview");
+    EXPECT_EQ(w.statusText(), Example3D);
+    EXPECT_EQ(w.lblModel->text(), "Contoso Computers Vantage 7700 Workstation");
+    EXPECT_EQ(w.lblApp->text(), "3DMark06 1.1.0");
+    EXPECT_EQ(w.rowText(0), "Main Test Results");
+    EXPECT_EQ(w.ListView1->ListItems().Item(1).ForeColor(), OleColors::Blue);
+    EXPECT_TRUE(CommandsEnabled(w));
+}
+
+TEST_F(MainWindow, AFileThatFailsEndsTheProgramWithoutAWindow) {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("broken.3dr"), "not an archive");
+    mAppMain::StartUpResult started = mAppMain::StartUp({dir.filePath("broken.3dr")});
+    EXPECT_FALSE(started.window);
+    EXPECT_EQ(started.exitCode, 1);
+    EXPECT_EQ(prompts.texts(), QStringList{"Unable to open broken.3dr"});
+}
+
+TEST_F(MainWindow, AMissingZipLibraryEndsTheProgramWithItsMessage) {
+    ZipLibrary::SetLibraryName("libzip-missing.so.7");
+    mAppMain::StartUpResult started = mAppMain::StartUp({});
+    ZipLibrary::SetLibraryName("");
+    EXPECT_FALSE(started.window);
+    EXPECT_EQ(started.exitCode, 1);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Required file is missing or currupted : libzip-missing.so.7");
+    EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Critical);
+}
+
+TEST_F(MainWindow, APathThatDoesNotExistOpensAnEmptyWindowSilently) {
+    for (const QStringList& arguments : {QStringList{"/no/such/run1.3dr"}, QStringList{"\"" + Example3D + "\""},
+                                         QStringList{"C:/results/run1.3dr"}}) {
+        mAppMain::StartUpResult started = mAppMain::StartUp(arguments);
+        ASSERT_TRUE(started.window) << arguments.join(' ').toStdString();
+        EXPECT_EQ(started.window->statusText(), "Ready");
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MainWindow, APathWithBlanksComesAsSeveralArgumentsJoinedByOneBlank) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("my results.3dr");
+    QFile::copy(Example3D, path);
+    frmMain& w = Start(path.split(' '));
+    EXPECT_EQ(w.statusText(), path);
+}
+
+struct SwitchCase {
+    const char* name;
+    QStringList arguments;
+    int associated;  // after the run: 1 both types, 0 none
+};
+
+class StartUpSwitches : public testing::TestWithParam<SwitchCase> {};
+
+TEST_P(StartUpSwitches, DoTheirWorkAndEndWithoutAWindow) {
+    XdgSandbox sandbox;
+    RecordingPrompts prompts;
+    mAppMain::StartUpResult started = mAppMain::StartUp(GetParam().arguments);
+    EXPECT_FALSE(started.window);
+    EXPECT_EQ(started.exitCode, 0);
+    const bool associated = mFileAssociate::IsFileTypeAssociated(".3dr", mFileAssociate::ProgramCommandPath(), "Open") &&
+                            mFileAssociate::IsFileTypeAssociated(".pcr", mFileAssociate::ProgramCommandPath(), "Open");
+    EXPECT_EQ(associated, GetParam().associated == 1);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartUpSwitches,
+    testing::Values(SwitchCase{"reg", {"/reg"}, 1}, SwitchCase{"REG", {"/REG"}, 1},
+                    SwitchCase{"Reg_with_blanks", {"  /Reg  "}, 1}, SwitchCase{"register", {"/register"}, 0},
+                    SwitchCase{"other", {"/x"}, 0}),
+    [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+
+TEST(StartUpUnreg, RemovesWhatRegAdded) {
+    XdgSandbox sandbox;
+    RecordingPrompts prompts;
+    EXPECT_FALSE(mAppMain::StartUp({"/reg"}).window);
+    EXPECT_FALSE(mAppMain::StartUp({"/unreg"}).window);
+    EXPECT_FALSE(mFileAssociate::IsFileTypeAssociated(".3dr", mFileAssociate::ProgramCommandPath(), "Open"));
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(mAppMain::StartUp({"/unreg"}).window);  // nothing to remove: the message
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.startsWith("Unable to remove association: "));
+}
+
+TEST_F(MainWindow, OpenCloseAndTheDocumentCommands) {
+    frmMain& w = Start();
+    prompts.dialogAnswers = {ExamplePC};
+    Click("FILE_OPEN");
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_EQ(prompts.dialogs[0].title, "Open");
+    EXPECT_EQ(prompts.dialogs[0].filter, "All Supported Files (*.3dr;*.pcr)|*.3dr;*.pcr|3DMark Result Files (*.3dr)|*.3dr|"
+                                         "PCMark Result Files (*.pcr)|*.pcr");
+    EXPECT_EQ(w.statusText(), ExamplePC);
+    EXPECT_TRUE(CommandsEnabled(w));
+    // A cancelled dialog changes nothing.
+    Click("FILE_OPEN");
+    EXPECT_EQ(w.statusText(), ExamplePC);
+    EXPECT_TRUE(CommandsEnabled(w));
+    Click("FILE_CLOSE");
+    EXPECT_EQ(w.windowTitle(), "Tallyview");
+    EXPECT_EQ(w.statusText(), "Ready");
+    EXPECT_EQ(w.rowCount(), 0);
+    EXPECT_EQ(w.lblModel->text(), "");
+    EXPECT_FALSE(CommandsEnabled(w));
+    // The menu-bar buttons and separators run nothing.
+    for (const char* key : {"FILE", "TOOLS", "HELP", "FILE_SEP1", "TB_SEP2"}) Click(key);
+    EXPECT_EQ(prompts.dialogs.size(), 2u);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MainWindow, AFailedOpenEmptiesTheWindowAndTurnsTheDocumentCommandsOff) {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("broken.pcr"), "x");
+    frmMain& w = Start({Example3D});
+    prompts.dialogAnswers = {dir.filePath("broken.pcr")};
+    Click("FILE_OPEN");
+    EXPECT_EQ(w.statusText(), "Ready");
+    EXPECT_EQ(w.rowCount(), 0);
+    EXPECT_FALSE(CommandsEnabled(w));
+    EXPECT_EQ(prompts.texts(), QStringList{"Unable to open broken.pcr"});
+}
+
+TEST_F(MainWindow, OpenInNewWindowStartsAnotherProcessAndLeavesThisOne) {
+    frmMain& w = Start({Example3D});
+    prompts.dialogAnswers = {ExamplePC};
+    Click("FILE_OPENWIN");
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(launcher.starts[0].args, QStringList{ExamplePC});
+    EXPECT_EQ(w.statusText(), Example3D);
+    EXPECT_EQ(w.windowTitle(), "contoso-vantage.3dr - Tallyview");
+}
+
+TEST_F(MainWindow, ShortcutsArriveAsTheirCommands) {
+    frmMain& w = Start();
+    QWidget* focus = w.ListView1->hWndListView();
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_W, Qt::ControlModifier);  // Close is disabled: nothing
+    EXPECT_TRUE(prompts.dialogs.empty());
+    prompts.dialogAnswers = {Example3D};
+    QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(w.statusText(), Example3D);
+    QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);  // cancelled Open in New Window
+    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);  // cancelled Save As
+    QTest::keyClick(focus, Qt::Key_X, Qt::ControlModifier);  // cancelled Export
+    QStringList titles;
+    for (const auto& dialog : prompts.dialogs) titles << dialog.title;
+    EXPECT_EQ(titles, (QStringList{"Open", "Open", "Save As", "Export"}));
+    QTest::keyClick(focus, Qt::Key_F1, Qt::ControlModifier);
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].args, QStringList{"https://help.quorfen.example/tallyview/"});
+    QTest::keyClick(focus, Qt::Key_F1);
+    ASSERT_NE(HelpViewer::Instance(), nullptr);
+    EXPECT_EQ(HelpViewer::Instance()->CurrentTopic(), "/html/intro.htm");
+    QTest::keyClick(focus, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(w.statusText(), "Ready");
+    EXPECT_EQ(w.statusText(), w.Statusbar1->PanelText(1));
+}
+
+TEST_F(MainWindow, TheFileMenuOpensFromTheMenuBar) {
+    frmMain& w = Start({Example3D});
+    QTest::keyClick(w.ListView1->hWndListView(), Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(w.MainBar.size(), 3u);  // made on the first menu's request
+    CommandBar* menu = w.MainBar[2];
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->Toolbar()->Key(), "FILEMENU");
+    // A picture of the window with its menu open, drawn together.
+    QPixmap shot = w.grab();
+    QPainter painter(&shot);
+    painter.drawPixmap(w.mapFromGlobal(menu->mapToGlobal(QPoint(0, 0))), menu->grab());
+    painter.end();
+    QLabel picture;
+    picture.setPixmap(shot);
+    picture.resize(shot.size());
+    EXPECT_FALSE(SaveScreenshot(&picture, "main-window-file-menu").isEmpty());
+    QTest::keyClick(w.ListView1->hWndListView(), Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    QTest::keyClick(w.ListView1->hWndListView(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(w.MainBar.size(), 3u);  // the pooled instance is used again
+}
+
+TEST_F(MainWindow, ExitClosesTheWindow) {
+    frmMain& w = Start();
+    Click("FILE_EXIT");
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainWindow, SaveAsCopiesTheFileByteForByte) {
+    QTemporaryDir dir;
+    frmMain& w = Start({ExamplePC});
+    prompts.dialogAnswers = {dir.filePath("copy1.pcr")};
+    Click("FILE_SAVEAS");
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_EQ(prompts.dialogs[0].title, "Save As");
+    EXPECT_EQ(prompts.dialogs[0].filter, "PCMark Result Files (*.pcr)|*.pcr");
+    EXPECT_EQ(prompts.dialogs[0].defaultName, "contoso-vantage");
+    EXPECT_EQ(prompts.dialogs[0].defaultSuffix, "pcr");
+    EXPECT_EQ(ReadFile(dir.filePath("copy1.pcr")), ReadFile(ExamplePC));
+    EXPECT_EQ(w.statusText(), ExamplePC);  // the open document stays the one shown
+    EXPECT_TRUE(prompts.messages.empty());
+
+    // Replacing asks first; Cancel keeps the file.
+    WriteFile(dir.filePath("old.pcr"), "old");
+    prompts.dialogAnswers = {dir.filePath("old.pcr")};
+    prompts.answer = Prompts::Answer::Cancel;
+    Click("FILE_SAVEAS");
+    EXPECT_EQ(ReadFile(dir.filePath("old.pcr")), "old");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Question);
+}
+
+TEST_F(MainWindow, SaveAsRefusesTheOpenDocumentItselfByAnyName) {
+    QTemporaryDir dir;
+    const QString document = dir.filePath("run1.3dr");
+    QFile::copy(Example3D, document);
+    QDir().mkdir(dir.filePath("sub"));
+    QFile::link(document, dir.filePath("link.3dr"));
+    Start({document});
+    const QByteArray before = ReadFile(document);
+    for (const QString& alias : {document, dir.filePath("sub/../run1.3dr"), dir.filePath("link.3dr")}) {
+        prompts.dialogAnswers = {alias};
+        Click("FILE_SAVEAS");
+    }
+    EXPECT_EQ(ReadFile(document), before);
+    ASSERT_EQ(prompts.messages.size(), 3u);
+    for (const auto& message : prompts.messages) {
+        EXPECT_EQ(message.icon, Prompts::Icon::Warning);
+        EXPECT_TRUE(message.text.contains("cannot be copied onto itself"));
+    }
+}
+
+TEST_F(MainWindow, AFailedCopyLeavesNoPartialFile) {
+    QTemporaryDir dir;
+    Start({Example3D});
+    prompts.dialogAnswers = {dir.filePath("no-folder/copy.3dr")};
+    Click("FILE_SAVEAS");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains("No such file or directory"));
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList{});
+}
+
+TEST_F(MainWindow, ExportWritesTheReportOfTheWindowAndOpensIt) {
+    QTemporaryDir dir;
+    frmMain& w = Start({Example3D});
+    prompts.dialogAnswers = {dir.filePath("report.txt")};
+    Click("FILE_EXPORT");
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_EQ(prompts.dialogs[0].defaultName, "contoso-vantage");
+    const QByteArray report = ReadFile(dir.filePath("report.txt"));
+    EXPECT_TRUE(report.contains("    System Model                       Contoso Computers Vantage 7700 Workstation\r\n"));
+    EXPECT_TRUE(report.contains("  < Graphics Tests >\r\n"));
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].args, QStringList{dir.filePath("report.txt")});
+    // The report is what the window shows, not what the file holds.
+    w.lblOS->setText("Changed in the window");
+    EXPECT_TRUE(mAppWriteMark::BuildReport(w, QDateTime::currentDateTime()).contains("Changed in the window"));
+}
+
+TEST_F(MainWindow, PrintingWithoutAPrinterWarnsAndWritesNothing) {
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    Start({Example3D});
+    const QStringList before = FolderEntries(TempFolder());
+    Click("FILE_PRINT");
+    qunsetenv("CUPS_SERVER");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "No printer is installed or available.");
+    EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Warning);
+    EXPECT_EQ(FolderEntries(TempFolder()), before);
+}
+
+// The print queue of the workplace: a real CUPS scheduler whose default queue writes PDF files.
+QString PrintQueueTool() {
+    const QString configured = qEnvironmentVariable("TALLYVIEW_PRINT_QUEUE");
+    for (const QString& candidate : {configured, QString(SOURCE_DIR "/../shared/tools/print-queue"),
+                                     QString("/work/shared/tools/print-queue")})
+        if (!candidate.isEmpty() && QFileInfo(candidate).isExecutable()) return candidate;
+    return {};
+}
+
+TEST_F(MainWindow, PrintingGoesThroughTheRealPrintQueue) {
+    const QString tool = PrintQueueTool();
+    QProcess scheduler;
+    scheduler.start("lpstat", {"-r"});
+    scheduler.waitForFinished(10000);
+    if (tool.isEmpty() || !scheduler.readAllStandardOutput().contains("is running"))
+        GTEST_SKIP() << "no print queue here (.ci/run starts one)";
+    const QString out = qEnvironmentVariable("CUPS_CI_STATE", "/tmp/cups-ci") + "/out/print.pdf";
+    QFile::remove(out);
+    frmMain& w = Start({Example3D});
+    prompts.answer = Prompts::Answer::Ok;
+    Click("FILE_PRINT");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.startsWith("This will print the mark result on "));
+    EXPECT_EQ(prompts.messages[0].buttons, Prompts::Buttons::OkCancel);
+    ASSERT_EQ(QProcess::execute(tool, {"wait-idle", "60"}), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(out).size() > 0; }, 30000));
+    QProcess text;
+    text.start("pdftotext", {"-layout", out, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("<<< System Information >>>"));
+    EXPECT_TRUE(printed.contains("Contoso Computers Vantage 7700 Workstation"));
+    EXPECT_TRUE(printed.contains("< Feature Tests >"));
+    EXPECT_TRUE(printed.contains("Generated by Tallyview 1.0.0"));
+    EXPECT_EQ(FolderEntries(TempFolder()), QStringList{});  // the temporary report is gone
+    Q_UNUSED(w);
+}
+
+TEST_F(MainWindow, CancellingThePrintQuestionDoesNothing) {
+    Start({Example3D});
+    prompts.answer = Prompts::Answer::Cancel;
+    const QStringList before = FolderEntries(TempFolder());
+    Click("FILE_PRINT");
+    EXPECT_LE(prompts.messages.size(), 1u);
+    EXPECT_EQ(FolderEntries(TempFolder()), before);
+}
+
+TEST_F(MainWindow, EachRequestForAMenuInstanceAddsOneElement) {
+    frmMain& w = Start();
+    CommandBar* made = nullptr;
+    emit w.MainBar[0]->RequestNewInstance(made);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(w.MainBar.size(), 3u);
+    EXPECT_EQ(w.MainBar[2], made);
+    EXPECT_EQ(made->Align(), CommandBar::AlignNone);
+}
+
+}  // namespace
