@@ -297,14 +297,22 @@ cButton cButtons::Add(const QString& sKey, int iIcon, const QString& sCaption, i
     return cButton(m_instance, sKey);
 }
 
+namespace {
+
+// The record at a position (creation order) of a program-wide table, or of the key.
+template <typename Record>
+Record* Lookup(const std::vector<std::unique_ptr<Record>>& table, const VIndex& index, Record* (*byKey)(const QString&)) {
+    if (!index.IsNumeric()) return byKey(index.Text());
+    const qint64 position = index.Position();
+    if (position < 1 || position > qint64(table.size())) throw ControlError(ControlError::SubscriptOutOfRange);
+    return table[size_t(position - 1)].get();
+}
+
+}  // namespace
+
 cButton cButtons::Item(const VIndex& index) const {
     Alive(m_instance);
-    if (index.IsNumeric()) {
-        const qint64 position = index.Position();
-        if (position < 1 || position > qint64(Program().buttons.size())) throw ControlError(ControlError::SubscriptOutOfRange);
-        return cButton(m_instance, Program().buttons[size_t(position - 1)]->key);
-    }
-    return cButton(m_instance, ButtonByKey(index.Text())->key);
+    return cButton(m_instance, Lookup(Program().buttons, index, ButtonByKey)->key);
 }
 
 void cButtons::Remove(const QString& key) {
@@ -327,12 +335,7 @@ cCommandBar cCommandBars::Add(const QString& sKey, const QString& sTitle) {
 
 cCommandBar cCommandBars::Item(const VIndex& index) const {
     Alive(m_instance);
-    if (index.IsNumeric()) {
-        const qint64 position = index.Position();
-        if (position < 1 || position > qint64(Program().bars.size())) throw ControlError(ControlError::SubscriptOutOfRange);
-        return cCommandBar(m_instance, Program().bars[size_t(position - 1)]->key);
-    }
-    return cCommandBar(m_instance, BarByKey(index.Text())->key);
+    return cCommandBar(m_instance, Lookup(Program().bars, index, BarByKey)->key);
 }
 
 void cCommandBars::Remove(const QString& key) {

@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "AppInfo.h"
+#include "FormParts.h"
 #include "mAppSupport.h"
 #include "mShellObj.h"
 
@@ -28,16 +29,6 @@ QLabel* Link(QWidget* parent, const QString& text, int left, int top, const QStr
     label->setCursor(Qt::PointingHandCursor);
     label->setToolTip(tip);
     return label;
-}
-
-QFrame* Line(QWidget* parent, int top, const QColor& color) {
-    auto* line = new QFrame(parent);
-    line->setGeometry(0, top / 15, 3990 / 15 + 1, 1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, color);
-    line->setPalette(palette);
-    return line;
 }
 
 }  // namespace
@@ -71,8 +62,8 @@ frmAbout::frmAbout(QWidget* owner)
     lblMail[1] = Link(this, AppInfo::MakerMailAddress(), 1785, 1260, QStringLiteral("Send Feedback"));
     for (QLabel* label : {lblWeb[0], lblWeb[1], lblMail[0], lblMail[1]}) label->installEventFilter(this);
 
-    Line1[0] = Line(this, 1785, QApplication::palette().color(QPalette::Mid));
-    Line1[1] = Line(this, 1800, Qt::white);
+    Line1[0] = FormParts::SeparatorLine(this, 1785, 3990, QApplication::palette().color(QPalette::Mid));
+    Line1[1] = FormParts::SeparatorLine(this, 1800, 3990, Qt::white);
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setGeometry(1470 / 15, 1995 / 15, 1095 / 15, 330 / 15);

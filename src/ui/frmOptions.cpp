@@ -1,6 +1,7 @@
 #include "frmOptions.h"
 
 #include "AppInfo.h"
+#include "FormParts.h"
 #include "mFileAssociate.h"
 #include "mShellObj.h"
 #include "mUxThemeSupport.h"
@@ -12,22 +13,7 @@
 #include <QFrame>
 #include <QPushButton>
 
-namespace {
-
-// Design positions are in twips, 15 to a logical pixel.
-QRect Twips(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
-
-QFrame* Line(QWidget* parent, int top, const QColor& color) {
-    auto* line = new QFrame(parent);
-    line->setGeometry(0, top / 15, 4725 / 15 + 1, 1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, color);
-    line->setPalette(palette);
-    return line;
-}
-
-}  // namespace
+using FormParts::Twips;
 
 frmOptions::frmOptions(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -53,8 +39,8 @@ frmOptions::frmOptions(QWidget* owner)
     chkAssociate->setAutoFillBackground(true);
     chkAssociate->setPalette(white);
 
-    Line1[0] = Line(this, 2415, QApplication::palette().color(QPalette::Mid));
-    Line1[1] = Line(this, 2430, Qt::white);
+    Line1[0] = FormParts::SeparatorLine(this, 2415, 4725, QApplication::palette().color(QPalette::Mid));
+    Line1[1] = FormParts::SeparatorLine(this, 2430, 4725, Qt::white);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setGeometry(Twips(2100, 2625, 1170, 330));

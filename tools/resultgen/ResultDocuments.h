@@ -17,7 +17,7 @@ struct ResultSpec {
     QString group = QStringLiteral("-1");
     QString base = QStringLiteral("10");
 };
-QString ResultElement(const ResultSpec& spec, const QString& extraChildren = {});
+QString ResultElement(const ResultSpec& result, const QString& extraChildren = {});
 
 // A system-information document of a desktop machine; benchmarkName is the application name
 // it records ("3DMark06 1.1.0", say).

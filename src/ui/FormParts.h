@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QPalette>
+#include <QRect>
+
+// Small pieces the forms share.
+namespace FormParts {
+
+// A design rectangle in twips, in logical pixels (15 twips to a pixel).
+inline QRect Twips(int left, int top, int width, int height) {
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+// One line of an etched separator: a horizontal line of one pixel across the form, from the
+// left edge to `rightTwips`, at `topTwips`.
+inline QFrame* SeparatorLine(QWidget* parent, int topTwips, int rightTwips, const QColor& color) {
+    auto* line = new QFrame(parent);
+    line->setGeometry(0, topTwips / 15, rightTwips / 15 + 1, 1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, color);
+    line->setPalette(palette);
+    return line;
+}
+
+}  // namespace FormParts
