@@ -326,8 +326,6 @@ void ListView::ApplySettings() {
     setBackgroundPictureYOffset(m_settings.BackgroundPictureYOffset);
 }
 
-void ListView::CheckAlive() const {}
-
 QAbstractItemView* ListView::CurrentView() const {
     return m_settings.View == ViewReport ? static_cast<QAbstractItemView*>(m_report)
                                          : static_cast<QAbstractItemView*>(m_icons);

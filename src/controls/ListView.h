@@ -557,7 +557,6 @@ private:
     friend class IconView;
     friend class ListViewBehaviour;
 
-    void CheckAlive() const;
     QAbstractItemView* CurrentView() const;
     void ApplyView();
     void ApplyColors();
