@@ -109,8 +109,7 @@ void ListViewBehaviour::StartDrag(QAbstractItemView* view, Qt::DropActions suppo
     emit m_control->OLECompleteDrag(result);
 }
 
-bool ListViewBehaviour::DragEvent(QAbstractItemView* view, QEvent* event) const {
-    Q_UNUSED(view);
+bool ListViewBehaviour::DragEvent(QEvent* event) const {
     if (m_control->m_settings.OLEDropMode == 0) return false;
     switch (event->type()) {
         case QEvent::DragEnter:
@@ -185,10 +184,10 @@ bool ReportView::viewportEvent(QEvent* event) {
 }
 
 void ReportView::startDrag(Qt::DropActions supported) { m_behaviour.StartDrag(this, supported); }
-void ReportView::dragEnterEvent(QDragEnterEvent* e) { if (!m_behaviour.DragEvent(this, e)) QTreeView::dragEnterEvent(e); }
-void ReportView::dragMoveEvent(QDragMoveEvent* e) { if (!m_behaviour.DragEvent(this, e)) QTreeView::dragMoveEvent(e); }
-void ReportView::dragLeaveEvent(QDragLeaveEvent* e) { if (!m_behaviour.DragEvent(this, e)) QTreeView::dragLeaveEvent(e); }
-void ReportView::dropEvent(QDropEvent* e) { if (!m_behaviour.DragEvent(this, e)) QTreeView::dropEvent(e); }
+void ReportView::dragEnterEvent(QDragEnterEvent* e) { if (!m_behaviour.DragEvent(e)) QTreeView::dragEnterEvent(e); }
+void ReportView::dragMoveEvent(QDragMoveEvent* e) { if (!m_behaviour.DragEvent(e)) QTreeView::dragMoveEvent(e); }
+void ReportView::dragLeaveEvent(QDragLeaveEvent* e) { if (!m_behaviour.DragEvent(e)) QTreeView::dragLeaveEvent(e); }
+void ReportView::dropEvent(QDropEvent* e) { if (!m_behaviour.DragEvent(e)) QTreeView::dropEvent(e); }
 
 void ReportView::paintEvent(QPaintEvent* event) {
     m_behaviour.PaintBackground(this);
@@ -210,10 +209,10 @@ bool IconView::viewportEvent(QEvent* event) {
 }
 
 void IconView::startDrag(Qt::DropActions supported) { m_behaviour.StartDrag(this, supported); }
-void IconView::dragEnterEvent(QDragEnterEvent* e) { if (!m_behaviour.DragEvent(this, e)) QListView::dragEnterEvent(e); }
-void IconView::dragMoveEvent(QDragMoveEvent* e) { if (!m_behaviour.DragEvent(this, e)) QListView::dragMoveEvent(e); }
-void IconView::dragLeaveEvent(QDragLeaveEvent* e) { if (!m_behaviour.DragEvent(this, e)) QListView::dragLeaveEvent(e); }
-void IconView::dropEvent(QDropEvent* e) { if (!m_behaviour.DragEvent(this, e)) QListView::dropEvent(e); }
+void IconView::dragEnterEvent(QDragEnterEvent* e) { if (!m_behaviour.DragEvent(e)) QListView::dragEnterEvent(e); }
+void IconView::dragMoveEvent(QDragMoveEvent* e) { if (!m_behaviour.DragEvent(e)) QListView::dragMoveEvent(e); }
+void IconView::dragLeaveEvent(QDragLeaveEvent* e) { if (!m_behaviour.DragEvent(e)) QListView::dragLeaveEvent(e); }
+void IconView::dropEvent(QDropEvent* e) { if (!m_behaviour.DragEvent(e)) QListView::dropEvent(e); }
 
 void IconView::paintEvent(QPaintEvent* event) {
     m_behaviour.PaintBackground(this);
@@ -1012,7 +1011,7 @@ void cListItems::SortItems() {
         if (locale.isValid()) return QDateTime(locale, QTime(0, 0));
         return QDateTime(QDate(100, 1, 1), QTime(0, 0));  // not a date
     };
-    auto selected = [control, model, selection](const pcListItem* row) {
+    auto selected = [model, selection](const pcListItem* row) {
         const int display = model->DisplayRowOf(row);
         return display >= 0 && selection->isRowSelected(display, QModelIndex());
     };
@@ -1037,7 +1036,6 @@ void cListItems::SortItems() {
             default: return 0;
         }
     };
-    Q_UNUSED(control);
     model->Sort([&](const pcListItem* a, const pcListItem* b) {
         const int order = compare(a, b);
         return descending ? order > 0 : order < 0;

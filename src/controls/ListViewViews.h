@@ -14,7 +14,7 @@ public:
     bool AllowEdit(QAbstractItemView* view, const QModelIndex& index) const;
     bool ShowToolTip(QAbstractItemView* view, QHelpEvent* event) const;
     void StartDrag(QAbstractItemView* view, Qt::DropActions supported) const;
-    bool DragEvent(QAbstractItemView* view, QEvent* event) const;
+    bool DragEvent(QEvent* event) const;
     void PaintBackground(QAbstractItemView* view) const;
 
 private:

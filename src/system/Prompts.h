@@ -33,11 +33,7 @@ public:
     virtual QString fileDialog(const FileDialogRequest& request) = 0;
     // The progress of a long operation (a file copy): done of total bytes; done == total ends
     // it. Shows nothing unless a service draws it.
-    virtual void progress(const QString& title, qint64 done, qint64 total) {
-        Q_UNUSED(title);
-        Q_UNUSED(done);
-        Q_UNUSED(total);
-    }
+    virtual void progress(const QString& /*title*/, qint64 /*done*/, qint64 /*total*/) {}
 };
 
 // The installed service (or the standard-error default).
