@@ -169,56 +169,6 @@ void ListViewBehaviour::PaintBackground(QAbstractItemView* view) const {
     painter.drawPixmap(x, y, picture);
 }
 
-ReportView::ReportView(ListView* control) : QTreeView(control), m_behaviour(control) {}
-
-bool ReportView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    if ((model()->flags(index) & Qt::ItemIsEditable) && (trigger & editTriggers() || trigger == AllEditTriggers) &&
-        !m_behaviour.AllowEdit(this, index))
-        return false;
-    return QTreeView::edit(index, trigger, event);
-}
-
-bool ReportView::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) return m_behaviour.ShowToolTip(this, static_cast<QHelpEvent*>(event));
-    return QTreeView::viewportEvent(event);
-}
-
-void ReportView::startDrag(Qt::DropActions supported) { m_behaviour.StartDrag(this, supported); }
-void ReportView::dragEnterEvent(QDragEnterEvent* e) { if (!m_behaviour.DragEvent(e)) QTreeView::dragEnterEvent(e); }
-void ReportView::dragMoveEvent(QDragMoveEvent* e) { if (!m_behaviour.DragEvent(e)) QTreeView::dragMoveEvent(e); }
-void ReportView::dragLeaveEvent(QDragLeaveEvent* e) { if (!m_behaviour.DragEvent(e)) QTreeView::dragLeaveEvent(e); }
-void ReportView::dropEvent(QDropEvent* e) { if (!m_behaviour.DragEvent(e)) QTreeView::dropEvent(e); }
-
-void ReportView::paintEvent(QPaintEvent* event) {
-    m_behaviour.PaintBackground(this);
-    QTreeView::paintEvent(event);
-}
-
-IconView::IconView(ListView* control) : QListView(control), m_behaviour(control) {}
-
-bool IconView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-    if ((model()->flags(index) & Qt::ItemIsEditable) && (trigger & editTriggers() || trigger == AllEditTriggers) &&
-        !m_behaviour.AllowEdit(this, index))
-        return false;
-    return QListView::edit(index, trigger, event);
-}
-
-bool IconView::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) return m_behaviour.ShowToolTip(this, static_cast<QHelpEvent*>(event));
-    return QListView::viewportEvent(event);
-}
-
-void IconView::startDrag(Qt::DropActions supported) { m_behaviour.StartDrag(this, supported); }
-void IconView::dragEnterEvent(QDragEnterEvent* e) { if (!m_behaviour.DragEvent(e)) QListView::dragEnterEvent(e); }
-void IconView::dragMoveEvent(QDragMoveEvent* e) { if (!m_behaviour.DragEvent(e)) QListView::dragMoveEvent(e); }
-void IconView::dragLeaveEvent(QDragLeaveEvent* e) { if (!m_behaviour.DragEvent(e)) QListView::dragLeaveEvent(e); }
-void IconView::dropEvent(QDropEvent* e) { if (!m_behaviour.DragEvent(e)) QListView::dropEvent(e); }
-
-void IconView::paintEvent(QPaintEvent* event) {
-    m_behaviour.PaintBackground(this);
-    QListView::paintEvent(event);
-}
-
 // ---- ListView ----
 
 ListView::ListView(QWidget* parent, const ListViewSettings& settings)
@@ -784,7 +734,7 @@ void ListView::LayoutWorkAreas() {
             at = rect.topLeft();
             lineHeight = 0;
         }
-        m_icons->setPositionForIndex(at, index);
+        m_icons->PlaceAt(at, index);
         at.rx() += size.width();
         lineHeight = qMax(lineHeight, size.height());
     }
@@ -1200,7 +1150,7 @@ void cListItem::setTop(double top) {
     const QModelIndex index = m_control->m_model->index(display, 0);
     const QPoint at(m_control->m_icons->visualRect(index).left() + m_control->m_icons->horizontalScrollBar()->value(),
                     int(std::lround(m_control->FromScale(top, true))));
-    m_control->m_icons->setPositionForIndex(at, index);
+    m_control->m_icons->PlaceAt(at, index);
 }
 
 void cListItem::setleft(double left) {
@@ -1211,7 +1161,7 @@ void cListItem::setleft(double left) {
     const QModelIndex index = m_control->m_model->index(display, 0);
     const QPoint at(int(std::lround(m_control->FromScale(left))),
                     m_control->m_icons->visualRect(index).top() + m_control->m_icons->verticalScrollBar()->value());
-    m_control->m_icons->setPositionForIndex(at, index);
+    m_control->m_icons->PlaceAt(at, index);
 }
 
 std::optional<cItemGroup> cListItem::Group() const {

@@ -20,7 +20,11 @@ class cImageList;
 class ListModel;
 class ListView;
 class QAbstractItemView;
+class QListView;
 class QStackedLayout;
+class QTreeView;
+template <class Base>
+class ListViewItemView;
 
 // The data of one row, owned by its control.
 struct pcListItem {
@@ -553,8 +557,6 @@ private:
     friend class cItemGroups;
     friend class cWorkArea;
     friend class cWorkAreas;
-    friend class ReportView;
-    friend class IconView;
     friend class ListViewBehaviour;
 
     QAbstractItemView* CurrentView() const;
@@ -589,8 +591,8 @@ private:
     qint64 m_hotRowId = 0;
 
     ListModel* m_model = nullptr;
-    class ReportView* m_report = nullptr;
-    class IconView* m_icons = nullptr;
+    ListViewItemView<QTreeView>* m_report = nullptr;
+    ListViewItemView<QListView>* m_icons = nullptr;
     QStackedLayout* m_stack = nullptr;
     class QTimer* m_trackTimer = nullptr;
     class QTimer* m_workAreaTimer = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ListView.h"
 
+#include <QHelpEvent>
 #include <QListView>
 #include <QTreeView>
 
@@ -21,39 +22,43 @@ private:
     ListView* m_control;
 };
 
-class ReportView final : public QTreeView {
+// A Qt item view of a ListView: the report view is a tree view, the icon, list and tile views
+// are a list view; both hand editing, tips, drags and the background to the shared behaviour.
+template <class Base>
+class ListViewItemView final : public Base {
 public:
-    explicit ReportView(ListView* control);
+    explicit ListViewItemView(ListView* control) : Base(control), m_behaviour(control) {}
+
+    // Places an icon where the control says (the list view's own placement is protected).
+    void PlaceAt(const QPoint& at, const QModelIndex& index) { Base::setPositionForIndex(at, index); }
 
 protected:
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
-    void startDrag(Qt::DropActions supported) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    using EditTrigger = typename Base::EditTrigger;
+
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        if ((this->model()->flags(index) & Qt::ItemIsEditable) &&
+            (trigger & this->editTriggers() || trigger == Base::AllEditTriggers) &&
+            !m_behaviour.AllowEdit(this, index))
+            return false;
+        return Base::edit(index, trigger, event);
+    }
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) return m_behaviour.ShowToolTip(this, static_cast<QHelpEvent*>(event));
+        return Base::viewportEvent(event);
+    }
+    void startDrag(Qt::DropActions supported) override { m_behaviour.StartDrag(this, supported); }
+    void dragEnterEvent(QDragEnterEvent* e) override { if (!m_behaviour.DragEvent(e)) Base::dragEnterEvent(e); }
+    void dragMoveEvent(QDragMoveEvent* e) override { if (!m_behaviour.DragEvent(e)) Base::dragMoveEvent(e); }
+    void dragLeaveEvent(QDragLeaveEvent* e) override { if (!m_behaviour.DragEvent(e)) Base::dragLeaveEvent(e); }
+    void dropEvent(QDropEvent* e) override { if (!m_behaviour.DragEvent(e)) Base::dropEvent(e); }
+    void paintEvent(QPaintEvent* event) override {
+        m_behaviour.PaintBackground(this);
+        Base::paintEvent(event);
+    }
 
 private:
     ListViewBehaviour m_behaviour;
 };
 
-class IconView final : public QListView {
-public:
-    explicit IconView(ListView* control);
-    using QListView::setPositionForIndex;
-
-protected:
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
-    void startDrag(Qt::DropActions supported) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    ListViewBehaviour m_behaviour;
-};
+using ReportView = ListViewItemView<QTreeView>;
+using IconView = ListViewItemView<QListView>;

@@ -165,10 +165,6 @@ bool ExportResult(const QString& path, const ShownDocument& document) {
     return true;
 }
 
-}  // namespace mAppWriteMark
-
-namespace mAppWriteMark {
-
 void SaveResultAs(const ShownDocument& document) {
     const QString source = document.statusText();
     const QString filter = mFileObj::GetFileExtension(source).toLower() == QLatin1String("pcr")

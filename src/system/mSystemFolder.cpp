@@ -32,10 +32,6 @@ QString MakeTempFileName(const QString& prefix) {
     return folder + stem + QString::number(1, 16) + QStringLiteral(".tmp");
 }
 
-}  // namespace mSystemFolder
-
-namespace mSystemFolder {
-
 QString MakeUniqueTempFile(const QString& prefix) {
     const QString folder = GetTempFolder();
     if (folder == QLatin1String("/")) return {};

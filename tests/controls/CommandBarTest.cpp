@@ -2,6 +2,7 @@
 // menu bar, MainBar(1) as the toolbar, and further MainBar elements made on RequestNewInstance.
 #include "CommandBar.h"
 #include "ControlError.h"
+#include "ControlErrors.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
 #include "VirtualKeys.h"
@@ -208,15 +209,6 @@ void PointAt(QWidget* widget, const QPoint& at) {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
-}
-
-qint64 ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const ControlError& error) {
-        return error.number();
-    }
-    return 0;
 }
 
 TEST_F(CommandBarTest, TheFirstInstanceMakesTheBuiltInChevronEntries) {

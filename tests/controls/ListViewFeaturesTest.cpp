@@ -207,7 +207,7 @@ TEST(ListViewTips, InfoTipsShowARowsToolTipTextAndLabelTipsACutText) {
     QWidget* viewport = list->hWndListView()->viewport();
     auto tipAt = [&](const QPoint& at) {
         QToolTip::hideText();
-        QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
         QHelpEvent event(QEvent::ToolTip, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &event);
         return QToolTip::isVisible() ? QToolTip::text() : QString();

@@ -1,5 +1,6 @@
 // The list view's object model: columns, rows, cells, keys, handles, errors and drawing.
 #include "ControlError.h"
+#include "ControlErrors.h"
 #include "ListView.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
@@ -55,15 +56,6 @@ void AddResult(ListView& list, const QString& name, const QString& value, const 
 
 void AddHeading(ListView& list, const QString& text) {
     list.ListItems().Add({}, {}, text).setForeColor(OleColors::Blue);
-}
-
-qint64 ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const ControlError& error) {
-        return error.number();
-    }
-    return 0;
 }
 
 TEST(ListViewColumns, AreAddedWithKeysCaptionsWidthsAndAlignments) {

@@ -70,7 +70,7 @@ TEST(Statusbar, TheMainWindowsPanelSpansTheWindowAndGivesItsTextBack) {
     EXPECT_FALSE(testing_support::SaveScreenshot(window.bar, "statusbar").isEmpty());
 }
 
-struct PanelSpec {
+struct PanelRow {
     int minWidth;
     int width;
     int autosize;
@@ -81,7 +81,7 @@ struct LayoutCase {
     const char* name;
     int barWidth;
     bool sizeGrip;
-    std::vector<PanelSpec> panels;
+    std::vector<PanelRow> panels;
     std::vector<int> rights;  // -1: the text's width decides, checked separately
 };
 
@@ -92,7 +92,7 @@ TEST_P(StatusbarLayout, GivesTheRightEdges) {
     form.resize(GetParam().barWidth, 200);
     Statusbar bar(&form);
     bar.Initialize(GetParam().sizeGrip);
-    for (const PanelSpec& p : GetParam().panels) bar.AddPanel(0, p.minWidth, p.width, p.autosize, p.text);
+    for (const PanelRow& p : GetParam().panels) bar.AddPanel(0, p.minWidth, p.width, p.autosize, p.text);
     std::vector<int> rights;
     for (int i = 1; i <= bar.PanelCount(); ++i) rights.push_back(Right(bar, i));
     EXPECT_EQ(rights, GetParam().rights);
@@ -179,7 +179,7 @@ TEST(StatusbarEvents, TipsShowOnlyWhenAskedFor) {
         form.show();
         QApplication::processEvents();
         QToolTip::hideText();
-        QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
         QHelpEvent help(QEvent::ToolTip, QPoint(10, 5), bar.mapToGlobal(QPoint(10, 5)));
         QApplication::sendEvent(&bar, &help);
         EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), tips ? "The program's state" : "");

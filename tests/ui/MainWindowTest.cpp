@@ -60,7 +60,7 @@ protected:
         EXPECT_TRUE(started.window) << "exit " << started.exitCode;
         window = std::move(started.window);
         window->activateWindow();
-        QTest::qWaitForWindowActive(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return *window;
     }
     void Click(const QString& key) { window->MainBar_ButtonClick(0, window->MainBar[0]->Buttons().Item(key)); }
