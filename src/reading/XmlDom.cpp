@@ -1,6 +1,7 @@
 #include "XmlDom.h"
 
 #include "ReadError.h"
+#include "XmlCheck.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -63,25 +65,55 @@ QString NodeDescription(pugi::xml_node node) {
     }
 }
 
-// The encoding named in the declaration, or empty.
-QByteArray DeclaredEncoding(const QByteArray& bytes) {
-    if (!bytes.startsWith("<?xml")) return {};
-    const qsizetype end = bytes.indexOf("?>");
+// The encoding named in the declaration of 8-bit text (after any byte-order mark), or empty.
+QByteArray DeclaredEncoding(const QByteArray& bytes, qsizetype from) {
+    if (bytes.mid(from, 5) != "<?xml") return {};
+    const qsizetype end = bytes.indexOf("?>", from);
     if (end < 0) return {};
     static const QRegularExpression pattern(
         QStringLiteral("encoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"));
     const QRegularExpressionMatch match =
-        pattern.match(QString::fromLatin1(bytes.left(end)));
-    return match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
+        pattern.match(QString::fromLatin1(bytes.mid(from, end - from)));
+    return match.hasMatch() ? match.captured(1).toLatin1().toUpper() : QByteArray();
 }
 
-bool HasUnicodeSignature(const QByteArray& bytes) {
-    if (bytes.size() < 2) return false;
-    const auto b0 = static_cast<unsigned char>(bytes[0]);
-    const auto b1 = static_cast<unsigned char>(bytes[1]);
-    // Byte-order marks, and UTF-16 / UTF-32 text without one (a NUL next to the first '<').
-    return (b0 == 0xEF && b1 == 0xBB) || (b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF) ||
-           b0 == 0 || b1 == 0;
+bool StartsWith(const QByteArray& bytes, const char* prefix, qsizetype length) {
+    return bytes.size() >= length && std::memcmp(bytes.constData(), prefix, size_t(length)) == 0;
+}
+
+// How the bytes are to be read: who decodes them, and from which encoding.
+struct Decoding {
+    enum Kind {
+        Native,     // the conforming parser reads the encoding itself (UTF-8/16, Latin-1, ASCII)
+        Converted,  // iconv turns the bytes into UTF-8 first
+        Refused,    // the byte-order mark and the declaration contradict each other
+    } kind = Native;
+    QByteArray iconvName;  // for Converted
+    pugi::xml_encoding pugi = pugi::encoding_utf8;
+};
+
+Decoding ChooseDecoding(const QByteArray& bytes) {
+    // UTF-32 (with or without a byte-order mark): expat does not read it.
+    if (StartsWith(bytes, "\x00\x00\xFE\xFF", 4) || StartsWith(bytes, "\x00\x00\x00<", 4))
+        return {Decoding::Converted, "UTF-32BE"};
+    if (StartsWith(bytes, "\xFF\xFE\x00\x00", 4) || StartsWith(bytes, "<\x00\x00\x00", 4))
+        return {Decoding::Converted, "UTF-32LE"};
+    // UTF-16, with a byte-order mark or a NUL beside the first '<'; the parser checks the
+    // declaration against it.
+    if (StartsWith(bytes, "\xFF\xFE", 2) || StartsWith(bytes, "\xFE\xFF", 2) ||
+        (bytes.size() >= 2 && (bytes[0] == 0 || bytes[1] == 0)))
+        return {Decoding::Native, {}, pugi::encoding_auto};
+    const bool utf8Mark = StartsWith(bytes, "\xEF\xBB\xBF", 3);
+    const QByteArray declared = DeclaredEncoding(bytes, utf8Mark ? 3 : 0);
+    if (declared.isEmpty() || declared == "UTF-8") return {Decoding::Native};
+    // A UTF-8 byte-order mark before any other declared encoding contradicts it.
+    if (utf8Mark) return {Decoding::Refused};
+    if (declared == "US-ASCII") return {Decoding::Native};
+    if (declared == "ISO-8859-1") return {Decoding::Native, {}, pugi::encoding_latin1};
+    // 8-bit text declared as UTF-16: the parser refuses it.
+    if (declared.startsWith("UTF-16") || declared.startsWith("ISO-10646-UCS"))
+        return {Decoding::Native};
+    return {Decoding::Converted, declared};
 }
 
 // Converts bytes in the named encoding to UTF-8; false when iconv does not know it or the
@@ -232,30 +264,35 @@ bool XmlDocument::Load(const QString& path) {
 bool XmlDocument::LoadBytes(QByteArray bytes) {
     m_document->reset();
     m_buffer.clear();
-    pugi::xml_encoding encoding = pugi::encoding_auto;
-    if (!HasUnicodeSignature(bytes)) {
-        const QByteArray declared = DeclaredEncoding(bytes).toUpper().replace('_', '-');
-        if (declared.isEmpty() || declared == "UTF-8" || declared == "UTF8" ||
-            declared == "US-ASCII" || declared == "ASCII") {
-            encoding = pugi::encoding_utf8;
-        } else if (declared == "ISO-8859-1" || declared == "ISO8859-1" || declared == "LATIN1" ||
-                   declared == "LATIN-1" || declared == "L1") {
-            encoding = pugi::encoding_latin1;
-        } else {
-            QByteArray converted;
-            if (!ConvertToUtf8(bytes, declared, converted)) return false;
-            bytes = std::move(converted);
-            encoding = pugi::encoding_utf8;
-        }
+    const Decoding decoding = ChooseDecoding(bytes);
+    if (decoding.kind == Decoding::Refused) return false;
+    const char* parserEncoding = nullptr;
+    if (decoding.kind == Decoding::Converted) {
+        QByteArray converted;
+        if (!ConvertToUtf8(bytes, decoding.iconvName, converted)) return false;
+        bytes = std::move(converted);
+        parserEncoding = "UTF-8";
+    }
+    const XmlCheck::Verdict verdict =
+        XmlCheck::CheckWellFormed(bytes.constData(), size_t(bytes.size()), parserEncoding);
+    if (verdict.outOfMemory) throw std::bad_alloc();
+    if (!verdict.wellFormed) return false;
+    if (verdict.internalSubset) {
+        // Rare: the DTD changes the content (entities, default attributes), so the conforming
+        // parser builds the tree.
+        return XmlCheck::BuildTree(bytes.constData(), size_t(bytes.size()), parserEncoding,
+                                   *m_document);
     }
     // UTF-8 is parsed in place, in the buffer the document keeps; other encodings are
     // converted by pugixml into a buffer of its own.
     m_buffer = std::move(bytes);
     const pugi::xml_parse_result result = m_document->load_buffer_inplace(
-        m_buffer.data(), static_cast<size_t>(m_buffer.size()), ParseOptions, encoding);
+        m_buffer.data(), static_cast<size_t>(m_buffer.size()), ParseOptions,
+        parserEncoding ? pugi::encoding_utf8 : decoding.pugi);
     if (!result) {
         m_document->reset();
         m_buffer.clear();
+        if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
         return false;
     }
     return true;

@@ -71,12 +71,15 @@ private:
     const char* m_name = "";
 };
 
-// An XML document loaded from a file. A missing, unreadable or malformed file gives an empty
-// document. Comments and processing instructions are kept as nodes; text made of white space
-// only is dropped; CDATA sections are character data. The encoding comes from the byte-order
-// mark or the declaration: UTF-8, UTF-16, UTF-32 and ISO-8859-1 directly, any other encoding
-// that iconv knows (windows-1252 among them) converted first. No DTD entity is expanded and
-// nothing outside the document is loaded.
+// An XML document loaded from a file. A missing or unreadable file, or one that is not
+// well-formed XML 1.0 (as a conforming parser judges it), gives an empty document. Comments and
+// processing instructions are kept as nodes; text made of white space only is dropped; CDATA
+// sections are character data. The encoding comes from the byte-order mark or the declaration:
+// UTF-8, UTF-16 and ISO-8859-1 directly, any other encoding that iconv knows (windows-1252,
+// UTF-32 among them) converted first; invalid bytes, or a byte-order mark that contradicts the
+// declaration, give an empty document. Entities of an internal DTD subset are expanded and its
+// default attributes applied; expansion far beyond the document's size gives an empty document.
+// Nothing outside the document is ever loaded.
 class XmlDocument {
 public:
     XmlDocument();
@@ -84,7 +87,8 @@ public:
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
 
-    // Replaces the content; answers whether the file was read and well-formed.
+    // Replaces the content; answers whether the file was read and well-formed. Throws
+    // std::bad_alloc when memory runs out.
     bool Load(const QString& path);
     bool LoadBytes(QByteArray bytes);
     bool IsEmpty() const;

@@ -77,6 +77,57 @@ TEST_F(Readers, AMalformedResultDocumentGivesAnEmptyList) {
     EXPECT_TRUE(m_prompts.messages.empty());
 }
 
+// A fault of well-formedness: a piece written inside the root element, and one after it.
+struct BrokenDocument {
+    const char* name;
+    QByteArray inside;
+    QByteArray after;
+};
+void PrintTo(const BrokenDocument& fault, std::ostream* os) { *os << fault.name; }
+
+const BrokenDocument BrokenDocuments[] = {
+    {"second_root", "", "<Benchmark_Results/>"},
+    {"bare_ampersand", "<Note>R&D</Note>", ""},
+    {"less_than_in_attribute", "<Note unit=\"a<b\"/>", ""},
+    {"duplicate_attribute", "<Note unit=\"a\" unit=\"a\"/>", ""},
+    {"double_dash_in_comment", "<!-- a -- b -->", ""},
+    {"text_after_root", "", "trailing"},
+    {"invalid_utf8", "<Note>Sc\xC3\x28re</Note>", ""},
+    {"undefined_entity", "<Note>&score;</Note>", ""},
+};
+
+// The document with the fault placed before its last end tag and after it.
+QByteArray WithFault(const QString& document, const BrokenDocument& fault) {
+    QByteArray bytes = document.toUtf8();
+    bytes.insert(bytes.lastIndexOf("</"), fault.inside);
+    return bytes + fault.after;
+}
+
+class BrokenResultDocuments : public Readers, public testing::WithParamInterface<BrokenDocument> {};
+
+TEST_P(BrokenResultDocuments, GiveTheSummaryAndAnEmptyList) {
+    const ResultArchive archive("run1.3dr", {{"SI.xml", FullSystemInfo().toUtf8()},
+                                             {"Result.xml", WithFault(OneResult, GetParam())}});
+    EXPECT_TRUE(Read3D(archive.path()));
+    EXPECT_EQ(m_view.rowCount(), 0);
+    EXPECT_EQ(m_view.summaryText(SummaryLine::Model), "Contoso Computers Vantage 7700 Workstation");
+    EXPECT_TRUE(m_prompts.messages.empty());
+}
+
+TEST_P(BrokenResultDocuments, InTheSystemInformationKeepTheFileFromOpening) {
+    const ResultArchive archive("run1.3dr", {{"SI.xml", WithFault(FullSystemInfo(), GetParam())},
+                                             {"Result.xml", OneResult.toUtf8()}});
+    EXPECT_FALSE(Read3D(archive.path()));
+    EXPECT_EQ(m_view.rowCount(), 0);
+    EXPECT_EQ(m_view.summaryText(SummaryLine::Model), "");
+    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenResultDocuments, testing::ValuesIn(BrokenDocuments),
+                         [](const testing::TestParamInfo<BrokenDocument>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(Readers, AnErrorInTheRowsKeepsEarlierRowsAndRemovesTheFolder) {
     const ResultArchive archive(
         "run1.3dr", FullSystemInfo(),

@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 using testing_support::WriteFile;
@@ -142,22 +144,100 @@ TEST(XmlDocument, MissingNodesThrowWithADescription) {
     EXPECT_THROW(XmlNode().Parent(), ReadError);
 }
 
-TEST(XmlDocument, ExpandsNoEntitiesAndLoadsNothingFromOutside) {
+TEST(XmlDocument, ExpandsInternalEntitiesAndLoadsNothingFromOutside) {
     QTemporaryDir dir;
     const QString secret = dir.filePath("secret.txt");
     WriteFile(secret, "SECRET");
     const QByteArray xml = "<?xml version=\"1.0\"?>\n"
+                           "<!-- before -->\n"
                            "<!DOCTYPE a [\n"
-                           "  <!ENTITY inner \"EXPANDED\">\n"
+                           "  <!-- inside the DTD -->\n"
+                           "  <!ENTITY inner \"EXPANDED <e>in</e>\">\n"
                            "  <!ENTITY outer SYSTEM \"file://" + secret.toUtf8() + "\">\n"
+                           "  <!ATTLIST b unit CDATA \"MB\" kind NMTOKEN \"  plain  \">\n"
                            "]>\n"
-                           "<a><b>&inner;</b><c>&outer;</c><d>&lt;&#65;&gt;</d></a>";
+                           "<a><b>&inner;</b><b unit='GB'/><c>&outer;</c><d>&lt;&#65;&gt;</d>"
+                           "<?app data?><![CDATA[ raw ]]>\n  </a>";
     XmlDocument document;
     ASSERT_TRUE(document.LoadBytes(xml));
-    // Unknown references stay as they are written; the built-in ones are character data.
-    EXPECT_EQ(document.SelectSingleNode("b").Text(), "&inner;");
-    EXPECT_EQ(document.SelectSingleNode("c").Text(), "&outer;");
+    EXPECT_EQ(document.SelectSingleNode("b").Text(), "EXPANDED in");
+    EXPECT_EQ(document.SelectSingleNode("e").Parent().Name(), "b");
+    const std::vector<XmlNode> b = document.ElementsByName("b");
+    ASSERT_EQ(b.size(), 2u);
+    // Default attributes apply where none is written, normalised by their declared type.
+    EXPECT_EQ(b[0].Attribute("unit").Text(), "MB");
+    EXPECT_EQ(b[0].Attribute("kind").Text(), "plain");
+    EXPECT_EQ(b[1].Attribute("unit").Text(), "GB");
+    // The external entity is never read.
+    EXPECT_EQ(document.SelectSingleNode("c").Text(), "");
     EXPECT_EQ(document.SelectSingleNode("d").Text(), "<A>");
+    // The comment before the DTD is a node of the document; the one inside the DTD is not.
+    EXPECT_EQ(document.Root().ChildNode(0).Text(), "before");
+    EXPECT_EQ(document.Root().ChildNode(1).Name(), "a");
+    const XmlNode a = document.SelectSingleNode("a");
+    ASSERT_EQ(a.ChildCount(), 6);
+    EXPECT_EQ(a.ChildNode(4).Name(), "app");
+    EXPECT_EQ(a.ChildNode(4).Text(), "data");
+    EXPECT_EQ(a.ChildNode(5).Text(), "raw");
+}
+
+long PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+struct AmplificationCase {
+    const char* name;
+    QByteArray xml;
+};
+void PrintTo(const AmplificationCase& c, std::ostream* os) { *os << c.name; }
+
+QByteArray BillionLaughs() {
+    QByteArray xml = "<!DOCTYPE lolz [<!ENTITY lol0 \"lol\">";
+    for (int i = 1; i <= 9; ++i)
+        xml += QStringLiteral("<!ENTITY lol%1 \"%2\">")
+                   .arg(i)
+                   .arg(QStringLiteral("&lol%1;").arg(i - 1).repeated(10))
+                   .toUtf8();
+    return xml + "]><lolz>&lol9;</lolz>";
+}
+
+QByteArray QuadraticBlowUp() {
+    const QByteArray text(200000, 'a');
+    return "<!DOCTYPE r [<!ENTITY a \"" + text + "\">]><r>" + QByteArray("&a;").repeated(200000) +
+           "</r>";
+}
+
+class EntityAmplification : public testing::TestWithParam<AmplificationCase> {};
+
+TEST_P(EntityAmplification, GivesAnEmptyDocumentWithoutGrowingMemory) {
+    const long before = PeakResidentKilobytes();
+    XmlDocument document;
+    EXPECT_FALSE(document.LoadBytes(GetParam().xml));
+    EXPECT_TRUE(document.IsEmpty());
+    // Fully expanded these would be gigabytes; the input itself is a few megabytes.
+    EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EntityAmplification,
+                         testing::Values(AmplificationCase{"billion_laughs", BillionLaughs()},
+                                         AmplificationCase{"quadratic", QuadraticBlowUp()}),
+                         [](const testing::TestParamInfo<AmplificationCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(XmlDocument, AByteOrderMarkThatContradictsTheDeclarationGivesAnEmptyDocument) {
+    const QByteArray cases[] = {
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>",
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1252\"?><a/>",
+        resultgen::Utf16LE("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>"),
+    };
+    for (const QByteArray& xml : cases) {
+        XmlDocument document;
+        EXPECT_FALSE(document.LoadBytes(xml)) << xml.toHex().toStdString();
+        EXPECT_TRUE(document.IsEmpty());
+    }
 }
 
 TEST(XmlDocument, DeeplyNestedDocumentsDoNotExhaustTheStack) {
