@@ -8,20 +8,29 @@
 enum class SummaryLine { Model, Processor, Memory, Graphic, VRAM, OS, App };
 constexpr int SummaryLineCount = 7;
 
-// What loading a document writes: the window's caption, the summary, the rows of the results
-// list, the status text and the busy pointer. The main window implements it over its
-// controls; a plain in-memory document implements it for the headless tool and the tests.
-class DocumentView {
-public:
-    virtual ~DocumentView() = default;
+class RowTable;
 
-    virtual void setCaption(const QString& caption) = 0;
-    virtual void setSummaryText(SummaryLine line, const QString& text) = 0;
+// Where rows of the results list are written.
+class RowWriter {
+public:
+    virtual ~RowWriter() = default;
+
     // Appends a row with its text (the Property column) and answers its 0-based position.
     virtual int appendRow(const QString& text) = 0;
     virtual void setRowForeColor(int row, OleColor color) = 0;
     // cell 1 is Value, 2 Unit, 3 Status.
     virtual void setRowCell(int row, int cell, const QString& text) = 0;
+    // Appends rows built elsewhere, in order; a writer may take them over whole.
+    virtual void appendRows(RowTable&& rows);
+};
+
+// What loading a document writes: the window's caption, the summary, the rows of the results
+// list, the status text and the busy pointer. The main window implements it over its
+// controls; a plain in-memory document implements it for the headless tool and the tests.
+class DocumentView : public RowWriter {
+public:
+    virtual void setCaption(const QString& caption) = 0;
+    virtual void setSummaryText(SummaryLine line, const QString& text) = 0;
     virtual void clearRows() = 0;
     virtual void setStatusText(const QString& text) = 0;
     // Shows or takes away the busy (hourglass) pointer.

@@ -22,8 +22,7 @@ bool ReadResult(DocumentState& state, DocumentView& view, Benchmark benchmark) {
                           benchmark == Benchmark::ThreeDMark ? QStringLiteral("3DMark")
                                                              : QStringLiteral("PCMark"),
                           view);
-        document.Load(state.ResultXmlPath);
-        BuildResultRows(document, benchmark, view);
+        ReadResultRows(state.ResultXmlPath, benchmark, view);
         ok = true;
     } catch (const ReadError& error) {
         Prompts::ShowWarning(error.description());

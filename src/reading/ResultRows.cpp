@@ -1,7 +1,11 @@
 #include "ResultRows.h"
 
 #include "NumberReading.h"
+#include "ReadError.h"
+#include "RowTable.h"
 #include "mNumberFormat.h"
+
+#include <exception>
 
 namespace mAppReadMark {
 namespace {
@@ -18,42 +22,9 @@ std::string_view AfterFirstBlank(std::string_view text) {
     return blank == std::string_view::npos ? text : text.substr(blank + 1);
 }
 
-void AppendHeader(const QString& text, DocumentView& view) {
+void AppendHeader(const QString& text, RowWriter& view) {
     const int row = view.appendRow(text);
     view.setRowForeColor(row, OleColors::Blue);
-}
-
-void Build3DMarkRows(const XmlDocument& document, DocumentView& view) {
-    std::string current;
-    for (const XmlNode& result : document.ElementsByName("Result")) {
-        std::string key = result.ChildNode(3).TextUtf8();
-        if (key != current) {
-            current = std::move(key);
-            const QString header =
-                current.empty() ? MainResults : GroupHeaderText(QString::fromStdString(current));
-            if (!header.isEmpty()) AppendHeader(header, view);
-        }
-        AppendResultLine(result, view);
-    }
-}
-
-void BuildPCMarkRows(const XmlDocument& document, DocumentView& view) {
-    QString current;
-    QString latest;
-    for (const XmlNode& result : document.ElementsByName("Result")) {
-        // Only results directly under a PCMark element open a group; the others join it.
-        if (result.Parent().LocalName().contains(QLatin1String("PCMark"))) {
-            latest = result.ChildNode(3).Text() == QLatin1String("-1")
-                         ? QStringLiteral("-1")
-                         : result.ChildNode(0).Text();
-        }
-        if (latest != current) {
-            current = latest;
-            AppendHeader(GroupHeaderText(latest), view);
-        }
-        if (current == QLatin1String("-1") || result.ChildCount() < 5)
-            AppendResultLine(result, view);
-    }
 }
 
 }  // namespace
@@ -62,7 +33,7 @@ QString GroupHeaderText(const QString& key) {
     return key == QLatin1String("-1") ? MainResults : AfterFirstBlank(key);
 }
 
-void AppendResultLine(const XmlNode& result, DocumentView& view) {
+void AppendResultLine(const XmlNode& result, RowWriter& view) {
     using namespace NumberReading;
     const std::string name = result.ChildNode(0).TextUtf8();
     const std::string_view test = AfterFirstBlank(std::string_view(name));
@@ -79,11 +50,55 @@ void AppendResultLine(const XmlNode& result, DocumentView& view) {
                                                                   : QStringLiteral("N/A"));
 }
 
-void BuildResultRows(const XmlDocument& document, Benchmark benchmark, DocumentView& view) {
-    if (benchmark == Benchmark::ThreeDMark)
-        Build3DMarkRows(document, view);
-    else
-        BuildPCMarkRows(document, view);
+void ResultRowBuilder::Add(const XmlDocument& document) {
+    for (const XmlNode& result : document.ElementsByName("Result")) {
+        if (m_benchmark == Benchmark::ThreeDMark) {
+            std::string key = result.ChildNode(3).TextUtf8();
+            if (key != m_currentKey) {
+                m_currentKey = std::move(key);
+                const QString header = m_currentKey.empty()
+                                           ? MainResults
+                                           : GroupHeaderText(QString::fromStdString(m_currentKey));
+                if (!header.isEmpty()) AppendHeader(header, m_view);
+            }
+            AppendResultLine(result, m_view);
+            continue;
+        }
+        // PCMark: only results directly under a PCMark element open a group; the others join it.
+        if (result.Parent().LocalName().contains(QLatin1String("PCMark"))) {
+            m_latest = result.ChildNode(3).Text() == QLatin1String("-1")
+                           ? QStringLiteral("-1")
+                           : result.ChildNode(0).Text();
+        }
+        if (m_latest != m_current) {
+            m_current = m_latest;
+            AppendHeader(GroupHeaderText(m_latest), m_view);
+        }
+        if (m_current == QLatin1String("-1") || result.ChildCount() < 5)
+            AppendResultLine(result, m_view);
+    }
+}
+
+void BuildResultRows(const XmlDocument& document, Benchmark benchmark, RowWriter& view) {
+    ResultRowBuilder(benchmark, view).Add(document);
+}
+
+void ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view) {
+    // Rows wait aside until the document proved well-formed.
+    RowTable pending;
+    ResultRowBuilder builder(benchmark, pending);
+    std::exception_ptr rowError;
+    bool wellFormed = false;
+    try {
+        wellFormed = XmlDocument::ReadElements(
+            path, "Result", [&](const XmlDocument& result) { builder.Add(result); });
+    } catch (const ReadError&) {
+        wellFormed = true;
+        rowError = std::current_exception();
+    }
+    if (!wellFormed) return;
+    view.appendRows(std::move(pending));
+    if (rowError) std::rethrow_exception(rowError);
 }
 
 }  // namespace mAppReadMark

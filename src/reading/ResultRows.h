@@ -3,6 +3,8 @@
 #include "DocumentView.h"
 #include "XmlDom.h"
 
+#include <string>
+
 namespace mAppReadMark {
 
 enum class Benchmark { ThreeDMark, PCMark };
@@ -14,10 +16,32 @@ QString GroupHeaderText(const QString& key);
 // Appends the result line of a Result element: three blanks and the test name, then the value
 // with one decimal, the unit and "OK" or "N/A", each written the moment it is known. Throws
 // ReadError when a child node or attribute is missing or the value is not a real number.
-void AppendResultLine(const XmlNode& result, DocumentView& view);
+void AppendResultLine(const XmlNode& result, RowWriter& view);
 
-// Appends the group header rows and result lines of a results document, grouped by the rules
-// of the benchmark that wrote it.
-void BuildResultRows(const XmlDocument& document, Benchmark benchmark, DocumentView& view);
+// Appends group header rows and result lines, grouped by the rules of the benchmark that wrote
+// the results, for documents handed in one after the other: the grouping goes on from one to
+// the next, as if they were one document.
+class ResultRowBuilder {
+public:
+    ResultRowBuilder(Benchmark benchmark, RowWriter& view) : m_benchmark(benchmark), m_view(view) {}
+    // Every Result element of the document, in document order.
+    void Add(const XmlDocument& document);
+
+private:
+    Benchmark m_benchmark;
+    RowWriter& m_view;
+    std::string m_currentKey;  // 3DMark: the current group key, as UTF-8
+    QString m_current;         // PCMark: the current group key
+    QString m_latest;          // PCMark: the latest group key found
+};
+
+// Appends the group header rows and result lines of a results document.
+void BuildResultRows(const XmlDocument& document, Benchmark benchmark, RowWriter& view);
+
+// Reads the results document at path, a Result element at a time, and appends its rows once
+// the whole document proved well-formed: a missing or malformed document gives no rows. An
+// error in a row throws ReadError after the rows before it, and what was written of that row,
+// were appended.
+void ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view);
 
 }  // namespace mAppReadMark

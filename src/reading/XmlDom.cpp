@@ -1,7 +1,7 @@
 #include "XmlDom.h"
 
 #include "ReadError.h"
-#include "XmlCheck.h"
+#include "XmlEvents.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -11,13 +11,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <new>
 
 namespace {
 
-constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
-
-QString FromUtf8(const char* text) { return QString::fromUtf8(text); }
+using Index = XmlTree::Index;
+using Type = XmlTree::Type;
 
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -29,38 +27,27 @@ std::string_view TrimmedUtf8(std::string_view text) {
     return text;
 }
 
-bool IsCharacterData(pugi::xml_node node) {
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// Calls visit for node and every node below it, in document order, without recursion (a
-// document may nest deeper than the stack allows); stops when visit answers false.
-template <typename Visit>
-void Walk(pugi::xml_node top, Visit&& visit) {
-    pugi::xml_node node = top;
-    while (node) {
-        if (!visit(node)) return;
-        if (node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        while (node && node != top && !node.next_sibling()) node = node.parent();
-        if (!node || node == top) return;
-        node = node.next_sibling();
-    }
+bool IsCharacterData(Type type) { return type == Type::Text || type == Type::Cdata; }
+
+bool HasValue(Type type) {
+    return IsCharacterData(type) || type == Type::Comment || type == Type::Instruction;
 }
 
-void AppendText(pugi::xml_node top, std::string& out) {
-    Walk(top, [&out](pugi::xml_node node) {
-        if (IsCharacterData(node)) out += node.value();
-        return true;
-    });
+std::string_view NodeValue(const XmlTree& tree, const XmlTree::Node& node) {
+    return tree.Value(node.valueStart, node.valueLength);
 }
 
-QString NodeDescription(pugi::xml_node node) {
-    switch (node.type()) {
-        case pugi::node_element: return QStringLiteral("The element %1").arg(FromUtf8(node.name()));
-        case pugi::node_document: return QStringLiteral("The document");
+QString NodeDescription(const XmlTree* tree, Index index) {
+    if (!tree || index == XmlTree::None) return QStringLiteral("A node without a name");
+    const XmlTree::Node& node = tree->nodes[index];
+    switch (node.type) {
+        case Type::Element:
+            return QStringLiteral("The element %1").arg(FromUtf8(tree->Name(node.name)));
+        case Type::Document: return QStringLiteral("The document");
         default: return QStringLiteral("A node without a name");
     }
 }
@@ -89,7 +76,6 @@ struct Decoding {
         Refused,    // the byte-order mark and the declaration contradict each other
     } kind = Native;
     QByteArray iconvName;  // for Converted
-    pugi::xml_encoding pugi = pugi::encoding_utf8;
 };
 
 Decoding ChooseDecoding(const QByteArray& bytes) {
@@ -102,14 +88,14 @@ Decoding ChooseDecoding(const QByteArray& bytes) {
     // declaration against it.
     if (StartsWith(bytes, "\xFF\xFE", 2) || StartsWith(bytes, "\xFE\xFF", 2) ||
         (bytes.size() >= 2 && (bytes[0] == 0 || bytes[1] == 0)))
-        return {Decoding::Native, {}, pugi::encoding_auto};
+        return {Decoding::Native};
     const bool utf8Mark = StartsWith(bytes, "\xEF\xBB\xBF", 3);
     const QByteArray declared = DeclaredEncoding(bytes, utf8Mark ? 3 : 0);
     if (declared.isEmpty() || declared == "UTF-8") return {Decoding::Native};
     // A UTF-8 byte-order mark before any other declared encoding contradicts it.
     if (utf8Mark) return {Decoding::Refused};
     if (declared == "US-ASCII") return {Decoding::Native};
-    if (declared == "ISO-8859-1") return {Decoding::Native, {}, pugi::encoding_latin1};
+    if (declared == "ISO-8859-1") return {Decoding::Native};
     // 8-bit text declared as UTF-16: the parser refuses it.
     if (declared.startsWith("UTF-16") || declared.startsWith("ISO-10646-UCS"))
         return {Decoding::Native};
@@ -145,21 +131,67 @@ bool ConvertToUtf8(const QByteArray& bytes, const QByteArray& encoding, QByteArr
     return ok;
 }
 
+// Reads a file a slice at a time.
+class FileSource {
+public:
+    static constexpr qint64 Slice = 64 * 1024;
+    explicit FileSource(QFile& file, QByteArray first) : m_file(file), m_slice(std::move(first)) {}
+    bool operator()(std::string_view& piece) {
+        if (!m_first) {
+            m_slice.resize(Slice);
+            const qint64 n = m_file.read(m_slice.data(), Slice);
+            if (n < 0) return false;
+            m_slice.resize(n);
+        }
+        m_first = false;
+        piece = std::string_view(m_slice.constData(), size_t(m_slice.size()));
+        return true;
+    }
+
+private:
+    QFile& m_file;
+    QByteArray m_slice;
+    bool m_first = true;
+};
+
+// Builds the tree of an open file, whole or element by element.
+bool BuildFromFile(QFile& file, XmlTree& tree, const std::string_view* subtreeName,
+                   const std::function<void()>* each) {
+    QByteArray first = file.read(FileSource::Slice);
+    if (file.error() != QFileDevice::NoError) return false;
+    const Decoding decoding = ChooseDecoding(first);
+    if (decoding.kind == Decoding::Refused) return false;
+    const auto build = [&](const XmlEvents::Source& source, const char* encoding) {
+        return subtreeName ? XmlEvents::BuildSubtrees(source, encoding, *subtreeName, tree, *each)
+                           : XmlEvents::BuildTree(source, encoding, tree);
+    };
+    if (decoding.kind == Decoding::Converted) {
+        // Rare encodings are converted whole.
+        QByteArray bytes = first + file.readAll();
+        if (file.error() != QFileDevice::NoError) return false;
+        QByteArray converted;
+        if (!ConvertToUtf8(bytes, decoding.iconvName, converted)) return false;
+        bytes.clear();
+        return build(XmlEvents::BufferSource(converted.constData(), size_t(converted.size())),
+                     "UTF-8");
+    }
+    // The parser reads the encoding itself.
+    return build(FileSource(file, std::move(first)), nullptr);
+}
+
 }  // namespace
 
 // ---- XmlAttribute ----
 
 std::string_view XmlAttribute::Utf8() const {
-    if (!m_attribute)
+    if (m_index == XmlTree::None)
         throw ReadError(QStringLiteral("%1 has no attribute \"%2\".")
-                            .arg(NodeDescription(m_owner), QString::fromUtf8(m_name)));
-    return m_attribute.value();
+                            .arg(NodeDescription(m_tree, m_owner), QString::fromUtf8(m_name)));
+    const XmlTree::Attribute& attribute = m_tree->attributes[m_index];
+    return m_tree->Value(attribute.valueStart, attribute.valueLength);
 }
 
-QString XmlAttribute::Text() const {
-    const std::string_view value = Utf8();
-    return QString::fromUtf8(value.data(), qsizetype(value.size()));
-}
+QString XmlAttribute::Text() const { return FromUtf8(Utf8()); }
 
 // ---- XmlNode ----
 
@@ -167,10 +199,10 @@ QString XmlNode::MissingDescription() const {
     switch (m_lookup) {
         case Lookup::Child:
             return QStringLiteral("%1 has fewer than %2 child nodes.")
-                .arg(NodeDescription(m_origin))
-                .arg(m_index + 1);
+                .arg(NodeDescription(m_tree, m_origin))
+                .arg(m_position + 1);
         case Lookup::Parent:
-            return QStringLiteral("%1 has no parent.").arg(NodeDescription(m_origin));
+            return QStringLiteral("%1 has no parent.").arg(NodeDescription(m_tree, m_origin));
         case Lookup::Element:
             return QStringLiteral("The document has no element %1.").arg(QString::fromUtf8(m_name));
         case Lookup::None:
@@ -179,27 +211,37 @@ QString XmlNode::MissingDescription() const {
     return QStringLiteral("A node that is not there was used.");
 }
 
-pugi::xml_node XmlNode::Checked() const {
-    if (!m_node) throw ReadError(MissingDescription());
-    return m_node;
+const XmlTree::Node& XmlNode::Checked() const {
+    if (m_index == XmlTree::None) throw ReadError(MissingDescription());
+    return m_tree->nodes[m_index];
 }
 
-QString XmlNode::Name() const { return FromUtf8(Checked().name()); }
+QString XmlNode::Name() const {
+    const XmlTree::Node& node = Checked();
+    if (node.type != Type::Element && node.type != Type::Instruction) return {};
+    return FromUtf8(m_tree->Name(node.name));
+}
 
 QString XmlNode::LocalName() const {
-    const char* name = Checked().name();
-    const char* colon = std::strchr(name, ':');
-    return FromUtf8(colon ? colon + 1 : name);
+    const XmlTree::Node& node = Checked();
+    if (node.type != Type::Element && node.type != Type::Instruction) return {};
+    std::string_view name = m_tree->Name(node.name);
+    const size_t colon = name.find(':');
+    if (colon != std::string_view::npos) name.remove_prefix(colon + 1);
+    return FromUtf8(name);
 }
 
 std::string_view XmlNode::TextView(std::string& joined) const {
-    const pugi::xml_node node = Checked();
-    if (node.type() == pugi::node_comment || node.type() == pugi::node_pi || IsCharacterData(node))
-        return TrimmedUtf8(node.value());
+    const XmlTree::Node& node = Checked();
+    if (HasValue(node.type)) return TrimmedUtf8(NodeValue(*m_tree, node));
     // The usual element holds one piece of character data: no need to join.
-    const pugi::xml_node first = node.first_child();
-    if (first && !first.next_sibling() && IsCharacterData(first)) return TrimmedUtf8(first.value());
-    AppendText(node, joined);
+    const Index first = m_index + 1;
+    if (first + 1 == node.end && IsCharacterData(m_tree->nodes[first].type))
+        return TrimmedUtf8(NodeValue(*m_tree, m_tree->nodes[first]));
+    for (Index i = first; i < node.end; ++i) {
+        const XmlTree::Node& descendant = m_tree->nodes[i];
+        if (IsCharacterData(descendant.type)) joined += NodeValue(*m_tree, descendant);
+    }
     return TrimmedUtf8(joined);
 }
 
@@ -210,146 +252,116 @@ std::string XmlNode::TextUtf8() const {
 
 QString XmlNode::Text() const {
     std::string joined;
-    const std::string_view text = TextView(joined);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return FromUtf8(TextView(joined));
 }
 
 int XmlNode::ChildCount() const {
+    const XmlTree::Node& node = Checked();
     int count = 0;
-    for (pugi::xml_node child = Checked().first_child(); child; child = child.next_sibling())
-        ++count;
+    for (Index child = m_index + 1; child < node.end; child = m_tree->nodes[child].end) ++count;
     return count;
 }
 
 XmlNode XmlNode::ChildNode(int index) const {
-    const pugi::xml_node node = Checked();
-    pugi::xml_node child = index < 0 ? pugi::xml_node() : node.first_child();
-    for (int i = 0; child && i < index; ++i) child = child.next_sibling();
-    return XmlNode(child, Lookup::Child, node, index, "");
+    const XmlTree::Node& node = Checked();
+    Index child = index < 0 ? node.end : m_index + 1;
+    for (int i = 0; child < node.end && i < index; ++i) child = m_tree->nodes[child].end;
+    return XmlNode(m_tree, child < node.end ? child : XmlTree::None, Lookup::Child, m_index, index,
+                   "");
 }
 
 std::vector<XmlNode> XmlNode::ChildNodes() const {
+    const XmlTree::Node& node = Checked();
     std::vector<XmlNode> children;
-    for (pugi::xml_node child = Checked().first_child(); child; child = child.next_sibling())
-        children.push_back(XmlNode(child));
+    for (Index child = m_index + 1; child < node.end; child = m_tree->nodes[child].end)
+        children.push_back(XmlNode(m_tree, child));
     return children;
 }
 
 XmlNode XmlNode::Parent() const {
-    const pugi::xml_node node = Checked();
-    return XmlNode(node.parent(), Lookup::Parent, node, 0, "");
+    const XmlTree::Node& node = Checked();
+    return XmlNode(m_tree, node.parent, Lookup::Parent, m_index, 0, "");
 }
 
 XmlAttribute XmlNode::Attribute(const char* name) const {
-    const pugi::xml_node node = Checked();
-    return XmlAttribute(node.attribute(name), node, name);
+    const XmlTree::Node& node = Checked();
+    Index found = XmlTree::None;
+    const Index id = m_tree->FindName(name);
+    if (id != XmlTree::None) {
+        for (Index a = node.attributes; a < node.attributes + node.attributeCount; ++a) {
+            if (m_tree->attributes[a].name == id) {
+                found = a;
+                break;
+            }
+        }
+    }
+    return XmlAttribute(m_tree, found, m_index, name);
 }
 
 // ---- XmlDocument ----
 
-XmlDocument::XmlDocument() : m_document(std::make_unique<pugi::xml_document>()) {}
+XmlDocument::XmlDocument() : m_tree(std::make_unique<XmlTree>()) {}
 
 XmlDocument::~XmlDocument() = default;
 
 bool XmlDocument::Load(const QString& path) {
-    m_document->reset();
-    m_buffer.clear();
+    m_tree->Clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
-    return LoadBytes(std::move(bytes));
+    return BuildFromFile(file, *m_tree, nullptr, nullptr);
 }
 
-bool XmlDocument::LoadBytes(QByteArray bytes) {
-    m_document->reset();
-    m_buffer.clear();
+bool XmlDocument::LoadBytes(const QByteArray& bytes) {
+    m_tree->Clear();
     const Decoding decoding = ChooseDecoding(bytes);
     if (decoding.kind == Decoding::Refused) return false;
-    const char* parserEncoding = nullptr;
     if (decoding.kind == Decoding::Converted) {
         QByteArray converted;
         if (!ConvertToUtf8(bytes, decoding.iconvName, converted)) return false;
-        bytes = std::move(converted);
-        parserEncoding = "UTF-8";
+        return XmlEvents::BuildTree(
+            XmlEvents::BufferSource(converted.constData(), size_t(converted.size())), "UTF-8",
+            *m_tree);
     }
-    const XmlCheck::Verdict verdict =
-        XmlCheck::CheckWellFormed(bytes.constData(), size_t(bytes.size()), parserEncoding);
-    if (verdict.outOfMemory) throw std::bad_alloc();
-    if (!verdict.wellFormed) return false;
-    if (verdict.internalSubset) {
-        // Rare: the DTD changes the content (entities, default attributes), so the conforming
-        // parser builds the tree.
-        return XmlCheck::BuildTree(bytes.constData(), size_t(bytes.size()), parserEncoding,
-                                   *m_document);
-    }
-    // UTF-8 is parsed in place, in the buffer the document keeps; other encodings are
-    // converted by pugixml into a buffer of its own.
-    m_buffer = std::move(bytes);
-    const pugi::xml_parse_result result = m_document->load_buffer_inplace(
-        m_buffer.data(), static_cast<size_t>(m_buffer.size()), ParseOptions,
-        parserEncoding ? pugi::encoding_utf8 : decoding.pugi);
-    if (!result) {
-        m_document->reset();
-        m_buffer.clear();
-        if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
-        return false;
-    }
-    return true;
+    return XmlEvents::BuildTree(XmlEvents::BufferSource(bytes.constData(), size_t(bytes.size())),
+                                nullptr, *m_tree);
 }
 
-bool XmlDocument::IsEmpty() const { return !m_document->first_child(); }
-
-XmlNode XmlDocument::Root() const { return XmlNode(*m_document); }
-
-namespace {
-
-// An XPath "//name" for a plain element name; the XPath engine walks the tree far faster than
-// node-by-node calls. Empty for a name that is not a plain XML name.
-std::string DescendantQuery(const char* elementName) {
-    std::string query = "//";
-    for (const char* p = elementName; *p; ++p) {
-        const char c = *p;
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
-                           (p != elementName && ((c >= '0' && c <= '9') || c == '-' || c == '.'));
-        if (!plain) return {};
-        query += c;
-    }
-    return query.size() > 2 ? query : std::string();
+bool XmlDocument::ReadElements(const QString& path, const char* name,
+                               const std::function<void(const XmlDocument&)>& each) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    XmlDocument scratch;
+    const std::function<void()> handOut = [&] { each(scratch); };
+    const std::string_view subtreeName(name);
+    return BuildFromFile(file, *scratch.m_tree, &subtreeName, &handOut);
 }
 
-}  // namespace
+bool XmlDocument::IsEmpty() const { return !m_tree->HasRoot(); }
+
+XmlNode XmlDocument::Root() const { return XmlNode(m_tree.get(), 0); }
 
 XmlNode XmlDocument::SelectSingleNode(const char* elementName) const {
-    pugi::xml_node found;
-    const std::string query = DescendantQuery(elementName);
-    if (!query.empty()) {
-        found = m_document->select_node(query.c_str()).node();
-    } else {
-        Walk(*m_document, [&](pugi::xml_node node) {
-            if (node.type() == pugi::node_element && std::strcmp(node.name(), elementName) == 0) {
-                found = node;
-                return false;
+    Index found = XmlTree::None;
+    const Index id = m_tree->FindName(elementName);
+    if (id != XmlTree::None) {
+        const std::vector<XmlTree::Node>& nodes = m_tree->nodes;
+        for (Index i = 1; i < nodes.size(); ++i) {
+            if (nodes[i].type == Type::Element && nodes[i].name == id) {
+                found = i;
+                break;
             }
-            return true;
-        });
+        }
     }
-    return XmlNode(found, XmlNode::Lookup::Element, pugi::xml_node(), 0, elementName);
+    return XmlNode(m_tree.get(), found, XmlNode::Lookup::Element, XmlTree::None, 0, elementName);
 }
 
 std::vector<XmlNode> XmlDocument::ElementsByName(const char* elementName) const {
     std::vector<XmlNode> found;
-    const std::string query = DescendantQuery(elementName);
-    if (!query.empty()) {
-        const pugi::xpath_node_set nodes = m_document->select_nodes(query.c_str());
-        found.reserve(nodes.size());
-        for (const pugi::xpath_node& node : nodes) found.push_back(XmlNode(node.node()));
-        return found;
-    }
-    Walk(*m_document, [&](pugi::xml_node node) {
-        if (node.type() == pugi::node_element && std::strcmp(node.name(), elementName) == 0)
-            found.push_back(XmlNode(node));
-        return true;
-    });
+    const Index id = m_tree->FindName(elementName);
+    if (id == XmlTree::None) return found;
+    const std::vector<XmlTree::Node>& nodes = m_tree->nodes;
+    for (Index i = 1; i < nodes.size(); ++i)
+        if (nodes[i].type == Type::Element && nodes[i].name == id)
+            found.push_back(XmlNode(m_tree.get(), i));
     return found;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "XmlTree.h"
+
+#include <QByteArray>
 #include <QString>
 
-#include <pugixml.hpp>
-
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,17 +18,18 @@ class XmlDocument;
 class XmlAttribute {
 public:
     XmlAttribute() = default;
-    bool IsNone() const { return !m_attribute; }
+    bool IsNone() const { return m_index == XmlTree::None; }
     QString Text() const;  // the value as written
     // The value as UTF-8, valid as long as the document; for reading numbers without a copy.
     std::string_view Utf8() const;
 
 private:
     friend class XmlNode;
-    XmlAttribute(pugi::xml_attribute attribute, pugi::xml_node owner, const char* name)
-        : m_attribute(attribute), m_owner(owner), m_name(name) {}
-    pugi::xml_attribute m_attribute;
-    pugi::xml_node m_owner;     // for the description when missing
+    XmlAttribute(const XmlTree* tree, XmlTree::Index index, XmlTree::Index owner, const char* name)
+        : m_tree(tree), m_index(index), m_owner(owner), m_name(name) {}
+    const XmlTree* m_tree = nullptr;
+    XmlTree::Index m_index = XmlTree::None;
+    XmlTree::Index m_owner = XmlTree::None;  // for the description when missing
     const char* m_name = "";
 };
 
@@ -38,7 +41,7 @@ private:
 class XmlNode {
 public:
     XmlNode() = default;
-    bool IsNone() const { return !m_node; }
+    bool IsNone() const { return m_index == XmlTree::None; }
 
     QString Name() const;       // the full name, prefix included; empty for text and comments
     QString LocalName() const;  // the name without a namespace prefix
@@ -56,18 +59,21 @@ private:
     friend class XmlDocument;
     // How a lookup that found nothing was made; the description is built only when needed.
     enum class Lookup { None, Child, Parent, Element };
-    explicit XmlNode(pugi::xml_node node) : m_node(node) {}
-    XmlNode(pugi::xml_node node, Lookup lookup, pugi::xml_node origin, int index, const char* name)
-        : m_node(node), m_lookup(lookup), m_origin(origin), m_index(index), m_name(name) {}
-    pugi::xml_node Checked() const;
+    XmlNode(const XmlTree* tree, XmlTree::Index index) : m_tree(tree), m_index(index) {}
+    XmlNode(const XmlTree* tree, XmlTree::Index index, Lookup lookup, XmlTree::Index origin,
+            int position, const char* name)
+        : m_tree(tree), m_index(index), m_lookup(lookup), m_origin(origin), m_position(position),
+          m_name(name) {}
+    const XmlTree::Node& Checked() const;
     QString MissingDescription() const;
     // The trimmed text, pointing into the document or into `joined` when pieces were joined.
     std::string_view TextView(std::string& joined) const;
 
-    pugi::xml_node m_node;
+    const XmlTree* m_tree = nullptr;
+    XmlTree::Index m_index = XmlTree::None;
     Lookup m_lookup = Lookup::None;
-    pugi::xml_node m_origin;
-    int m_index = 0;
+    XmlTree::Index m_origin = XmlTree::None;
+    int m_position = 0;
     const char* m_name = "";
 };
 
@@ -75,11 +81,11 @@ private:
 // well-formed XML 1.0 (as a conforming parser judges it), gives an empty document. Comments and
 // processing instructions are kept as nodes; text made of white space only is dropped; CDATA
 // sections are character data. The encoding comes from the byte-order mark or the declaration:
-// UTF-8, UTF-16 and ISO-8859-1 directly, any other encoding that iconv knows (windows-1252,
-// UTF-32 among them) converted first; invalid bytes, or a byte-order mark that contradicts the
-// declaration, give an empty document. Entities of an internal DTD subset are expanded and its
-// default attributes applied; expansion far beyond the document's size gives an empty document.
-// Nothing outside the document is ever loaded.
+// UTF-8, UTF-16, ISO-8859-1 and US-ASCII directly, any other encoding that iconv knows
+// (windows-1252, UTF-32 among them) converted first; invalid bytes, or a byte-order mark that
+// contradicts the declaration, give an empty document. Entities of an internal DTD subset are
+// expanded and its default attributes applied; expansion far beyond the document's size gives
+// an empty document. Nothing outside the document is ever loaded.
 class XmlDocument {
 public:
     XmlDocument();
@@ -90,8 +96,18 @@ public:
     // Replaces the content; answers whether the file was read and well-formed. Throws
     // std::bad_alloc when memory runs out.
     bool Load(const QString& path);
-    bool LoadBytes(QByteArray bytes);
+    bool LoadBytes(const QByteArray& bytes);
     bool IsEmpty() const;
+
+    // Reads the file through the conforming parser without holding it whole: for each element
+    // named `name` that is not inside another of that name, in document order, `each` gets a
+    // document holding that element with everything in it, under an element of its parent's
+    // name. Answers whether the file was read and well-formed; when it was not, the elements
+    // handed out before the fault was found are not taken back (a caller that must not show
+    // them keeps them aside until then). What `each` throws ends the handing out, and is thrown
+    // again once the whole file proved well-formed. Throws std::bad_alloc when memory runs out.
+    static bool ReadElements(const QString& path, const char* name,
+                             const std::function<void(const XmlDocument&)>& each);
 
     // The first element of that name anywhere (the XPath "//name"), or none.
     XmlNode SelectSingleNode(const char* elementName) const;
@@ -100,6 +116,5 @@ public:
     XmlNode Root() const;
 
 private:
-    std::unique_ptr<pugi::xml_document> m_document;
-    QByteArray m_buffer;  // parsed in place: the nodes point into it
+    std::unique_ptr<XmlTree> m_tree;
 };

@@ -3,6 +3,8 @@
 #include "ResultRows.h"
 #include "TestSupport.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using mAppReadMark::Benchmark;
@@ -20,11 +22,13 @@ QString R(const QString& name, const QString& group, const QString& status = "0"
 // One text per row: "#" for a blue header, then text, then the cells of a line.
 QStringList Rows(const MemoryDocument& view) {
     QStringList out;
-    for (const MemoryDocument::Row& row : view.rows()) {
-        QString text = row.foreColor == OleColors::Blue ? "#" + row.text : row.text;
-        if (row.foreColor != OleColors::Blue && row.foreColor != OleColors::Default) text += "?color";
-        if (!row.cells[0].isEmpty() || !row.cells[1].isEmpty() || !row.cells[2].isEmpty())
-            text += "|" + row.cells[0] + "|" + row.cells[1] + "|" + row.cells[2];
+    for (int row = 0; row < view.rowCount(); ++row) {
+        const OleColor color = view.rowForeColor(row);
+        QString text = color == OleColors::Blue ? "#" + view.rowText(row) : view.rowText(row);
+        if (color != OleColors::Blue && color != OleColors::Default) text += "?color";
+        const QString cells[] = {view.rowCell(row, 1), view.rowCell(row, 2), view.rowCell(row, 3)};
+        if (!cells[0].isEmpty() || !cells[1].isEmpty() || !cells[2].isEmpty())
+            text += "|" + cells[0] + "|" + cells[1] + "|" + cells[2];
         out << text;
     }
     return out;
@@ -44,6 +48,16 @@ TEST_P(ResultRows, AreBuiltInOrder) {
     ASSERT_TRUE(document.LoadBytes(GetParam().xml.toUtf8()));
     MemoryDocument view;
     mAppReadMark::BuildResultRows(document, GetParam().benchmark, view);
+    EXPECT_EQ(Rows(view), GetParam().expected);
+}
+
+// The reader streams the file a Result element at a time: the same rows.
+TEST_P(ResultRows, AreTheSameWhenTheFileIsReadAResultAtATime) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Result.xml");
+    testing_support::WriteFile(path, GetParam().xml.toUtf8());
+    MemoryDocument view;
+    mAppReadMark::ReadResultRows(path, GetParam().benchmark, view);
     EXPECT_EQ(Rows(view), GetParam().expected);
 }
 
@@ -117,12 +131,30 @@ TEST(ResultRows, AnErrorInARowKeepsWhatWasWrittenOfIt) {
     EXPECT_EQ(Rows(view), (QStringList{"#Main Test Results", "   1" + Line, "   Broken|3.0||"}));
 }
 
+TEST(ResultRows, AReadErrorComesAfterTheRowsBeforeItOnlyInAWellFormedFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Result.xml");
+    const QString body = R("a 1", "-1") +
+                         "<Result><Name>b Broken</Name><Value base=\"10\" exp=\"0\">3</Value>"
+                         "<Status>0</Status><Group>-1</Group></Result>" + R("a 3", "-1");
+    testing_support::WriteFile(path, Results(body).toUtf8());
+    MemoryDocument view;
+    EXPECT_THROW(mAppReadMark::ReadResultRows(path, Benchmark::ThreeDMark, view), ReadError);
+    EXPECT_EQ(Rows(view), (QStringList{"#Main Test Results", "   1" + Line, "   Broken|3.0||"}));
+
+    // The same error in a document that turns out not to be well-formed: an empty document.
+    testing_support::WriteFile(path, Results(body).toUtf8() + "<second/>");
+    MemoryDocument malformed;
+    EXPECT_NO_THROW(mAppReadMark::ReadResultRows(path, Benchmark::ThreeDMark, malformed));
+    EXPECT_EQ(malformed.rowCount(), 0);
+}
+
 TEST(ResultRows, AResultWithTooFewChildrenIsAnError) {
     XmlDocument document;
     ASSERT_TRUE(document.LoadBytes(Results("<Result><Name>a</Name><V/><S/></Result>").toUtf8()));
     MemoryDocument view;
     EXPECT_THROW(mAppReadMark::BuildResultRows(document, Benchmark::ThreeDMark, view), ReadError);
-    EXPECT_TRUE(view.rows().empty());
+    EXPECT_EQ(view.rowCount(), 0);
 }
 
 TEST(GroupHeaderText, TakesThePartAfterTheFirstBlank) {

@@ -55,6 +55,31 @@ INSTANTIATE_TEST_SUITE_P(
                                                       "<Family>Caf\xE9 \x80</Family>")}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
+// Files are read a slice at a time: characters that straddle two slices come out whole.
+TEST(XmlDocument, ReadsLargeFilesInAnyEncodingASliceAtATime) {
+    QString xml = QStringLiteral("<r>");
+    for (int i = 0; i < 20000; ++i) xml += Body;
+    xml += QStringLiteral("</r>");
+    const QByteArray utf8 = xml.toUtf8();
+    const QByteArray files[] = {
+        utf8,
+        resultgen::Utf16LE(xml),
+        Utf16BE(xml),
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" +
+            QByteArray(utf8).replace("\xC3\xA9", "\xE9").replace("\xE2\x82\xAC", "\x80"),
+    };
+    QTemporaryDir dir;
+    for (const QByteArray& bytes : files) {
+        WriteFile(dir.filePath("large.xml"), bytes);
+        XmlDocument document;
+        ASSERT_TRUE(document.Load(dir.filePath("large.xml"))) << bytes.left(60).toHex().toStdString();
+        const std::vector<XmlNode> families = document.ElementsByName("Family");
+        ASSERT_EQ(families.size(), 20000u);
+        for (const XmlNode& family : families)
+            ASSERT_EQ(family.Text(), QStringLiteral("Caf\u00E9 \u20AC"));
+    }
+}
+
 TEST(XmlDocument, ReadsLatin1ByItsDeclaration) {
     XmlDocument document;
     ASSERT_TRUE(document.LoadBytes("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>Caf\xE9</a>"));

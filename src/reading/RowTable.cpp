@@ -1,0 +1,89 @@
+#include "RowTable.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::uint32_t BlockChars = 256 * 1024;
+
+}  // namespace
+
+RowTable::Span RowTable::Store(const QString& text) {
+    const auto length = std::uint32_t(text.size());
+    if (length == 0) return {};
+    if (m_blocks.empty() || m_blockSizes.back() - m_used < length) {
+        const std::uint32_t size = std::max(BlockChars, length);
+        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
+        m_blockSizes.push_back(size);
+        m_used = 0;
+    }
+    const Span span{std::uint32_t(m_blocks.size() - 1), m_used, length};
+    std::memcpy(m_blocks.back().get() + m_used, text.utf16(), length * sizeof(char16_t));
+    m_used += length;
+    return span;
+}
+
+QString RowTable::Text(const Span& span) const {
+    if (span.length == 0) return {};
+    return QString(reinterpret_cast<const QChar*>(m_blocks[span.block].get() + span.start),
+                   qsizetype(span.length));
+}
+
+RowTable::Row& RowTable::At(int row) {
+    if (row < 0 || row >= rowCount()) throw std::out_of_range("no such row");
+    return m_rows[size_t(row)];
+}
+
+int RowTable::appendRow(const QString& text) {
+    Row row;
+    row.texts[0] = Store(text);
+    m_rows.push_back(row);
+    return rowCount() - 1;
+}
+
+void RowTable::setRowForeColor(int row, OleColor color) { At(row).foreColor = color; }
+
+void RowTable::setRowCell(int row, int cell, const QString& text) {
+    if (cell < 1 || cell > 3) throw std::out_of_range("no such cell");
+    Row& r = At(row);
+    r.texts[cell] = Store(text);
+}
+
+QString RowTable::rowText(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    return Text(m_rows[size_t(row)].texts[0]);
+}
+
+QString RowTable::rowCell(int row, int cell) const {
+    if (row < 0 || row >= rowCount() || cell < 1 || cell > 3) return {};
+    return Text(m_rows[size_t(row)].texts[cell]);
+}
+
+OleColor RowTable::rowForeColor(int row) const {
+    if (row < 0 || row >= rowCount()) return OleColors::Default;
+    return m_rows[size_t(row)].foreColor;
+}
+
+void RowTable::clear() {
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    m_blocks.clear();
+    m_blockSizes.clear();
+    m_used = 0;
+}
+
+void RowTable::CopyTo(RowWriter& writer) const {
+    for (const Row& r : m_rows) {
+        const int row = writer.appendRow(Text(r.texts[0]));
+        if (r.foreColor != OleColors::Default) writer.setRowForeColor(row, r.foreColor);
+        for (int cell = 1; cell <= 3; ++cell)
+            if (r.texts[cell].length > 0) writer.setRowCell(row, cell, Text(r.texts[cell]));
+    }
+}
+
+void RowWriter::appendRows(RowTable&& rows) {
+    rows.CopyTo(*this);
+    rows.clear();
+}

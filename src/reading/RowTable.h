@@ -1,0 +1,55 @@
+#pragma once
+
+#include "DocumentView.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+// The rows of a results list held compactly: every text lives in a few large blocks of
+// UTF-16, each row is a handful of offsets. A result file of many thousands of results costs
+// little more than its texts, and growing never copies what is already there.
+class RowTable final : public RowWriter {
+public:
+    RowTable() = default;
+    RowTable(RowTable&&) noexcept = default;
+    RowTable& operator=(RowTable&&) noexcept = default;
+
+    // RowWriter; a row or cell out of range throws std::out_of_range.
+    int appendRow(const QString& text) override;
+    void setRowForeColor(int row, OleColor color) override;
+    void setRowCell(int row, int cell, const QString& text) override;
+
+    int rowCount() const { return int(m_rows.size()); }
+    // Out of range: the empty text, and the default colour.
+    QString rowText(int row) const;
+    QString rowCell(int row, int cell) const;
+    OleColor rowForeColor(int row) const;
+    void clear();
+
+    // Writes every row into another writer, in order.
+    void CopyTo(RowWriter& writer) const;
+
+private:
+    struct Span {
+        std::uint32_t block = 0;
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
+    };
+    struct Row {
+        Span texts[4];  // the row's text, then cells 1 to 3
+        OleColor foreColor = OleColors::Default;
+    };
+
+    Span Store(const QString& text);
+    QString Text(const Span& span) const;
+    Row& At(int row);
+
+    std::deque<Row> m_rows;
+    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    std::vector<std::uint32_t> m_blockSizes;
+    std::uint32_t m_used = 0;  // in the last block
+};

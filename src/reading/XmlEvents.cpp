@@ -1,0 +1,266 @@
+#include "XmlEvents.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <new>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace XmlEvents {
+namespace {
+
+// expat keeps what it has not parsed yet in a buffer of its own; small slices keep that small.
+constexpr std::size_t SliceSize = 64 * 1024;
+
+struct ParserDeleter {
+    void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
+};
+using Parser = std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserDeleter>;
+
+Parser MakeParser(const char* encoding) {
+    Parser parser(XML_ParserCreate(encoding));
+    if (!parser) throw std::bad_alloc();
+    // Nothing outside the document is read: no handler for external entities, no parameter
+    // entities from outside.
+    XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+    return parser;
+}
+
+// Feeds what the source hands out; answers whether all of it parsed.
+bool Feed(XML_Parser parser, const Source& source) {
+    for (;;) {
+        std::string_view piece;
+        if (!source(piece)) return false;
+        if (XML_Parse(parser, piece.data(), int(piece.size()), piece.empty()) != XML_STATUS_OK)
+            return false;
+        if (piece.empty()) return true;
+    }
+}
+
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+using Index = XmlTree::Index;
+using Type = XmlTree::Type;
+
+// Collects expat's events into a tree: the whole document, or one subtree at a time. expat is
+// C: no exception may cross it, so a failed allocation stops the parser and is thrown again
+// once it has returned.
+class TreeBuilder {
+public:
+    TreeBuilder(XML_Parser parser, XmlTree& tree, const std::string_view* subtreeName,
+                const std::function<void()>* each)
+        : m_parser(parser), m_tree(tree), m_subtreeName(subtreeName), m_each(each) {
+        XML_SetUserData(parser, this);
+        XML_SetElementHandler(parser, StartElement, EndElement);
+        XML_SetCharacterDataHandler(parser, Characters);
+        XML_SetCdataSectionHandler(parser, StartCdata, EndCdata);
+        XML_SetCommentHandler(parser, Comment);
+        XML_SetProcessingInstructionHandler(parser, Instruction);
+        XML_SetDoctypeDeclHandler(parser, StartDoctype, EndDoctype);
+    }
+
+    bool outOfMemory() const { return m_outOfMemory; }
+    std::exception_ptr callbackError() const { return m_callbackError; }
+
+private:
+    static TreeBuilder& Self(void* data) { return *static_cast<TreeBuilder*>(data); }
+
+    // Whether events go into the tree now: always for the whole document; inside a subtree
+    // while one is being built.
+    bool Building() const { return !m_subtreeName || m_depth > 0; }
+
+    static void XMLCALL StartElement(void* data, const XML_Char* name, const XML_Char** atts) {
+        Self(data).Guard([&](TreeBuilder& self) { self.OnStart(name, atts); });
+    }
+
+    void OnStart(const char* name, const char** atts) {
+        if (!Building()) {
+            if (m_stopped || *m_subtreeName != name) {
+                m_outside.emplace_back(name);
+                return;
+            }
+            // The parent, by name only, so that the element's parent can be asked for.
+            if (!m_outside.empty()) {
+                const Index parent = m_tree.Append(Type::Element, m_current);
+                m_tree.nodes[parent].name = m_tree.AddName(m_outside.back());
+                m_current = parent;
+            }
+        }
+        Flush();
+        const Index element = m_tree.Append(Type::Element, m_current);
+        XmlTree::Node& node = m_tree.nodes[element];
+        node.name = m_tree.AddName(name);
+        node.attributes = Index(m_tree.attributes.size());
+        for (const XML_Char** a = atts; *a; a += 2) {
+            const std::string_view value(a[1]);
+            m_tree.attributes.push_back(
+                {m_tree.AddName(a[0]), m_tree.AddValue(value), std::uint32_t(value.size())});
+        }
+        m_tree.nodes[element].attributeCount =
+            Index(m_tree.attributes.size()) - m_tree.nodes[element].attributes;
+        m_current = element;
+        ++m_depth;
+    }
+
+    static void XMLCALL EndElement(void* data, const XML_Char*) {
+        Self(data).Guard([](TreeBuilder& self) { self.OnEnd(); });
+    }
+
+    void OnEnd() {
+        if (!Building()) {
+            m_outside.pop_back();
+            return;
+        }
+        Flush();
+        XmlTree::Node& node = m_tree.nodes[m_current];
+        node.end = Index(m_tree.nodes.size());
+        m_current = node.parent;
+        if (--m_depth == 0 && m_subtreeName) HandOut();
+    }
+
+    static void XMLCALL Characters(void* data, const XML_Char* text, int length) {
+        Self(data).Guard([&](TreeBuilder& self) {
+            if (self.Building()) self.m_text.append(text, std::size_t(length));
+        });
+    }
+
+    static void XMLCALL StartCdata(void* data) {
+        Self(data).Guard([](TreeBuilder& self) {
+            if (self.Building()) self.Flush();
+        });
+    }
+
+    static void XMLCALL EndCdata(void* data) {
+        Self(data).Guard([](TreeBuilder& self) {
+            if (!self.Building()) return;
+            self.AddValueNode(Type::Cdata, self.m_text);
+            self.m_text.clear();
+        });
+    }
+
+    static void XMLCALL Comment(void* data, const XML_Char* text) {
+        Self(data).Guard([&](TreeBuilder& self) {
+            if (self.m_inDoctype || !self.Building()) return;
+            self.Flush();
+            self.AddValueNode(Type::Comment, text);
+        });
+    }
+
+    static void XMLCALL Instruction(void* data, const XML_Char* target, const XML_Char* text) {
+        Self(data).Guard([&](TreeBuilder& self) {
+            if (self.m_inDoctype || !self.Building()) return;
+            self.Flush();
+            const Index pi = self.AddValueNode(Type::Instruction, text);
+            self.m_tree.nodes[pi].name = self.m_tree.AddName(target);
+        });
+    }
+
+    static void XMLCALL StartDoctype(void* data, const XML_Char*, const XML_Char*,
+                                     const XML_Char*, int) {
+        Self(data).m_inDoctype = true;
+    }
+
+    static void XMLCALL EndDoctype(void* data) { Self(data).m_inDoctype = false; }
+
+    template <typename Work>
+    void Guard(Work&& work) {
+        if (m_outOfMemory) return;
+        try {
+            work(*this);
+        } catch (const std::bad_alloc&) {
+            m_outOfMemory = true;
+            XML_StopParser(m_parser, XML_FALSE);
+        }
+    }
+
+    // Hands the finished subtree out and empties the scratch tree. What the receiver throws
+    // ends the handing out; the rest of the document is still checked.
+    void HandOut() {
+        // The parent standing in and the document end where the subtree ends.
+        for (Index open = m_current; open != XmlTree::None; open = m_tree.nodes[open].parent)
+            m_tree.nodes[open].end = Index(m_tree.nodes.size());
+        try {
+            (*m_each)();
+        } catch (...) {
+            m_callbackError = std::current_exception();
+            m_stopped = true;
+        }
+        m_tree.Clear();
+        m_current = 0;
+    }
+
+    Index AddValueNode(Type type, std::string_view value) {
+        const Index index = m_tree.Append(type, m_current);
+        XmlTree::Node& node = m_tree.nodes[index];
+        node.valueStart = m_tree.AddValue(value);
+        node.valueLength = std::uint32_t(value.size());
+        return index;
+    }
+
+    // Character data collected so far becomes a text node, unless it is only white space.
+    void Flush() {
+        if (m_text.empty()) return;
+        if (!std::all_of(m_text.begin(), m_text.end(), IsXmlSpace))
+            AddValueNode(Type::Text, m_text);
+        m_text.clear();
+    }
+
+    XML_Parser m_parser;
+    XmlTree& m_tree;
+    const std::string_view* m_subtreeName;  // null: the whole document
+    const std::function<void()>* m_each;    // for subtrees
+    std::vector<std::string> m_outside;     // open elements outside any subtree
+    Index m_current = 0;
+    int m_depth = 0;  // open elements of the subtree being built
+    std::string m_text;
+    bool m_inDoctype = false;
+    bool m_stopped = false;
+    bool m_outOfMemory = false;
+    std::exception_ptr m_callbackError;
+};
+
+// Runs a builder over the source; answers whether the document was well-formed.
+bool Build(const Source& source, const char* encoding, XmlTree& tree,
+           const std::string_view* subtreeName, const std::function<void()>* each) {
+    tree.Clear();
+    const Parser parser = MakeParser(encoding);
+    TreeBuilder builder(parser.get(), tree, subtreeName, each);
+    const bool ok = Feed(parser.get(), source);
+    if (builder.outOfMemory() || XML_GetErrorCode(parser.get()) == XML_ERROR_NO_MEMORY) {
+        tree.Release();
+        throw std::bad_alloc();
+    }
+    if (!ok) {
+        tree.Clear();
+        return false;
+    }
+    tree.nodes[0].end = XmlTree::Index(tree.nodes.size());
+    if (const std::exception_ptr error = builder.callbackError()) std::rethrow_exception(error);
+    return true;
+}
+
+}  // namespace
+
+Source BufferSource(const char* data, std::size_t size) {
+    return [data, size, offset = std::size_t(0)](std::string_view& piece) mutable {
+        const std::size_t length = std::min(SliceSize, size - offset);
+        piece = std::string_view(data + offset, length);
+        offset += length;
+        return true;
+    };
+}
+
+bool BuildTree(const Source& source, const char* encoding, XmlTree& tree) {
+    return Build(source, encoding, tree, nullptr, nullptr);
+}
+
+bool BuildSubtrees(const Source& source, const char* encoding, std::string_view name,
+                   XmlTree& scratch, const std::function<void()>& each) {
+    return Build(source, encoding, scratch, &name, &each);
+}
+
+}  // namespace XmlEvents

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "XmlTree.h"
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+// Trees built from the events of a conforming XML 1.0 parser (expat): a document that is not
+// well-formed gives no tree. External entities and DTDs are never read; entities of an internal
+// DTD subset are expanded and its default attributes applied; entity expansion far beyond the
+// document's own size makes a document not well-formed. All text is UTF-8.
+namespace XmlEvents {
+
+// Hands out the document's bytes piece by piece: sets `piece` to the next one (empty at the
+// end) and answers false when reading failed.
+using Source = std::function<bool(std::string_view& piece)>;
+
+// The whole of a buffer as a Source, in slices small enough that the parser copies little.
+Source BufferSource(const char* data, std::size_t size);
+
+// Builds the whole document: comments and processing instructions kept (those inside the DTD
+// dropped), text of white space only dropped. encoding is the name to parse with, overriding
+// the declaration ("UTF-8" for text converted beforehand), or null to let the parser read it
+// from the byte-order mark and declaration. Answers false, leaving tree empty, when the source
+// failed or the document is not well-formed; throws std::bad_alloc when memory runs out.
+bool BuildTree(const Source& source, const char* encoding, XmlTree& tree);
+
+// Builds, one after the other, a tree for each element named `name` that is not inside another
+// such element: the element with everything in it, under an element of its parent's name
+// (without attributes), in `scratch`, which is handed to `each` and then emptied. Answers
+// whether the whole document was read and well-formed; the elements handed out before a fault
+// was found are not taken back. What `each` throws stops the handing out but not the check; it
+// is thrown again at the end when the document is well-formed.
+bool BuildSubtrees(const Source& source, const char* encoding, std::string_view name,
+                   XmlTree& scratch, const std::function<void()>& each);
+
+}  // namespace XmlEvents
