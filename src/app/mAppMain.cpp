@@ -5,7 +5,11 @@
 
 #include <dlfcn.h>
 
+#include <csignal>
+
 namespace mAppMain {
+
+void PrepareProcess() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QStringList RequiredLibraries() { return {ZipLibrary::LibraryName()}; }
 

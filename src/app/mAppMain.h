@@ -4,6 +4,10 @@
 
 namespace mAppMain {
 
+// Process-wide settings both programs make first: a write past a file-size limit fails with
+// "File too large" instead of killing the process (SIGXFSZ ignored), so that clean-up runs.
+void PrepareProcess();
+
 // The shared libraries the program loads at run time, in the order they are checked.
 QStringList RequiredLibraries();
 

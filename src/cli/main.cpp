@@ -1,8 +1,10 @@
 #include "ReportTool.h"
+#include "mAppMain.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char* argv[]) {
+    mAppMain::PrepareProcess();
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

@@ -4,23 +4,23 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QLocale>
 #include <QString>
 
 namespace mAppWriteMark {
 
 // The text report of what the window shows: the summary, every row of the results list and a
 // footer with the program's name, version and `now`. Lines end in CR LF; columns count
-// characters; all filling is blanks.
+// characters; all filling is blanks. timeLocale names the C library's locale for the date and
+// time ("de_DE.UTF-8"); empty, the process's LC_TIME.
 QString BuildReport(const ShownDocument& document, const QDateTime& now,
-                    const QLocale& locale = QLocale());
+                    const QByteArray& timeLocale = {});
 
 // The report as the bytes of a file: the locale's encoding, no byte-order mark.
 QByteArray EncodeReport(const QString& report);
 
-// A date with time the way the locale writes one: the short date, a blank and the long time
-// without a time-zone name; only the date when the time is exactly midnight.
-QString DateTimeText(const QDateTime& moment, const QLocale& locale = QLocale());
+// A date with time the way the C library's locale writes one (its %x, a blank and its %X);
+// only the date when the time is midnight to the second. timeLocale as for BuildReport.
+QString DateTimeText(const QDateTime& moment, const QByteArray& timeLocale = {});
 
 // Writes the report to path. An empty path asks for one in the Export dialog (cancel: nothing
 // happens) and opens the finished report with the desktop's program for text files. The file

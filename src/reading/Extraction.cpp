@@ -5,6 +5,15 @@
 #include "mSystemFolder.h"
 #include "mUnZip.h"
 
+#include <QDir>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace mAppReadMark {
 namespace {
 
@@ -13,6 +22,17 @@ QString FolderNameFor(const QString& documentPath) {
     const QString base = mFileObj::GetFileBaseName(documentPath);
     if (base.isEmpty() || base.count(u'.') == base.size()) return QStringLiteral("result");
     return base;
+}
+
+// The member of that name in the folder: written exactly so, or else in any letter case (the
+// files come from a platform that ignores case in file names), the first in name order.
+QString MemberPath(const QString& folder, const QString& name) {
+    const QString exact = folder + u'/' + name;
+    if (mFileObj::FileExists(exact, false)) return exact;
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder + u'/' + entry;
+    return exact;
 }
 
 }  // namespace
@@ -24,9 +44,11 @@ bool ExtractResultFile(DocumentState& state) {
         return false;
     }
     state.ExtractFolder = temp + FolderNameFor(state.DocumentPath);
+    // What an earlier, failed read of this base name left must not pass for this file's.
+    RemoveExtractFolder(state);
     if (mUnZip::Unzip(state.DocumentPath, QString(), state.ExtractFolder) > 0) return false;
-    state.ResultXmlPath = state.ExtractFolder + QStringLiteral("/Result.xml");
-    state.SystemInfoXmlPath = state.ExtractFolder + QStringLiteral("/SI.xml");
+    state.ResultXmlPath = MemberPath(state.ExtractFolder, QStringLiteral("Result.xml"));
+    state.SystemInfoXmlPath = MemberPath(state.ExtractFolder, QStringLiteral("SI.xml"));
     return mFileObj::FileExists(state.ResultXmlPath, false);
 }
 
@@ -34,6 +56,42 @@ void RemoveExtractFolder(const DocumentState& state) {
     if (state.ExtractFolder.isEmpty()) return;
     mShellObj::ShellFileOperation(mShellObj::FO_DELETE, state.ExtractFolder, QString(),
                                   mShellObj::FOF_SILENT | mShellObj::FOF_NOCONFIRMATION);
+}
+
+}  // namespace mAppReadMark
+
+namespace mAppReadMark {
+
+ExtractionLock::ExtractionLock(const QString& documentPath) {
+    // No extraction without a temporary folder: nothing to take turns on.
+    if (mSystemFolder::GetTempFolder() == QLatin1String("/")) return;
+    const QString locks = mSystemFolder::GetLockFolder();
+    if (locks == QLatin1String("/")) return;
+    m_path = (locks + FolderNameFor(documentPath)).toLocal8Bit();
+    // The lock is on the file the name leads to when it is taken: a holder removes the name
+    // before it lets go, so a waiter that got the old file tries again.
+    for (;;) {
+        const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return;
+        int locked;
+        do {
+            locked = flock(fd, LOCK_EX);
+        } while (locked != 0 && errno == EINTR);
+        struct stat held {}, named {};
+        if (locked == 0 && fstat(fd, &held) == 0 && stat(m_path.constData(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            m_fd = fd;
+            return;
+        }
+        ::close(fd);
+        if (locked != 0) return;
+    }
+}
+
+ExtractionLock::~ExtractionLock() {
+    if (m_fd < 0) return;
+    ::unlink(m_path.constData());
+    ::close(m_fd);
 }
 
 }  // namespace mAppReadMark

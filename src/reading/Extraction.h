@@ -6,12 +6,30 @@ namespace mAppReadMark {
 
 // Unpacks state.DocumentPath into a folder of its own inside the temporary folder, named
 // after the document's base name ("result" when that name is empty or only dots), and sets
-// ExtractFolder; on success also ResultXmlPath and SystemInfoXmlPath. Answers true when the
-// archive was unpacked and holds Result.xml. An unusable temporary folder answers false and
+// ExtractFolder; on success also ResultXmlPath and SystemInfoXmlPath (the members Result.xml
+// and SI.xml, found in any letter case). Answers true when the archive was unpacked and holds
+// Result.xml. An unusable temporary folder answers false and
 // clears ExtractFolder. Throws ReadError when the ZIP library cannot be used.
 bool ExtractResultFile(DocumentState& state);
 
 // Removes the extraction folder with everything in it; reports nothing.
 void RemoveExtractFolder(const DocumentState& state);
+
+// The advisory lock of the extraction folder of a document's base name, held from before the
+// extraction until the folder is removed: readers of files with one base name, in any process
+// or thread, take turns instead of sharing the folder. Waits for the lock; without a usable
+// lock folder (mSystemFolder::GetLockFolder) it holds nothing. The lock file, named after the
+// base name, goes when released.
+class ExtractionLock {
+public:
+    explicit ExtractionLock(const QString& documentPath);
+    ~ExtractionLock();
+    ExtractionLock(const ExtractionLock&) = delete;
+    ExtractionLock& operator=(const ExtractionLock&) = delete;
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+};
 
 }  // namespace mAppReadMark

@@ -14,6 +14,7 @@ namespace {
 
 bool ReadResult(DocumentState& state, DocumentView& view, Benchmark benchmark) {
     bool ok = false;
+    const ExtractionLock lock(state.DocumentPath);
     try {
         if (!ExtractResultFile(state)) return false;
         XmlDocument document;

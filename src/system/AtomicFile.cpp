@@ -57,21 +57,39 @@ bool AtomicFile::open() {
 
     static std::mt19937_64 random{std::random_device{}()};
     const QByteArray folder = FolderOf(m_target);
+    int error = EEXIST;
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_temp = folder + "/.tallyview-" + QByteArray::number(quint64(random()), 36) + ".tmp";
         m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd >= 0) break;
         m_temp.clear();
-        if (errno != EEXIST) return Fail(errno);
+        error = errno;
+        if (error != EEXIST) break;
     }
-    if (m_fd < 0) return Fail(EEXIST);
-    // The finished file gets the replaced file's permissions, or the usual ones for a new file.
+    if (m_fd < 0) {
+        // A file the user may write in a folder they may not: written in place, as the only
+        // way there is.
+        if (exists && (error == EACCES || error == EPERM)) return OpenInPlace();
+        return Fail(error);
+    }
     if (!exists) {
+        // The usual permissions for a new file.
         const mode_t mask = umask(0);
         umask(mask);
         mode &= ~mask;
+    } else if (fchown(m_fd, st.st_uid, st.st_gid) != 0) {
+        // The replaced file's owner and group where the process may give them; else its group
+        // alone, where the process belongs to it.
+        [[maybe_unused]] const int ignored = fchown(m_fd, uid_t(-1), st.st_gid);
     }
     if (fchmod(m_fd, mode) != 0) return Fail(errno);
+    return true;
+}
+
+bool AtomicFile::OpenInPlace() {
+    m_fd = ::open(m_target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (m_fd < 0) return Fail(errno);
+    m_inPlace = true;
     return true;
 }
 
@@ -96,6 +114,7 @@ bool AtomicFile::commit() {
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0) return Fail(errno);
+    if (m_inPlace) return true;
     if (::rename(m_temp.constData(), m_target.constData()) != 0) return Fail(errno);
     m_temp.clear();
     return true;

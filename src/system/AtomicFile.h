@@ -6,7 +6,11 @@
 // the destination's folder, which replaces the destination only when every write, the flush to
 // disk and the close have succeeded. Until then (and when anything fails, or the object is
 // dropped without commit) an existing destination stays as it was and no temporary file is
-// left. A destination that is a symbolic link is written where the link points.
+// left. A destination that is a symbolic link is written where the link points. A replaced
+// file keeps its permission bits, and its owner and group where the process may set them.
+// When no temporary file may be made beside an existing destination (a folder the user may
+// not write), the destination is written in place instead: then a failure part-way leaves it
+// cut short.
 class AtomicFile {
 public:
     explicit AtomicFile(const QString& path);
@@ -25,12 +29,14 @@ public:
 
 private:
     bool Fail(int error);
+    bool OpenInPlace();
     void Discard();
 
     QString m_path;
     QByteArray m_target;
     QByteArray m_temp;
     int m_fd = -1;
+    bool m_inPlace = false;
     bool m_failed = false;
     QString m_error;
     int m_errorCode = 0;

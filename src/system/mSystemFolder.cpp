@@ -9,12 +9,15 @@
 
 namespace mSystemFolder {
 
-QString GetTempFolder() {
+namespace {
+
+// A folder of this user's own in $TMPDIR (or /tmp), as GetTempFolder describes.
+QString PrivateFolder(const QString& suffix) {
     QString base = qEnvironmentVariable("TMPDIR");
     if (base.isEmpty()) base = QStringLiteral("/tmp");
     while (base.size() > 1 && base.endsWith(u'/')) base.chop(1);
     const uid_t uid = getuid();
-    const QString folder = base + QStringLiteral("/tallyview-") + QString::number(uid);
+    const QString folder = base + QStringLiteral("/tallyview-") + QString::number(uid) + suffix;
     const QByteArray native = folder.toLocal8Bit();
 
     if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return QStringLiteral("/");
@@ -24,6 +27,12 @@ QString GetTempFolder() {
         return QStringLiteral("/");
     return folder + u'/';
 }
+
+}  // namespace
+
+QString GetTempFolder() { return PrivateFolder({}); }
+
+QString GetLockFolder() { return PrivateFolder(QStringLiteral("-locks")); }
 
 QString MakeTempFileName(const QString& prefix) {
     const QString folder = GetTempFolder();

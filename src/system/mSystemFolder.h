@@ -10,6 +10,10 @@ namespace mSystemFolder {
 // then a lone "/", which no caller may use as a place to write.
 QString GetTempFolder();
 
+// A second such folder, "tallyview-<uid>-locks", for lock files: apart from the temporary
+// folder, so that no lock file can ever have the name of something unpacked there.
+QString GetLockFolder();
+
 // A temporary file name in that folder: the first three characters of the prefix ("TMP" when
 // empty), the number 1 in hexadecimal, ".tmp". The file is neither created nor checked, so the
 // same prefix always gives the same path. Empty when the temporary folder is unusable.

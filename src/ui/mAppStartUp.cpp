@@ -50,6 +50,7 @@ StartUpResult ProcessCommandLine(const QStringList& arguments) {
 }
 
 int Main(int argc, char* argv[]) {
+    PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyview"));
     DialogPrompts prompts;

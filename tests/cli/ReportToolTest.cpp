@@ -1,10 +1,17 @@
 #include "ReportTool.h"
 #include "TestSupport.h"
+#include "ResultDocuments.h"
 #include "ZipLibrary.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +25,15 @@ struct ToolRun {
     QByteArray err;
 };
 
-ToolRun RunTool(const QStringList& args, const QByteArray& lang = "en_US.UTF-8") {
+ToolRun RunTool(const QStringList& args, const QByteArray& lang = "en_US.UTF-8",
+                rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess process;
+    if (fileSizeLimit != RLIM_INFINITY) {
+        process.setChildProcessModifier([fileSizeLimit] {
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LANG", QString::fromLatin1(lang));
     env.remove("LC_ALL");
@@ -155,6 +169,75 @@ TEST(ReportTool, AMissingZipLibraryEndsTheRun) {
     EXPECT_EQ(std::ftell(out), 0);
     std::fclose(out);
     std::fclose(err);
+}
+
+}  // namespace
+
+namespace {
+
+// A file-size limit makes the write fail; the process lives on to clean up after itself.
+TEST(ReportTool, AFileSizeLimitFailsTheWriteAndLeavesNoTemporaryFile) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("many.3dr");
+    // A small results document (an entity repeated) with a large report: 2,000 lines.
+    const QByteArray results =
+        "<!DOCTYPE Benchmark_Results [<!ENTITY r '<Result><Name>T Test</Name>"
+        "<Value base=\"10\" exp=\"0\" unit=\"u\">1</Value><Status>0</Status>"
+        "<Group>-1</Group></Result>'>]><Benchmark_Results>" +
+        QByteArray("&r;").repeated(2000) + "</Benchmark_Results>";
+    resultgen::WriteZip(input, {{"SI.xml", FullSystemInfo().toUtf8()}, {"Result.xml", results}});
+    QDir(dir.path()).mkdir("out");
+    const QString output = dir.filePath("out/report.txt");
+
+    // The report (some 130 KB) cannot be written under a 64 KB limit.
+    const ToolRun export_ = RunTool({input, output}, "en_US.UTF-8", 64 * 1024);
+    EXPECT_EQ(export_.status, 1);
+    EXPECT_TRUE(export_.err.contains("File too large")) << export_.err.toStdString();
+    EXPECT_TRUE(FolderEntries(dir.filePath("out")).isEmpty());
+
+    // Nor can the archive be unpacked under a 2 KB limit.
+    const ToolRun extract = RunTool({input}, "en_US.UTF-8", 2 * 1024);
+    EXPECT_EQ(extract.status, 1);
+    EXPECT_TRUE(extract.err.contains("Unable to open many.3dr")) << extract.err.toStdString();
+    const QStringList left = FolderEntries(TempFolder() + "many");
+    EXPECT_TRUE(left.filter(".tallyview-partial").isEmpty()) << left.join(' ').toStdString();
+    QDir(TempFolder() + "many").removeRecursively();
+}
+
+}  // namespace
+
+namespace {
+
+// Many readers of two files with one base name, in parallel: each report is its own file's.
+TEST(ReportTool, ParallelReadersOfOneBaseNameEachGetTheirOwnFile) {
+    QTemporaryDir dir;
+    const QString files[2] = {dir.filePath("a/run1.3dr"), dir.filePath("b/run1.3dr")};
+    const QString models[2] = {"Alpha", "Beta"};
+    const int counts[2] = {3000, 2000};
+    for (int i = 0; i < 2; ++i) {
+        QDir(dir.path()).mkpath(QFileInfo(files[i]).path());
+        QString systemInfo = FullSystemInfo();
+        systemInfo.replace("Contoso Computers", models[i]);
+        resultgen::WriteZip(files[i], {{"SI.xml", systemInfo.toUtf8()},
+                                       {"Result.xml", resultgen::GeneratedResultXml(counts[i])}});
+    }
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int n = 0; n < 20; ++n) {
+        auto process = std::make_unique<QProcess>();
+        process->start(REPORT_TOOL, {files[n % 2]});
+        runs.push_back(std::move(process));
+    }
+    for (int n = 0; n < 20; ++n) {
+        QProcess& process = *runs[size_t(n)];
+        ASSERT_TRUE(process.waitForFinished(120000));
+        const QByteArray out = process.readAllStandardOutput();
+        const int i = n % 2;
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_TRUE(out.contains("System Model                       " + models[i].toUtf8()));
+        EXPECT_FALSE(out.contains(models[1 - i].toUtf8() + " Vantage"));
+        EXPECT_EQ(out.count("Generated Test"), counts[i]) << "run " << n;
+    }
+    EXPECT_TRUE(FolderEntries(TempFolder()).isEmpty());
 }
 
 }  // namespace

@@ -45,6 +45,16 @@ TEST_F(Readers, ReadTheWholeFileAndRemoveTheExtractionFolder) {
     EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
 }
 
+TEST_F(Readers, FindTheMembersInAnyLetterCase) {
+    const ResultArchive archive("run1.3dr", {{"si.xml", FullSystemInfo().toUtf8()},
+                                             {"RESULT.XML", OneResult.toUtf8()}});
+    ASSERT_TRUE(Read3D(archive.path()));
+    EXPECT_EQ(m_view.summaryText(SummaryLine::App), "3DMark06 1.1.0");
+    EXPECT_EQ(m_view.rowCount(), 2);
+    EXPECT_EQ(m_state.ResultXmlPath, ExtractFolder() + "/RESULT.XML");
+    EXPECT_EQ(m_state.SystemInfoXmlPath, ExtractFolder() + "/si.xml");
+}
+
 TEST_F(Readers, AMissingSystemInformationIsReportedAndCleanedUp) {
     const ResultArchive archive("run1.3dr", {{"Result.xml", OneResult.toUtf8()}});
     EXPECT_FALSE(Read3D(archive.path()));
@@ -152,12 +162,18 @@ TEST_F(Readers, DocumentsNamedOnlyWithDotsUseAFolderInsideTheTemporaryFolder) {
     }
 }
 
-TEST_F(Readers, TheSameBaseNameSharesTheExtractionFolder) {
-    const ResultArchive first("run1.3dr", {{"SI.xml", "<first/>"}});
+// What a failed read left in the folder of a base name never passes for another file's.
+TEST_F(Readers, TheSameBaseNameUsesTheSameFolderWithoutWhatAnEarlierReadLeft) {
+    const ResultArchive first("run1.3dr", {{"Result.xml", "<first/>"}, {"SI.xml", "<bad"}});
     const ResultArchive second("run1.3dr", {{"Other.xml", "<second/>"}});
     EXPECT_FALSE(Read3D(first.path()));
+    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
+    // A read without results leaves its folder; the next read of the base name starts afresh.
     EXPECT_FALSE(Read3D(second.path()));
-    EXPECT_EQ(FolderEntries(ExtractFolder()), (QStringList{"Other.xml", "SI.xml"}));
+    EXPECT_EQ(FolderEntries(ExtractFolder()), (QStringList{"Other.xml"}));
+    const ResultArchive onlySystemInfo("run1.3dr", {{"SI.xml", FullSystemInfo().toUtf8()}});
+    EXPECT_FALSE(Read3D(onlySystemInfo.path()));
+    EXPECT_EQ(FolderEntries(ExtractFolder()), (QStringList{"SI.xml"}));
     QDir(ExtractFolder()).removeRecursively();
 }
 

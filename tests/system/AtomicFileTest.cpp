@@ -1,0 +1,101 @@
+#include "AtomicFile.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
+
+// Runs work in a child process as an ordinary user (nobody, when the tests run as root: root
+// may write anywhere); answers the child's exit status.
+template <typename Work>
+int AsOrdinaryUser(Work work) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(NoGroup) != 0 || setuid(Nobody) != 0))
+            _exit(3);
+        _exit(work());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+uid_t OrdinaryUser() { return geteuid() == 0 ? Nobody : geteuid(); }
+
+struct stat Stat(const QString& path) {
+    struct stat st {};
+    stat(path.toLocal8Bit().constData(), &st);
+    return st;
+}
+
+class AtomicFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        // The ordinary user may pass through the folders above.
+        chmod(QDir::tempPath().toLocal8Bit().constData(), 0711);
+        chmod(m_dir.path().toLocal8Bit().constData(), 0755);
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir("out"));
+    }
+    QString Out(const QString& name = {}) const {
+        return name.isEmpty() ? m_dir.filePath("out") : m_dir.filePath("out/" + name);
+    }
+    void Own(const QString& path, mode_t mode) {
+        ASSERT_EQ(chown(path.toLocal8Bit().constData(), OrdinaryUser(), gid_t(-1)), 0);
+        ASSERT_EQ(chmod(path.toLocal8Bit().constData(), mode), 0);
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(AtomicFileTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
+    const QString target = Out("report.txt");
+    WriteFile(target, "old content that is longer");
+    Own(target, 0640);
+    ASSERT_EQ(chmod(Out().toLocal8Bit().constData(), 0555), 0);  // no new files in here
+    EXPECT_EQ(AsOrdinaryUser([&] { return WriteFileAtomically(target, "new").isEmpty() ? 0 : 1; }), 0);
+    EXPECT_EQ(ReadFile(target), "new");
+    EXPECT_EQ(FolderEntries(Out()), QStringList{"report.txt"});
+    EXPECT_EQ(Stat(target).st_mode & 07777, 0640u);
+    chmod(Out().toLocal8Bit().constData(), 0755);
+}
+
+TEST_F(AtomicFileTest, AFileThatMayNotBeWrittenInAFolderThatMayNotIsRefusedUntouched) {
+    const QString target = Out("report.txt");
+    WriteFile(target, "old");
+    ASSERT_EQ(chmod(target.toLocal8Bit().constData(), 0444), 0);
+    ASSERT_EQ(chmod(Out().toLocal8Bit().constData(), 0555), 0);
+    EXPECT_EQ(AsOrdinaryUser([&] { return WriteFileAtomically(target, "new").isEmpty() ? 0 : 1; }), 1);
+    EXPECT_EQ(ReadFile(target), "old");
+    chmod(Out().toLocal8Bit().constData(), 0755);
+}
+
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissionsAndOwner) {
+    const QString target = Out("report.txt");
+    WriteFile(target, "old");
+    Own(target, 0604);
+    ASSERT_EQ(chmod(Out().toLocal8Bit().constData(), 0777), 0);
+    // Written by its owner: mode kept; written by root for another user: owner kept too.
+    EXPECT_EQ(AsOrdinaryUser([&] { return WriteFileAtomically(target, "mine").isEmpty() ? 0 : 1; }), 0);
+    EXPECT_EQ(ReadFile(target), "mine");
+    EXPECT_EQ(Stat(target).st_mode & 07777, 0604u);
+    EXPECT_EQ(Stat(target).st_uid, OrdinaryUser());
+    EXPECT_TRUE(WriteFileAtomically(target, "theirs").isEmpty());
+    EXPECT_EQ(Stat(target).st_uid, OrdinaryUser());
+    EXPECT_EQ(Stat(target).st_mode & 07777, 0604u);
+    EXPECT_EQ(FolderEntries(Out()), QStringList{"report.txt"});
+}
+
+}  // namespace
