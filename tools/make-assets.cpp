@@ -5,6 +5,7 @@
 // header.png   the 613 x 120 pale-blue background of the main window's header panel
 // commands.png the 112 x 16 strip of command images on magenta: open folder, two windows,
 //              diskette, diskette with arrow, printer, tools, help book
+// icon-N.png   the program icon drawn at N pixels (16 to 256), for the desktop's icon theme
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
@@ -187,7 +188,10 @@ int main(int argc, char* argv[]) {
                          ico.write(IconFile({ProgramIcon(48), ProgramIcon(32), ProgramIcon(24), ProgramIcon(16)})) > 0 &&
                          ico.flush();
     ico.close();
-    if (!written || !ProgramIcon(32).save(out.filePath(QStringLiteral("emblem.png"))) ||
+    bool icons = true;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icons = icons && ProgramIcon(size).save(out.filePath(QStringLiteral("icon-%1.png").arg(size)));
+    if (!written || !icons || !ProgramIcon(32).save(out.filePath(QStringLiteral("emblem.png"))) ||
         !Header().save(out.filePath(QStringLiteral("header.png"))) ||
         !Commands().save(out.filePath(QStringLiteral("commands.png")))) {
         std::fputs("tallyview-make-assets: cannot write the pictures\n", stderr);

@@ -25,4 +25,9 @@ inline QString DonatePage() { return MakerWebSite() + QStringLiteral("donate.htm
 inline QString OnlineHelp() { return QStringLiteral("https://help.quorfen.example/tallyview/"); }
 inline QString HelpFileName() { return QStringLiteral("tallyview.chm"); }
 
+// The reverse-DNS name of the application on the desktop: its icon's name.
+inline QString ApplicationId() { return QStringLiteral("example.quorfen.Tallyview"); }
+// The sizes of the program icon the desktop's icon theme gets (":/icons/hicolor/<size>.png").
+constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 }  // namespace AppInfo

@@ -133,15 +133,37 @@ QString MimePackage() {
         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
         "  <mime-type type=\"%1\">\n"
         "    <comment>3DMark result file</comment>\n"
+        "    <icon name=\"%3\"/>\n"
         "    <glob pattern=\"*.3dr\"/>\n"
         "  </mime-type>\n"
         "  <mime-type type=\"%2\">\n"
         "    <comment>PCMark result file</comment>\n"
+        "    <icon name=\"%3\"/>\n"
         "    <glob pattern=\"*.pcr\"/>\n"
         "  </mime-type>\n"
         "</mime-info>\n")
         .arg(FreedesktopAssociations::OwnType(QStringLiteral(".3dr")),
-             FreedesktopAssociations::OwnType(QStringLiteral(".pcr")));
+             FreedesktopAssociations::OwnType(QStringLiteral(".pcr")), AppInfo::ApplicationId());
+}
+
+QString IconPath(int size) {
+    return FreedesktopAssociations::DataHome() +
+           QStringLiteral("/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppInfo::ApplicationId());
+}
+
+// The program icon in each size the program carries, where the desktop's icon theme finds it;
+// 0 or an errno code. A program built without its pictures installs none.
+int InstallIcons() {
+    for (const int size : AppInfo::IconSizes) {
+        QFile picture(QStringLiteral(":/icons/hicolor/%1.png").arg(size));
+        if (!picture.open(QIODevice::ReadOnly)) continue;
+        if (const int error = WriteWhole(IconPath(size), picture.readAll())) return error;
+    }
+    return 0;
+}
+
+void RemoveIcons() {
+    for (const int size : AppInfo::IconSizes) QFile::remove(IconPath(size));
 }
 
 }  // namespace
@@ -248,6 +270,8 @@ int FreedesktopAssociations::SetVerbCommand(const QString& type, const QString& 
         if (!tool.isEmpty()) QProcess::execute(tool, {mime});
     }
 
+    if (const int error = InstallIcons()) return error;
+
     // The desktop entry: the program and the types it opens.
     const QString desktop = DataHome() + QStringLiteral("/applications/") + DesktopFileName();
     KeyFile entry;
@@ -259,6 +283,7 @@ int FreedesktopAssociations::SetVerbCommand(const QString& type, const QString& 
     entry.SetValue(section, QStringLiteral("Name"), AppInfo::Title());
     entry.SetValue(section, QStringLiteral("Comment"), QStringLiteral("View 3DMark and PCMark result files"));
     entry.SetValue(section, QStringLiteral("Exec"), QuoteExecArgument(program) + QStringLiteral(" %f"));
+    entry.SetValue(section, QStringLiteral("Icon"), AppInfo::ApplicationId());
     entry.SetValue(section, QStringLiteral("Terminal"), QStringLiteral("false"));
     entry.SetValue(section, QStringLiteral("MimeType"), types.join(u';') + u';');
     if (const int error = WriteWhole(desktop, entry.Bytes())) return error;
@@ -308,6 +333,7 @@ int FreedesktopAssociations::RemoveVerbCommand(const QString& type, const QStrin
             removed = true;
             if (types.isEmpty()) {
                 if (!QFile::remove(desktop)) return EACCES;
+                RemoveIcons();
             } else {
                 entry.SetValue(section, QStringLiteral("MimeType"), types.join(u';') + u';');
                 if (const int error = WriteWhole(desktop, entry.Bytes())) return error;

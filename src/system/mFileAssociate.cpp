@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
+
 namespace mFileAssociate {
 namespace {
 
@@ -52,7 +54,8 @@ bool AssociateFileType(const QString& extension, const QString& verb, const QStr
 bool RemoveFileTypeAssociation(const QString& extension, const QString& verb, bool silent) {
     AssociationBackend& backend = Backend();
     const int error = backend.RemoveVerbCommand(backend.FileType(extension), verb);
-    if (error == 0) return true;
+    // An association that is not there is already removed.
+    if (error == 0 || error == ENOENT) return true;
     ReportFailure("Unable to remove association: ", error, silent);
     return false;
 }
@@ -65,6 +68,22 @@ QString ReadAssociationText(const QString& extension, const QString& verb) {
 bool IsFileTypeAssociated(const QString& extension, const QString& program, const QString& verb) {
     const QString command = ReadAssociationText(extension, verb);
     return !command.isEmpty() && !program.isEmpty() && command.toLower().contains(program.toLower());
+}
+
+}  // namespace mFileAssociate
+
+namespace mFileAssociate {
+
+QString ElevatedRunMessage(int status, const QByteArray& errorOutput) {
+    switch (status) {
+        case 0: return {};
+        case 126: return QStringLiteral("Nothing was changed: the request for administrator rights was cancelled.");
+        case 127: return QStringLiteral("Nothing was changed: administrator rights were not given.");
+        default: break;
+    }
+    const QString said = QString::fromLocal8Bit(errorOutput).trimmed();
+    if (!said.isEmpty()) return said;
+    return QStringLiteral("The run with administrator rights failed (exit status %1).").arg(status);
 }
 
 }  // namespace mFileAssociate

@@ -27,7 +27,8 @@ void SetBackend(AssociationBackend* backend);
 QString ProgramCommandPath();
 
 // Associates (or removes) ".3dr" and then ".pcr" with the verb "Open", stopping at the first
-// failure. Failures show their message unless silent.
+// failure. Failures show their message unless silent. Removing an association that is not
+// there succeeds without doing anything.
 bool RegisterFileTypes(bool associate, bool silent);
 bool AssociateFileType(const QString& extension, const QString& verb, const QString& program,
                        const QString& argument, bool silent);
@@ -36,5 +37,9 @@ bool RemoveFileTypeAssociation(const QString& extension, const QString& verb, bo
 bool IsFileTypeAssociated(const QString& extension, const QString& program, const QString& verb);
 // The verb command of an extension's type, or the empty text.
 QString ReadAssociationText(const QString& extension, const QString& verb);
+
+// What to tell the user of a run of "/reg" or "/unreg" with administrator rights that ended
+// with status, having written errorOutput: empty when it succeeded.
+QString ElevatedRunMessage(int status, const QByteArray& errorOutput);
 
 }  // namespace mFileAssociate

@@ -4,6 +4,7 @@
 #include "Prompts.h"
 #include "mErrorAPI.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,15 +21,40 @@ namespace {
 
 class ProcessLauncher final : public Launcher {
 public:
-    int start(const QString& program, const QStringList& args, const QString& folder) override {
+    int start(const QString& program, const QStringList& args, const QString& folder,
+              const Finished& finished) override {
         const QString resolved = program.contains(u'/')
                                      ? program
                                      : QStandardPaths::findExecutable(program);
         if (resolved.isEmpty()) return ENOENT;
         if (access(resolved.toLocal8Bit().constData(), X_OK) != 0) return errno;
+        if (!finished) {
+            errno = 0;
+            if (QProcess::startDetached(resolved, args, folder)) return 0;
+            return errno != 0 ? errno : ENOEXEC;
+        }
+        // Watched to its end. Without a parent: a process still running when the program
+        // ends is left running, never killed.
+        auto* process = new QProcess;
+        process->setProgram(resolved);
+        process->setArguments(args);
+        if (!folder.isEmpty()) process->setWorkingDirectory(folder);
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setStandardOutputFile(QProcess::nullDevice());
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, finished](int code, QProcess::ExitStatus status) {
+                             const QByteArray errors = process->readAllStandardError();
+                             process->deleteLater();
+                             finished(status == QProcess::NormalExit ? code : -1, errors);
+                         });
         errno = 0;
-        if (QProcess::startDetached(resolved, args, folder)) return 0;
-        return errno != 0 ? errno : ENOEXEC;
+        process->start();
+        if (!process->waitForStarted(-1)) {
+            const int error = errno != 0 ? errno : ENOEXEC;
+            delete process;
+            return error;
+        }
+        return 0;
     }
 };
 
@@ -39,9 +65,17 @@ void Report(int code) {
     if (code != 0) Prompts::ShowWarning(mErrorAPI::GetSystemErrorText(code));
 }
 
-bool IsExecutableFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
+// Whether path is this program's own executable, by any name or link.
+bool IsOwnExecutable(const QString& path) {
+    struct stat own {}, other {};
+    return stat(QCoreApplication::applicationFilePath().toLocal8Bit().constData(), &own) == 0 &&
+           stat(path.toLocal8Bit().constData(), &other) == 0 && own.st_dev == other.st_dev &&
+           own.st_ino == other.st_ino;
+}
+
+// What the warning calls a document or address that nothing opened.
+QString ShownName(const QString& file) {
+    return file.startsWith(u'/') ? QFileInfo(file).fileName() : file;
 }
 
 // Removes name inside the open folder dirFd, descending into folders without ever following
@@ -79,19 +113,32 @@ void ShellOpen(const QString& file, const QString& parameters, const QString& fo
         Report(ENOENT);
         return;
     }
-    if (IsExecutableFile(file)) {
+    if (IsOwnExecutable(file)) {
         const QStringList args = parameters.isEmpty() ? QStringList{} : QStringList{parameters};
-        Report(CurrentLauncher().start(file, args, folder));
+        Report(CurrentLauncher().start(file, args, folder, {}));
         return;
     }
-    Report(CurrentLauncher().start(QStringLiteral("xdg-open"), {file}, folder));
+    Report(CurrentLauncher().start(
+        QStringLiteral("xdg-open"), {file}, folder, [file](int status, const QByteArray&) {
+            if (status != 0)
+                Prompts::ShowWarning(
+                    QStringLiteral("No program is set up to open %1.").arg(ShownName(file)));
+        }));
 }
 
-void ShellRunAs(const QString& program, const QString& parameters, const QString& folder, int) {
+int ShellRunAs(const QString& program, const QString& parameters, const QString& folder, int,
+               const Launcher::Finished& finished) {
     const QString path = folder.isEmpty() ? program : folder + u'/' + program;
     QStringList args{path};
     if (!parameters.isEmpty()) args << parameters;
-    Report(CurrentLauncher().start(QStringLiteral("pkexec"), args, folder));
+    const int error = CurrentLauncher().start(QStringLiteral("pkexec"), args, folder, finished);
+    if (error == ENOENT)
+        Prompts::ShowWarning(QStringLiteral(
+            "This needs administrator rights, and pkexec, the program that asks for them, is not "
+            "installed."));
+    else
+        Report(error);
+    return error;
 }
 
 namespace {

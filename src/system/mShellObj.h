@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace mShellObj {
 
 // Show commands handed to a started program.
@@ -18,23 +20,37 @@ constexpr int FOF_SIMPLEPROGRESS = 0x0100;
 // elevation helper. The one place where the program hands something to another process.
 class Launcher {
 public:
+    // How a started program ended: its exit status (-1 when it did not end by itself) and what
+    // it wrote to standard error.
+    using Finished = std::function<void(int status, const QByteArray& errorOutput)>;
+
     virtual ~Launcher() = default;
     // Starts program with args in folder (empty: the current folder) without waiting for it.
-    // Answers 0 when it started, else an errno code; a missing program answers ENOENT.
-    virtual int start(const QString& program, const QStringList& args, const QString& folder) = 0;
+    // Answers 0 when it started, else an errno code; a missing program answers ENOENT. When
+    // finished is given it is called later, from the event loop, once the program has ended;
+    // otherwise the program runs on its own.
+    virtual int start(const QString& program, const QStringList& args, const QString& folder,
+                      const Finished& finished) = 0;
 };
 Launcher& CurrentLauncher();
 // Installs a launcher; nullptr restores the default. The caller keeps ownership.
 void SetLauncher(Launcher* launcher);
 
-// Opens file the way the desktop does: an executable file is started with parameters as its
-// one argument; anything else (a document, a web or mail address) goes to xdg-open. A refusal
-// shows one warning box with the system's text and nothing else.
+// Opens file the way the desktop does. Our own executable is started with parameters as its
+// one argument (a further window); anything else (a document, a web or mail address) goes to
+// the desktop's opener, xdg-open, whatever its permission bits: no other program is ever run
+// from here. A refusal to start shows one warning box with the system's text; an opener that
+// ends with a failure shows one warning ("No program is set up to open ...") when it has
+// ended, while the window goes on.
 void ShellOpen(const QString& file, const QString& parameters, const QString& folder, int show);
 
 // Starts folder/program with parameters through pkexec, which asks for administrator rights.
-// A refusal shows one warning box with the system's text.
-void ShellRunAs(const QString& program, const QString& parameters, const QString& folder, int show);
+// A refusal to start shows one warning box (saying so when pkexec is not installed, else with
+// the system's text); when finished is given, it
+// hears how the run ended (pkexec answers 126 when the user cancelled the question and 127
+// when the rights were not given). Answers 0 when it started, else the errno code.
+int ShellRunAs(const QString& program, const QString& parameters, const QString& folder, int show,
+               const Launcher::Finished& finished = {});
 
 // FO_DELETE removes source (a file, or a folder with everything in it) for good, never
 // following a symbolic link: a link is removed itself, never what it points to. Answers true

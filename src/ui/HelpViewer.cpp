@@ -2,12 +2,17 @@
 
 #include "AppInfo.h"
 #include "ChmFile.h"
+#include "mAlphaIcon.h"
 #include "mShellObj.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidgetItemIterator>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -98,8 +103,35 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     splitter->addWidget(tabs);
     splitter->addWidget(topic);
     splitter->setStretchFactor(1, 3);
-    auto* layout = new QHBoxLayout(this);
+
+    toolbar = new QToolBar;
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    backAction = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"),
+                                    topic, &QTextBrowser::backward);
+    forwardAction = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
+                                       QStringLiteral("Forward"), topic, &QTextBrowser::forward);
+    homeAction = toolbar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Home"),
+                                    this, &HelpViewer::ShowHome);
+    backAction->setShortcut(QKeySequence::Back);
+    forwardAction->setShortcut(QKeySequence::Forward);
+    backAction->setEnabled(false);
+    forwardAction->setEnabled(false);
+    connect(topic, &QTextBrowser::backwardAvailable, backAction, &QAction::setEnabled);
+    connect(topic, &QTextBrowser::forwardAvailable, forwardAction, &QAction::setEnabled);
+    connect(topic, &QTextBrowser::sourceChanged, this, &HelpViewer::MarkTopic);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(toolbar);
     layout->addWidget(splitter);
+
+    // Closed as a help window is: Esc, or Ctrl+W.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+    mAlphaIcon::SetWindowIcon(this, QStringLiteral("0"), false);
 
     connect(contents, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const QString local = item->data(0, Qt::UserRole).toString();
@@ -110,6 +142,10 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
         ShowTopic(item->data(Qt::UserRole).toString());
     });
     connect(index, &QListWidget::itemClicked, index, &QListWidget::itemActivated);
+    // Enter in the keyword field opens the entry it found.
+    connect(indexFilter, &QLineEdit::returnPressed, this, [this] {
+        if (QListWidgetItem* item = index->currentItem()) emit index->itemActivated(item);
+    });
     connect(indexFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
         for (int i = 0; i < index->count(); ++i)
             if (index->item(i)->text().startsWith(text, Qt::CaseInsensitive)) {
@@ -120,7 +156,8 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     connect(searchButton, &QPushButton::clicked, this, [this] { Search(searchText->text()); });
     connect(searchText, &QLineEdit::returnPressed, this, [this] { Search(searchText->text()); });
     connect(searchResults, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        ShowTopic(item->data(Qt::UserRole).toString());
+        const QString path = item->data(Qt::UserRole).toString();
+        if (!path.isEmpty()) ShowTopic(path);
     });
     connect(searchResults, &QListWidget::itemClicked, searchResults, &QListWidget::itemActivated);
     connect(topic, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
@@ -151,12 +188,7 @@ void HelpViewer::Load(const QString& helpFile) {
 
 void HelpViewer::ShowContents() {
     tabs->setCurrentIndex(0);
-    if (m_file && m_file->IsOpen() && CurrentTopic().isEmpty()) {
-        QString first = m_file->DefaultTopic();
-        if (first.isEmpty() && contents->topLevelItemCount() > 0)
-            first = contents->topLevelItem(0)->data(0, Qt::UserRole).toString();
-        if (!first.isEmpty()) ShowTopic(first);
-    }
+    if (CurrentTopic().isEmpty()) ShowHome();
 }
 
 void HelpViewer::ShowSearch() {
@@ -182,6 +214,33 @@ void HelpViewer::Search(const QString& words) {
         auto* item = new QListWidgetItem(hit.title, searchResults);
         item->setData(Qt::UserRole, hit.path);
     }
+    if (searchResults->count() == 0 && !words.trimmed().isEmpty()) {
+        auto* none = new QListWidgetItem(QStringLiteral("No topics found."), searchResults);
+        none->setFlags(Qt::NoItemFlags);
+    }
+}
+
+void HelpViewer::ShowHome() {
+    if (!m_file || !m_file->IsOpen()) return;
+    QString first = m_file->DefaultTopic();
+    if (first.isEmpty() && contents->topLevelItemCount() > 0)
+        first = contents->topLevelItem(0)->data(0, Qt::UserRole).toString();
+    ShowTopic(first);
+}
+
+void HelpViewer::MarkTopic(const QUrl& source) {
+    const QString shown = source.path();
+    QTreeWidgetItemIterator it(contents);
+    for (; *it; ++it) {
+        QString local = (*it)->data(0, Qt::UserRole).toString();
+        if (!local.startsWith(u'/')) local.prepend(u'/');
+        if (local == shown) {
+            contents->setCurrentItem(*it);
+            contents->scrollToItem(*it);
+            return;
+        }
+    }
+    contents->setCurrentItem(nullptr);
 }
 
 void HelpViewer::FollowLink(const QUrl& link) {

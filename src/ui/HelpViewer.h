@@ -11,6 +11,8 @@ class QLineEdit;
 class QListWidget;
 class QTabWidget;
 class QTreeWidget;
+class QToolBar;
+class QAction;
 
 // Shows the pages of a compiled help file; links between pages stay inside the file, others go
 // to the desktop.
@@ -24,8 +26,9 @@ private:
     const ChmFile* m_file = nullptr;
 };
 
-// The help window of the program: the table of contents, the index and a search beside the
-// page shown. There is one per process; later calls reuse it.
+// The help window of the program: the table of contents (marking the page shown), the index
+// and a search beside the page shown, with Back, Forward and Home above. Esc and Ctrl+W close
+// it. There is one per process; later calls reuse it.
 class HelpViewer final : public QWidget {
     Q_OBJECT
 
@@ -39,6 +42,8 @@ public:
     void ShowSearch();
     // A page of the file, "/html/page.htm".
     void ShowTopic(const QString& path);
+    // The file's first page.
+    void ShowHome();
     void Search(const QString& words);
     QString CurrentTopic() const;
     bool FileIsOpen() const;
@@ -50,11 +55,17 @@ public:
     QLineEdit* searchText = nullptr;
     QListWidget* searchResults = nullptr;
     HelpBrowser* topic = nullptr;
+    QToolBar* toolbar = nullptr;
+    QAction* backAction = nullptr;
+    QAction* forwardAction = nullptr;
+    QAction* homeAction = nullptr;
 
 private:
     HelpViewer();
     void Load(const QString& helpFile);
     void FollowLink(const QUrl& link);
+    // Selects the contents entry of the page shown.
+    void MarkTopic(const QUrl& source);
 
     std::unique_ptr<ChmFile> m_file;
 };

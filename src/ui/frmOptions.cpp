@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "FormParts.h"
+#include "Prompts.h"
 #include "mFileAssociate.h"
 #include "mShellObj.h"
 #include "mUxThemeSupport.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
 #include <QPushButton>
@@ -74,10 +76,21 @@ void frmOptions::cmdOK_Click() {
     if (owner) owner->setEnabled(false);
     const bool associate = chkAssociate->isChecked();
     if (!mFileAssociate::RegisterFileTypes(associate, true)) {
-        // Not allowed here: the same work in an elevated run of the program.
+        // Not allowed here: the same work in a run of the program with administrator rights,
+        // waited for while the window goes on drawing itself.
         const QFileInfo program(mFileAssociate::ProgramCommandPath());
-        mShellObj::ShellRunAs(program.fileName(), associate ? QStringLiteral("/reg") : QStringLiteral("/unreg"),
-                              program.absolutePath(), mShellObj::SW_HIDE);
+        QEventLoop waiting;
+        QString outcome;
+        const int error = mShellObj::ShellRunAs(
+            program.fileName(), associate ? QStringLiteral("/reg") : QStringLiteral("/unreg"),
+            program.absolutePath(), mShellObj::SW_HIDE, [&](int status, const QByteArray& errors) {
+                outcome = mFileAssociate::ElevatedRunMessage(status, errors);
+                waiting.quit();
+            });
+        if (error == 0) {
+            waiting.exec();
+            if (!outcome.isEmpty()) Prompts::ShowWarning(outcome);
+        }
     }
     if (owner) owner->setEnabled(true);
     accept();

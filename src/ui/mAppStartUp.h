@@ -24,7 +24,14 @@ StartUpResult StartUp(const QStringList& arguments);
 // cannot be read ends the program without a window.
 StartUpResult ProcessCommandLine(const QStringList& arguments);
 
-// The program: a QApplication, message boxes and dialogs, StartUp, the event loop.
+// Whether the joined arguments are a switch: "/" and no other "/" once trimmed, and not the
+// name of an existing file or folder ("/run1.3dr" in the root folder is a path).
+bool IsSwitch(const QString& text);
+// Does the switch's work; answers the exit status: 0 done, 1 failed, 2 not a known switch.
+int RunSwitch(const QString& text);
+
+// The program: the switch mode without a display (messages on standard error), or a
+// QApplication, message boxes and dialogs, StartUp, the event loop.
 int Main(int argc, char* argv[]);
 
 }  // namespace mAppMain

@@ -61,12 +61,18 @@ public:
         QString program;
         QStringList args;
         QString folder;
+        Finished finished;  // empty when the caller does not watch the program
     };
     RecordingLauncher() { mShellObj::SetLauncher(this); }
     ~RecordingLauncher() override { mShellObj::SetLauncher(nullptr); }
-    int start(const QString& program, const QStringList& args, const QString& folder) override {
-        starts.push_back({program, args, folder});
+    int start(const QString& program, const QStringList& args, const QString& folder,
+              const Finished& finished) override {
+        starts.push_back({program, args, folder, finished});
         return result;
+    }
+    // Ends the started program number `index` as if it had exited with status.
+    void finish(size_t index, int status, const QByteArray& errorOutput = {}) {
+        if (index < starts.size() && starts[index].finished) starts[index].finished(status, errorOutput);
     }
     std::vector<Start> starts;
     int result = 0;

@@ -49,7 +49,7 @@ TEST(Associations, AreWrittenForBothTypesAndFoundByXdgMime) {
     EXPECT_EQ(ReadFile(sandbox.ConfigHome() + "/mimeapps.list"), apps);
 }
 
-TEST(Associations, AreRemovedAndRemovingTwiceIsReported) {
+TEST(Associations, AreRemovedAndRemovingWhatIsNotThereIsNoFailure) {
     XdgSandbox sandbox;
     RecordingPrompts prompts;
     // Another program's association of another type stays as it is.
@@ -63,13 +63,12 @@ TEST(Associations, AreRemovedAndRemovingTwiceIsReported) {
     EXPECT_TRUE(QFileInfo::exists(sandbox.DataHome() + "/mime/packages/tallyview.xml"));
     EXPECT_TRUE(prompts.messages.empty());
 
-    EXPECT_FALSE(RegisterFileTypes(false, false));
-    ASSERT_EQ(prompts.messages.size(), 1u);  // the first type fails; the second is not tried
-    EXPECT_EQ(prompts.messages[0].text,
-              "Unable to remove association: No such file or directory\n\r\nTry to run Tallyview as administrator.");
-    EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Warning);
-    EXPECT_FALSE(RegisterFileTypes(false, true));
-    EXPECT_EQ(prompts.messages.size(), 1u);  // silent
+    // Nothing left to remove: done, nothing said, nothing written.
+    const QByteArray list = ReadFile(sandbox.ConfigHome() + "/mimeapps.list");
+    EXPECT_TRUE(RegisterFileTypes(false, false));
+    EXPECT_TRUE(RegisterFileTypes(false, true));
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(ReadFile(sandbox.ConfigHome() + "/mimeapps.list"), list);
 }
 
 TEST(Associations, AFailedFirstTypeLeavesTheSecondUntouched) {

@@ -13,6 +13,9 @@
 
 #include <cerrno>
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -123,24 +126,33 @@ TEST(ShellFileOperation, DeletesAFolderWithoutFollowingLinks) {
     EXPECT_FALSE(mShellObj::ShellFileOperation(mShellObj::FO_DELETE, "", "", 0));
 }
 
-TEST(ShellOpen, StartsProgramsDirectlyAndEverythingElseThroughTheDesktop) {
+// Only our own executable is started directly; every document and address, executable bit or
+// not, goes to the desktop's opener.
+TEST(ShellOpen, StartsOnlyItsOwnExecutableAndHandsEverythingElseToTheOpener) {
     RecordingPrompts prompts;
     RecordingLauncher launcher;
     QTemporaryDir dir;
-    const QString program = dir.filePath("tallyview");
-    WriteFile(program, "#!/bin/sh\n");
-    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString report = dir.filePath("report.txt");
+    WriteFile(report, "#!/bin/sh\n");
+    QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString own = QCoreApplication::applicationFilePath();
+    QFile::link(own, dir.filePath("own-link"));
 
-    mShellObj::ShellOpen(program, "/path with blanks/run1.3dr", "", mShellObj::SW_SHOWNORMAL);
-    mShellObj::ShellOpen("/some/report.txt", "", "", mShellObj::SW_SHOWNORMAL);
+    mShellObj::ShellOpen(own, "/path with blanks/run1.3dr", "", mShellObj::SW_SHOWNORMAL);
+    mShellObj::ShellOpen(dir.filePath("own-link"), "run2.3dr", "", mShellObj::SW_SHOWNORMAL);
+    mShellObj::ShellOpen(report, "", "", mShellObj::SW_SHOWNORMAL);
+    mShellObj::ShellOpen("/bin/sh", "-c true", "", mShellObj::SW_SHOWNORMAL);
     mShellObj::ShellOpen("mailto:someone@example.com?subject=Hello", "", "", mShellObj::SW_SHOWNORMAL);
 
-    ASSERT_EQ(launcher.starts.size(), 3u);
-    EXPECT_EQ(launcher.starts[0].program, program);
+    ASSERT_EQ(launcher.starts.size(), 5u);
+    EXPECT_EQ(launcher.starts[0].program, own);
     EXPECT_EQ(launcher.starts[0].args, QStringList{"/path with blanks/run1.3dr"});
-    EXPECT_EQ(launcher.starts[1].program, "xdg-open");
-    EXPECT_EQ(launcher.starts[1].args, QStringList{"/some/report.txt"});
-    EXPECT_EQ(launcher.starts[2].args, QStringList{"mailto:someone@example.com?subject=Hello"});
+    EXPECT_EQ(launcher.starts[1].args, QStringList{"run2.3dr"});
+    EXPECT_EQ(launcher.starts[2].program, "xdg-open");
+    EXPECT_EQ(launcher.starts[2].args, QStringList{report});
+    EXPECT_EQ(launcher.starts[3].program, "xdg-open");
+    EXPECT_EQ(launcher.starts[3].args, QStringList{"/bin/sh"});
+    EXPECT_EQ(launcher.starts[4].args, QStringList{"mailto:someone@example.com?subject=Hello"});
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -154,19 +166,65 @@ TEST(ShellOpen, ARefusalShowsOneWarningWithTheSystemText) {
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Warning);
 }
 
+// The opener's failure is told once it has ended; success says nothing.
+TEST(ShellOpen, AnOpenerThatFailsIsReportedWhenItEnds) {
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    mShellObj::ShellOpen("/some/report.txt", "", "", mShellObj::SW_SHOWNORMAL);
+    mShellObj::ShellOpen("https://example.com/help", "", "", mShellObj::SW_SHOWNORMAL);
+    mShellObj::ShellOpen("/some/other.txt", "", "", mShellObj::SW_SHOWNORMAL);
+    EXPECT_TRUE(prompts.messages.empty());
+    launcher.finish(0, 3);
+    launcher.finish(1, 4);
+    launcher.finish(2, 0);
+    EXPECT_EQ(prompts.texts(), (QStringList{"No program is set up to open report.txt.",
+                                            "No program is set up to open https://example.com/help."}));
+}
+
+// The real launcher, with a stand-in opener on the PATH that fails.
+TEST(ShellOpen, TheRealLauncherHearsTheOpenersExitStatus) {
+    RecordingPrompts prompts;
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("xdg-open"), "#!/bin/sh\necho \"no handler\" >&2\nexit 3\n");
+    QFile::setPermissions(dir.filePath("xdg-open"), QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path().toLocal8Bit() + ":" + path);
+    mShellObj::ShellOpen("/some/report.txt", "", "", mShellObj::SW_SHOWNORMAL);
+    qputenv("PATH", path);
+    for (int i = 0; i < 500 && prompts.messages.empty(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(prompts.texts(), QStringList{"No program is set up to open report.txt."});
+}
+
 TEST(ShellOpen, TheRealLauncherReportsAMissingProgram) {
     RecordingPrompts prompts;
-    EXPECT_EQ(mShellObj::CurrentLauncher().start("tallyview-no-such-program", {}, ""), ENOENT);
-    EXPECT_EQ(mShellObj::CurrentLauncher().start("/bin/true", {}, ""), 0);
+    EXPECT_EQ(mShellObj::CurrentLauncher().start("tallyview-no-such-program", {}, "", {}), ENOENT);
+    EXPECT_EQ(mShellObj::CurrentLauncher().start("/bin/true", {}, "", {}), 0);
 }
 
 TEST(ShellRunAs, GoesThroughPkexecWithTheProgramsFullPath) {
     RecordingPrompts prompts;
     RecordingLauncher launcher;
-    mShellObj::ShellRunAs("tallyview", "/reg", "/opt/tallyview/bin", mShellObj::SW_HIDE);
+    int ended = -2;
+    mShellObj::ShellRunAs("tallyview", "/reg", "/opt/tallyview/bin", mShellObj::SW_HIDE,
+                          [&](int status, const QByteArray&) { ended = status; });
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, "pkexec");
     EXPECT_EQ(launcher.starts[0].args, (QStringList{"/opt/tallyview/bin/tallyview", "/reg"}));
+    launcher.finish(0, 126);
+    EXPECT_EQ(ended, 126);
+}
+
+TEST(ShellRunAs, AMissingPkexecIsSaidInOneClearMessage) {
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    launcher.result = ENOENT;
+    EXPECT_EQ(mShellObj::ShellRunAs("tallyview", "/reg", "/opt", mShellObj::SW_HIDE), ENOENT);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{"This needs administrator rights, and pkexec, the program that asks for "
+                          "them, is not installed."});
 }
 
 TEST(Prompts, OneLineKeepsAMessageOnOneLine) {

@@ -15,13 +15,17 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <cerrno>
@@ -94,25 +98,90 @@ TEST(OptionsDialog, OkWritesTheAssociationAndReenablesTheOwner) {
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-TEST(OptionsDialog, WhenWritingIsNotAllowedOkStartsTheElevatedRun) {
+// A place where associations may not be written or removed.
+class RefusingBackend final : public mFileAssociate::AssociationBackend {
+public:
+    RefusingBackend() { mFileAssociate::SetBackend(this); }
+    ~RefusingBackend() override { mFileAssociate::SetBackend(nullptr); }
+    QString FileType(const QString& extension) override { return extension; }
+    int SetVerbCommand(const QString&, const QString&, const QString&) override { return EACCES; }
+    int RemoveVerbCommand(const QString&, const QString&) override { return EACCES; }
+    QString ReadVerbCommand(const QString&, const QString&) override { return {}; }
+};
+
+struct ElevationCase {
+    const char* name;
+    bool associate;
+    int startError;  // of pkexec itself
+    int status;      // of the elevated run
+    QByteArray errorOutput;
+    QStringList expectedMessages;
+};
+void PrintTo(const ElevationCase& c, std::ostream* os) { *os << c.name; }
+
+class OptionsElevation : public testing::TestWithParam<ElevationCase> {};
+
+// Not allowed to write: OK starts the same work with administrator rights, waits for it while
+// the window is drawn, and tells how it ended.
+TEST_P(OptionsElevation, OkRunsTheSwitchWithAdministratorRightsAndTellsTheOutcome) {
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    RefusingBackend refusing;
+    launcher.result = GetParam().startError;
+    QWidget owner;
+    owner.show();
+    frmOptions dialog(&owner);
+    dialog.show();
+    dialog.chkAssociate->setChecked(GetParam().associate);
+    bool ownerDisabledWhileWaiting = false;
+    QTimer::singleShot(50, [&] {
+        ownerDisabledWhileWaiting = !owner.isEnabled();
+        launcher.finish(0, GetParam().status, GetParam().errorOutput);
+    });
+    dialog.cmdOK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(owner.isEnabled());
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, "pkexec");
+    EXPECT_EQ(launcher.starts[0].args,
+              (QStringList{QCoreApplication::applicationFilePath(),
+                           GetParam().associate ? "/reg" : "/unreg"}));
+    EXPECT_EQ(launcher.starts[0].folder, QCoreApplication::applicationDirPath());
+    if (GetParam().startError == 0) EXPECT_TRUE(ownerDisabledWhileWaiting);
+    EXPECT_EQ(prompts.texts(), GetParam().expectedMessages);
+    QApplication::processEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionsElevation,
+    testing::Values(
+        ElevationCase{"done", true, 0, 0, {}, {}},
+        ElevationCase{"removal_done", false, 0, 0, {}, {}},
+        ElevationCase{"question_cancelled", true, 0, 126, {},
+                      {"Nothing was changed: the request for administrator rights was cancelled."}},
+        ElevationCase{"rights_not_given", false, 0, 127, {},
+                      {"Nothing was changed: administrator rights were not given."}},
+        ElevationCase{"the_run_failed", true, 0, 1,
+                      "Unable to create association: Read-only file system Try to run Tallyview as administrator.\n",
+                      {"Unable to create association: Read-only file system Try to run Tallyview as administrator."}},
+        ElevationCase{"pkexec_missing", true, ENOENT, 0, {},
+                      {"This needs administrator rights, and pkexec, the program that asks for them, "
+                       "is not installed."}}),
+    [](const testing::TestParamInfo<ElevationCase>& info) { return std::string(info.param.name); });
+
+// The first-run state: nothing associated, box unchecked, OK: nothing to remove, nothing said.
+TEST(OptionsDialog, OkUncheckedWithNothingAssociatedDoesNothing) {
     XdgSandbox sandbox;
     RecordingPrompts prompts;
     RecordingLauncher launcher;
-    WriteFile(sandbox.Path("a-file"), "x");
-    qputenv("XDG_CONFIG_HOME", sandbox.Path("a-file/config").toLocal8Bit());
-    for (const bool associate : {true, false}) {
-        frmOptions dialog;
-        dialog.show();
-        dialog.chkAssociate->setChecked(associate);
-        dialog.cmdOK->click();
-        EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    }
-    EXPECT_TRUE(prompts.messages.empty());  // the dialog itself shows nothing
-    ASSERT_EQ(launcher.starts.size(), 2u);
-    EXPECT_EQ(launcher.starts[0].program, "pkexec");
-    EXPECT_EQ(launcher.starts[0].args, (QStringList{QCoreApplication::applicationFilePath(), "/reg"}));
-    EXPECT_EQ(launcher.starts[0].folder, QCoreApplication::applicationDirPath());
-    EXPECT_EQ(launcher.starts[1].args.last(), "/unreg");
+    frmOptions dialog;
+    dialog.show();
+    EXPECT_FALSE(dialog.chkAssociate->isChecked());
+    dialog.cmdOK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(launcher.starts.empty());
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(FolderEntries(sandbox.DataHome()).isEmpty());
 }
 
 TEST(OptionsDialog, CancelEscAndTheCloseBoxWriteNothing) {
@@ -144,6 +213,57 @@ TEST(OptionsDialog, CancelEscAndTheCloseBoxWriteNothing) {
     }
     EXPECT_TRUE(untouched());
     EXPECT_TRUE(launcher.starts.empty());
+}
+
+struct ViewerRun {
+    int status;
+    QByteArray err;
+};
+
+// The viewer itself, as from a console: no display of any kind.
+ViewerRun RunViewerWithoutDisplay(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
+        env.remove(name);
+    process.setProcessEnvironment(env);
+    process.start(VIEWER, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardError()};
+}
+
+// /reg and /unreg need no display; the exit status tells whether they worked.
+TEST(SwitchMode, WorksWithoutADisplayAndInstallsTheIcon) {
+    XdgSandbox sandbox;
+    const ViewerRun reg = RunViewerWithoutDisplay({"/reg"});
+    EXPECT_EQ(reg.status, 0) << reg.err.toStdString();
+    EXPECT_TRUE(reg.err.isEmpty()) << reg.err.toStdString();
+    const QString id = AppInfo::ApplicationId();
+    const QByteArray entry = ReadFile(sandbox.DataHome() + "/applications/tallyview.desktop");
+    EXPECT_TRUE(entry.contains("\nIcon=" + id.toUtf8() + "\n")) << entry.toStdString();
+    const QByteArray package = ReadFile(sandbox.DataHome() + "/mime/packages/tallyview.xml");
+    EXPECT_EQ(package.count("<icon name=\"" + id.toUtf8() + "\"/>"), 2);
+    for (const int size : AppInfo::IconSizes) {
+        const QString icon =
+            sandbox.DataHome() + QString("/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
+        EXPECT_EQ(QImage(icon).size(), QSize(size, size)) << icon.toStdString();
+    }
+    EXPECT_EQ(sandbox.XdgMime({"query", "default", "application/x-3dmark-result"}), "tallyview.desktop");
+
+    const ViewerRun unreg = RunViewerWithoutDisplay({"/unreg"});
+    EXPECT_EQ(unreg.status, 0) << unreg.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(sandbox.DataHome() + "/applications/tallyview.desktop"));
+    EXPECT_FALSE(QFileInfo::exists(sandbox.DataHome() + QString("/icons/hicolor/48x48/apps/%1.png").arg(id)));
+    EXPECT_EQ(RunViewerWithoutDisplay({"/unreg"}).status, 0);  // nothing left: still done
+
+    // A failure goes to standard error, and the status says so.
+    WriteFile(sandbox.Path("a-file"), "x");
+    qputenv("XDG_CONFIG_HOME", sandbox.Path("a-file/config").toLocal8Bit());
+    const ViewerRun failed = RunViewerWithoutDisplay({"/reg"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.err.startsWith("Unable to create association: ")) << failed.err.toStdString();
+    EXPECT_EQ(RunViewerWithoutDisplay({"/register"}).status, 2);
 }
 
 TEST(HelpFile, HoldsThePagesTheProgramOpens) {
@@ -212,9 +332,65 @@ TEST(HelpViewer, ShowsContentsIndexAndSearchAndFollowsLinks) {
     ASSERT_EQ(viewer->searchResults->count(), 1);
     EXPECT_EQ(viewer->searchResults->item(0)->text(), "The command line");
     viewer->Search("nothing-like-this-anywhere");
-    EXPECT_EQ(viewer->searchResults->count(), 0);
+    ASSERT_EQ(viewer->searchResults->count(), 1);
+    EXPECT_EQ(viewer->searchResults->item(0)->text(), "No topics found.");
+    EXPECT_EQ(viewer->searchResults->item(0)->flags(), Qt::NoItemFlags);
     viewer->Search("Export");
     EXPECT_GE(viewer->searchResults->count(), 2);
+}
+
+// What a user of a help window expects: the keyboard in the index, history, the page marked in
+// the contents, the program's icon, and Esc or Ctrl+W to close.
+TEST(HelpViewer, BehavesAsAHelpWindow) {
+    CloseHelpWindow();
+    RecordingPrompts prompts;
+    mHTMLHelp::ShowHelpContents();
+    QPointer<HelpViewer> viewer = HelpViewer::Instance();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_FALSE(viewer->windowIcon().isNull());
+    ASSERT_NE(viewer->contents->currentItem(), nullptr);
+    EXPECT_EQ(viewer->contents->currentItem()->data(0, Qt::UserRole).toString().section('/', -1), "intro.htm");
+    EXPECT_FALSE(viewer->backAction->isEnabled());
+
+    // Index: type a keyword, Enter opens what it found.
+    viewer->tabs->setCurrentIndex(1);
+    viewer->indexFilter->setFocus();
+    const QString entry = viewer->index->item(viewer->index->count() - 1)->text();
+    QTest::keyClicks(viewer->indexFilter, entry);
+    QTest::keyClick(viewer->indexFilter, Qt::Key_Return);
+    const QString opened = viewer->CurrentTopic();
+    EXPECT_EQ(opened.section('/', -1),
+              viewer->index->currentItem()->data(Qt::UserRole).toString().section('/', -1));
+    EXPECT_NE(opened, "/html/intro.htm");
+
+    // History and home.
+    viewer->ShowTopic("/html/opening.htm");
+    ASSERT_NE(viewer->contents->currentItem(), nullptr);
+    EXPECT_EQ(viewer->contents->currentItem()->data(0, Qt::UserRole).toString().section('/', -1),
+              "opening.htm");
+    ASSERT_TRUE(viewer->backAction->isEnabled());
+    viewer->backAction->trigger();
+    EXPECT_EQ(viewer->CurrentTopic(), opened);
+    ASSERT_TRUE(viewer->forwardAction->isEnabled());
+    viewer->forwardAction->trigger();
+    EXPECT_EQ(viewer->CurrentTopic(), "/html/opening.htm");
+    viewer->homeAction->trigger();
+    EXPECT_EQ(viewer->CurrentTopic(), "/html/intro.htm");
+    EXPECT_FALSE(SaveScreenshot(viewer, "help-viewer-toolbar").isEmpty());
+
+    // Esc closes; so does Ctrl+W.
+    QApplication::setActiveWindow(viewer);
+    QTest::keyClick(viewer->topic, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer.isNull() || !viewer->isVisible());
+    mHTMLHelp::ShowHelpContents();
+    viewer = HelpViewer::Instance();
+    ASSERT_NE(viewer, nullptr);
+    QApplication::setActiveWindow(viewer);
+    QTest::keyClick(viewer->contents, Qt::Key_W, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(viewer.isNull() || !viewer->isVisible());
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST(HelpSystem, WithoutTheHelpComponentEachCommandShowsTheMessageOnce) {

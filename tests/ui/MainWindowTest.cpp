@@ -21,10 +21,13 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,7 @@ struct SwitchCase {
     const char* name;
     QStringList arguments;
     int associated;  // after the run: 1 both types, 0 none
+    int exitCode;
 };
 
 class StartUpSwitches : public testing::TestWithParam<SwitchCase> {};
@@ -169,7 +173,7 @@ TEST_P(StartUpSwitches, DoTheirWorkAndEndWithoutAWindow) {
     RecordingPrompts prompts;
     mAppMain::StartUpResult started = mAppMain::StartUp(GetParam().arguments);
     EXPECT_FALSE(started.window);
-    EXPECT_EQ(started.exitCode, 0);
+    EXPECT_EQ(started.exitCode, GetParam().exitCode);
     const bool associated = mFileAssociate::IsFileTypeAssociated(".3dr", mFileAssociate::ProgramCommandPath(), "Open") &&
                             mFileAssociate::IsFileTypeAssociated(".pcr", mFileAssociate::ProgramCommandPath(), "Open");
     EXPECT_EQ(associated, GetParam().associated == 1);
@@ -178,9 +182,10 @@ TEST_P(StartUpSwitches, DoTheirWorkAndEndWithoutAWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StartUpSwitches,
-    testing::Values(SwitchCase{"reg", {"/reg"}, 1}, SwitchCase{"REG", {"/REG"}, 1},
-                    SwitchCase{"Reg_with_blanks", {"  /Reg  "}, 1}, SwitchCase{"register", {"/register"}, 0},
-                    SwitchCase{"other", {"/x"}, 0}),
+    testing::Values(SwitchCase{"reg", {"/reg"}, 1, 0}, SwitchCase{"REG", {"/REG"}, 1, 0},
+                    SwitchCase{"Reg_with_blanks", {"  /Reg  "}, 1, 0},
+                    SwitchCase{"unreg_with_nothing_to_remove", {"/unreg"}, 0, 0},
+                    SwitchCase{"register", {"/register"}, 0, 2}, SwitchCase{"other", {"/x"}, 0, 2}),
     [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 TEST(StartUpUnreg, RemovesWhatRegAdded) {
@@ -190,9 +195,28 @@ TEST(StartUpUnreg, RemovesWhatRegAdded) {
     EXPECT_FALSE(mAppMain::StartUp({"/unreg"}).window);
     EXPECT_FALSE(mFileAssociate::IsFileTypeAssociated(".3dr", mFileAssociate::ProgramCommandPath(), "Open"));
     EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_FALSE(mAppMain::StartUp({"/unreg"}).window);  // nothing to remove: the message
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_TRUE(prompts.messages[0].text.startsWith("Unable to remove association: "));
+    // Nothing left to remove: done, nothing said.
+    const mAppMain::StartUpResult again = mAppMain::StartUp({"/unreg"});
+    EXPECT_FALSE(again.window);
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// A text that names an existing file or folder is a path, even with one slash.
+TEST_F(MainWindow, AnExistingPathWithOneSlashIsNotASwitch) {
+    EXPECT_TRUE(mAppMain::IsSwitch("/reg"));
+    EXPECT_FALSE(mAppMain::IsSwitch("/tmp"));
+    const mAppMain::StartUpResult folder = mAppMain::StartUp({"/tmp"});
+    EXPECT_FALSE(folder.window);
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_EQ(prompts.texts().last(), "Unable to open tmp");
+    if (geteuid() != 0) GTEST_SKIP() << "a result file in the root folder needs root";
+    const QString inRoot = QStringLiteral("/tallyview-test-%1.3dr").arg(getpid());
+    ASSERT_TRUE(QFile::copy(Example3D, inRoot));
+    mAppMain::StartUpResult started = mAppMain::StartUp({inRoot});
+    QFile::remove(inRoot);
+    ASSERT_TRUE(started.window);
+    EXPECT_EQ(started.window->statusText(), inRoot);
 }
 
 TEST_F(MainWindow, OpenCloseAndTheDocumentCommands) {
@@ -381,23 +405,34 @@ TEST_F(MainWindow, PrintingWithoutAPrinterWarnsAndWritesNothing) {
     EXPECT_EQ(FolderEntries(TempFolder()), before);
 }
 
-// The print queue of the workplace: a real CUPS scheduler whose default queue writes PDF files.
-QString PrintQueueTool() {
-    const QString configured = qEnvironmentVariable("TALLYVIEW_PRINT_QUEUE");
-    for (const QString& candidate : {configured, QString(SOURCE_DIR "/../shared/tools/print-queue"),
-                                     QString("/work/shared/tools/print-queue")})
-        if (!candidate.isEmpty() && QFileInfo(candidate).isExecutable()) return candidate;
-    return {};
+// The project's own print queue (scripts/print-queue): a private CUPS scheduler whose default
+// queue writes each job as a PDF file. Runs one of the script's commands; answers its output.
+QByteArray PrintQueue(const QStringList& arguments, int* status = nullptr) {
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("TMPDIR");  // the same queue as .ci/run starts
+    env.remove("CUPS_SERVER");
+    script.setProcessEnvironment(env);
+    script.start(SOURCE_DIR "/scripts/print-queue", arguments);
+    const bool finished = script.waitForFinished(120000);
+    if (status) *status = finished && script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
+    return script.readAllStandardOutput() + script.readAllStandardError();
 }
 
 TEST_F(MainWindow, PrintingGoesThroughTheRealPrintQueue) {
-    const QString tool = PrintQueueTool();
-    QProcess scheduler;
-    scheduler.start("lpstat", {"-r"});
-    scheduler.waitForFinished(10000);
-    if (tool.isEmpty() || !scheduler.readAllStandardOutput().contains("is running"))
-        GTEST_SKIP() << "no print queue here (.ci/run starts one)";
-    const QString out = qEnvironmentVariable("CUPS_CI_STATE", "/tmp/cups-ci") + "/out/print.pdf";
+    // Started by .ci/run, or here; stopped again only when started here.
+    const bool wasRunning = PrintQueue({"env"}).startsWith("CUPS_SERVER=");
+    int status = 0;
+    const QByteArray started = PrintQueue({"start"}, &status);
+    if (status != 0) GTEST_SKIP() << "CUPS could not be started: " << started.toStdString();
+    const QString socket = QString::fromLocal8Bit(started.trimmed()).section(u'=', 1);
+    const QByteArray previous = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", socket.toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        if (previous.isNull()) qunsetenv("CUPS_SERVER"); else qputenv("CUPS_SERVER", previous);
+        if (!wasRunning) PrintQueue({"stop"});
+    });
+    const QString out = QFileInfo(socket).path() + "/out/print.pdf";
     QFile::remove(out);
     frmMain& w = Start({Example3D});
     prompts.answer = Prompts::Answer::Ok;
@@ -405,7 +440,9 @@ TEST_F(MainWindow, PrintingGoesThroughTheRealPrintQueue) {
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.startsWith("This will print the mark result on "));
     EXPECT_EQ(prompts.messages[0].buttons, Prompts::Buttons::OkCancel);
-    ASSERT_EQ(QProcess::execute(tool, {"wait-idle", "60"}), 0);
+    int idle = 0;
+    PrintQueue({"wait-idle", "60"}, &idle);
+    ASSERT_EQ(idle, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(out).size() > 0; }, 30000));
     QProcess text;
     text.start("pdftotext", {"-layout", out, "-"});
