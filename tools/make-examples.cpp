@@ -2,6 +2,10 @@
 //   tallyview-make-examples OUTPUT_FOLDER
 // examples/contoso-vantage.3dr: SI.xml in UTF-16 with CDATA sections, a 3DMark result set.
 // examples/contoso-vantage.pcr: SI.xml in windows-1252, a PCMark result set with suites.
+// examples/contoso-timespy.3dmark-result: a current 3DMark Time Spy run (Arielle.xml,
+//   Result.xml, SI.xml of SystemInfo 5.x and the run's other members).
+// examples/fabrikam-desktop.3dmark-11-result: a 3DMark 11 Performance run.
+#include "ModernDocuments.h"
 #include "ResultDocuments.h"
 #include "ZipWriter.h"
 
@@ -51,6 +55,29 @@ int main(int argc, char* argv[]) {
         {"contoso-vantage.pcr",
          {{QStringLiteral("SI.xml"), siPcBytes},
           {QStringLiteral("Result.xml"), PCMarkResultXml().toUtf8()}}},
+        {"contoso-timespy.3dmark-result",
+         {{QStringLiteral("Arielle.xml"), TimeSpyArielleXml().toUtf8()},
+          {QStringLiteral("Result.xml"), TimeSpyResultXml().toUtf8()},
+          {QStringLiteral("SI.xml"), ModernSystemInfoXml().toUtf8()},
+          {QStringLiteral("hash.txt"), QByteArray("made-up-example-hash-0001\r\n")},
+          {QStringLiteral("Monitoring.csv"),
+           QByteArray("Time (ms),GPU temperature (C),CPU clock (MHz)\r\n0,41,4700\r\n500,55,5400\r\n")},
+          {QStringLiteral("RawMonitoringData.json"), QByteArray("{\"samples\": []}\r\n")},
+          {QStringLiteral("product-info-level.log"), QByteArray("level=professional\r\n")}}},
+        {"fabrikam-desktop.3dmark-11-result",
+         {{QStringLiteral("Result.xml"), ThreeDMark11ResultXml().toUtf8()},
+          {QStringLiteral("SI.xml"),
+           ModernSystemInfoXml({QStringLiteral("Fabrikam"), QStringLiteral("H67 Desktop Board"),
+                                QStringLiteral("Northwind(R) Quasar(TM) 5 2500K"), QStringLiteral("8192"),
+                                QStringLiteral("Tailspin Graphics TG-560"), QStringLiteral("1024"),
+                                QStringLiteral("Windows 7 Professional"), QStringLiteral("6.1.7601")})
+               .toUtf8()},
+          {QStringLiteral("Handle.xml"), QByteArray("<?xml version=\"1.0\"?><handle>example</handle>")},
+          {QStringLiteral("Hash.txt"), QByteArray("made-up-example-hash-0002")},
+          {QStringLiteral("[Content_Types].xml"),
+           QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><Types "
+                      "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                      "<Default Extension=\"xml\" ContentType=\"text/xml\"/></Types>")}}},
     };
     for (const Example& example : examples) {
         const QString path = out.filePath(QString::fromLatin1(example.name));

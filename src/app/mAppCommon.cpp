@@ -22,9 +22,13 @@ bool OpenResultFile(const QString& path, bool newWindow, DocumentView& view,
                     const std::function<void(bool)>& setDocumentCommands) {
     QString file = path;
     if (file.isEmpty())
-        file = mFileDialog::ShowOpenDialog(QStringLiteral("All Supported Files (*.3dr;*.pcr)|*.3dr;*.pcr|"
-                                                          "3DMark Result Files (*.3dr)|*.3dr|"
-                                                          "PCMark Result Files (*.pcr)|*.pcr"),
+        file = mFileDialog::ShowOpenDialog(
+            QStringLiteral("All Supported Files (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)|"
+                           "*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result|"
+                           "3DMark Result Files (*.3dr)|*.3dr|"
+                           "PCMark Result Files (*.pcr)|*.pcr|"
+                           "3DMark Result Files (*.3dmark-result;*.3dmark-11-result)|"
+                           "*.3dmark-result;*.3dmark-11-result"),
                                            QStringLiteral("Open"));
     if (file.isEmpty()) return false;
     if (!mFileObj::FileExists(file, true)) return false;

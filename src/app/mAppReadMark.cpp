@@ -25,6 +25,8 @@ bool RunReader(DocumentState& state, DocumentView& view) {
     try {
         if (extension == QLatin1String("3dr")) return Read3DMarkResult(state, view);
         if (extension == QLatin1String("pcr")) return ReadPCMarkResult(state, view);
+        if (extension == QLatin1String("3dmark-result")) return ReadModern3DMarkResult(state, view);
+        if (extension == QLatin1String("3dmark-11-result")) return Read3DMark11Result(state, view);
     } catch (...) {
         // Whatever escapes a reader is a failed read.
     }

@@ -185,9 +185,13 @@ bool ExportResult(const QString& path, const ShownDocument& document) {
 
 void SaveResultAs(const ShownDocument& document) {
     const QString source = document.statusText();
-    const QString filter = mFileObj::GetFileExtension(source).toLower() == QLatin1String("pcr")
-                               ? QStringLiteral("PCMark Result Files (*.pcr)|*.pcr")
-                               : QStringLiteral("3DMark Result Files (*.3dr)|*.3dr");
+    const QString extension = mFileObj::GetFileExtension(source).toLower();
+    QString filter = QStringLiteral("3DMark Result Files (*.3dr)|*.3dr");
+    if (extension == QLatin1String("pcr")) filter = QStringLiteral("PCMark Result Files (*.pcr)|*.pcr");
+    if (extension == QLatin1String("3dmark-result"))
+        filter = QStringLiteral("3DMark Result Files (*.3dmark-result)|*.3dmark-result");
+    if (extension == QLatin1String("3dmark-11-result"))
+        filter = QStringLiteral("3DMark 11 Result Files (*.3dmark-11-result)|*.3dmark-11-result");
     const QString target = mFileDialog::ShowSaveDialog(filter, mFileObj::GetFileBaseName(source), QStringLiteral("Save As"));
     if (target.isEmpty()) return;
     mShellObj::ShellFileOperation(mShellObj::FO_COPY, source, target, mShellObj::FOF_SIMPLEPROGRESS);

@@ -24,6 +24,8 @@ QString FolderNameFor(const QString& documentPath) {
     return base;
 }
 
+}  // namespace
+
 // The member of that name in the folder: written exactly so, or else in any letter case (the
 // files come from a platform that ignores case in file names), the first in name order.
 QString MemberPath(const QString& folder, const QString& name) {
@@ -35,9 +37,7 @@ QString MemberPath(const QString& folder, const QString& name) {
     return exact;
 }
 
-}  // namespace
-
-bool ExtractResultFile(DocumentState& state) {
+bool ExtractResultFile(DocumentState& state, bool resultsOptional) {
     const QString temp = mSystemFolder::GetTempFolder();
     if (temp == QLatin1String("/")) {
         state.ExtractFolder.clear();
@@ -49,7 +49,7 @@ bool ExtractResultFile(DocumentState& state) {
     if (mUnZip::Unzip(state.DocumentPath, QString(), state.ExtractFolder) > 0) return false;
     state.ResultXmlPath = MemberPath(state.ExtractFolder, QStringLiteral("Result.xml"));
     state.SystemInfoXmlPath = MemberPath(state.ExtractFolder, QStringLiteral("SI.xml"));
-    return mFileObj::FileExists(state.ResultXmlPath, false);
+    return resultsOptional || mFileObj::FileExists(state.ResultXmlPath, false);
 }
 
 void RemoveExtractFolder(const DocumentState& state) {

@@ -7,10 +7,14 @@ namespace mAppReadMark {
 // Unpacks state.DocumentPath into a folder of its own inside the temporary folder, named
 // after the document's base name ("result" when that name is empty or only dots), and sets
 // ExtractFolder; on success also ResultXmlPath and SystemInfoXmlPath (the members Result.xml
-// and SI.xml, found in any letter case). Answers true when the archive was unpacked and holds
-// Result.xml. An unusable temporary folder answers false and
+// and SI.xml, found in any letter case). Answers true when the archive was unpacked and, unless
+// resultsOptional, holds Result.xml. An unusable temporary folder answers false and
 // clears ExtractFolder. Throws ReadError when the ZIP library cannot be used.
-bool ExtractResultFile(DocumentState& state);
+bool ExtractResultFile(DocumentState& state, bool resultsOptional = false);
+
+// The member of that name in the extraction folder, found in any letter case (exact first);
+// the exact path when there is none.
+QString MemberPath(const QString& folder, const QString& name);
 
 // Removes the extraction folder with everything in it; reports nothing.
 void RemoveExtractFolder(const DocumentState& state);

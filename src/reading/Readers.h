@@ -13,4 +13,10 @@ namespace mAppReadMark {
 bool Read3DMarkResult(DocumentState& state, DocumentView& view);
 bool ReadPCMarkResult(DocumentState& state, DocumentView& view);
 
+// The newer files: current 3DMark (.3dmark-result) and 3DMark 11 (.3dmark-11-result). They open
+// without system information or results: the lines and rows that would come from them stay
+// empty.
+bool ReadModern3DMarkResult(DocumentState& state, DocumentView& view);
+bool Read3DMark11Result(DocumentState& state, DocumentView& view);
+
 }  // namespace mAppReadMark

@@ -17,6 +17,8 @@ void FirstUnder(const XmlDocument& document, const char* name, const QString& pa
     }
 }
 
+}  // namespace
+
 QString OperatingSystemText(const XmlNode& info) {
     QString text = info.ChildNode(0).Text();
     for (const XmlNode& child : info.ChildNodes()) {
@@ -29,8 +31,6 @@ QString OperatingSystemText(const XmlNode& info) {
     }
     return text;
 }
-
-}  // namespace
 
 QString SizeText(const XmlNode& doubleValue) {
     using namespace NumberReading;

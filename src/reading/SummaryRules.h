@@ -12,6 +12,11 @@ namespace mAppReadMark {
 void ApplySummaryRules(const XmlDocument& document, const QString& benchmarkWord,
                        DocumentView& view);
 
+// The Operating System line from Operating_System_Info: its first child's text, then " ("
+// and the first child of Version and ")" for each Version child, and a blank and the second
+// child (or the text) of each Windows_Environment child. Throws ReadError when a node is missing.
+QString OperatingSystemText(const XmlNode& info);
+
 // The size text of a DoubleValue element: text × base ^ exp bytes, as FormatByteSize gives it.
 QString SizeText(const XmlNode& doubleValue);
 

@@ -128,22 +128,26 @@ QString FindDesktopFile(const QString& id) {
 }
 
 QString MimePackage() {
+    QString types;
+    for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes)
+        types += QStringLiteral(
+                     "  <mime-type type=\"%1\">\n"
+                     "    <comment>%2</comment>\n"
+                     "    <icon name=\"%3\"/>\n"
+                     "    <glob pattern=\"*%4\"/>\n"
+                     "  </mime-type>\n")
+                     .arg(QLatin1String(fileType.mimeType), QLatin1String(fileType.comment),
+                          AppInfo::ApplicationId(), QLatin1String(fileType.extension));
     return QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-        "  <mime-type type=\"%1\">\n"
-        "    <comment>3DMark result file</comment>\n"
-        "    <icon name=\"%3\"/>\n"
-        "    <glob pattern=\"*.3dr\"/>\n"
-        "  </mime-type>\n"
-        "  <mime-type type=\"%2\">\n"
-        "    <comment>PCMark result file</comment>\n"
-        "    <icon name=\"%3\"/>\n"
-        "    <glob pattern=\"*.pcr\"/>\n"
-        "  </mime-type>\n"
-        "</mime-info>\n")
-        .arg(FreedesktopAssociations::OwnType(QStringLiteral(".3dr")),
-             FreedesktopAssociations::OwnType(QStringLiteral(".pcr")), AppInfo::ApplicationId());
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n") +
+           types + QStringLiteral("</mime-info>\n");
+}
+
+bool IsOwnType(const QString& type) {
+    for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes)
+        if (type == QLatin1String(fileType.mimeType)) return true;
+    return false;
 }
 
 QString IconPath(int size) {
@@ -183,9 +187,10 @@ QString FreedesktopAssociations::ConfigHome() {
 }
 
 QString FreedesktopAssociations::OwnType(const QString& extension) {
-    return extension.compare(QLatin1String(".pcr"), Qt::CaseInsensitive) == 0
-               ? QStringLiteral("application/x-pcmark-result")
-               : QStringLiteral("application/x-3dmark-result");
+    for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes)
+        if (extension.compare(QLatin1String(fileType.extension), Qt::CaseInsensitive) == 0)
+            return QLatin1String(fileType.mimeType);
+    return QLatin1String(mFileAssociate::FileTypes[0].mimeType);
 }
 
 QString FreedesktopAssociations::FileType(const QString& extension) {
@@ -262,7 +267,7 @@ int FreedesktopAssociations::SetVerbCommand(const QString& type, const QString& 
     const QString program = blank < 0 ? command : command.left(blank);
 
     // Our own types need the MIME package that declares them.
-    if (type == OwnType(QStringLiteral(".3dr")) || type == OwnType(QStringLiteral(".pcr"))) {
+    if (IsOwnType(type)) {
         const QString mime = DataHome() + QStringLiteral("/mime");
         if (const int error = WriteWhole(mime + QStringLiteral("/packages/tallyview.xml"), MimePackage().toUtf8()))
             return error;

@@ -22,7 +22,6 @@ void ReportFailure(const char* what, int error, bool silent) {
                          Prompts::Icon::Warning);
 }
 
-const QString Extensions[] = {QStringLiteral(".3dr"), QStringLiteral(".pcr")};
 
 }  // namespace
 
@@ -33,7 +32,8 @@ void SetBackend(AssociationBackend* backend) { g_backend = backend; }
 QString ProgramCommandPath() { return QCoreApplication::applicationFilePath(); }
 
 bool RegisterFileTypes(bool associate, bool silent) {
-    for (const QString& extension : Extensions) {
+    for (const FileTypeInfo& fileType : FileTypes) {
+        const QString extension = QString::fromLatin1(fileType.extension);
         const bool ok = associate ? AssociateFileType(extension, QStringLiteral("Open"), ProgramCommandPath(),
                                                       QStringLiteral("%1"), silent)
                                   : RemoveFileTypeAssociation(extension, QStringLiteral("Open"), silent);

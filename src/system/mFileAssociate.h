@@ -5,6 +5,20 @@
 // Makes the program the one that opens result files from the desktop, or takes that away.
 namespace mFileAssociate {
 
+// The file types the program opens: the extension, the MIME type the program declares for it
+// when the desktop knows none, and that type's description.
+struct FileTypeInfo {
+    const char* extension;
+    const char* mimeType;
+    const char* comment;
+};
+inline constexpr FileTypeInfo FileTypes[] = {
+    {".3dr", "application/x-3dmark-result", "3DMark result file"},
+    {".pcr", "application/x-pcmark-result", "PCMark result file"},
+    {".3dmark-result", "application/x-3dmark-current-result", "3DMark result file (current versions)"},
+    {".3dmark-11-result", "application/x-3dmark11-result", "3DMark 11 result file"},
+};
+
 // Where the associations of the desktop are kept. A backend answers errno codes: 0 for
 // success, ENOENT when there is nothing to remove.
 class AssociationBackend {
@@ -26,8 +40,8 @@ void SetBackend(AssociationBackend* backend);
 // The program's full path, as the association command names it.
 QString ProgramCommandPath();
 
-// Associates (or removes) ".3dr" and then ".pcr" with the verb "Open", stopping at the first
-// failure. Failures show their message unless silent. Removing an association that is not
+// Associates (or removes) each of the file types in turn (".3dr", ".pcr", then the newer ones)
+// with the verb "Open", stopping at the first failure. Failures show their message unless silent. Removing an association that is not
 // there succeeds without doing anything.
 bool RegisterFileTypes(bool associate, bool silent);
 bool AssociateFileType(const QString& extension, const QString& verb, const QString& program,

@@ -63,9 +63,11 @@ void frmOptions::showEvent(QShowEvent* event) {
 void frmOptions::Form_Load() {
     mUxThemeSupport::FixThemeSupport(this);
     const QString program = mFileAssociate::ProgramCommandPath();
-    const bool both = mFileAssociate::IsFileTypeAssociated(QStringLiteral(".3dr"), program, QStringLiteral("Open")) &&
-                      mFileAssociate::IsFileTypeAssociated(QStringLiteral(".pcr"), program, QStringLiteral("Open"));
-    chkAssociate->setChecked(both);
+    bool all = true;
+    for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes)
+        all = all && mFileAssociate::IsFileTypeAssociated(QLatin1String(fileType.extension), program,
+                                                          QStringLiteral("Open"));
+    chkAssociate->setChecked(all);
 }
 
 void frmOptions::cmdOK_Click() {

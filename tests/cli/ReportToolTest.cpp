@@ -148,7 +148,13 @@ TEST(BundledExamples, AreWhatTheGeneratorWrites) {
     process.start(MAKE_EXAMPLES, {dir.path()});
     ASSERT_TRUE(process.waitForFinished(60000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    for (const QString& name : {QString("contoso-vantage.3dr"), QString("contoso-vantage.pcr")}) {
+    // Every example the generator writes is committed as it writes it, and nothing else is.
+    const QStringList written = FolderEntries(dir.path());
+    QStringList committedNames = FolderEntries(EXAMPLES_DIR);
+    committedNames.removeAll("CMakeLists.txt");
+    EXPECT_EQ(written, committedNames);
+    EXPECT_EQ(written.size(), 4);
+    for (const QString& name : written) {
         const QByteArray committed = ReadFile(EXAMPLES_DIR "/" + name);
         EXPECT_FALSE(committed.isEmpty()) << name.toStdString();
         EXPECT_EQ(ReadFile(dir.filePath(name)), committed) << name.toStdString();
@@ -238,6 +244,36 @@ TEST(ReportTool, ParallelReadersOfOneBaseNameEachGetTheirOwnFile) {
         EXPECT_EQ(out.count("Generated Test"), counts[i]) << "run " << n;
     }
     EXPECT_TRUE(FolderEntries(TempFolder()).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The newer files, by their extension in any letter case.
+TEST(ReportTool, ReadsTheNewerFilesByTheirExtensionInAnyLetterCase) {
+    QTemporaryDir dir;
+    const struct {
+        QString example;
+        QString copy;
+        QByteArray line;
+    } cases[] = {
+        {EXAMPLES_DIR "/contoso-timespy.3dmark-result", "a.3DMark-Result",
+         "    Graphics test 1                    115.02              FPS\r\n"},
+        {EXAMPLES_DIR "/contoso-timespy.3dmark-result", "b.3dmark-result",
+         "    3DMark score                       16,622              \r\n"},
+        {EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result", "c.3DMARK-11-RESULT",
+         "    3DMark score                       P12,018             \r\n"},
+        {EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result", "d.3dmark-11-result",
+         "  < 3DMark 11 Performance >\r\n"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QFile::copy(c.example, dir.filePath(c.copy)));
+        const ToolRun run = RunTool({dir.filePath(c.copy)});
+        EXPECT_EQ(run.status, 0) << c.copy.toStdString() << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(c.line)) << c.copy.toStdString() << "\n" << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("    Operating System                   Windows")) << c.copy.toStdString();
+    }
 }
 
 }  // namespace

@@ -19,6 +19,16 @@ namespace {
 const QString Type3dr = "application/x-3dmark-result";
 const QString TypePcr = "application/x-pcmark-result";
 
+// The MIME type the desktop gives a file, by its name (GIO reads the shared MIME database).
+QString ContentType(const QString& file) {
+    QProcess gio;
+    gio.start("gio", {"info", "-a", "standard::content-type", file});
+    gio.waitForFinished(30000);
+    for (const QByteArray& line : gio.readAllStandardOutput().split('\n'))
+        if (line.trimmed().startsWith("standard::content-type:")) return QString::fromUtf8(line.mid(line.indexOf(':', 12) + 1)).trimmed();
+    return {};
+}
+
 QString DesktopExec(const XdgSandbox& sandbox) {
     const QByteArray entry = ReadFile(sandbox.DataHome() + "/applications/tallyview.desktop");
     for (const QByteArray& line : entry.split('\n'))
@@ -40,8 +50,21 @@ TEST(Associations, AreWrittenForBothTypesAndFoundByXdgMime) {
     EXPECT_TRUE(mFileAssociate::IsFileTypeAssociated(".3dr", program, "Open"));
     EXPECT_TRUE(mFileAssociate::IsFileTypeAssociated(".pcr", program.toUpper(), "Open"));  // case ignored
     EXPECT_EQ(mFileAssociate::ReadAssociationText(".3dr", "Open"), program + " %f");
-    // Our own MIME types are declared, so the desktop learns the extensions.
+    // Our own MIME types are declared, so the desktop learns the extensions; each file type has a
+    // type of its own, and the program opens every one.
     EXPECT_TRUE(QFileInfo::exists(sandbox.DataHome() + "/mime/packages/tallyview.xml"));
+    QStringList types;
+    for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes) {
+        const QString file = sandbox.Path(QStringLiteral("Run1") + fileType.extension);
+        WriteFile(file, "PK");
+        const QString type = ContentType(file);
+        EXPECT_EQ(type, fileType.mimeType) << fileType.extension;
+        EXPECT_EQ(sandbox.XdgMime({"query", "default", type}), "tallyview.desktop") << fileType.extension;
+        EXPECT_TRUE(mFileAssociate::IsFileTypeAssociated(fileType.extension, program, "Open"));
+        types << type;
+    }
+    types.removeDuplicates();
+    EXPECT_EQ(types.size(), 4);
 
     // Associating again changes nothing.
     const QByteArray apps = ReadFile(sandbox.ConfigHome() + "/mimeapps.list");

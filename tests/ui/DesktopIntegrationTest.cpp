@@ -54,22 +54,16 @@ TEST(OptionsDialog, IsLaidOutAsDesigned) {
     EXPECT_FALSE(SaveScreenshot(&dialog, "options-dialog").isEmpty());
 }
 
-TEST(OptionsDialog, OpensCheckedOnlyWhenBothTypesAreAssociated) {
+TEST(OptionsDialog, OpensCheckedOnlyWhenEveryTypeIsAssociated) {
     XdgSandbox sandbox;
     RecordingPrompts prompts;
     const QString program = mFileAssociate::ProgramCommandPath();
-    {
+    for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes) {
         frmOptions dialog;
         dialog.show();
-        EXPECT_FALSE(dialog.chkAssociate->isChecked());
+        EXPECT_FALSE(dialog.chkAssociate->isChecked()) << "before " << fileType.extension;
+        ASSERT_TRUE(mFileAssociate::AssociateFileType(fileType.extension, "Open", program, "%1", true));
     }
-    ASSERT_TRUE(mFileAssociate::AssociateFileType(".3dr", "Open", program, "%1", true));
-    {
-        frmOptions dialog;
-        dialog.show();
-        EXPECT_FALSE(dialog.chkAssociate->isChecked());  // one of two
-    }
-    ASSERT_TRUE(mFileAssociate::AssociateFileType(".pcr", "Open", program, "%1", true));
     frmOptions dialog;
     dialog.show();
     EXPECT_TRUE(dialog.chkAssociate->isChecked());
@@ -243,7 +237,7 @@ TEST(SwitchMode, WorksWithoutADisplayAndInstallsTheIcon) {
     const QByteArray entry = ReadFile(sandbox.DataHome() + "/applications/tallyview.desktop");
     EXPECT_TRUE(entry.contains("\nIcon=" + id.toUtf8() + "\n")) << entry.toStdString();
     const QByteArray package = ReadFile(sandbox.DataHome() + "/mime/packages/tallyview.xml");
-    EXPECT_EQ(package.count("<icon name=\"" + id.toUtf8() + "\"/>"), 2);
+    EXPECT_EQ(package.count("<icon name=\"" + id.toUtf8() + "\"/>"), 4);
     for (const int size : AppInfo::IconSizes) {
         const QString icon =
             sandbox.DataHome() + QString("/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);

@@ -225,8 +225,11 @@ TEST_F(MainWindow, OpenCloseAndTheDocumentCommands) {
     Click("FILE_OPEN");
     ASSERT_EQ(prompts.dialogs.size(), 1u);
     EXPECT_EQ(prompts.dialogs[0].title, "Open");
-    EXPECT_EQ(prompts.dialogs[0].filter, "All Supported Files (*.3dr;*.pcr)|*.3dr;*.pcr|3DMark Result Files (*.3dr)|*.3dr|"
-                                         "PCMark Result Files (*.pcr)|*.pcr");
+    EXPECT_EQ(prompts.dialogs[0].filter,
+              "All Supported Files (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)|"
+              "*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result|3DMark Result Files (*.3dr)|*.3dr|"
+              "PCMark Result Files (*.pcr)|*.pcr|"
+              "3DMark Result Files (*.3dmark-result;*.3dmark-11-result)|*.3dmark-result;*.3dmark-11-result");
     EXPECT_EQ(w.statusText(), ExamplePC);
     EXPECT_TRUE(CommandsEnabled(w));
     // A cancelled dialog changes nothing.
