@@ -2,13 +2,15 @@
 // prints, for each size, the time and peak memory of the whole read-and-report, and the ratio
 // of that time to the time of merely inflating the archive's members into memory, measured in
 // the same run. The work for each size runs in a child process of its own, so that its peak
-// memory is its own.
+// memory is its own. Then it reads a current-format file with a 4 MB SI.xml beside the bundled
+// .3dr example, alternately, and prints both times and their difference.
 //
 //   read_report_bench [SCALE]
 // Each size is timed over repeats that together handle about SCALE x 1,000,000 results
 // (default 1, at least 5 repeats); the two measurements alternate, and the best time of each
 // is taken, so that a busy machine slows both alike.
 #include "MemoryDocument.h"
+#include "ModernDocuments.h"
 #include "ResultDocuments.h"
 #include "ZipLibrary.h"
 #include "ZipWriter.h"
@@ -153,5 +155,44 @@ int main(int argc, char* argv[]) {
                     timing.readSeconds * 1e3, timing.readSeconds * 1e6 / count,
                     peakKiB - baselineKiB, timing.readSeconds / timing.inflateSeconds);
     }
+
+    // A current-format file with a system-information document of real size, against the
+    // bundled example.
+    const QString modern = dir.filePath(QStringLiteral("big-si.3dmark-result"));
+    const QByteArray bigSystemInfo = resultgen::ModernSystemInfoXml({}, 4 * 1024 * 1024).toUtf8();
+    const QString written = resultgen::WriteZip(
+        modern, {{QStringLiteral("Arielle.xml"), resultgen::TimeSpyArielleXml().toUtf8()},
+                 {QStringLiteral("Result.xml"), resultgen::TimeSpyResultXml().toUtf8()},
+                 {QStringLiteral("SI.xml"), bigSystemInfo}});
+    if (!written.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(written));
+        return 1;
+    }
+    const QString example = QStringLiteral(EXAMPLES_DIR "/contoso-vantage.3dr");
+    ChildResult opened{};
+    long unusedKiB = 0;
+    const int repeats = std::max(5, int(scale * 50));
+    const bool ok = InChild(
+        [&] {
+            ChildResult r{1e300, 1e300};
+            ReadAndReport(example);
+            ReadAndReport(modern);
+            for (int i = 0; i < repeats; ++i) {
+                r.inflateSeconds = std::min(r.inflateSeconds, Seconds([&] { ReadAndReport(example); }));
+                r.readSeconds = std::min(r.readSeconds, Seconds([&] { ReadAndReport(modern); }));
+            }
+            return r;
+        },
+        opened, unusedKiB);
+    if (!ok) {
+        std::fprintf(stderr, "the run for the current-format file failed\n");
+        return 1;
+    }
+    std::printf("\nOpening (read and report, best of %d)\n", repeats);
+    std::printf("  bundled .3dr example:                      %8.2f ms\n", opened.inflateSeconds * 1e3);
+    std::printf("  current 3DMark file, %5.2f MB SI.xml:     %8.2f ms\n", bigSystemInfo.size() / 1048576.0,
+                opened.readSeconds * 1e3);
+    std::printf("  difference:                                %8.2f ms (goal: at most 30)\n",
+                (opened.readSeconds - opened.inflateSeconds) * 1e3);
     return 0;
 }

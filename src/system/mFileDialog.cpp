@@ -12,7 +12,15 @@ QString ConvertFilterText(const QString& filter) {
 
 QString GetDefaultExtension(const QString& convertedFilter) {
     const qsizetype dot = convertedFilter.indexOf(u'.');
-    return dot < 0 ? convertedFilter.left(3) : convertedFilter.mid(dot + 1, 3);
+    if (dot < 0) return convertedFilter.left(3);
+    // The whole extension: a three-letter cut would give newer files a name of another kind
+    // ("copy.3dm" for a .3dmark-result).
+    qsizetype end = dot + 1;
+    while (end < convertedFilter.size() &&
+           (convertedFilter.at(end).isLetterOrNumber() || convertedFilter.at(end) == u'-' ||
+            convertedFilter.at(end) == u'_'))
+        ++end;
+    return convertedFilter.mid(dot + 1, end - dot - 1);
 }
 
 QString MakeValidFileName(const QString& name) {

@@ -9,8 +9,8 @@ namespace mFileDialog {
 // The filter with every "|" turned into a NUL and one NUL appended.
 QString ConvertFilterText(const QString& filter);
 
-// The three characters after the first dot of a converted filter (fewer when it ends sooner);
-// without a dot, its first three characters.
+// The extension after the first dot of a converted filter (its letters, digits, "-" and "_":
+// "3dr", "3dmark-result"); without a dot, its first three characters.
 QString GetDefaultExtension(const QString& convertedFilter);
 
 // name with each of / \ : ? < > | and the double quotation mark replaced by "_".

@@ -19,6 +19,11 @@ TEST(FileDialogText, ConvertsFiltersAndFindsTheDefaultExtension) {
     EXPECT_EQ(GetDefaultExtension(ConvertFilterText("Text Documents (*.txt)|*.txt")), "txt");
     EXPECT_EQ(GetDefaultExtension("abcdef"), "abc");
     EXPECT_EQ(GetDefaultExtension("a.b"), "b");
+    // The whole extension of the newer files.
+    EXPECT_EQ(GetDefaultExtension(ConvertFilterText("3DMark Result Files (*.3dmark-result)|*.3dmark-result")),
+              "3dmark-result");
+    EXPECT_EQ(GetDefaultExtension(ConvertFilterText("3DMark 11 Result Files (*.3dmark-11-result)|*.3dmark-11-result")),
+              "3dmark-11-result");
 }
 
 TEST(FileDialogText, MakeValidFileNameReplacesOnlyForbiddenCharacters) {

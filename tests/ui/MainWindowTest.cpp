@@ -110,6 +110,32 @@ TEST_F(MainWindow, IsLaidOutAsDesigned) {
     EXPECT_FALSE(SaveScreenshot(&w, "main-window").isEmpty());
 }
 
+// The newer files show in the same window: caption, summary, blue group and lines, status.
+TEST_F(MainWindow, ShowsTheNewerFiles) {
+    const QString timeSpy = EXAMPLES_DIR "/contoso-timespy.3dmark-result";
+    frmMain& w = Start({timeSpy});
+    EXPECT_EQ(w.windowTitle(), "contoso-timespy.3dmark-result - Tallyview");
+    EXPECT_EQ(w.statusText(), timeSpy);
+    EXPECT_EQ(w.summaryText(SummaryLine::OS), "Windows 11 Pro (10.0.22631) 64-bit");
+    EXPECT_EQ(w.rowText(0), "Time Spy");
+    EXPECT_EQ(w.rowCell(4, 1), "115.02");
+    EXPECT_EQ(w.rowCell(4, 2), "FPS");
+    EXPECT_TRUE(CommandsEnabled(w));
+    EXPECT_FALSE(SaveScreenshot(&w, "main-window-timespy").isEmpty());
+    // Save As proposes the file's own kind.
+    Click("FILE_SAVEAS");
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_EQ(prompts.dialogs[0].filter, "3DMark Result Files (*.3dmark-result)|*.3dmark-result");
+    EXPECT_EQ(prompts.dialogs[0].defaultSuffix, "3dmark-result");
+}
+
+TEST_F(MainWindow, Shows3DMark11Files) {
+    frmMain& w11 = Start({EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result"});
+    EXPECT_EQ(w11.rowText(0), "3DMark 11 Performance");
+    EXPECT_EQ(w11.rowCell(1, 1), "P12,018");
+    EXPECT_FALSE(SaveScreenshot(&w11, "main-window-3dmark11").isEmpty());
+}
+
 TEST_F(MainWindow, StartsWithAGoodFileShownAndItsCommandsOn) {
     frmMain& w = Start({Example3D});
     EXPECT_EQ(w.windowTitle(), "contoso-vantage.3dr - Tallyview");
