@@ -19,6 +19,7 @@ public:
     void setRowCell(int row, int cell, const QString& text) override {
         m_rows.setRowCell(row, cell, text);
     }
+    void setRowValue(int row, const QString& plain) override { m_rows.setRowValue(row, plain); }
     void appendRows(RowTable&& rows) override;
     void clearRows() override { m_rows.clear(); }
     void setStatusText(const QString& text) override { m_status = text; }
@@ -29,6 +30,7 @@ public:
     int rowCount() const override { return m_rows.rowCount(); }
     QString rowText(int row) const override { return m_rows.rowText(row); }
     QString rowCell(int row, int cell) const override { return m_rows.rowCell(row, cell); }
+    QString rowValue(int row) const override { return m_rows.rowValue(row); }
     QString statusText() const override { return m_status; }
 
     QString caption() const { return m_caption; }

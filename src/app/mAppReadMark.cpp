@@ -41,10 +41,13 @@ DocumentState& Document() {
 }
 
 bool LoadResultFile(const QString& path, DocumentView& view) {
+    return ReadResultFile(path, view, Document());
+}
+
+bool ReadResultFile(const QString& path, DocumentView& view, DocumentState& state) {
     if (!mFileObj::FileExists(path, true)) return false;
     const BusyGuard busy(view);
     view.setStatusText(QStringLiteral("Processing .."));
-    DocumentState& state = Document();
     state.DocumentPath = path;
 
     const bool ok = RunReader(state, view);

@@ -1,29 +1,269 @@
 #include "ReportTool.h"
 
+#include "AppInfo.h"
+#include "AtomicFile.h"
 #include "MemoryDocument.h"
 #include "Prompts.h"
 #include "mAppMain.h"
 #include "mAppReadMark.h"
+#include "mAppWriteData.h"
 #include "mAppWriteMark.h"
 #include "mFileObj.h"
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
 namespace {
+
+using mAppWriteData::Format;
 
 const char Usage[] =
     "Usage: tallyview-report RESULT_FILE [OUTPUT_FILE]\n"
+    "       tallyview-report [--format=text|csv|json] [--output=FILE] [--jobs=N] RESULT_FILE...\n"
     "\n"
-    "Reads a 3DMark (.3dr) or PCMark (.pcr) result file the way Tallyview does and writes its\n"
-    "text report to OUTPUT_FILE, or to standard output when none is given. Messages go to\n"
-    "standard error, one per line.\n"
+    "Reads result files (.3dr, .pcr, .3dmark-result, .3dmark-11-result) the way Tallyview does.\n"
     "\n"
-    "Exit status: 0 when the report was written, 1 when the file could not be read or the\n"
-    "report not written, 2 for wrong arguments.\n";
+    "The first form writes the text report of one file to OUTPUT_FILE, or to standard output.\n"
+    "With --format or --output, every argument is a result file, any number of them, read in\n"
+    "parallel and written in the order given:\n"
+    "  --format=text     the text reports one after the other (the default)\n"
+    "  --format=csv      one table (RFC 4180, UTF-8): a header row, then one row per result\n"
+    "                    with the file, the seven summary lines, group, name, value, unit and\n"
+    "                    status; the value is the plain number\n"
+    "  --format=json     one JSON array (UTF-8) with an object per file: file, summary, groups\n"
+    "                    with their rows; a file that cannot be read gives {\"file\", \"error\"}\n"
+    "  -o, --output=FILE write to FILE, replaced only once complete, instead of standard output\n"
+    "  --jobs=N          read N files at a time (default: one per processor core)\n"
+    "  --version         print the version and end\n"
+    "\n"
+    "Messages go to standard error, one per line. Examples:\n"
+    "  tallyview-report run1.3dr report.txt\n"
+    "  tallyview-report --format=csv -o results.csv before.3dmark-result after.3dmark-result\n"
+    "  tallyview-report --format=json *.3dr\n"
+    "\n"
+    "Exit status: 0 when everything was read and written, 1 when a file could not be read or\n"
+    "the output not written (the others are still written), 2 for wrong arguments.\n";
 
 bool WriteAll(std::FILE* stream, const QByteArray& bytes) {
     return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size()) &&
            std::fflush(stream) == 0;
+}
+
+// Collects what a file's reading would show in message boxes, one line each.
+class CollectingPrompts final : public Prompts::Service {
+public:
+    Prompts::Answer message(const QString& text, Prompts::Icon, Prompts::Buttons) override {
+        lines << Prompts::OneLine(text);
+        return Prompts::Answer::Ok;
+    }
+    QString fileDialog(const Prompts::FileDialogRequest&) override { return {}; }
+    QStringList lines;
+};
+
+struct Options {
+    std::optional<Format> format;
+    std::optional<QString> output;
+    int jobs = 0;
+    QStringList files;
+};
+
+// Answers false for wrong arguments.
+bool Parse(const QStringList& arguments, Options& options) {
+    bool onlyFiles = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (onlyFiles || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            options.files << argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            onlyFiles = true;
+            continue;
+        }
+        // "--name=value", "--name value" and "-o value".
+        QString name = argument, value;
+        const qsizetype equals = argument.indexOf(u'=');
+        const bool takesValue = argument.startsWith(QLatin1String("--format")) ||
+                                argument.startsWith(QLatin1String("--output")) ||
+                                argument.startsWith(QLatin1String("--jobs")) || argument == QLatin1String("-o");
+        if (!takesValue) return false;
+        if (equals > 0) {
+            name = argument.left(equals);
+            value = argument.mid(equals + 1);
+        } else {
+            if (++i >= arguments.size()) return false;
+            value = arguments[i];
+        }
+        if (name == QLatin1String("--format")) {
+            if (value == QLatin1String("text")) options.format = Format::Text;
+            else if (value == QLatin1String("csv")) options.format = Format::Csv;
+            else if (value == QLatin1String("json")) options.format = Format::Json;
+            else return false;
+        } else if (name == QLatin1String("--output") || name == QLatin1String("-o")) {
+            if (value.isEmpty()) return false;
+            options.output = value;
+        } else if (name == QLatin1String("--jobs")) {
+            bool ok = false;
+            options.jobs = value.toInt(&ok);
+            if (!ok || options.jobs < 1) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The one-file form of old: a text report to a file or to standard output.
+int RunSingle(const QString& path, const std::optional<QString>& output, std::FILE* out) {
+    MemoryDocument document;
+    // The viewer checks the file before it empties its window; a missing file ends that way.
+    if (!mFileObj::FileExists(path, true)) {
+        Prompts::ShowWarning(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
+        return 1;
+    }
+    if (!mAppReadMark::LoadResultFile(path, document)) return 1;
+    if (output) return mAppWriteMark::ExportResult(*output, document) ? 0 : 1;
+    const QByteArray report = mAppWriteMark::EncodeReport(
+        mAppWriteMark::BuildReport(document, QDateTime::currentDateTime()));
+    if (!WriteAll(out, report)) {
+        Prompts::ShowWarning(QStringLiteral("The report could not be written to standard output."));
+        return 1;
+    }
+    return 0;
+}
+
+// What reading one file gave: its output in the format asked for, and its messages.
+struct FileResult {
+    bool ok = false;
+    QByteArray bytes;
+    QStringList messages;
+};
+
+FileResult ReadOne(const QString& path, Format format) {
+    FileResult result;
+    CollectingPrompts prompts;
+    const Prompts::ScopedService installed(prompts);
+    MemoryDocument document;
+    DocumentState state;
+    result.ok = mAppReadMark::ReadResultFile(path, document, state);
+    const QString unable = QStringLiteral("Unable to open ") + mFileObj::GetFileName(path);
+    if (!result.ok && (prompts.lines.isEmpty() || prompts.lines.last() != unable)) prompts.lines << unable;
+    result.messages = prompts.lines;
+    if (result.ok) {
+        switch (format) {
+            case Format::Text:
+                result.bytes = mAppWriteMark::EncodeReport(
+                    mAppWriteMark::BuildReport(document, QDateTime::currentDateTime()));
+                break;
+            case Format::Csv: result.bytes = mAppWriteData::CsvRows(document, path); break;
+            case Format::Json: result.bytes = mAppWriteData::JsonText(mAppWriteData::JsonObject(document, path)); break;
+        }
+    } else if (format == Format::Json) {
+        result.bytes = mAppWriteData::JsonText(mAppWriteData::JsonError(path, result.messages.join(u'\n')));
+    }
+    return result;
+}
+
+// Where the output goes: standard output, or a file replaced once complete.
+class Output {
+public:
+    Output(std::FILE* out, const std::optional<QString>& path) : m_out(out) {
+        if (path) {
+            m_file.emplace(*path);
+            m_ok = m_file->open();
+        }
+    }
+    void Write(const QByteArray& bytes) {
+        if (!m_ok || bytes.isEmpty()) return;
+        m_ok = m_file ? m_file->write(bytes) : WriteAll(m_out, bytes);
+    }
+    // Why the file cannot be written, or an empty text.
+    QString Problem() const { return m_ok || !m_file ? QString() : m_file->errorString(); }
+    // Answers the reason it failed, or an empty text.
+    QString Finish() {
+        if (m_file && m_ok) m_ok = m_file->commit();
+        if (m_ok) return {};
+        return m_file ? m_file->errorString() : QStringLiteral("standard output cannot be written");
+    }
+
+private:
+    std::FILE* m_out;
+    std::optional<AtomicFile> m_file;
+    bool m_ok = true;
+};
+
+// Reads the files on several threads and writes what they give in the order of the arguments,
+// each as soon as it and those before it are done.
+int RunMany(const Options& options, std::FILE* out, std::FILE* err) {
+    const Format format = options.format.value_or(Format::Text);
+    const qsizetype count = options.files.size();
+    const int jobs = int(std::min<qsizetype>(
+        count, options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency())));
+    // Workers stay at most this far ahead of the writer, so memory stays bounded.
+    const qsizetype window = qsizetype(jobs) * 4;
+    Output output(out, options.output);
+    if (const QString problem = output.Problem(); !problem.isEmpty()) {
+        WriteAll(err, (QStringLiteral("The output could not be written to %1: %2\n").arg(*options.output, problem)).toLocal8Bit());
+        return 1;
+    }
+
+    std::vector<std::optional<FileResult>> results(static_cast<size_t>(count));
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::atomic<qsizetype> next{0};
+    qsizetype written = 0;
+    std::vector<std::thread> workers;
+    for (int j = 0; j < jobs; ++j) {
+        workers.emplace_back([&] {
+            for (;;) {
+                const qsizetype index = next.fetch_add(1);
+                if (index >= count) return;
+                {
+                    std::unique_lock lock(mutex);
+                    changed.wait(lock, [&] { return index < written + window; });
+                }
+                FileResult result = ReadOne(options.files[index], format);
+                std::lock_guard lock(mutex);
+                results[size_t(index)] = std::move(result);
+                changed.notify_all();
+            }
+        });
+    }
+
+    if (format == Format::Csv) output.Write(mAppWriteData::CsvHeader());
+    if (format == Format::Json) output.Write("[");
+    bool failed = false;
+    for (qsizetype index = 0; index < count; ++index) {
+        FileResult result;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return results[size_t(index)].has_value(); });
+            result = std::move(*results[size_t(index)]);
+            results[size_t(index)].reset();
+            written = index + 1;
+            changed.notify_all();
+        }
+        if (!result.ok) failed = true;
+        if (!result.messages.isEmpty()) WriteAll(err, (result.messages.join(u'\n') + u'\n').toLocal8Bit());
+        if (format == Format::Json) output.Write(QByteArray(index == 0 ? "\n" : ",\n") + result.bytes);
+        else output.Write(result.bytes);
+    }
+    for (std::thread& worker : workers) worker.join();
+    if (format == Format::Json) output.Write(count > 0 ? "\n]\n" : "]\n");
+    const QString problem = output.Finish();
+    if (!problem.isEmpty()) {
+        const QString where = options.output ? *options.output : QStringLiteral("standard output");
+        WriteAll(err, (QStringLiteral("The output could not be written to %1: %2\n").arg(where, problem)).toLocal8Bit());
+        return 1;
+    }
+    return failed ? 1 : 0;
 }
 
 }  // namespace
@@ -33,7 +273,14 @@ int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) 
         std::fputs(Usage, out);
         return 0;
     }
-    if (arguments.isEmpty() || arguments.size() > 2) {
+    if (arguments.contains(QLatin1String("--version"))) {
+        WriteAll(out, ("tallyview-report " + AppInfo::VersionText() + u'\n').toLocal8Bit());
+        return 0;
+    }
+    Options options;
+    const bool parsed = Parse(arguments, options);
+    const bool many = options.format || options.output;
+    if (!parsed || options.files.isEmpty() || (!many && options.files.size() > 2)) {
         std::fputs(Usage, err);
         return 2;
     }
@@ -41,23 +288,10 @@ int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) 
     Prompts::StreamService prompts(err);
     const Prompts::ScopedService installed(prompts);
     if (!mAppMain::CheckRequiredLibraries()) return 1;
-
-    const QString path = arguments.at(0);
-    MemoryDocument document;
-    // The viewer checks the file before it empties its window; a missing file ends that way.
-    if (!mFileObj::FileExists(path, true)) {
-        Prompts::ShowWarning(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
-        return 1;
+    if (!many) {
+        const std::optional<QString> output =
+            options.files.size() == 2 ? std::optional<QString>(options.files[1]) : std::nullopt;
+        return RunSingle(options.files[0], output, out);
     }
-    if (!mAppReadMark::LoadResultFile(path, document)) return 1;
-
-    if (arguments.size() == 2) return mAppWriteMark::ExportResult(arguments.at(1), document) ? 0 : 1;
-
-    const QByteArray report = mAppWriteMark::EncodeReport(
-        mAppWriteMark::BuildReport(document, QDateTime::currentDateTime()));
-    if (!WriteAll(out, report)) {
-        Prompts::ShowWarning(QStringLiteral("The report could not be written to standard output."));
-        return 1;
-    }
-    return 0;
+    return RunMany(options, out, err);
 }

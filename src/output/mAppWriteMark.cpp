@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "AtomicFile.h"
+#include "mAppWriteData.h"
 #include "Prompts.h"
 #include "mFileDialog.h"
 #include "mFileObj.h"
@@ -165,14 +166,17 @@ QByteArray EncodeReport(const QString& report) {
 bool ExportResult(const QString& path, const ShownDocument& document) {
     const bool interactive = path.isEmpty();
     QString target = path;
+    mAppWriteData::Format format = mAppWriteData::Format::Text;
     if (interactive) {
-        target = mFileDialog::ShowSaveDialog(QStringLiteral("Text Documents (*.txt)|*.txt"),
-                                             mFileObj::GetFileBaseName(document.statusText()),
-                                             QStringLiteral("Export"));
+        target = mFileDialog::ShowSaveDialog(
+            QStringLiteral("Text Documents (*.txt)|*.txt|CSV (*.csv)|*.csv|JSON (*.json)|*.json"),
+            mFileObj::GetFileBaseName(document.statusText()), QStringLiteral("Export"));
         if (target.isEmpty()) return false;
+        // The filter chosen gave the name its extension; the extension decides the format.
+        format = mAppWriteData::FormatOfFile(target);
     }
 
-    const QByteArray bytes = EncodeReport(BuildReport(document, QDateTime::currentDateTime()));
+    const QByteArray bytes = mAppWriteData::DocumentBytes(document, document.statusText(), format);
     const QString error = WriteFileAtomically(target, bytes);
     if (!error.isEmpty()) {
         Prompts::ShowWarning(

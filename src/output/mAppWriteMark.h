@@ -23,7 +23,8 @@ QByteArray EncodeReport(const QString& report);
 QString DateTimeText(const QDateTime& moment, const QByteArray& timeLocale = {});
 
 // Writes the report to path. An empty path asks for one in the Export dialog (cancel: nothing
-// happens) and opens the finished report with the desktop's program for text files. The file
+// happens), whose filters offer the text report, CSV and JSON: the extension of the name chosen
+// decides which is written; the finished file is opened with the desktop's program for it. The file
 // is replaced only once the whole report is written: a failure shows one warning box with
 // its reason and leaves any earlier file at that path as it was. Answers true when written.
 bool ExportResult(const QString& path, const ShownDocument& document);

@@ -20,6 +20,10 @@ public:
     virtual void setRowForeColor(int row, OleColor color) = 0;
     // cell 1 is Value, 2 Unit, 3 Status.
     virtual void setRowCell(int row, int cell, const QString& text) = 0;
+    // The value of a result line as a plain text for machine-readable output: the number with
+    // "." and as many digits as needed to read back the same double, or the raw text when it is
+    // not a number. Writers that show rows only may ignore it.
+    virtual void setRowValue(int row, const QString& plain) { (void)row, (void)plain; }
     // Appends rows built elsewhere, in order; a writer may take them over whole.
     virtual void appendRows(RowTable&& rows);
 };
@@ -46,6 +50,8 @@ public:
     virtual int rowCount() const = 0;
     virtual QString rowText(int row) const = 0;
     virtual QString rowCell(int row, int cell) const = 0;
+    // The plain value of a result line (RowWriter::setRowValue); empty when none was given.
+    virtual QString rowValue(int row) const { (void)row; return {}; }
     // "Ready", "Processing .." or the path of the document shown.
     virtual QString statusText() const = 0;
 };

@@ -58,9 +58,18 @@ void AppendHeader(const QString& text, RowWriter& view) {
     view.setRowForeColor(row, OleColors::Blue);
 }
 
-void AppendLine(const QString& name, const QString& value, const QString& unit, bool ok, RowWriter& view) {
+// The value for machines: the number as read, or the text as it stands.
+QString PlainValue(const QString& text) {
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok ? mNumberFormat::PlainNumber(value) : text.trimmed();
+}
+
+void AppendLine(const QString& name, const QString& raw, const QString& value, const QString& unit, bool ok,
+                RowWriter& view) {
     const int row = view.appendRow(QStringLiteral("   ") + name);
     view.setRowCell(row, 1, value);
+    view.setRowValue(row, PlainValue(raw));
     view.setRowCell(row, 2, unit);
     view.setRowCell(row, 3, StatusWord(ok));
 }
@@ -347,7 +356,7 @@ void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, R
         const RecordedResult* record = find(metric.element);
         const QString unit = record && !record->unit.isEmpty() ? record->unit : metric.shown.unit;
         const bool ok = record && !record->code.isEmpty() ? record->code == QLatin1String("0") : runOk;
-        AppendLine(metric.shown.name, MetricValueText(metric.value, unit), unit, ok, view);
+        AppendLine(metric.shown.name, metric.value, MetricValueText(metric.value, unit), unit, ok, view);
     }
 
     // Stress tests keep every loop in the run record only: one group per loop.
@@ -366,7 +375,7 @@ void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, R
             if (!prefixText.isEmpty() && remainder.startsWith(prefixText)) remainder = remainder.mid(prefixText.size());
             const MetricName shown = NameOfMetric(remainder, group);
             const QString unit = r->unit.isEmpty() ? shown.unit : r->unit;
-            AppendLine(shown.name, MetricValueText(r->value, unit), unit,
+            AppendLine(shown.name, r->value, MetricValueText(r->value, unit), unit,
                        r->code.isEmpty() ? runOk : r->code == QLatin1String("0"), view);
         }
     }
@@ -433,12 +442,12 @@ void Build3DMark11Rows(const XmlDocument& results, RowWriter& view) {
     AppendHeader(group, view);
     for (const Score& score : scores) {
         const MetricName shown = NameOfMetric(score.name);
-        AppendLine(shown.name, MetricValueText(score.value, shown.unit), shown.unit, score.ok, view);
+        AppendLine(shown.name, score.value, MetricValueText(score.value, shown.unit), shown.unit, score.ok, view);
     }
     for (const Test& test : tests) {
         const MetricName shown = NameOfMetric(test.name);
         const QString unit = test.unit.isEmpty() ? shown.unit : test.unit;
-        AppendLine(shown.name, MetricValueText(test.value, unit), unit, test.ok, view);
+        AppendLine(shown.name, test.value, MetricValueText(test.value, unit), unit, test.ok, view);
     }
 }
 

@@ -44,7 +44,9 @@ void AppendResultLine(const XmlNode& result, RowWriter& view) {
     const double mantissa = ReadNumber(value.TextUtf8());
     const double base = ReadNumber(value.Attribute("base").Utf8());
     const double exponent = ReadNumber(value.Attribute("exp").Utf8());
-    view.setRowCell(row, 1, mNumberFormat::FormatNumber(ScaledValue(mantissa, base, exponent), 1));
+    const double scaled = ScaledValue(mantissa, base, exponent);
+    view.setRowCell(row, 1, mNumberFormat::FormatNumber(scaled, 1));
+    view.setRowValue(row, mNumberFormat::PlainNumber(scaled));
     view.setRowCell(row, 2, value.Attribute("unit").Text());
     view.setRowCell(row, 3, result.ChildNode(2).TextUtf8() == "0" ? QStringLiteral("OK")
                                                                   : QStringLiteral("N/A"));

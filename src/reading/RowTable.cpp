@@ -51,6 +51,13 @@ void RowTable::setRowCell(int row, int cell, const QString& text) {
     r.texts[cell] = Store(text);
 }
 
+void RowTable::setRowValue(int row, const QString& plain) { At(row).texts[4] = Store(plain); }
+
+QString RowTable::rowValue(int row) const {
+    if (row < 0 || row >= rowCount()) return {};
+    return Text(m_rows[size_t(row)].texts[4]);
+}
+
 QString RowTable::rowText(int row) const {
     if (row < 0 || row >= rowCount()) return {};
     return Text(m_rows[size_t(row)].texts[0]);
@@ -80,6 +87,7 @@ void RowTable::CopyTo(RowWriter& writer) const {
         if (r.foreColor != OleColors::Default) writer.setRowForeColor(row, r.foreColor);
         for (int cell = 1; cell <= 3; ++cell)
             if (r.texts[cell].length > 0) writer.setRowCell(row, cell, Text(r.texts[cell]));
+        if (r.texts[4].length > 0) writer.setRowValue(row, Text(r.texts[4]));
     }
 }
 

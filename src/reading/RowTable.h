@@ -22,11 +22,13 @@ public:
     int appendRow(const QString& text) override;
     void setRowForeColor(int row, OleColor color) override;
     void setRowCell(int row, int cell, const QString& text) override;
+    void setRowValue(int row, const QString& plain) override;
 
     int rowCount() const { return int(m_rows.size()); }
     // Out of range: the empty text, and the default colour.
     QString rowText(int row) const;
     QString rowCell(int row, int cell) const;
+    QString rowValue(int row) const;
     OleColor rowForeColor(int row) const;
     void clear();
 
@@ -40,7 +42,7 @@ private:
         std::uint32_t length = 0;
     };
     struct Row {
-        Span texts[4];  // the row's text, then cells 1 to 3
+        Span texts[5];  // the row's text, cells 1 to 3, the plain value
         OleColor foreColor = OleColors::Default;
     };
 

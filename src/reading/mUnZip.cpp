@@ -3,6 +3,7 @@
 #include "ZipLibrary.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,15 +18,17 @@
 namespace mUnZip {
 namespace {
 
-QString g_messages;
+thread_local QString g_messages;
 
 void Collect(const QString& line) {
     g_messages += line;
     g_messages += QLatin1String("\r\n");
 }
 
+// Only the window's thread has a window to keep alive; other threads have no events to process.
 void ProcessPendingEvents() {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        QCoreApplication::processEvents();
 }
 
 bool WriteAll(int fd, const char* data, size_t size) {

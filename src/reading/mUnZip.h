@@ -36,7 +36,7 @@ struct Options {
 int Unzip(const QString& archive, const QString& member, const QString& target,
           const Options& options = {});
 
-// What the last Unzip call had to say, one line per problem; empty after a clean run.
+// What the last Unzip call of this thread had to say, one line per problem; empty after a clean run.
 QString CollectedMessages();
 
 // The bare file name of a stored member name, split on both "/" and "\", or the empty text

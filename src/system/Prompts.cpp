@@ -4,7 +4,8 @@ namespace Prompts {
 namespace {
 
 StreamService g_default(stderr);
-Service* g_current = nullptr;
+// Per thread: the headless tool reads files on several threads, each telling its own messages.
+thread_local Service* g_current = nullptr;
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 // message boxes and the Open / Save As file dialogs. The window installs a service that shows
 // real dialogs; the headless tool installs one that writes to standard error; tests install one
 // that records. With nothing installed, messages go to standard error and dialogs answer as if
-// cancelled.
+// cancelled. A service is installed for the thread that installs it.
 namespace Prompts {
 
 enum class Icon { None, Information, Warning, Critical, Question };

@@ -153,3 +153,13 @@ QString FormatNumber(double value, int decimals, const QLocale& locale) {
 }
 
 }  // namespace mNumberFormat
+
+namespace mNumberFormat {
+
+QString PlainNumber(double value) {
+    char buffer[64];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, qsizetype(written.ptr - buffer));
+}
+
+}  // namespace mNumberFormat

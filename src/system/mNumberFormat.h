@@ -12,4 +12,8 @@ namespace mNumberFormat {
 // that 0.35 gives 0.4 and 2.5 gives 3. Zero never carries a minus sign.
 QString FormatNumber(double value, int decimals, const QLocale& locale = QLocale());
 
+// value for machines: "." as the decimal separator, no grouping, and the fewest digits that read
+// back as the same double ("452.1", "1e+300"); "nan" and "inf" as such.
+QString PlainNumber(double value);
+
 }  // namespace mNumberFormat

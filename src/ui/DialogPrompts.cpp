@@ -45,6 +45,17 @@ QString DialogPrompts::fileDialog(const Prompts::FileDialogRequest& request) {
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
     dialog.setDefaultSuffix(request.defaultSuffix);
+    // A name typed without an extension gets the one of the filter chosen.
+    if (request.kind == Prompts::FileDialogRequest::Kind::Save) {
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters, request](const QString& chosen) {
+            const qsizetype at = filters.indexOf(chosen);
+            const QStringList parts = request.filter.split(u'|');
+            if (at >= 0 && 2 * at + 1 < parts.size()) {
+                const QString pattern = parts[2 * at + 1].section(u';', 0, 0);
+                if (pattern.startsWith(QLatin1String("*."))) dialog.setDefaultSuffix(pattern.mid(2));
+            }
+        });
+    }
     if (request.kind == Prompts::FileDialogRequest::Kind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

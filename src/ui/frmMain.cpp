@@ -246,6 +246,11 @@ void frmMain::setRowCell(int row, int cell, const QString& text) {
     ListView1->ListItems().Item(row + 1).SubItems().Item(cell).setCaption(text);
 }
 
+// The plain value rides in the row's tag.
+void frmMain::setRowValue(int row, const QString& plain) { ListView1->ListItems().Item(row + 1).setTag(plain); }
+
+QString frmMain::rowValue(int row) const { return ListView1->ListItems().Item(row + 1).Tag(); }
+
 void frmMain::clearRows() { ListView1->ListItems().Clear(); }
 
 int frmMain::rowCount() const { return ListView1->ListItems().Count(); }

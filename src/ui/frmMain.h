@@ -29,6 +29,7 @@ public:
     int appendRow(const QString& text) override;
     void setRowForeColor(int row, OleColor color) override;
     void setRowCell(int row, int cell, const QString& text) override;
+    void setRowValue(int row, const QString& plain) override;
     void clearRows() override;
     void setStatusText(const QString& text) override;
     void setBusy(bool busy) override;
@@ -38,6 +39,7 @@ public:
     int rowCount() const override;
     QString rowText(int row) const override;
     QString rowCell(int row, int cell) const override;
+    QString rowValue(int row) const override;
     QString statusText() const override;
 
     // The command of a button key, as the menus, the toolbar and the shortcuts choose it.

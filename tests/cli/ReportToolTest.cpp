@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -274,6 +277,113 @@ TEST(ReportTool, ReadsTheNewerFilesByTheirExtensionInAnyLetterCase) {
         EXPECT_TRUE(run.out.contains(c.line)) << c.copy.toStdString() << "\n" << run.out.toStdString();
         EXPECT_TRUE(run.out.contains("    Operating System                   Windows")) << c.copy.toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+const QStringList AllExamples = {EXAMPLES_DIR "/contoso-vantage.3dr", EXAMPLES_DIR "/contoso-vantage.pcr",
+                                 EXAMPLES_DIR "/contoso-timespy.3dmark-result",
+                                 EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result"};
+
+// The report line of a result as the text report lays it out.
+QByteArray ReportLine(const QString& name, const QString& text, const QString& unit) {
+    return (QString("    " + name).left(36).leftJustified(39) + text.leftJustified(20) + unit + "\r\n").toUtf8();
+}
+
+TEST(ReportToolJson, IsValidAndHoldsWhatTheTextReportShowsForEveryKind) {
+    QTemporaryDir dir;
+    const ToolRun run = RunTool(QStringList{"--format=json", "-o", dir.filePath("all.json")} + AllExamples);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    QProcess check;
+    check.start("python3", {"-m", "json.tool", dir.filePath("all.json")});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+
+    const QJsonArray files = QJsonDocument::fromJson(ReadFile(dir.filePath("all.json"))).array();
+    ASSERT_EQ(files.size(), AllExamples.size());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QJsonObject file = files[i].toObject();
+        EXPECT_EQ(file["file"].toString(), AllExamples[i]);
+        const QByteArray report = RunTool({AllExamples[i]}).out;
+        EXPECT_TRUE(report.contains("Application                        " +
+                                    file["summary"].toObject()["Application"].toString().toUtf8()));
+        int rows = 0;
+        for (const QJsonValue& group : file["groups"].toArray()) {
+            EXPECT_TRUE(report.contains("< " + group.toObject()["name"].toString().toUtf8() + " >"));
+            for (const QJsonValue& value : group.toObject()["rows"].toArray()) {
+                const QJsonObject row = value.toObject();
+                EXPECT_TRUE(report.contains(ReportLine(row["name"].toString(), row["text"].toString(), row["unit"].toString())))
+                    << AllExamples[i].toStdString() << ": " << ReportLine(row["name"].toString(), row["text"].toString(), row["unit"].toString()).toStdString();
+                ++rows;
+            }
+        }
+        EXPECT_GT(rows, 3) << AllExamples[i].toStdString();
+    }
+}
+
+TEST(ReportToolCsv, AFileThatFailsAmongGoodOnesIsReportedAndTheOthersWritten) {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("broken.3dr"), "not an archive");
+    const ToolRun run = RunTool({"--format=csv", AllExamples[0], dir.filePath("broken.3dr"), AllExamples[2],
+                                 dir.filePath("missing.pcr")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("Unable to open broken.3dr\n")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Unable to open missing.pcr\n")) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.split('\n');
+    EXPECT_TRUE(run.out.startsWith("file,application,"));
+    EXPECT_EQ(run.out.count(AllExamples[0].toUtf8() + ","), 14);
+    EXPECT_EQ(run.out.count(AllExamples[2].toUtf8() + ","), 6);
+    EXPECT_FALSE(run.out.contains("broken.3dr"));
+    // Rows come in the order of the arguments.
+    EXPECT_LT(run.out.indexOf(AllExamples[0].toUtf8()), run.out.indexOf(AllExamples[2].toUtf8()));
+}
+
+TEST(ReportToolCsv, FilesWithOneBaseNameInOneRunEachGiveTheirOwnRows) {
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < 8; ++i) {
+        QDir(dir.path()).mkpath(QString::number(i));
+        files << dir.filePath(QString::number(i) + "/run1.3dr");
+        QString systemInfo = FullSystemInfo();
+        systemInfo.replace("Contoso Computers", "Machine" + QString::number(i));
+        resultgen::WriteZip(files.last(), {{"SI.xml", systemInfo.toUtf8()},
+                                          {"Result.xml", resultgen::GeneratedResultXml(200 + 100 * i)}});
+    }
+    const ToolRun run = RunTool(QStringList{"--format=csv", "--jobs=4"} + files);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray prefix = files[i].toUtf8() + ",3DMark06 1.1.0,Machine" + QByteArray::number(i) + " ";
+        EXPECT_EQ(run.out.count(prefix), 200 + 100 * i) << i;
+    }
+    EXPECT_EQ(run.out.count("\r\n"), 1 + 8 * 200 + 100 * 28);
+    EXPECT_TRUE(FolderEntries(TempFolder()).isEmpty());
+}
+
+TEST(ReportToolText, SeveralFilesGiveTheirReportsOneAfterTheOther) {
+    const ToolRun run = RunTool({"--format=text", AllExamples[1], AllExamples[3]});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.count("<<< System Information >>>"), 2);
+    EXPECT_LT(run.out.indexOf("PCMark Score"), run.out.indexOf("3DMark 11 Performance"));
+}
+
+TEST(ReportToolOptions, WrongOnesAreUsageErrorsAndVersionAnswers) {
+    for (const QStringList& args : {QStringList{"--format=xml", AllExamples[0]}, QStringList{"-o"},
+                                    QStringList{"--format=csv"}, QStringList{"--jobs=0", AllExamples[0]},
+                                    QStringList{"--colour", AllExamples[0]}}) {
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith("Usage:"));
+    }
+    const ToolRun version = RunTool({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tallyview-report 1.0.0\n");
+    // The old form keeps writing the text report, whatever the output's name.
+    QTemporaryDir dir;
+    EXPECT_EQ(RunTool({AllExamples[0], dir.filePath("report.csv")}).status, 0);
+    EXPECT_TRUE(ReadFile(dir.filePath("report.csv")).contains("<<< System Information >>>"));
 }
 
 }  // namespace

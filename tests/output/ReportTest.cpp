@@ -247,13 +247,30 @@ TEST_F(Export, TheDialogProposesTheDocumentNameAndTheReportIsOpened) {
     ASSERT_EQ(m_prompts.dialogs.size(), 1u);
     EXPECT_EQ(m_prompts.dialogs[0].kind, Prompts::FileDialogRequest::Kind::Save);
     EXPECT_EQ(m_prompts.dialogs[0].title, "Export");
-    EXPECT_EQ(m_prompts.dialogs[0].filter, "Text Documents (*.txt)|*.txt");
+    EXPECT_EQ(m_prompts.dialogs[0].filter, "Text Documents (*.txt)|*.txt|CSV (*.csv)|*.csv|JSON (*.json)|*.json");
     EXPECT_EQ(m_prompts.dialogs[0].defaultName, "run1");
     EXPECT_EQ(m_prompts.dialogs[0].defaultSuffix, "txt");
     EXPECT_TRUE(QFileInfo::exists(Path("run1.txt")));
     ASSERT_EQ(m_launcher.starts.size(), 1u);
     EXPECT_EQ(m_launcher.starts[0].program, "xdg-open");
     EXPECT_EQ(m_launcher.starts[0].args, QStringList{Path("run1.txt")});
+}
+
+// The name chosen (its extension, given by the filter chosen or typed) decides the format.
+TEST_F(Export, WritesCsvOrJsonByTheExtensionChosen) {
+    MemoryDocument doc = Sample();
+    doc.setStatusText("/results/run1.3dr");
+    m_prompts.dialogAnswers = {Path("run1.csv"), Path("run1.JSON")};
+    ASSERT_TRUE(mAppWriteMark::ExportResult("", doc));
+    ASSERT_TRUE(mAppWriteMark::ExportResult("", doc));
+    const QByteArray csv = ReadFile(Path("run1.csv"));
+    EXPECT_TRUE(csv.startsWith("file,application,system model,")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("/results/run1.3dr,")) << csv.toStdString();
+    const QByteArray json = ReadFile(Path("run1.JSON"));
+    EXPECT_TRUE(json.startsWith("[\n    {")) << json.toStdString();
+    EXPECT_TRUE(json.contains("\"file\": \"/results/run1.3dr\""));
+    ASSERT_EQ(m_launcher.starts.size(), 2u);
+    EXPECT_EQ(m_launcher.starts[1].args, QStringList{Path("run1.JSON")});
 }
 
 TEST_F(Export, CancellingTheDialogWritesAndOpensNothing) {
