@@ -47,13 +47,14 @@ QString DialogPrompts::fileDialog(const Prompts::FileDialogRequest& request) {
     dialog.setDefaultSuffix(request.defaultSuffix);
     // A name typed without an extension gets the one of the filter chosen.
     if (request.kind == Prompts::FileDialogRequest::Kind::Save) {
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters, request](const QString& chosen) {
-            const qsizetype at = filters.indexOf(chosen);
-            const QStringList parts = request.filter.split(u'|');
-            if (at >= 0 && 2 * at + 1 < parts.size()) {
-                const QString pattern = parts[2 * at + 1].section(u';', 0, 0);
-                if (pattern.startsWith(QLatin1String("*."))) dialog.setDefaultSuffix(pattern.mid(2));
-            }
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+            const qsizetype star = chosen.indexOf(QLatin1String("*."));
+            if (star < 0) return;
+            qsizetype end = star + 2;
+            while (end < chosen.size() && (chosen.at(end).isLetterOrNumber() || chosen.at(end) == u'-' ||
+                                           chosen.at(end) == u'_'))
+                ++end;
+            if (end > star + 2) dialog.setDefaultSuffix(chosen.mid(star + 2, end - star - 2));
         });
     }
     if (request.kind == Prompts::FileDialogRequest::Kind::Open) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -90,6 +91,38 @@ TEST(DialogPrompts, TheSaveDialogProposesTheNameAndAddsTheSuffix) {
         QMetaObject::invokeMethod(dialog, "accept");
     });
     EXPECT_EQ(prompts.fileDialog(save), dir.filePath("report.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+// A name typed without an extension gets the one of the filter chosen.
+TEST(DialogPrompts, TheSaveDialogAddsTheSuffixOfTheFilterChosen) {
+    QTemporaryDir dir;
+    DialogPrompts prompts;
+    Prompts::FileDialogRequest save;
+    save.kind = Prompts::FileDialogRequest::Kind::Save;
+    save.title = "Export";
+    save.filter = "Text Documents (*.txt)|*.txt|CSV (*.csv)|*.csv|JSON (*.json)|*.json";
+    save.defaultName = "run1";
+    save.defaultSuffix = "txt";
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        ASSERT_EQ(types->count(), 3);
+        // What a click on the second type does.
+        types->setCurrentIndex(1);
+        emit types->activated(1);
+        emit types->textActivated(types->itemText(1));
+        EXPECT_EQ(dialog->defaultSuffix(), "csv");
+        dialog->setDirectory(dir.path());
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText("results");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(prompts.fileDialog(save), dir.filePath("results.csv"));
 }
 
 }  // namespace
