@@ -130,9 +130,12 @@ int RunSingle(const QString& path, const std::optional<QString>& output, std::FI
     }
     if (!mAppReadMark::LoadResultFile(path, document)) return 1;
     if (output) return mAppWriteMark::ExportResult(*output, document) ? 0 : 1;
-    const QByteArray report = mAppWriteMark::EncodeReport(
-        mAppWriteMark::BuildReport(document, QDateTime::currentDateTime()));
-    if (!WriteAll(out, report)) {
+    // Written as it is made: a long report is never held whole.
+    const bool written = mAppWriteMark::WriteEncodedReport(
+        document, QDateTime::currentDateTime(), [out](const QByteArray& bytes) {
+            return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out) == size_t(bytes.size());
+        });
+    if (!written || std::fflush(out) != 0) {
         Prompts::ShowWarning(QStringLiteral("The report could not be written to standard output."));
         return 1;
     }

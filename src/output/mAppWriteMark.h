@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
+
+#include <functional>
 
 namespace mAppWriteMark {
 
@@ -14,6 +17,18 @@ namespace mAppWriteMark {
 // time ("de_DE.UTF-8"); empty, the process's LC_TIME.
 QString BuildReport(const ShownDocument& document, const QDateTime& now,
                     const QByteArray& timeLocale = {});
+
+// Where a report goes a piece at a time; answers false to stop it.
+using ReportSink = std::function<bool(QStringView piece)>;
+
+// The same report handed to sink a piece at a time (never held whole); answers false when the
+// sink refused a piece.
+bool WriteReport(const ShownDocument& document, const QDateTime& now, const ReportSink& sink,
+                 const QByteArray& timeLocale = {});
+
+// The report in the locale's encoding, written a piece at a time; answers false when write did.
+bool WriteEncodedReport(const ShownDocument& document, const QDateTime& now,
+                        const std::function<bool(const QByteArray&)>& write);
 
 // The report as the bytes of a file: the locale's encoding, no byte-order mark.
 QByteArray EncodeReport(const QString& report);

@@ -3,6 +3,7 @@
 #include "mFileObj.h"
 #include "mShellObj.h"
 #include "mSystemFolder.h"
+#include "ReadError.h"
 #include "mUnZip.h"
 
 #include <QDir>
@@ -46,7 +47,10 @@ bool ExtractResultFile(DocumentState& state, bool resultsOptional) {
     state.ExtractFolder = temp + FolderNameFor(state.DocumentPath);
     // What an earlier, failed read of this base name left must not pass for this file's.
     RemoveExtractFolder(state);
-    if (mUnZip::Unzip(state.DocumentPath, QString(), state.ExtractFolder) > 0) return false;
+    const int unzipped = mUnZip::Unzip(state.DocumentPath, QString(), state.ExtractFolder);
+    // An archive over the limits (a few kilobytes that would unpack to gigabytes) is said so.
+    if (unzipped == mUnZip::PK_BADERR) throw ReadError(mUnZip::CollectedMessages().trimmed());
+    if (unzipped > 0) return false;
     state.ResultXmlPath = MemberPath(state.ExtractFolder, QStringLiteral("Result.xml"));
     state.SystemInfoXmlPath = MemberPath(state.ExtractFolder, QStringLiteral("SI.xml"));
     return resultsOptional || mFileObj::FileExists(state.ResultXmlPath, false);

@@ -9,7 +9,9 @@ namespace mAppReadMark {
 // ExtractFolder; on success also ResultXmlPath and SystemInfoXmlPath (the members Result.xml
 // and SI.xml, found in any letter case). Answers true when the archive was unpacked and, unless
 // resultsOptional, holds Result.xml. An unusable temporary folder answers false and
-// clears ExtractFolder. Throws ReadError when the ZIP library cannot be used.
+// clears ExtractFolder. Throws ReadError when the ZIP library cannot be used, and when the
+// archive is over the limits (an XML member over 32 MB, too many entries or bytes) with what
+// is wrong.
 bool ExtractResultFile(DocumentState& state, bool resultsOptional = false);
 
 // The member of that name in the extraction folder, found in any letter case (exact first);

@@ -2,33 +2,41 @@
 
 #include <algorithm>
 #include <cstring>
+
+#include <QStringEncoder>
 #include <stdexcept>
 
 namespace {
 
-constexpr std::uint32_t BlockChars = 256 * 1024;
+constexpr int PlaceBits = 20;
+constexpr std::uint32_t BlockBytes = std::uint32_t(1) << PlaceBits;
 
 }  // namespace
 
 RowTable::Span RowTable::Store(const QString& text) {
-    const auto length = std::uint32_t(text.size());
-    if (length == 0) return {};
-    if (m_blocks.empty() || m_blockSizes.back() - m_used < length) {
-        const std::uint32_t size = std::max(BlockChars, length);
-        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
+    if (text.isEmpty()) return {};
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const auto room = std::uint64_t(utf8.requiredSpace(text.size()));
+    if (room > 0xFFFFFFFFu || m_blocks.size() >= (std::size_t(1) << (32 - PlaceBits)))
+        throw std::length_error("the rows do not fit");
+    if (m_blocks.empty() || m_blockSizes.back() - m_used < room) {
+        const auto size = std::uint32_t(std::max<std::uint64_t>(BlockBytes, room));
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
         m_blockSizes.push_back(size);
         m_used = 0;
     }
-    const Span span{std::uint32_t(m_blocks.size() - 1), m_used, length};
-    std::memcpy(m_blocks.back().get() + m_used, text.utf16(), length * sizeof(char16_t));
-    m_used += length;
+    char* start = m_blocks.back().get() + m_used;
+    const char* end = utf8.appendToBuffer(start, text);
+    const Span span{(std::uint32_t(m_blocks.size() - 1) << PlaceBits) | m_used, std::uint32_t(end - start)};
+    // A block of its own (longer than the usual) is full at once.
+    m_used = m_blockSizes.back() > BlockBytes ? m_blockSizes.back() : m_used + span.length;
     return span;
 }
 
 QString RowTable::Text(const Span& span) const {
     if (span.length == 0) return {};
-    return QString(reinterpret_cast<const QChar*>(m_blocks[span.block].get() + span.start),
-                   qsizetype(span.length));
+    const char* block = m_blocks[span.where >> PlaceBits].get();
+    return QString::fromUtf8(block + (span.where & (BlockBytes - 1)), qsizetype(span.length));
 }
 
 RowTable::Row& RowTable::At(int row) {

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-// The rows of a results list held compactly: every text lives in a few large blocks of
-// UTF-16, each row is a handful of offsets. A result file of many thousands of results costs
-// little more than its texts, and growing never copies what is already there.
+// The rows of a results list held compactly: every text lives in a few large blocks of UTF-8,
+// each row is a handful of offsets. A result file of many thousands of results costs little
+// more than its texts, and growing never copies what is already there.
 class RowTable final : public RowWriter {
 public:
     RowTable() = default;
@@ -36,9 +36,10 @@ public:
     void CopyTo(RowWriter& writer) const;
 
 private:
+    // Where a text lies: its block (high bits) and place in it (low bits), and its length in
+    // bytes. A text longer than a block gets a block of its own.
     struct Span {
-        std::uint32_t block = 0;
-        std::uint32_t start = 0;
+        std::uint32_t where = 0;
         std::uint32_t length = 0;
     };
     struct Row {
@@ -51,7 +52,7 @@ private:
     Row& At(int row);
 
     std::deque<Row> m_rows;
-    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
     std::vector<std::uint32_t> m_blockSizes;
     std::uint32_t m_used = 0;  // in the last block
 };

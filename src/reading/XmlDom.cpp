@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <iconv.h>
@@ -304,11 +305,25 @@ XmlDocument::XmlDocument() : m_tree(std::make_unique<XmlTree>()) {}
 
 XmlDocument::~XmlDocument() = default;
 
+namespace {
+
+// Running out of memory is a read error of its own, never an empty document.
+template <typename Work>
+bool TellingLackOfMemory(const QString& path, Work&& work) {
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        throw ReadError(QStringLiteral("There is not enough memory to read %1.").arg(QFileInfo(path).fileName()));
+    }
+}
+
+}  // namespace
+
 bool XmlDocument::Load(const QString& path) {
     m_tree->Clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    return BuildFromFile(file, *m_tree, nullptr, nullptr);
+    return TellingLackOfMemory(path, [&] { return BuildFromFile(file, *m_tree, nullptr, nullptr); });
 }
 
 bool XmlDocument::LoadBytes(const QByteArray& bytes) {
@@ -333,7 +348,7 @@ bool XmlDocument::ReadElements(const QString& path, const char* name,
     XmlDocument scratch;
     const std::function<void()> handOut = [&] { each(scratch); };
     const std::string_view subtreeName(name);
-    return BuildFromFile(file, *scratch.m_tree, &subtreeName, &handOut);
+    return TellingLackOfMemory(path, [&] { return BuildFromFile(file, *scratch.m_tree, &subtreeName, &handOut); });
 }
 
 bool XmlDocument::IsEmpty() const { return !m_tree->HasRoot(); }

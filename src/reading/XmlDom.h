@@ -93,8 +93,9 @@ public:
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
 
-    // Replaces the content; answers whether the file was read and well-formed. Throws
-    // std::bad_alloc when memory runs out.
+    // Replaces the content; answers whether the file was read and well-formed. Running out of
+    // memory throws ReadError ("There is not enough memory to read Result.xml."); LoadBytes
+    // throws std::bad_alloc then.
     bool Load(const QString& path);
     bool LoadBytes(const QByteArray& bytes);
     bool IsEmpty() const;
@@ -105,7 +106,7 @@ public:
     // name. Answers whether the file was read and well-formed; when it was not, the elements
     // handed out before the fault was found are not taken back (a caller that must not show
     // them keeps them aside until then). What `each` throws ends the handing out, and is thrown
-    // again once the whole file proved well-formed. Throws std::bad_alloc when memory runs out.
+    // again once the whole file proved well-formed. Running out of memory throws ReadError.
     static bool ReadElements(const QString& path, const char* name,
                              const std::function<void(const XmlDocument&)>& each);
 

@@ -166,6 +166,14 @@ int Unzip(const QString& archivePath, const QString& member, const QString& targ
             warned = true;
             continue;
         }
+        if (bare.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) && st.size > options.maxXmlMemberBytes) {
+            Collect(QStringLiteral("%1 would unpack to %2 MB, more than the %3 MB an XML document of a result "
+                                   "file may have.")
+                        .arg(bare)
+                        .arg(QString::number(double(st.size) / 1048576.0, 'f', 1))
+                        .arg(options.maxXmlMemberBytes >> 20));
+            return PK_BADERR;
+        }
         total += st.size;
         if (total > options.maxTotalBytes) {
             Collect(QStringLiteral("%1: unpacks to more than %2 bytes")

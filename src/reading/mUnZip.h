@@ -12,7 +12,8 @@ enum ReturnCode {
     PK_WARN = 1,     // a member was passed over (a name that cannot be a file name, an existing
                      // file that may not be replaced)
     PK_ERR = 2,      // a damaged member: bad data, bad checksum, not the size it declares
-    PK_BADERR = 3,   // more entries or more bytes than an archive may hold
+    PK_BADERR = 3,   // more entries or more bytes than an archive may hold, or an XML member
+                     // larger than a result file's XML can be
     PK_NOZIP = 9,    // missing, unreadable, or not a ZIP archive
     PK_FIND = 11,    // the member asked for is not in the archive
     PK_DISK = 50,    // the target folder or a file in it cannot be written
@@ -23,6 +24,9 @@ struct Options {
     bool overwrite = true;                        // replace files of the same name
     quint64 maxTotalBytes = quint64(1) << 30;     // never write more than this in all
     quint64 maxEntries = 100000;                  // refuse archives with more entries
+    // No XML document of a result file comes near this (the largest seen are 4 MB); a member
+    // named *.xml that would unpack to more is refused before anything is written.
+    quint64 maxXmlMemberBytes = quint64(32) << 20;
 };
 
 // Writes every member (or only `member`, when not empty) of archive into target, each under

@@ -387,3 +387,38 @@ TEST(ReportToolOptions, WrongOnesAreUsageErrorsAndVersionAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A small archive whose results document would inflate to 64 MiB of <a/>: refused before
+// anything is unpacked, with its reason, in little memory.
+TEST(ReportTool, AnXmlMemberTooLargeForAResultFileIsRefused) {
+    QTemporaryDir dir;
+    const QString bomb = dir.filePath("bomb.3dr");
+    // Made by another process, so that this one stays small: the tool starts as a copy of it.
+    WriteFile(dir.filePath("SI.xml"), FullSystemInfo().toUtf8());
+    QProcess make;
+    make.start("python3", {"-c",
+                           "import sys, zipfile\n"
+                           "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                           "    z.write(sys.argv[2], 'SI.xml')\n"
+                           "    with z.open('Result.xml', 'w') as r:\n"
+                           "        r.write(b'<r>')\n"
+                           "        for _ in range(1024): r.write(b'<a/>' * 16384)\n"
+                           "        r.write(b'</r>')\n",
+                           bomb, dir.filePath("SI.xml")});
+    ASSERT_TRUE(make.waitForFinished(120000));
+    ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+    EXPECT_LT(QFileInfo(bomb).size(), 1024 * 1024);
+    const ToolRun run = RunTool({bomb});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Result.xml would unpack to 64.0 MB, more than the 32 MB an XML document of a result file "
+                       "may have.\nUnable to open bomb.3dr\n");
+    EXPECT_TRUE(run.out.isEmpty());
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    EXPECT_LT(children.ru_maxrss, 100 * 1024) << "peak KiB of the tool";
+    EXPECT_FALSE(QFileInfo::exists(TempFolder() + "bomb"));
+}
+
+}  // namespace

@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +280,42 @@ TEST(XmlDocument, DeeplyNestedDocumentsDoNotExhaustTheStack) {
     ASSERT_TRUE(document.LoadBytes(xml));
     EXPECT_EQ(document.SelectSingleNode("e").Text(), "deep");
     EXPECT_EQ(document.ElementsByName("e").size(), size_t(Depth));
+}
+
+}  // namespace
+
+namespace {
+
+// Out of memory is a read error with its own message, never an empty document. The document
+// is read in a child process whose address space is limited.
+TEST(XmlDocument, RunningOutOfMemoryIsAReadErrorOfItsOwn) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Result.xml");
+    WriteFile(path, "<r>" + QByteArray("<a/>").repeated(4 * 1024 * 1024) + "</r>");
+    const pid_t child = fork();
+    if (child == 0) {
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        // Some room above what the process holds now, far less than four million nodes need.
+        std::FILE* status = std::fopen("/proc/self/statm", "r");
+        unsigned long pages = 0;
+        if (!status || std::fscanf(status, "%lu", &pages) != 1) _exit(3);
+        limit.rlim_cur = pages * 4096 + 96 * 1024 * 1024;
+        setrlimit(RLIMIT_AS, &limit);
+        XmlDocument document;
+        try {
+            document.Load(path);
+        } catch (const ReadError& error) {
+            _exit(error.description() == "There is not enough memory to read Result.xml." ? 0 : 4);
+        } catch (...) {
+            _exit(5);
+        }
+        _exit(6);  // read without running out, or given back empty
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "RowTable.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(RowTable, KeepsEveryTextOfManyRowsAndLongOnes) {
+    RowTable table;
+    const QString longText = QString(3 * 1024 * 1024, u'\u00E9');  // 6 MB of UTF-8: a block of its own
+    for (int i = 0; i < 50000; ++i) {
+        const int row = table.appendRow(QStringLiteral("   Test %1 \u20AC").arg(i));
+        ASSERT_EQ(row, i);
+        table.setRowCell(row, 1, QString::number(i * 1.5, 'f', 1));
+        if (i % 7 == 0) table.setRowCell(row, 2, i == 7 ? longText : QStringLiteral("FPS"));
+        table.setRowCell(row, 3, QStringLiteral("OK"));
+        table.setRowValue(row, QString::number(i));
+        if (i % 10 == 0) table.setRowForeColor(row, OleColors::Blue);
+    }
+    EXPECT_EQ(table.rowCount(), 50000);
+    for (const int i : {0, 7, 8, 12345, 49999}) {
+        EXPECT_EQ(table.rowText(i), QStringLiteral("   Test %1 \u20AC").arg(i));
+        EXPECT_EQ(table.rowCell(i, 1), QString::number(i * 1.5, 'f', 1));
+        EXPECT_EQ(table.rowCell(i, 2), i == 7 ? longText : i % 7 == 0 ? QStringLiteral("FPS") : QString());
+        EXPECT_EQ(table.rowValue(i), QString::number(i));
+        EXPECT_EQ(table.rowForeColor(i), i % 10 == 0 ? OleColors::Blue : OleColors::Default);
+    }
+    // A cell set again shows its last text.
+    table.setRowCell(3, 1, QStringLiteral("again"));
+    EXPECT_EQ(table.rowCell(3, 1), "again");
+    EXPECT_THROW(table.setRowCell(50000, 1, "x"), std::out_of_range);
+    EXPECT_THROW(table.setRowCell(0, 4, "x"), std::out_of_range);
+    EXPECT_EQ(table.rowText(-1), "");
+    table.clear();
+    EXPECT_EQ(table.rowCount(), 0);
+}
+
+}  // namespace
