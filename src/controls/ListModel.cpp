@@ -1,5 +1,6 @@
 #include "ListModel.h"
 
+#include "ControlError.h"
 #include "OleColorQt.h"
 
 #include <QAbstractItemView>
@@ -73,10 +74,67 @@ const ListGroup* ListModel::GroupOfDisplay(int displayRow) const {
 
 // ---- changes ----
 
+QString ListModel::KeyOf(const pcListItem* row) {
+    return row->autoKey ? QStringLiteral("C") + QString::number(row->id) : row->key;
+}
+
+pcListItem* ListModel::RowByKey(const QString& key) const {
+    const QString folded = Fold(key);
+    if (pcListItem* row = rowKeys.value(folded, nullptr)) return row;
+    // "C" and digits: the automatic key of that row, when it still has it.
+    if (folded.size() < 2 || folded.front() != u'c') return nullptr;
+    bool number = false;
+    const qint64 id = folded.mid(1).toLongLong(&number);
+    if (!number || QString::number(id) != folded.mid(1)) return nullptr;
+    pcListItem* row = rowsById.value(id, nullptr);
+    return row && row->autoKey ? row : nullptr;
+}
+
+void ListModel::SetKey(pcListItem* row, const QString& key) {
+    if (Fold(key) == Fold(KeyOf(row))) {
+        if (!row->autoKey) row->key = key;
+        return;
+    }
+    if (!key.isEmpty() && RowByKey(key)) throw ControlError(ControlError::KeyAlreadyUsed);
+    if (!row->autoKey && !row->key.isEmpty()) rowKeys.remove(Fold(row->key));
+    row->autoKey = false;
+    row->key = key;
+    if (!key.isEmpty()) rowKeys.insert(Fold(key), row);
+}
+
+void ListModel::AppendRows(int count, const std::function<void(int index, pcListItem& row)>& fill) {
+    if (count <= 0) return;
+    const int first = RowCount();
+    const size_t cells = columns.size() > 1 ? columns.size() - 1 : 0;
+    const bool grouped = Grouped();
+    if (grouped)
+        beginResetModel();
+    else
+        beginInsertRows(QModelIndex(), first, first + count - 1);
+    rows.reserve(rows.size() + size_t(count));
+    rowsById.reserve(rowsById.size() + count);
+    for (int i = 0; i < count; ++i) {
+        auto row = std::make_unique<pcListItem>();
+        row->id = ListView::NextRowId();
+        row->autoKey = true;
+        row->position = first + i;
+        fill(i, *row);
+        row->cells.resize(cells);
+        rowsById.insert(row->id, row.get());
+        rows.push_back(std::move(row));
+    }
+    if (grouped) {
+        RebuildDisplay();
+        endResetModel();
+    } else {
+        endInsertRows();
+    }
+}
+
 void ListModel::InsertRow(int position, std::unique_ptr<pcListItem> row) {
     pcListItem* raw = row.get();
     rowsById.insert(raw->id, raw);
-    if (!raw->key.isEmpty()) rowKeys.insert(Fold(raw->key), raw);
+    if (!raw->autoKey && !raw->key.isEmpty()) rowKeys.insert(Fold(raw->key), raw);
     raw->cells.resize(columns.size() > 1 ? columns.size() - 1 : 0);
     if (Grouped()) {
         beginResetModel();
@@ -100,7 +158,7 @@ void ListModel::RemoveRow(int position) {
     else
         beginRemoveRows(QModelIndex(), position, position);
     rowsById.remove(row->id);
-    if (!row->key.isEmpty()) rowKeys.remove(Fold(row->key));
+    if (!row->autoKey && !row->key.isEmpty()) rowKeys.remove(Fold(row->key));
     rows.erase(rows.begin() + position);
     Renumber(position);
     if (grouped) {
@@ -113,9 +171,10 @@ void ListModel::RemoveRow(int position) {
 
 void ListModel::ClearRows() {
     beginResetModel();
-    rows.clear();
-    rowsById.clear();
-    rowKeys.clear();
+    // Swapped out, so that the memory of a long list goes at once.
+    std::vector<std::unique_ptr<pcListItem>>().swap(rows);
+    rowsById = {};
+    rowKeys = {};
     RebuildDisplay();
     endResetModel();
 }

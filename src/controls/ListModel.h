@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStyledItemDelegate>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,16 @@ public:
     static QString Fold(const QString& key) { return key.toCaseFolded(); }
 
     pcListItem* RowAt(int position) const { return rows[size_t(position)].get(); }
+
+    // Keys of rows: an automatic key ("C" and the row's id) is not stored but made when asked
+    // for, and found by its id.
+    static QString KeyOf(const pcListItem* row);
+    pcListItem* RowByKey(const QString& key) const;
+    void SetKey(pcListItem* row, const QString& key);  // throws KeyAlreadyUsed
+
+    // Appends count rows at the end in one change; fill sets each row up (its id and automatic
+    // key are given).
+    void AppendRows(int count, const std::function<void(int index, pcListItem& row)>& fill);
     int RowCount() const { return int(rows.size()); }
     int ColumnIndexOf(qint64 id) const;
     int GroupIndexOf(qint64 id) const;

@@ -53,6 +53,10 @@ int VbShift(Qt::KeyboardModifiers modifiers) { return VirtualKeys::ModifierState
 
 qint64 ListView::NextRowId() { return ++g_rowIds; }
 
+void ListView::AppendRows(int count, const std::function<void(int index, pcListItem& row)>& fill) {
+    m_model->AppendRows(count, fill);
+}
+
 qint64 ListView::NextColumnId() { return ++g_columnIds; }
 
 QString ListView::DragMimeType() { return QStringLiteral("application/x-tallyview-listview-rows"); }
@@ -863,10 +867,10 @@ cListItem cListItems::Add(const std::optional<VIndex>& Index, const std::optiona
     auto row = std::make_unique<pcListItem>();
     row->id = ListView::NextRowId();
     if (Key && !Key->isEmpty()) {
-        if (model->rowKeys.contains(ListModel::Fold(*Key))) throw ControlError(ControlError::KeyAlreadyUsed);
+        if (model->RowByKey(*Key)) throw ControlError(ControlError::KeyAlreadyUsed);
         row->key = *Key;
     } else {
-        row->key = QStringLiteral("C") + QString::number(row->id);
+        row->autoKey = true;
     }
     qint64 position = model->RowCount() + 1;
     if (Index) {
@@ -892,7 +896,7 @@ pcListItem* FindRow(ListModel* model, const VIndex& Index) {
         if (position < 1 || position > model->RowCount()) throw ControlError(ControlError::SubscriptOutOfRange);
         return model->RowAt(int(position - 1));
     }
-    pcListItem* row = model->rowKeys.value(ListModel::Fold(Index.Text()), nullptr);
+    pcListItem* row = model->RowByKey(Index.Text());
     if (!row) throw ControlError(ControlError::SubscriptOutOfRange);
     return row;
 }
@@ -1009,21 +1013,9 @@ void cListItem::setText(const QString& text) {
     m_control->m_model->RowChanged(row);
 }
 
-QString cListItem::Key() const { return Find()->key; }
+QString cListItem::Key() const { return ListModel::KeyOf(Find()); }
 
-void cListItem::setKey(const QString& key) {
-    pcListItem* row = Find();
-    ListModel* model = m_control->m_model;
-    const QString folded = ListModel::Fold(key);
-    if (folded == ListModel::Fold(row->key)) {
-        row->key = key;
-        return;
-    }
-    if (!key.isEmpty() && model->rowKeys.contains(folded)) throw ControlError(ControlError::KeyAlreadyUsed);
-    if (!row->key.isEmpty()) model->rowKeys.remove(ListModel::Fold(row->key));
-    row->key = key;
-    if (!key.isEmpty()) model->rowKeys.insert(folded, row);
-}
+void cListItem::setKey(const QString& key) { m_control->m_model->SetKey(Find(), key); }
 
 int cListItem::Index() const { return Find()->position + 1; }
 

@@ -29,7 +29,8 @@ class ListViewItemView;
 // The data of one row, owned by its control.
 struct pcListItem {
     qint64 id = 0;
-    QString key;
+    QString key;           // empty with autoKey: the key is "C" and the id, made when asked for
+    bool autoKey = false;
     QString text;
     std::vector<QString> cells;      // sub-items 1.. (column 2 onwards)
     std::vector<int> cellIcons;      // image index per sub-item, -1 for none
@@ -507,6 +508,10 @@ public:
     // Applies every setting in the order the control has always applied them when sited.
     void ApplySettings();
     const ListViewSettings& Settings() const { return m_settings; }
+
+    // Appends count rows with automatic keys at the end in one change, each set up by fill:
+    // for lists of many thousands of rows, where adding them one by one would redraw each time.
+    void AppendRows(int count, const std::function<void(int index, pcListItem& row)>& fill);
 
     // Program-wide ID counters (rows and groups share one).
     static qint64 NextRowId();

@@ -108,6 +108,13 @@ QString VideoMemoryText(const XmlDocument& document, const QString& graphic) {
 
 }  // namespace
 
+const std::vector<std::string_view>& ModernSummarySources() {
+    static const std::vector<std::string_view> sources{
+        "Motherboard_Info", "Direct_Query_Info", "Memory_Info", "DirectDraw_Info",
+        "GPUZ_Info",        "CPUID_Info",        "Operating_System_Info"};
+    return sources;
+}
+
 QString CorrectedWindowsName(const QString& operatingSystem) {
     static const QRegularExpression build(QStringLiteral("\\((\\d+)\\.(\\d+)\\.(\\d+)"));
     const QRegularExpressionMatch match = build.match(operatingSystem);

@@ -5,10 +5,17 @@
 
 #include <QString>
 
+#include <string_view>
+#include <vector>
+
 // The summary of the newer result files (current 3DMark, 3DMark 11), whose system information
 // comes from SystemInfo 5.x. Every line takes the first of its sources that gives a text; a
 // missing element leaves its line empty and is never an error.
 namespace mAppReadMark {
+
+// The elements of SystemInfo 5.x the rules read, each with everything in it: the rest of a
+// document of megabytes need not be kept.
+const std::vector<std::string_view>& ModernSummarySources();
 
 // Fills System Model, Processor, Physical Memory, Graphic, Video Memory and Operating System
 // from a SystemInfo 5.x document (empty, or only <SystemInfo/>, leaves them empty).

@@ -62,7 +62,7 @@ bool ReadModern3DMarkResult(DocumentState& state, DocumentView& view) {
         {
             // Its memory goes before the results are read.
             XmlDocument systemInfo;
-            systemInfo.Load(state.SystemInfoXmlPath);
+            systemInfo.LoadParts(state.SystemInfoXmlPath, ModernSummarySources());
             ApplyModernSummaryRules(systemInfo, view);
         }
         XmlDocument runRecord;
@@ -78,7 +78,7 @@ bool Read3DMark11Result(DocumentState& state, DocumentView& view) {
     return ReadArchive(state, true, [&] {
         {
             XmlDocument systemInfo;
-            systemInfo.Load(state.SystemInfoXmlPath);
+            systemInfo.LoadParts(state.SystemInfoXmlPath, ModernSummarySources());
             ApplyModernSummaryRules(systemInfo, view);
         }
         XmlDocument results;

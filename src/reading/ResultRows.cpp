@@ -5,7 +5,10 @@
 #include "RowTable.h"
 #include "mNumberFormat.h"
 
+#include <condition_variable>
 #include <exception>
+#include <mutex>
+#include <thread>
 
 namespace mAppReadMark {
 namespace {
@@ -35,50 +38,50 @@ QString GroupHeaderText(const QString& key) {
 
 void AppendResultLine(const XmlNode& result, RowWriter& view) {
     using namespace NumberReading;
-    const std::string name = result.ChildNode(0).TextUtf8();
-    const std::string_view test = AfterFirstBlank(std::string_view(name));
-    QString text(3, u' ');
-    text += QString::fromUtf8(test.data(), qsizetype(test.size()));
+    std::string scratch;
+    const std::string_view test = AfterFirstBlank(result.ChildNode(0).TextView(scratch));
+    QString text = QString::fromUtf8(test.data(), qsizetype(test.size()));
+    text.prepend(QLatin1String("   "));
     const int row = view.appendRow(text);
     const XmlNode value = result.ChildNode(1);
-    const double mantissa = ReadNumber(value.TextUtf8());
+    const double mantissa = ReadNumber(value.TextView(scratch));
     const double base = ReadNumber(value.Attribute("base").Utf8());
     const double exponent = ReadNumber(value.Attribute("exp").Utf8());
     const double scaled = ScaledValue(mantissa, base, exponent);
     view.setRowCell(row, 1, mNumberFormat::FormatNumber(scaled, 1));
     view.setRowValue(row, mNumberFormat::PlainNumber(scaled));
     view.setRowCell(row, 2, value.Attribute("unit").Text());
-    view.setRowCell(row, 3, result.ChildNode(2).TextUtf8() == "0" ? QStringLiteral("OK")
-                                                                  : QStringLiteral("N/A"));
+    static const QString Ok = QStringLiteral("OK"), NotAvailable = QStringLiteral("N/A");
+    view.setRowCell(row, 3, result.ChildNode(2).TextView(scratch) == "0" ? Ok : NotAvailable);
 }
 
 void ResultRowBuilder::Add(const XmlDocument& document) {
-    for (const XmlNode& result : document.ElementsByName("Result")) {
-        if (m_benchmark == Benchmark::ThreeDMark) {
-            std::string key = result.ChildNode(3).TextUtf8();
-            if (key != m_currentKey) {
-                m_currentKey = std::move(key);
-                const QString header = m_currentKey.empty()
-                                           ? MainResults
-                                           : GroupHeaderText(QString::fromStdString(m_currentKey));
-                if (!header.isEmpty()) AppendHeader(header, m_view);
-            }
-            AppendResultLine(result, m_view);
-            continue;
+    document.ForEachElement("Result", [this](const XmlNode& result) { AddResult(result); });
+}
+
+void ResultRowBuilder::AddResult(const XmlNode& result) {
+    if (m_benchmark == Benchmark::ThreeDMark) {
+        std::string scratch;
+        const std::string_view key = result.ChildNode(3).TextView(scratch);
+        if (key != m_currentKey) {
+            m_currentKey = key;
+            const QString header = m_currentKey.empty() ? MainResults
+                                                        : GroupHeaderText(QString::fromStdString(m_currentKey));
+            if (!header.isEmpty()) AppendHeader(header, m_view);
         }
-        // PCMark: only results directly under a PCMark element open a group; the others join it.
-        if (result.Parent().LocalName().contains(QLatin1String("PCMark"))) {
-            m_latest = result.ChildNode(3).Text() == QLatin1String("-1")
-                           ? QStringLiteral("-1")
-                           : result.ChildNode(0).Text();
-        }
-        if (m_latest != m_current) {
-            m_current = m_latest;
-            AppendHeader(GroupHeaderText(m_latest), m_view);
-        }
-        if (m_current == QLatin1String("-1") || result.ChildCount() < 5)
-            AppendResultLine(result, m_view);
+        AppendResultLine(result, m_view);
+        return;
     }
+    // PCMark: only results directly under a PCMark element open a group; the others join it.
+    if (result.Parent().LocalName().contains(QLatin1String("PCMark"))) {
+        m_latest = result.ChildNode(3).Text() == QLatin1String("-1") ? QStringLiteral("-1")
+                                                                     : result.ChildNode(0).Text();
+    }
+    if (m_latest != m_current) {
+        m_current = m_latest;
+        AppendHeader(GroupHeaderText(m_latest), m_view);
+    }
+    if (m_current == QLatin1String("-1") || result.ChildCount() < 5) AppendResultLine(result, m_view);
 }
 
 void BuildResultRows(const XmlDocument& document, Benchmark benchmark, RowWriter& view) {
@@ -86,18 +89,56 @@ void BuildResultRows(const XmlDocument& document, Benchmark benchmark, RowWriter
 }
 
 void ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view) {
-    // Rows wait aside until the document proved well-formed.
+    // The rows are built on a second thread while the parser goes on, a batch of results at a
+    // time; they wait aside until the document proved well-formed.
+    constexpr int Batch = 128;
     RowTable pending;
     ResultRowBuilder builder(benchmark, pending);
+    XmlDocument working;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool full = false;  // working holds a batch not yet built
+    bool done = false;
     std::exception_ptr rowError;
+    std::thread rows([&] {
+        for (;;) {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return full || done; });
+            if (!full) return;
+            lock.unlock();
+            if (!rowError) {
+                try {
+                    builder.Add(working);
+                } catch (...) {
+                    rowError = std::current_exception();
+                }
+            }
+            lock.lock();
+            full = false;
+            changed.notify_all();
+        }
+    });
+    const auto handOver = [&](XmlDocument& batch) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !full; });
+        working.Swap(batch);
+        full = true;
+        changed.notify_all();
+    };
     bool wellFormed = false;
+    std::exception_ptr readError;
     try {
-        wellFormed = XmlDocument::ReadElements(
-            path, "Result", [&](const XmlDocument& result) { builder.Add(result); });
-    } catch (const ReadError&) {
-        wellFormed = true;
-        rowError = std::current_exception();
+        wellFormed = XmlDocument::ReadElements(path, "Result", handOver, Batch);
+    } catch (...) {
+        readError = std::current_exception();
     }
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+        changed.notify_all();
+    }
+    rows.join();
+    if (readError) std::rethrow_exception(readError);
     if (!wellFormed) return;
     view.appendRows(std::move(pending));
     if (rowError) std::rethrow_exception(rowError);

@@ -28,6 +28,8 @@ public:
     void Add(const XmlDocument& document);
 
 private:
+    void AddResult(const XmlNode& result);
+
     Benchmark m_benchmark;
     RowWriter& m_view;
     std::string m_currentKey;  // 3DMark: the current group key, as UTF-8

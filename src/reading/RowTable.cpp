@@ -4,51 +4,73 @@
 #include <cstring>
 
 #include <QStringEncoder>
+#include <new>
+#include <utility>
 #include <stdexcept>
 
 namespace {
 
-constexpr int PlaceBits = 20;
+constexpr int PlaceBits = 21;
 constexpr std::uint32_t BlockBytes = std::uint32_t(1) << PlaceBits;
 
 }  // namespace
 
-RowTable::Span RowTable::Store(const QString& text) {
+RowTable::Span RowTable::Store(const QString& text, int slot) {
     if (text.isEmpty()) return {};
+    if (text == m_lastText[slot]) return m_lastSpan[slot];
     QStringEncoder utf8(QStringEncoder::Utf8);
     const auto room = std::uint64_t(utf8.requiredSpace(text.size()));
     if (room > 0xFFFFFFFFu || m_blocks.size() >= (std::size_t(1) << (32 - PlaceBits)))
         throw std::length_error("the rows do not fit");
-    if (m_blocks.empty() || m_blockSizes.back() - m_used < room) {
-        const auto size = std::uint32_t(std::max<std::uint64_t>(BlockBytes, room));
-        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
-        m_blockSizes.push_back(size);
+    if (m_blocks.empty() || m_blocks.back().size() - m_used < room) {
+        m_blocks.emplace_back(std::max<std::uint64_t>(BlockBytes, room));
         m_used = 0;
     }
-    char* start = m_blocks.back().get() + m_used;
+    char* start = m_blocks.back().data() + m_used;
     const char* end = utf8.appendToBuffer(start, text);
     const Span span{(std::uint32_t(m_blocks.size() - 1) << PlaceBits) | m_used, std::uint32_t(end - start)};
     // A block of its own (longer than the usual) is full at once.
-    m_used = m_blockSizes.back() > BlockBytes ? m_blockSizes.back() : m_used + span.length;
+    m_used = m_blocks.back().size() > BlockBytes ? std::uint32_t(m_blocks.back().size()) : m_used + span.length;
+    if (text.size() <= 16) {
+        m_lastText[slot] = text;
+        m_lastSpan[slot] = span;
+    }
     return span;
 }
 
 QString RowTable::Text(const Span& span) const {
     if (span.length == 0) return {};
-    const char* block = m_blocks[span.where >> PlaceBits].get();
+    const char* block = m_blocks[span.where >> PlaceBits].data();
     return QString::fromUtf8(block + (span.where & (BlockBytes - 1)), qsizetype(span.length));
+}
+
+RowTable& RowTable::operator=(RowTable&& other) noexcept {
+    if (this == &other) return *this;
+    m_rowChunks = std::move(other.m_rowChunks);
+    m_blocks = std::move(other.m_blocks);
+    m_rowCount = std::exchange(other.m_rowCount, 0);
+    m_used = std::exchange(other.m_used, 0);
+    for (int slot = 0; slot < 5; ++slot) {
+        m_lastText[slot] = std::exchange(other.m_lastText[slot], QString());
+        m_lastSpan[slot] = std::exchange(other.m_lastSpan[slot], Span{});
+    }
+    other.m_rowChunks.clear();
+    other.m_blocks.clear();
+    return *this;
 }
 
 RowTable::Row& RowTable::At(int row) {
     if (row < 0 || row >= rowCount()) throw std::out_of_range("no such row");
-    return m_rows[size_t(row)];
+    return *RowAt(row);
 }
 
 int RowTable::appendRow(const QString& text) {
     Row row;
-    row.texts[0] = Store(text);
-    m_rows.push_back(row);
-    return rowCount() - 1;
+    row.texts[0] = Store(text, 0);
+    if (std::size_t(m_rowCount) == m_rowChunks.size() * RowsPerChunk)
+        m_rowChunks.emplace_back(RowsPerChunk * sizeof(Row));
+    new (RowAt(m_rowCount)) Row(row);
+    return m_rowCount++;
 }
 
 void RowTable::setRowForeColor(int row, OleColor color) { At(row).foreColor = color; }
@@ -56,41 +78,45 @@ void RowTable::setRowForeColor(int row, OleColor color) { At(row).foreColor = co
 void RowTable::setRowCell(int row, int cell, const QString& text) {
     if (cell < 1 || cell > 3) throw std::out_of_range("no such cell");
     Row& r = At(row);
-    r.texts[cell] = Store(text);
+    r.texts[cell] = Store(text, cell);
 }
 
-void RowTable::setRowValue(int row, const QString& plain) { At(row).texts[4] = Store(plain); }
+void RowTable::setRowValue(int row, const QString& plain) { At(row).texts[4] = Store(plain, 4); }
 
 QString RowTable::rowValue(int row) const {
     if (row < 0 || row >= rowCount()) return {};
-    return Text(m_rows[size_t(row)].texts[4]);
+    return Text(RowAt(row)->texts[4]);
 }
 
 QString RowTable::rowText(int row) const {
     if (row < 0 || row >= rowCount()) return {};
-    return Text(m_rows[size_t(row)].texts[0]);
+    return Text(RowAt(row)->texts[0]);
 }
 
 QString RowTable::rowCell(int row, int cell) const {
     if (row < 0 || row >= rowCount() || cell < 1 || cell > 3) return {};
-    return Text(m_rows[size_t(row)].texts[cell]);
+    return Text(RowAt(row)->texts[cell]);
 }
 
 OleColor RowTable::rowForeColor(int row) const {
     if (row < 0 || row >= rowCount()) return OleColors::Default;
-    return m_rows[size_t(row)].foreColor;
+    return RowAt(row)->foreColor;
 }
 
 void RowTable::clear() {
-    m_rows.clear();
-    m_rows.shrink_to_fit();
+    m_rowChunks.clear();
+    m_rowCount = 0;
     m_blocks.clear();
-    m_blockSizes.clear();
     m_used = 0;
+    for (int slot = 0; slot < 5; ++slot) {
+        m_lastText[slot].clear();
+        m_lastSpan[slot] = {};
+    }
 }
 
 void RowTable::CopyTo(RowWriter& writer) const {
-    for (const Row& r : m_rows) {
+    for (int index = 0; index < m_rowCount; ++index) {
+        const Row& r = *RowAt(index);
         const int row = writer.appendRow(Text(r.texts[0]));
         if (r.foreColor != OleColors::Default) writer.setRowForeColor(row, r.foreColor);
         for (int cell = 1; cell <= 3; ++cell)

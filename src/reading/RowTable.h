@@ -1,11 +1,11 @@
 #pragma once
 
+#include "BigBuffer.h"
 #include "DocumentView.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -15,8 +15,9 @@
 class RowTable final : public RowWriter {
 public:
     RowTable() = default;
-    RowTable(RowTable&&) noexcept = default;
-    RowTable& operator=(RowTable&&) noexcept = default;
+    // A table moved from is empty.
+    RowTable(RowTable&& other) noexcept { *this = std::move(other); }
+    RowTable& operator=(RowTable&& other) noexcept;
 
     // RowWriter; a row or cell out of range throws std::out_of_range.
     int appendRow(const QString& text) override;
@@ -24,7 +25,7 @@ public:
     void setRowCell(int row, int cell, const QString& text) override;
     void setRowValue(int row, const QString& plain) override;
 
-    int rowCount() const { return int(m_rows.size()); }
+    int rowCount() const { return m_rowCount; }
     // Out of range: the empty text, and the default colour.
     QString rowText(int row) const;
     QString rowCell(int row, int cell) const;
@@ -47,12 +48,23 @@ private:
         OleColor foreColor = OleColors::Default;
     };
 
-    Span Store(const QString& text);
+    // Stores a text for slot (0 the row's text, 1 to 3 the cells, 4 the value); the same text
+    // as the slot's last one (a unit, a status) is not stored again.
+    Span Store(const QString& text, int slot);
     QString Text(const Span& span) const;
     Row& At(int row);
 
-    std::deque<Row> m_rows;
-    std::vector<std::unique_ptr<char[]>> m_blocks;
-    std::vector<std::uint32_t> m_blockSizes;
+    // Rows in chunks of whole huge pages; texts in blocks of them.
+    static constexpr std::size_t RowsPerChunk = BigBuffer::HugePage / sizeof(Row);
+    Row* RowAt(int row) const {
+        return reinterpret_cast<Row*>(m_rowChunks[std::size_t(row) / RowsPerChunk].data()) +
+               std::size_t(row) % RowsPerChunk;
+    }
+
+    std::vector<BigBuffer> m_rowChunks;
+    int m_rowCount = 0;
+    std::vector<BigBuffer> m_blocks;
     std::uint32_t m_used = 0;  // in the last block
+    QString m_lastText[5];
+    Span m_lastSpan[5];
 };

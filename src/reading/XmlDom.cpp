@@ -155,16 +155,18 @@ private:
     bool m_first = true;
 };
 
-// Builds the tree of an open file, whole or element by element.
-bool BuildFromFile(QFile& file, XmlTree& tree, const std::string_view* subtreeName,
-                   const std::function<void()>* each) {
+// Builds the tree of an open file: whole (no names), element by element (names and each), or
+// only the parts of those names.
+bool BuildFromFile(QFile& file, XmlTree& tree, const std::vector<std::string_view>* names,
+                   const std::function<void()>* each, int batch = 1) {
     QByteArray first = file.read(FileSource::Slice);
     if (file.error() != QFileDevice::NoError) return false;
     const Decoding decoding = ChooseDecoding(first);
     if (decoding.kind == Decoding::Refused) return false;
     const auto build = [&](const XmlEvents::Source& source, const char* encoding) {
-        return subtreeName ? XmlEvents::BuildSubtrees(source, encoding, *subtreeName, tree, *each)
-                           : XmlEvents::BuildTree(source, encoding, tree);
+        if (!names) return XmlEvents::BuildTree(source, encoding, tree);
+        if (each) return XmlEvents::BuildSubtrees(source, encoding, names->front(), tree, *each, batch);
+        return XmlEvents::BuildParts(source, encoding, *names, tree);
     };
     if (decoding.kind == Decoding::Converted) {
         // Rare encodings are converted whole.
@@ -341,14 +343,23 @@ bool XmlDocument::LoadBytes(const QByteArray& bytes) {
                                 nullptr, *m_tree);
 }
 
+void XmlDocument::Swap(XmlDocument& other) { std::swap(*m_tree, *other.m_tree); }
+
 bool XmlDocument::ReadElements(const QString& path, const char* name,
-                               const std::function<void(const XmlDocument&)>& each) {
+                               const std::function<void(XmlDocument&)>& each, int batch) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     XmlDocument scratch;
     const std::function<void()> handOut = [&] { each(scratch); };
-    const std::string_view subtreeName(name);
-    return TellingLackOfMemory(path, [&] { return BuildFromFile(file, *scratch.m_tree, &subtreeName, &handOut); });
+    const std::vector<std::string_view> names{name};
+    return TellingLackOfMemory(path, [&] { return BuildFromFile(file, *scratch.m_tree, &names, &handOut, batch); });
+}
+
+bool XmlDocument::LoadParts(const QString& path, const std::vector<std::string_view>& names) {
+    m_tree->Clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    return TellingLackOfMemory(path, [&] { return BuildFromFile(file, *m_tree, &names, nullptr); });
 }
 
 bool XmlDocument::IsEmpty() const { return !m_tree->HasRoot(); }

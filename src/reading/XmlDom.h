@@ -49,6 +49,9 @@ public:
     // (text and CDATA) joined in document order; for other nodes their own value.
     QString Text() const;
     std::string TextUtf8() const;  // Text() as UTF-8
+    // Text() as UTF-8 without a copy where it can be: pointing into the document, or into
+    // `scratch` when pieces had to be joined.
+    std::string_view TextView(std::string& scratch) const;
     int ChildCount() const;
     XmlNode ChildNode(int index) const;  // 0-based; none when out of range
     std::vector<XmlNode> ChildNodes() const;
@@ -66,8 +69,6 @@ private:
           m_name(name) {}
     const XmlTree::Node& Checked() const;
     QString MissingDescription() const;
-    // The trimmed text, pointing into the document or into `joined` when pieces were joined.
-    std::string_view TextView(std::string& joined) const;
 
     const XmlTree* m_tree = nullptr;
     XmlTree::Index m_index = XmlTree::None;
@@ -98,6 +99,9 @@ public:
     // throws std::bad_alloc then.
     bool Load(const QString& path);
     bool LoadBytes(const QByteArray& bytes);
+    // Load, keeping only the elements of those names (that are not inside one of them) with
+    // everything in them, side by side; the rest is checked for well-formedness, not kept.
+    bool LoadParts(const QString& path, const std::vector<std::string_view>& names);
     bool IsEmpty() const;
 
     // Reads the file through the conforming parser without holding it whole: for each element
@@ -107,13 +111,26 @@ public:
     // handed out before the fault was found are not taken back (a caller that must not show
     // them keeps them aside until then). What `each` throws ends the handing out, and is thrown
     // again once the whole file proved well-formed. Running out of memory throws ReadError.
+    // With a batch above 1, each document holds up to that many such elements side by side;
+    // `each` may take the document's content (Swap) instead of reading it there.
     static bool ReadElements(const QString& path, const char* name,
-                             const std::function<void(const XmlDocument&)>& each);
+                             const std::function<void(XmlDocument&)>& each, int batch = 1);
+    // Exchanges the contents of two documents (nodes found before refer to the old content).
+    void Swap(XmlDocument& other);
 
     // The first element of that name anywhere (the XPath "//name"), or none.
     XmlNode SelectSingleNode(const char* elementName) const;
     // Every element of that name, in document order; names compare exactly.
     std::vector<XmlNode> ElementsByName(const char* elementName) const;
+    // The same, one at a time, without gathering them first.
+    template <typename Visit>
+    void ForEachElement(const char* elementName, Visit&& visit) const {
+        const XmlTree::Index id = m_tree->FindName(elementName);
+        if (id == XmlTree::None) return;
+        const std::vector<XmlTree::Node>& nodes = m_tree->nodes;
+        for (XmlTree::Index i = 1; i < nodes.size(); ++i)
+            if (nodes[i].type == XmlTree::Type::Element && nodes[i].name == id) visit(XmlNode(m_tree.get(), i));
+    }
     XmlNode Root() const;
 
 private:

@@ -51,9 +51,11 @@ using Type = XmlTree::Type;
 // once it has returned.
 class TreeBuilder {
 public:
-    TreeBuilder(XML_Parser parser, XmlTree& tree, const std::string_view* subtreeName,
-                const std::function<void()>* each)
-        : m_parser(parser), m_tree(tree), m_subtreeName(subtreeName), m_each(each) {
+    // subtreeNames null: the whole document. Otherwise only elements of those names (and what is
+    // in them), handed to `each` one at a time or, without `each`, all kept.
+    TreeBuilder(XML_Parser parser, XmlTree& tree, const std::vector<std::string_view>* subtreeNames,
+                const std::function<void()>* each, int batch)
+        : m_parser(parser), m_tree(tree), m_subtreeNames(subtreeNames), m_each(each), m_batch(batch) {
         XML_SetUserData(parser, this);
         XML_SetElementHandler(parser, StartElement, EndElement);
         XML_SetCharacterDataHandler(parser, Characters);
@@ -64,6 +66,11 @@ public:
     }
 
     bool outOfMemory() const { return m_outOfMemory; }
+
+    // Hands out the subtrees of a last, unfinished batch.
+    void Finish() {
+        if (m_each && m_pending > 0 && !m_outOfMemory) Guard([](TreeBuilder& self) { self.HandOut(); });
+    }
     std::exception_ptr callbackError() const { return m_callbackError; }
 
 private:
@@ -71,7 +78,12 @@ private:
 
     // Whether events go into the tree now: always for the whole document; inside a subtree
     // while one is being built.
-    bool Building() const { return !m_subtreeName || m_depth > 0; }
+    bool Building() const { return !m_subtreeNames || m_depth > 0; }
+
+    bool IsSubtreeName(const char* name) const {
+        return std::find(m_subtreeNames->begin(), m_subtreeNames->end(), std::string_view(name)) !=
+               m_subtreeNames->end();
+    }
 
     static void XMLCALL StartElement(void* data, const XML_Char* name, const XML_Char** atts) {
         Self(data).Guard([&](TreeBuilder& self) { self.OnStart(name, atts); });
@@ -79,12 +91,12 @@ private:
 
     void OnStart(const char* name, const char** atts) {
         if (!Building()) {
-            if (m_stopped || *m_subtreeName != name) {
+            if (m_stopped || !IsSubtreeName(name)) {
                 m_outside.emplace_back(name);
                 return;
             }
             // The parent, by name only, so that the element's parent can be asked for.
-            if (!m_outside.empty()) {
+            if (m_each && !m_outside.empty()) {
                 const Index parent = m_tree.Append(Type::Element, m_current);
                 m_tree.nodes[parent].name = m_tree.AddName(m_outside.back());
                 m_current = parent;
@@ -93,12 +105,12 @@ private:
         Flush();
         const Index element = m_tree.Append(Type::Element, m_current);
         XmlTree::Node& node = m_tree.nodes[element];
-        node.name = m_tree.AddName(name);
+        node.name = NameId(name);
         node.attributes = Index(m_tree.attributes.size());
         for (const XML_Char** a = atts; *a; a += 2) {
             const std::string_view value(a[1]);
             m_tree.attributes.push_back(
-                {m_tree.AddName(a[0]), m_tree.AddValue(value), std::uint32_t(value.size())});
+                {NameId(a[0]), m_tree.AddValue(value), std::uint32_t(value.size())});
         }
         m_tree.nodes[element].attributeCount =
             Index(m_tree.attributes.size()) - m_tree.nodes[element].attributes;
@@ -119,7 +131,12 @@ private:
         XmlTree::Node& node = m_tree.nodes[m_current];
         node.end = Index(m_tree.nodes.size());
         m_current = node.parent;
-        if (--m_depth == 0 && m_subtreeName) HandOut();
+        if (--m_depth == 0 && m_subtreeNames) {
+            if (m_each && ++m_pending >= m_batch)
+                HandOut();
+            else
+                m_current = 0;  // kept: the next part goes beside it
+        }
     }
 
     static void XMLCALL Characters(void* data, const XML_Char* text, int length) {
@@ -191,6 +208,20 @@ private:
         }
         m_tree.Clear();
         m_current = 0;
+        m_pending = 0;
+        // The receiver may have taken the tree's content, names and all.
+        for (RecentName& recent : m_recent) recent = {};
+    }
+
+    // The id of a name in the tree. The same few names come again and again, mostly from the
+    // same place in the parser's memory: those are found without hashing.
+    Index NameId(const char* name) {
+        for (const RecentName& recent : m_recent)
+            if (recent.pointer == name && recent.text == name) return recent.id;
+        const Index id = m_tree.AddName(name);
+        RecentName& slot = m_recent[m_nextRecent++ % std::size(m_recent)];
+        slot = {name, name, id};
+        return id;
     }
 
     Index AddValueNode(Type type, std::string_view value) {
@@ -211,9 +242,18 @@ private:
 
     XML_Parser m_parser;
     XmlTree& m_tree;
-    const std::string_view* m_subtreeName;  // null: the whole document
-    const std::function<void()>* m_each;    // for subtrees
+    const std::vector<std::string_view>* m_subtreeNames;  // null: the whole document
+    const std::function<void()>* m_each;                  // subtrees a batch at a time
+    int m_batch = 1;
+    int m_pending = 0;  // subtrees built and not yet handed out
     std::vector<std::string> m_outside;     // open elements outside any subtree
+    struct RecentName {
+        const char* pointer = nullptr;
+        std::string text;
+        Index id = 0;
+    };
+    RecentName m_recent[8];
+    unsigned m_nextRecent = 0;
     Index m_current = 0;
     int m_depth = 0;  // open elements of the subtree being built
     std::string m_text;
@@ -225,11 +265,12 @@ private:
 
 // Runs a builder over the source; answers whether the document was well-formed.
 bool Build(const Source& source, const char* encoding, XmlTree& tree,
-           const std::string_view* subtreeName, const std::function<void()>* each) {
+           const std::vector<std::string_view>* subtreeNames, const std::function<void()>* each, int batch = 1) {
     tree.Clear();
     const Parser parser = MakeParser(encoding);
-    TreeBuilder builder(parser.get(), tree, subtreeName, each);
+    TreeBuilder builder(parser.get(), tree, subtreeNames, each, batch);
     const bool ok = Feed(parser.get(), source);
+    if (ok) builder.Finish();
     if (builder.outOfMemory() || XML_GetErrorCode(parser.get()) == XML_ERROR_NO_MEMORY) {
         tree.Release();
         throw std::bad_alloc();
@@ -259,8 +300,14 @@ bool BuildTree(const Source& source, const char* encoding, XmlTree& tree) {
 }
 
 bool BuildSubtrees(const Source& source, const char* encoding, std::string_view name,
-                   XmlTree& scratch, const std::function<void()>& each) {
-    return Build(source, encoding, scratch, &name, &each);
+                   XmlTree& scratch, const std::function<void()>& each, int batch) {
+    const std::vector<std::string_view> names{name};
+    return Build(source, encoding, scratch, &names, &each, std::max(1, batch));
+}
+
+bool BuildParts(const Source& source, const char* encoding, const std::vector<std::string_view>& names,
+                XmlTree& tree) {
+    return Build(source, encoding, tree, &names, nullptr);
 }
 
 }  // namespace XmlEvents

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 // Trees built from the events of a conforming XML 1.0 parser (expat): a document that is not
 // well-formed gives no tree. External entities and DTDs are never read; entities of an internal
@@ -28,11 +29,17 @@ bool BuildTree(const Source& source, const char* encoding, XmlTree& tree);
 
 // Builds, one after the other, a tree for each element named `name` that is not inside another
 // such element: the element with everything in it, under an element of its parent's name
-// (without attributes), in `scratch`, which is handed to `each` and then emptied. Answers
+// (without attributes), in `scratch`, which is handed to `each` and then emptied; `batch` such
+// elements at a time, side by side (the last batch may hold fewer). Answers
 // whether the whole document was read and well-formed; the elements handed out before a fault
 // was found are not taken back. What `each` throws stops the handing out but not the check; it
 // is thrown again at the end when the document is well-formed.
 bool BuildSubtrees(const Source& source, const char* encoding, std::string_view name,
-                   XmlTree& scratch, const std::function<void()>& each);
+                   XmlTree& scratch, const std::function<void()>& each, int batch = 1);
+
+// Builds only the elements of those names that are not inside one of them, with everything in
+// them, side by side under the document; the rest of the document is checked, not kept.
+bool BuildParts(const Source& source, const char* encoding, const std::vector<std::string_view>& names,
+                XmlTree& tree);
 
 }  // namespace XmlEvents

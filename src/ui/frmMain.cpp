@@ -1,5 +1,9 @@
 #include "frmMain.h"
 
+#include "RowTable.h"
+
+#include <malloc.h>
+
 #include "AppInfo.h"
 #include "CommandBar.h"
 #include "ListView.h"
@@ -246,12 +250,34 @@ void frmMain::setRowCell(int row, int cell, const QString& text) {
     ListView1->ListItems().Item(row + 1).SubItems().Item(cell).setCaption(text);
 }
 
+// A whole list at once: one change of the list, not one per row.
+void frmMain::appendRows(RowTable&& rows) {
+    // Units and statuses repeat from row to row: the rows share one copy of each text.
+    QString shared[4];
+    const auto cell = [&](int i, int index) {
+        QString text = rows.rowCell(i, index);
+        if (text == shared[index]) return shared[index];
+        return shared[index] = std::move(text);
+    };
+    ListView1->AppendRows(rows.rowCount(), [&](int i, pcListItem& row) {
+        row.text = rows.rowText(i);
+        row.foreColor = rows.rowForeColor(i);
+        row.cells = {cell(i, 1), cell(i, 2), cell(i, 3)};
+        row.tag = rows.rowValue(i);
+    });
+    rows.clear();
+}
+
 // The plain value rides in the row's tag.
 void frmMain::setRowValue(int row, const QString& plain) { ListView1->ListItems().Item(row + 1).setTag(plain); }
 
 QString frmMain::rowValue(int row) const { return ListView1->ListItems().Item(row + 1).Tag(); }
 
-void frmMain::clearRows() { ListView1->ListItems().Clear(); }
+void frmMain::clearRows() {
+    ListView1->ListItems().Clear();
+    // The memory of a long list goes back to the system, not only to the heap.
+    malloc_trim(0);
+}
 
 int frmMain::rowCount() const { return ListView1->ListItems().Count(); }
 QString frmMain::rowText(int row) const { return ListView1->ListItems().Item(row + 1).Text(); }

@@ -30,6 +30,7 @@ public:
     void setRowForeColor(int row, OleColor color) override;
     void setRowCell(int row, int cell, const QString& text) override;
     void setRowValue(int row, const QString& plain) override;
+    void appendRows(RowTable&& rows) override;
     void clearRows() override;
     void setStatusText(const QString& text) override;
     void setBusy(bool busy) override;

@@ -139,6 +139,49 @@ TEST(ListViewRows, KeysDefaultToCAndARowIdThatIsNeverReused) {
     EXPECT_EQ(rows.Item("mine").Text(), "d");
 }
 
+// Automatic keys are made when asked for; they still find their rows and stay taken.
+TEST(ListViewRows, AutomaticKeysFindTheirRowsAndAreTaken) {
+    const auto list = MainWindowList();
+    cListItems rows = list->ListItems();
+    const QString key = rows.Add({}, {}, "a").Key();
+    EXPECT_EQ(rows.Item(key).Text(), "a");
+    EXPECT_EQ(rows.Item(key.toLower()).Text(), "a");  // letter case ignored
+    EXPECT_THROW(rows.Add({}, key, "b"), ControlError);
+    EXPECT_THROW(rows.Add({}, "c" + key.mid(1), "b"), ControlError);
+    EXPECT_THROW(rows.Item("C0" + key.mid(1)), ControlError);  // not the same number written
+    // A key given later replaces the automatic one, which is free again.
+    rows.Item(1).setKey("first");
+    EXPECT_EQ(rows.Item("first").Text(), "a");
+    EXPECT_THROW(rows.Item(key), ControlError);
+    EXPECT_NO_THROW(rows.Add({}, key, "b"));
+    EXPECT_EQ(rows.Item(key).Text(), "b");
+}
+
+// Many rows at once: one change of the list, the same rows as added one by one.
+TEST(ListViewRows, AppendRowsAddsManyAtOnceWithAutomaticKeys) {
+    const auto list = MainWindowList();
+    list->ListItems().Add({}, QString("before"), "x");
+    int inserts = 0;
+    QObject::connect(list->findChild<QAbstractItemView*>()->model(), &QAbstractItemModel::rowsInserted,
+                     [&] { ++inserts; });
+    list->AppendRows(1000, [](int i, pcListItem& row) {
+        row.text = QStringLiteral("   Test %1").arg(i);
+        row.cells = {QString::number(i), QStringLiteral("FPS"), QStringLiteral("OK")};
+        if (i % 10 == 0) row.foreColor = OleColors::Blue;
+    });
+    EXPECT_EQ(inserts, 1);
+    cListItems rows = list->ListItems();
+    ASSERT_EQ(rows.Count(), 1001);
+    const cListItem row = rows.Item(501);
+    EXPECT_EQ(row.Text(), "   Test 499");
+    EXPECT_EQ(row.SubItems().Item(2).Caption(), "FPS");
+    EXPECT_EQ(row.Index(), 501);
+    EXPECT_EQ(rows.Item(row.Key()).Text(), "   Test 499");
+    EXPECT_EQ(rows.Item(12).ForeColor(), OleColors::Blue);  // i = 10, after the first row
+    rows.Remove(1);
+    EXPECT_EQ(rows.Item(1).Text(), "   Test 0");
+}
+
 TEST(ListViewRows, HandlesFollowTheirRowAsRowsBeforeItComeAndGo) {
     const auto list = MainWindowList();
     cListItems rows = list->ListItems();

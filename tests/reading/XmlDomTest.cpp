@@ -319,3 +319,30 @@ TEST(XmlDocument, RunningOutOfMemoryIsAReadErrorOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(XmlDocument, LoadsOnlyThePartsAskedFor) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("SI.xml");
+    WriteFile(path, "<SystemInfo><Big><Item>1</Item><Item>2</Item></Big>"
+                    "<Display><Wanted a='1'><Name>x</Name><Wanted>inner</Wanted></Wanted></Display>"
+                    "<Other><Name>y</Name></Other><Os><!--c--><Name>z</Name></Os></SystemInfo>");
+    XmlDocument document;
+    ASSERT_TRUE(document.LoadParts(path, {"Wanted", "Os"}));
+    EXPECT_TRUE(document.ElementsByName("Item").empty());
+    EXPECT_TRUE(document.SelectSingleNode("SystemInfo").IsNone());
+    const std::vector<XmlNode> names = document.ElementsByName("Name");
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].Text(), "x");
+    EXPECT_EQ(names[0].Parent().Name(), "Wanted");
+    EXPECT_EQ(names[0].Parent().Attribute("a").Text(), "1");
+    EXPECT_EQ(names[1].Parent().ChildCount(), 2);  // the comment and Name
+    EXPECT_EQ(document.ElementsByName("Wanted").size(), 2u);
+    // The rest is still checked.
+    WriteFile(path, "<SystemInfo><Os><Name>z</Name></Os><Big>R&D</Big></SystemInfo>");
+    EXPECT_FALSE(document.LoadParts(path, {"Os"}));
+    EXPECT_TRUE(document.IsEmpty());
+}
+
+}  // namespace
