@@ -119,7 +119,7 @@ void ListModel::AppendRows(int count, const std::function<void(int index, pcList
         row->autoKey = true;
         row->position = first + i;
         fill(i, *row);
-        row->cells.resize(cells);
+        row->cells.resize(qsizetype(cells));
         rowsById.insert(row->id, row.get());
         rows.push_back(std::move(row));
     }
@@ -135,7 +135,7 @@ void ListModel::InsertRow(int position, std::unique_ptr<pcListItem> row) {
     pcListItem* raw = row.get();
     rowsById.insert(raw->id, raw);
     if (!raw->autoKey && !raw->key.isEmpty()) rowKeys.insert(Fold(raw->key), raw);
-    raw->cells.resize(columns.size() > 1 ? columns.size() - 1 : 0);
+    raw->cells.resize(columns.size() > 1 ? qsizetype(columns.size() - 1) : 0);
     if (Grouped()) {
         beginResetModel();
         rows.insert(rows.begin() + position, std::move(row));
@@ -186,8 +186,8 @@ void ListModel::InsertColumn(int place, ListColumn column) {
     const size_t cell = size_t(std::max(place - 1, 0));
     for (const auto& row : rows) {
         if (columns.size() < 2) continue;
-        if (row->cells.size() < columns.size() - 2) row->cells.resize(columns.size() - 2);
-        row->cells.insert(row->cells.begin() + long(std::min(cell, row->cells.size())), QString());
+        if (size_t(row->cells.size()) < columns.size() - 2) row->cells.resize(qsizetype(columns.size() - 2));
+        row->cells.insert(row->cells.begin() + std::min(qsizetype(cell), row->cells.size()), QString());
         if (cell < row->cellIcons.size()) row->cellIcons.insert(row->cellIcons.begin() + long(cell), -1);
         if (cell < row->showInTile.size()) row->showInTile.insert(row->showInTile.begin() + long(cell), false);
     }
@@ -202,7 +202,7 @@ void ListModel::RemoveColumn(int place) {
             // The first column holds the row's text; the next column's cells take its place.
             row->text = row->cells.empty() ? QString() : row->cells.front();
             if (!row->cells.empty()) row->cells.erase(row->cells.begin());
-        } else if (size_t(place - 1) < row->cells.size()) {
+        } else if (place - 1 < row->cells.size()) {
             row->cells.erase(row->cells.begin() + (place - 1));
         }
         if (place > 0 && size_t(place - 1) < row->cellIcons.size())
@@ -289,7 +289,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
         case Qt::EditRole:
             if (column == 0) return row->text;
-            return size_t(column - 1) < row->cells.size() ? row->cells[size_t(column - 1)] : QString();
+            return column - 1 < row->cells.size() ? row->cells[column - 1] : QString();
         case Qt::DecorationRole: {
             if (column == 0) {
                 const bool large = s.View == ListView::ViewIcon || s.View == ListView::ViewTile;
@@ -492,8 +492,8 @@ void ListDelegate::PaintTile(QPainter* painter, const QStyleOptionViewItem& opti
     if (!selected) dim = opt.palette.color(QPalette::Disabled, QPalette::Text);
     painter->setPen(dim);
     int lines = 0;
-    for (size_t cell = 0; cell < row->cells.size() && lines < m_control->m_tileLines; ++cell) {
-        if (cell >= row->showInTile.size() || !row->showInTile[cell]) continue;
+    for (qsizetype cell = 0; cell < row->cells.size() && lines < m_control->m_tileLines; ++cell) {
+        if (size_t(cell) >= row->showInTile.size() || !row->showInTile[size_t(cell)]) continue;
         painter->drawText(QRect(x, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                           metrics.elidedText(row->cells[cell], Qt::ElideRight, width));
         y += metrics.height();

@@ -951,7 +951,7 @@ void cListItems::SortItems() {
     QItemSelectionModel* selection = control->m_report->selectionModel();
     auto cellText = [keyColumn](const pcListItem* row) {
         if (keyColumn == 0) return row->text;
-        return size_t(keyColumn - 1) < row->cells.size() ? row->cells[size_t(keyColumn - 1)] : QString();
+        return keyColumn - 1 < row->cells.size() ? row->cells[keyColumn - 1] : QString();
     };
     auto asDate = [](const QString& text) {
         for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("M/d/yyyy"), QStringLiteral("d.M.yyyy"),
@@ -1214,15 +1214,15 @@ pcListItem* cSubItem::Find() const {
     pcListItem* row = m_control->m_model->rowsById.value(m_rowId, nullptr);
     if (!row || row != m_row) throw ControlError(ControlError::ItemDoesNotExist);
     if (m_cell < 1 || m_cell > int(m_control->m_model->columns.size()) - 1) throw ControlError(ControlError::CellOutOfRange);
-    if (row->cells.size() < size_t(m_cell)) row->cells.resize(size_t(m_cell));
+    if (row->cells.size() < m_cell) row->cells.resize(m_cell);
     return row;
 }
 
-QString cSubItem::Caption() const { return Find()->cells[size_t(m_cell - 1)]; }
+QString cSubItem::Caption() const { return Find()->cells[m_cell - 1]; }
 
 void cSubItem::setCaption(const QString& caption) {
     pcListItem* row = Find();
-    row->cells[size_t(m_cell - 1)] = caption;
+    row->cells[m_cell - 1] = caption;
     m_control->m_model->RowChanged(row);
 }
 

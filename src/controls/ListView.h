@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QWidget>
 
@@ -32,7 +33,9 @@ struct pcListItem {
     QString key;           // empty with autoKey: the key is "C" and the id, made when asked for
     bool autoKey = false;
     QString text;
-    std::vector<QString> cells;      // sub-items 1.. (column 2 onwards)
+    // Sub-items 1.. (column 2 onwards), kept in the row itself up to four: a list of many
+    // thousands of rows is one allocation less per row.
+    QVarLengthArray<QString, 4> cells;
     std::vector<int> cellIcons;      // image index per sub-item, -1 for none
     std::vector<bool> showInTile;    // per sub-item
     int icon = -1;
