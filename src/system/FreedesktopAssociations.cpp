@@ -127,7 +127,9 @@ QString FindDesktopFile(const QString& id) {
     return {};
 }
 
-QString MimePackage() {
+}  // namespace
+
+QString FreedesktopAssociations::MimePackage() {
     QString types;
     for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes)
         types += QStringLiteral(
@@ -143,6 +145,8 @@ QString MimePackage() {
                "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n") +
            types + QStringLiteral("</mime-info>\n");
 }
+
+namespace {
 
 bool IsOwnType(const QString& type) {
     for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes)
@@ -269,7 +273,7 @@ int FreedesktopAssociations::SetVerbCommand(const QString& type, const QString& 
     // Our own types need the MIME package that declares them.
     if (IsOwnType(type)) {
         const QString mime = DataHome() + QStringLiteral("/mime");
-        if (const int error = WriteWhole(mime + QStringLiteral("/packages/tallyview.xml"), MimePackage().toUtf8()))
+        if (const int error = WriteWhole(mime + QStringLiteral("/packages/") + MimePackageFileName(), MimePackage().toUtf8()))
             return error;
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
         if (!tool.isEmpty()) QProcess::execute(tool, {mime});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppInfo.h"
 #include "mFileAssociate.h"
 
 #include <QStringList>
@@ -19,7 +20,12 @@ public:
     static bool Elevated();
     static QString DataHome();
     static QString ConfigHome();
-    static QString DesktopFileName() { return QStringLiteral("tallyview.desktop"); }
+    // The desktop entry's name: the application's id, the same as the installed entry's, so
+    // that a user's own entry replaces the system's instead of showing twice.
+    static QString DesktopFileName() { return AppInfo::ApplicationId() + QStringLiteral(".desktop"); }
+    // The MIME package that declares our own types, and its file name.
+    static QString MimePackage();
+    static QString MimePackageFileName() { return AppInfo::ApplicationId() + QStringLiteral(".xml"); }
     // Our own MIME type for an extension the database does not know.
     static QString OwnType(const QString& extension);
 

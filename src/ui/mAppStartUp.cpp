@@ -5,13 +5,17 @@
 #include "mAppCommandBar.h"
 #include "mAppCommon.h"
 #include "mFileAssociate.h"
+#include "AppInfo.h"
 #include "mFileObj.h"
+#include "mHTMLHelp.h"
 #include "mUxThemeSupport.h"
 
 #include "mAppMain.h"
 
 #include <QApplication>
 #include <QFileInfo>
+
+#include <cstdio>
 
 namespace mAppMain {
 
@@ -34,6 +38,28 @@ bool HasDisplay() {
 }
 
 }  // namespace
+
+QString UsageText() {
+    return QStringLiteral(
+               "Usage: tallyview [RESULT_FILE]\n"
+               "       tallyview /reg | /unreg\n"
+               "       tallyview --help | --version\n"
+               "\n"
+               "Shows a benchmark result file (.3dr, .pcr, .3dmark-result, .3dmark-11-result) in a\n"
+               "window: the machine's system summary and every result. The arguments are one path,\n"
+               "blanks and all; a path that does not exist opens an empty window.\n"
+               "\n"
+               "  /reg       make Tallyview open the result files from the desktop, then end\n"
+               "  /unreg     take that away again, then end\n"
+               "             (any letter case; without a display, messages go to standard error;\n"
+               "             exit status 0 done, 1 failed, 2 not a known switch)\n"
+               "  --help     print this and end\n"
+               "  --version  print the version and end\n"
+               "\n"
+               "Help file: %1\n"
+               "See also tallyview-report --help, for reports without a window.\n")
+        .arg(mHTMLHelp::HelpFilePath());
+}
 
 bool IsSwitch(const QString& text) {
     const QString switchText = text.toLower().trimmed();
@@ -74,6 +100,15 @@ int Main(int argc, char* argv[]) {
     PrepareProcess();
     QStringList raw;
     for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+    if (raw.size() == 1 && (raw[0] == QLatin1String("--help") || raw[0] == QLatin1String("-h") ||
+                            raw[0] == QLatin1String("--version"))) {
+        QCoreApplication app(argc, argv);
+        const QByteArray text = raw[0] == QLatin1String("--version")
+                                    ? ("tallyview " + AppInfo::VersionText() + u'\n').toLocal8Bit()
+                                    : UsageText().toLocal8Bit();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        return 0;
+    }
     if (IsSwitch(raw.join(u' ')) && !HasDisplay()) {
         // From a console, over ssh, or as the run that pkexec starts: no window is needed, and
         // messages go to standard error.

@@ -24,6 +24,9 @@ StartUpResult StartUp(const QStringList& arguments);
 // cannot be read ends the program without a window.
 StartUpResult ProcessCommandLine(const QStringList& arguments);
 
+// What --help prints: the command line, the switches and where the help file is looked for.
+QString UsageText();
+
 // Whether the joined arguments are a switch: "/" and no other "/" once trimmed, and not the
 // name of an existing file or folder ("/run1.3dr" in the root folder is a path).
 bool IsSwitch(const QString& text);

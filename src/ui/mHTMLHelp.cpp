@@ -6,10 +6,18 @@
 #include "Prompts.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace mHTMLHelp {
 
-QString HelpFilePath() { return QCoreApplication::applicationDirPath() + u'/' + AppInfo::HelpFileName(); }
+QString HelpFilePath() {
+    // Beside the program in its build folder; in share/tallyview of its prefix when installed.
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString beside = folder + u'/' + AppInfo::HelpFileName();
+    const QString installed = QDir::cleanPath(folder + QStringLiteral("/../share/tallyview/") + AppInfo::HelpFileName());
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+}
 
 bool CheckHelpSystem() {
     if (ChmFile::LibraryAvailable()) return true;

@@ -30,7 +30,7 @@ QString ContentType(const QString& file) {
 }
 
 QString DesktopExec(const XdgSandbox& sandbox) {
-    const QByteArray entry = ReadFile(sandbox.DataHome() + "/applications/tallyview.desktop");
+    const QByteArray entry = ReadFile(sandbox.DataHome() + "/applications/example.quorfen.Tallyview.desktop");
     for (const QByteArray& line : entry.split('\n'))
         if (line.startsWith("Exec=")) return QString::fromUtf8(line.mid(5));
     return {};
@@ -44,22 +44,22 @@ TEST(Associations, AreWrittenForBothTypesAndFoundByXdgMime) {
 
     ASSERT_TRUE(RegisterFileTypes(true, false));
     EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_EQ(sandbox.XdgMime({"query", "default", Type3dr}), "tallyview.desktop");
-    EXPECT_EQ(sandbox.XdgMime({"query", "default", TypePcr}), "tallyview.desktop");
+    EXPECT_EQ(sandbox.XdgMime({"query", "default", Type3dr}), "example.quorfen.Tallyview.desktop");
+    EXPECT_EQ(sandbox.XdgMime({"query", "default", TypePcr}), "example.quorfen.Tallyview.desktop");
     EXPECT_EQ(DesktopExec(sandbox), FreedesktopAssociations::QuoteExecArgument(program) + " %f");
     EXPECT_TRUE(mFileAssociate::IsFileTypeAssociated(".3dr", program, "Open"));
     EXPECT_TRUE(mFileAssociate::IsFileTypeAssociated(".pcr", program.toUpper(), "Open"));  // case ignored
     EXPECT_EQ(mFileAssociate::ReadAssociationText(".3dr", "Open"), program + " %f");
     // Our own MIME types are declared, so the desktop learns the extensions; each file type has a
     // type of its own, and the program opens every one.
-    EXPECT_TRUE(QFileInfo::exists(sandbox.DataHome() + "/mime/packages/tallyview.xml"));
+    EXPECT_TRUE(QFileInfo::exists(sandbox.DataHome() + "/mime/packages/example.quorfen.Tallyview.xml"));
     QStringList types;
     for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes) {
         const QString file = sandbox.Path(QStringLiteral("Run1") + fileType.extension);
         WriteFile(file, "PK");
         const QString type = ContentType(file);
         EXPECT_EQ(type, fileType.mimeType) << fileType.extension;
-        EXPECT_EQ(sandbox.XdgMime({"query", "default", type}), "tallyview.desktop") << fileType.extension;
+        EXPECT_EQ(sandbox.XdgMime({"query", "default", type}), "example.quorfen.Tallyview.desktop") << fileType.extension;
         EXPECT_TRUE(mFileAssociate::IsFileTypeAssociated(fileType.extension, program, "Open"));
         types << type;
     }
@@ -79,11 +79,11 @@ TEST(Associations, AreRemovedAndRemovingWhatIsNotThereIsNoFailure) {
     WriteFile(sandbox.ConfigHome() + "/mimeapps.list", "[Default Applications]\ntext/plain=editor.desktop\n");
     ASSERT_TRUE(RegisterFileTypes(true, false));
     ASSERT_TRUE(RegisterFileTypes(false, false));
-    EXPECT_NE(sandbox.XdgMime({"query", "default", Type3dr}), "tallyview.desktop");
+    EXPECT_NE(sandbox.XdgMime({"query", "default", Type3dr}), "example.quorfen.Tallyview.desktop");
     EXPECT_FALSE(mFileAssociate::IsFileTypeAssociated(".pcr", mFileAssociate::ProgramCommandPath(), "Open"));
     EXPECT_TRUE(ReadFile(sandbox.ConfigHome() + "/mimeapps.list").contains("text/plain=editor.desktop"));
     // The MIME types stay, as the type keys stay.
-    EXPECT_TRUE(QFileInfo::exists(sandbox.DataHome() + "/mime/packages/tallyview.xml"));
+    EXPECT_TRUE(QFileInfo::exists(sandbox.DataHome() + "/mime/packages/example.quorfen.Tallyview.xml"));
     EXPECT_TRUE(prompts.messages.empty());
 
     // Nothing left to remove: done, nothing said, nothing written.
@@ -103,7 +103,7 @@ TEST(Associations, AFailedFirstTypeLeavesTheSecondUntouched) {
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text,
               "Unable to create association: Not a directory\n\r\nTry to run Tallyview as administrator.");
-    const QByteArray entry = ReadFile(sandbox.DataHome() + "/applications/tallyview.desktop");
+    const QByteArray entry = ReadFile(sandbox.DataHome() + "/applications/example.quorfen.Tallyview.desktop");
     EXPECT_FALSE(entry.contains(TypePcr.toUtf8()));
 }
 
@@ -131,7 +131,7 @@ TEST(Associations, UseTheTypeTheMimeDatabaseAlreadyKnows) {
     EXPECT_EQ(backend.FileType(".pcr"), "application/x-known-pcmark");
     EXPECT_EQ(backend.FileType(".3dr"), Type3dr);
     ASSERT_TRUE(RegisterFileTypes(true, false));
-    EXPECT_EQ(sandbox.XdgMime({"query", "default", "application/x-known-pcmark"}), "tallyview.desktop");
+    EXPECT_EQ(sandbox.XdgMime({"query", "default", "application/x-known-pcmark"}), "example.quorfen.Tallyview.desktop");
 }
 
 TEST(Associations, SystemWideOnlyInTheElevatedRun) {
@@ -172,7 +172,7 @@ TEST(Associations, AProgramPathWithBlanksStillWorksWithXdgMime) {
     RecordingPrompts prompts;
     const QString program = sandbox.Path("My Programs/tally view");
     ASSERT_TRUE(mFileAssociate::AssociateFileType(".3dr", "Open", program, "%1", false));
-    EXPECT_EQ(sandbox.XdgMime({"query", "default", Type3dr}), "tallyview.desktop");
+    EXPECT_EQ(sandbox.XdgMime({"query", "default", Type3dr}), "example.quorfen.Tallyview.desktop");
     EXPECT_TRUE(mFileAssociate::IsFileTypeAssociated(".3dr", program, "Open"));
     EXPECT_EQ(DesktopExec(sandbox), "\"" + program + "\" %f");
 }

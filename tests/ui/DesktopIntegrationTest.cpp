@@ -234,20 +234,20 @@ TEST(SwitchMode, WorksWithoutADisplayAndInstallsTheIcon) {
     EXPECT_EQ(reg.status, 0) << reg.err.toStdString();
     EXPECT_TRUE(reg.err.isEmpty()) << reg.err.toStdString();
     const QString id = AppInfo::ApplicationId();
-    const QByteArray entry = ReadFile(sandbox.DataHome() + "/applications/tallyview.desktop");
+    const QByteArray entry = ReadFile(sandbox.DataHome() + "/applications/example.quorfen.Tallyview.desktop");
     EXPECT_TRUE(entry.contains("\nIcon=" + id.toUtf8() + "\n")) << entry.toStdString();
-    const QByteArray package = ReadFile(sandbox.DataHome() + "/mime/packages/tallyview.xml");
+    const QByteArray package = ReadFile(sandbox.DataHome() + "/mime/packages/example.quorfen.Tallyview.xml");
     EXPECT_EQ(package.count("<icon name=\"" + id.toUtf8() + "\"/>"), 4);
     for (const int size : AppInfo::IconSizes) {
         const QString icon =
             sandbox.DataHome() + QString("/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
         EXPECT_EQ(QImage(icon).size(), QSize(size, size)) << icon.toStdString();
     }
-    EXPECT_EQ(sandbox.XdgMime({"query", "default", "application/x-3dmark-result"}), "tallyview.desktop");
+    EXPECT_EQ(sandbox.XdgMime({"query", "default", "application/x-3dmark-result"}), "example.quorfen.Tallyview.desktop");
 
     const ViewerRun unreg = RunViewerWithoutDisplay({"/unreg"});
     EXPECT_EQ(unreg.status, 0) << unreg.err.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(sandbox.DataHome() + "/applications/tallyview.desktop"));
+    EXPECT_FALSE(QFileInfo::exists(sandbox.DataHome() + "/applications/example.quorfen.Tallyview.desktop"));
     EXPECT_FALSE(QFileInfo::exists(sandbox.DataHome() + QString("/icons/hicolor/48x48/apps/%1.png").arg(id)));
     EXPECT_EQ(RunViewerWithoutDisplay({"/unreg"}).status, 0);  // nothing left: still done
 
