@@ -70,6 +70,14 @@ constexpr int GlyphWidth = 10;
 constexpr int SeparatorSize = 8;
 constexpr int PopupSeparatorHeight = 7;
 
+// A row of a drop-down menu, the same for measuring and for painting: the icon, the caption
+// after it, the shortcut at the right, the submenu arrow at the far right.
+constexpr int PopupIconLeft = 5;
+constexpr int PopupCaptionGap = 11;   // between the icon and the caption
+constexpr int PopupShortcutGap = 24;  // between the longest caption and the shortcuts
+constexpr int PopupArrowWidth = 18;
+constexpr int PopupRightMargin = 10;
+
 }  // namespace
 
 // ---- handles ----
@@ -676,23 +684,33 @@ void CommandBar::LayoutBar() {
         resize(needed, height());
 }
 
+QString CommandBar::PopupCaption(const CommandButtonRecord* b) const {
+    // The chevron's entry for the bar names the toolbar it belongs to.
+    if (b->key.compare(QLatin1String("CHEVRON:ADDORREMOVEBAR"), Qt::CaseInsensitive) == 0 && Program().source &&
+        Program().source->m_bar)
+        return Program().source->m_bar->title;
+    return b->caption;
+}
+
 void CommandBar::LayoutPopup() {
-    const QFontMetrics metrics(m_font);
+    // Measured as painted: the painter's font on this widget.
+    const QFontMetrics metrics(m_font, this);
     const cImageList* list = cImageList::FromHandle(m_menuImageList);
     const QSize iconSize = list ? QSize(list->IconSizeX(), list->IconSizeY()) : QSize(16, 16);
     const int rowHeight = qMax(iconSize.height() + 6, metrics.height() + 6);
-    const int iconColumn = iconSize.width() + 10;
     int captionWidth = 0;
     int shortcutWidth = 0;
     bool arrows = false;
     for (const Item& item : m_items) {
         const CommandButtonRecord* b = item.button;
         if (!b->visible || b->style == Separator) continue;
-        captionWidth = qMax(captionWidth, metrics.horizontalAdvance(PlainCaption(b->caption)));
+        captionWidth = qMax(captionWidth, metrics.horizontalAdvance(PlainCaption(PopupCaption(b))));
         shortcutWidth = qMax(shortcutWidth, metrics.horizontalAdvance(VirtualKeys::ShortcutText(b->shortcutKey, b->shortcutModifiers)));
         arrows = arrows || b->bar;
     }
-    const int rowWidth = iconColumn + 6 + captionWidth + (shortcutWidth ? 24 + shortcutWidth : 0) + (arrows ? 18 : 0) + 10;
+    const int rowWidth = PopupIconLeft + iconSize.width() + PopupCaptionGap + captionWidth +
+                         (shortcutWidth ? PopupShortcutGap + shortcutWidth : 0) + (arrows ? PopupArrowWidth : 0) +
+                         PopupRightMargin;
     // Three or more buttons in a row without captions form a grid of up to 8 per row.
     std::vector<bool> inGrid(m_items.size(), false);
     for (size_t i = 0; i < m_items.size();) {
@@ -848,7 +866,8 @@ void CommandBar::PaintItem(QPainter& painter, const Item& item, int index) const
     const int flags = Qt::TextShowMnemonic | Qt::AlignVCenter;
 
     if (m_popup) {
-        const QRect iconRect(r.left() + 5, r.top() + (r.height() - iconSize.height()) / 2, iconSize.width(), iconSize.height());
+        const QRect iconRect(r.left() + PopupIconLeft, r.top() + (r.height() - iconSize.height()) / 2, iconSize.width(),
+                             iconSize.height());
         if (b->caption.isEmpty() && !b->bar && r.width() <= iconSize.width() + 8) {
             // A grid cell: only the icon.
             const QRect cell(r.left() + (r.width() - iconSize.width()) / 2, r.top() + (r.height() - iconSize.height()) / 2,
@@ -873,18 +892,16 @@ void CommandBar::PaintItem(QPainter& painter, const Item& item, int index) const
             painter.fillRect(iconRect.adjusted(2, 2, -2, -2), TranslateColor(b->colorBox, pal));
         }
         painter.setPen(text);
-        QString caption = b->caption;
-        if (b->key.compare(QLatin1String("CHEVRON:ADDORREMOVEBAR"), Qt::CaseInsensitive) == 0 && Program().source &&
-            Program().source->m_bar)
-            caption = Program().source->m_bar->title;
-        const QRect captionRect(iconRect.right() + 11, r.top(), r.width() - iconRect.width() - 40, r.height());
-        painter.drawText(captionRect, flags | Qt::AlignLeft, caption);
+        const int captionLeft = PopupIconLeft + iconSize.width() + PopupCaptionGap;
+        const QRect captionRect(r.left() + captionLeft, r.top(), r.width() - captionLeft - PopupRightMargin, r.height());
+        painter.drawText(captionRect, flags | Qt::AlignLeft, PopupCaption(b));
         const QString shortcut = VirtualKeys::ShortcutText(b->shortcutKey, b->shortcutModifiers);
         if (!shortcut.isEmpty())
-            painter.drawText(r.adjusted(0, 0, b->bar ? -24 : -10, 0), Qt::AlignVCenter | Qt::AlignRight, shortcut);
+            painter.drawText(r.adjusted(0, 0, -(b->bar ? PopupArrowWidth : 0) - PopupRightMargin, 0),
+                             Qt::AlignVCenter | Qt::AlignRight, shortcut);
         if (b->bar) {
             QStyleOption option;
-            option.rect = QRect(r.right() - 16, r.top() + (r.height() - 8) / 2, 8, 8);
+            option.rect = QRect(r.right() - PopupRightMargin - 6, r.top() + (r.height() - 8) / 2, 8, 8);
             option.palette = pal;
             option.palette.setColor(QPalette::ButtonText, text);
             option.state = enabled ? QStyle::State_Enabled : QStyle::State_None;

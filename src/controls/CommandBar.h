@@ -247,6 +247,8 @@ private:
     void Relayout();
     void LayoutBar();
     void LayoutPopup();
+    // The caption a drop-down row shows (the chevron's bar entry names its toolbar).
+    QString PopupCaption(const CommandButtonRecord* b) const;
     QSize ButtonSize(const CommandButtonRecord* button) const;
     bool Horizontal() const { return m_orientation == 0 || m_orientation == 3; }
     int ItemAt(const QPoint& point, bool* onDropPart = nullptr) const;

@@ -621,3 +621,54 @@ TEST_F(CommandBarTest, RightClicksAndTheLostMouseTimer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The width of what is painted as text in a row of a menu, right of its icon column: from the
+// first to the last column holding a dark pixel.
+int PaintedTextWidth(CommandBar* popup, const QString& key, int fromX) {
+    const QImage shot = popup->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect row = popup->ButtonRect(key);
+    int first = -1, last = -1;
+    for (int x = int(fromX * ratio); x < int((row.right() + 1) * ratio); ++x)
+        for (int y = int(row.top() * ratio); y < int((row.bottom() + 1) * ratio); ++y)
+            if (qGray(shot.pixel(x, y)) < 110) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return first < 0 ? 0 : int((last - first + 1) / ratio);
+}
+
+TEST_F(CommandBarTest, DropDownRowsShowTheirWholeCaptionAsPainted) {
+    HostForm& host = MainWindow();
+    host.ShowActive();
+    CommandBar* menu = host.MainBar[0];
+    QTest::mouseClick(menu, Qt::LeftButton, {}, Center(menu, "TOOLS"));
+    CommandBar* popup = host.Popup();
+    ASSERT_NE(popup, nullptr);
+    const int textLeft = popup->ButtonRect("TOOLS_OPTIONS").left() + 5 + 16 + 4;  // past the icon
+    const int needed = QFontMetrics(popup->font(), popup).horizontalAdvance("Options");
+    EXPECT_GE(PaintedTextWidth(popup, "TOOLS_OPTIONS", textLeft), needed - 2);
+    EXPECT_FALSE(testing_support::SaveScreenshot(popup, "commandbar-tools-menu").isEmpty());
+}
+
+// The chevron's entry for a toolbar names the toolbar: its row is as wide as that name.
+TEST_F(CommandBarTest, TheChevronsToolbarRowIsMeasuredOnTheToolbarsTitle) {
+    HostForm& host = MainWindow();
+    host.ShowActive();
+    CommandBar* toolbar = host.MainBar[1];
+    toolbar->CommandBars().Item("TOOLBAR").setTitle("A Toolbar With A Rather Long Title");
+    toolbar->ShowChevronMenu(toolbar->mapToGlobal(QPoint(0, 0)).x(), toolbar->mapToGlobal(QPoint(0, 20)).y());
+    QTest::keyClick(host.recorder, Qt::Key_Down);
+    QTest::keyClick(host.recorder, Qt::Key_Return);  // "Add or Remove Buttons"
+    CommandBar* submenu = host.Popup();
+    ASSERT_NE(submenu, nullptr);
+    const QString row = "CHEVRON:ADDORREMOVEBAR";
+    const int textLeft = submenu->ButtonRect(row).left() + 5 + 16 + 4;
+    const int needed = QFontMetrics(submenu->font(), submenu).horizontalAdvance("A Toolbar With A Rather Long Title");
+    EXPECT_GE(PaintedTextWidth(submenu, row, textLeft), needed - 2);
+}
+
+}  // namespace
