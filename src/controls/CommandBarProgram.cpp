@@ -233,15 +233,22 @@ bool CommandBarProgram::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
-            if (!menuMode || stack.empty()) return false;
+            // A press between the presses and releases of Alt makes it no lone Alt.
+            m_altAlone = false;
+            if (!menuMode) return false;
             auto* widget = qobject_cast<QWidget*>(watched);
             if (!widget) return false;
             for (const OpenMenu& open : stack)
                 if (open.popup && (open.popup == widget || open.popup->isAncestorOf(widget))) return false;
-            if (source && (source == widget || source->isAncestorOf(widget))) return false;
-            CloseMenus();
-            // A command bar that ignores the mouse in menu mode does not get the press either.
-            return qobject_cast<CommandBar*>(widget) != nullptr;
+            // On a button of the bar the menus belong to, the bar itself decides.
+            if (source && source == widget &&
+                source->ItemAt(static_cast<QMouseEvent*>(event)->position().toPoint()) >= 0)
+                return false;
+            // Anywhere else, menu mode ends in every state: with menus open, the press only closes
+            // them (a command bar does not get it); with the bar only highlighted, it goes on.
+            const bool menusWereOpen = !stack.empty();
+            EndMenuMode();
+            return menusWereOpen && qobject_cast<CommandBar*>(widget) != nullptr;
         }
         default:
             return false;

@@ -672,3 +672,35 @@ TEST_F(CommandBarTest, TheChevronsToolbarRowIsMeasuredOnTheToolbarsTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+// After Alt alone, a press anywhere but on the bar's buttons ends menu mode: keys and the
+// toolbar work again. A press while Alt is held makes it no lone Alt.
+TEST_F(CommandBarTest, APressOutsideTheBarsButtonsEndsMenuModeInEveryState) {
+    HostForm& host = MainWindow();
+    host.ShowActive();
+    CommandBar* toolbar = host.MainBar[1];
+    QTest::keyClick(host.recorder, Qt::Key_Alt);
+    ASSERT_TRUE(host.MainBar[0]->HotButton().has_value());
+    QTest::mouseClick(host.recorder, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(host.MainBar[0]->HotButton().has_value());
+    host.recorder->setFocus();
+    QTest::keyClick(host.recorder, Qt::Key_X);
+    EXPECT_EQ(host.recorder->keys, QList<int>{Qt::Key_X});
+
+    // Highlighted again, then a click on a toolbar button: menu mode ends and the button works.
+    QTest::keyClick(host.recorder, Qt::Key_Alt);
+    ASSERT_TRUE(host.MainBar[0]->HotButton().has_value());
+    QTest::mouseClick(toolbar, Qt::LeftButton, {}, Center(toolbar, "FILE_OPEN"));
+    EXPECT_FALSE(host.MainBar[0]->HotButton().has_value());
+    EXPECT_EQ(host.clicks, QStringList{"1:FILE_OPEN"});
+
+    // Alt held while the mouse is pressed is no lone Alt.
+    QTest::keyPress(host.recorder, Qt::Key_Alt);
+    QTest::mouseClick(host.recorder, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyRelease(host.recorder, Qt::Key_Alt);
+    EXPECT_FALSE(host.MainBar[0]->HotButton().has_value());
+}
+
+}  // namespace
