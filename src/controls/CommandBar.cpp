@@ -838,8 +838,10 @@ void CommandBar::PaintItem(QPainter& painter, const Item& item, int index) const
     }
     if (b->style == Panel) return;  // the panel's control draws itself
 
-    const bool hot = index == m_hot;
-    const bool pressed = index == m_pressed || index == m_menuOpen;
+    // A disabled button is never drawn pressed, and on a bar never hot either.
+    const bool usable = b->enabled && m_enabled;
+    const bool hot = index == m_hot && (usable || m_popup);
+    const bool pressed = usable && (index == m_pressed || index == m_menuOpen);
     const bool checked = b->checked && (b->style == Check || b->style == Option || b->style == OptionAlways);
     // Chevron entries for the buttons of a toolbar show whether each one is visible.
     const bool chevronMark = m_bar && m_bar->key == QLatin1String("CHEVRON:ADDORREMOVE") &&
@@ -848,7 +850,7 @@ void CommandBar::PaintItem(QPainter& painter, const Item& item, int index) const
     const QColor highlight = pal.color(QPalette::Highlight);
     QColor hotFill = highlight;
     hotFill.setAlpha(pressed ? 110 : 60);
-    if ((hot && (b->enabled || m_popup)) || pressed || (checked && !m_popup)) {
+    if (hot || pressed || (checked && !m_popup)) {
         if (Program().style == 0 && !m_popup) {
             qDrawShadePanel(&painter, r, pal, pressed || checked, 1);
         } else {

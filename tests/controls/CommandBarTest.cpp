@@ -704,3 +704,35 @@ TEST_F(CommandBarTest, APressOutsideTheBarsButtonsEndsMenuModeInEveryState) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of the highlight's colour (the hot or pressed frame) in a button of a bar.
+int HighlightPixels(CommandBar* bar, const QString& key) {
+    const QImage shot = bar->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect r = bar->ButtonRect(key);
+    const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+    int count = 0;
+    for (int x = int(r.left() * ratio); x <= int(r.right() * ratio); ++x)
+        for (int y = int(r.top() * ratio); y <= int(r.bottom() * ratio); ++y)
+            count += (shot.pixel(x, y) & 0xFFFFFF) == (highlight & 0xFFFFFF);
+    return count;
+}
+
+TEST_F(CommandBarTest, ADisabledButtonIsNeverDrawnPressed) {
+    HostForm& host = MainWindow();
+    host.ShowActive();
+    CommandBar* toolbar = host.MainBar[1];
+    ASSERT_FALSE(toolbar->Buttons().Item("FILE_EXPORT").Enabled());
+    QTest::mousePress(toolbar, Qt::LeftButton, {}, Center(toolbar, "FILE_EXPORT"));
+    EXPECT_EQ(HighlightPixels(toolbar, "FILE_EXPORT"), 0);
+    QTest::mouseRelease(toolbar, Qt::LeftButton, {}, Center(toolbar, "FILE_EXPORT"));
+    // An enabled one held down is.
+    QTest::mousePress(toolbar, Qt::LeftButton, {}, Center(toolbar, "FILE_OPEN"));
+    EXPECT_GT(HighlightPixels(toolbar, "FILE_OPEN"), 10);
+    QTest::mouseRelease(toolbar, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_TRUE(host.clicks.isEmpty());
+}
+
+}  // namespace
