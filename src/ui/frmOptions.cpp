@@ -37,9 +37,17 @@ frmOptions::frmOptions(QWidget* owner)
     Shape1->setPalette(white);
 
     chkAssociate = new QCheckBox(QStringLiteral("Associate *.3dr and *.pcr files with ") + AppInfo::Title(), this);
-    chkAssociate->setGeometry(Twips(210, 210, 3900, 225));
+    // The window colour behind the box and its caption, whatever role the style paints with.
+    QPalette window = white;
+    window.setColor(QPalette::Button, white.color(QPalette::Window));
+    chkAssociate->setPalette(window);
+    chkAssociate->setBackgroundRole(QPalette::Window);
     chkAssociate->setAutoFillBackground(true);
-    chkAssociate->setPalette(white);
+    // Its place as designed, wide and tall enough for its caption in the font actually used
+    // (the designed font may not be on the system).
+    const QRect designed = Twips(210, 210, 3900, 225);
+    const QSize needed = chkAssociate->sizeHint();
+    chkAssociate->setGeometry(QRect(designed.topLeft(), designed.size().expandedTo(needed)));
 
     Line1[0] = FormParts::SeparatorLine(this, 2415, 4725, QApplication::palette().color(QPalette::Mid));
     Line1[1] = FormParts::SeparatorLine(this, 2430, 4725, Qt::white);

@@ -43,7 +43,11 @@ TEST(OptionsDialog, IsLaidOutAsDesigned) {
     frmOptions dialog;
     EXPECT_EQ(dialog.windowTitle(), "Options");
     EXPECT_EQ(dialog.size(), QSize(312, 210));
-    EXPECT_EQ(dialog.chkAssociate->geometry(), QRect(14, 14, 260, 15));
+    // Where designed, and wide and tall enough for its caption in the font actually used.
+    EXPECT_EQ(dialog.chkAssociate->pos(), QPoint(14, 14));
+    EXPECT_GE(dialog.chkAssociate->width(), std::max(260, dialog.chkAssociate->sizeHint().width()));
+    EXPECT_GE(dialog.chkAssociate->height(), std::max(15, dialog.chkAssociate->sizeHint().height()));
+    EXPECT_LE(dialog.chkAssociate->geometry().right(), dialog.width() - 1);
     EXPECT_EQ(dialog.chkAssociate->text(), "Associate *.3dr and *.pcr files with Tallyview");
     EXPECT_EQ(dialog.cmdOK->geometry(), QRect(140, 175, 78, 22));
     EXPECT_EQ(dialog.cmdCancel->geometry(), QRect(224, 175, 78, 22));
@@ -52,6 +56,23 @@ TEST(OptionsDialog, IsLaidOutAsDesigned) {
     dialog.show();
     QApplication::processEvents();
     EXPECT_FALSE(SaveScreenshot(&dialog, "options-dialog").isEmpty());
+
+    // As painted: the whole caption, on the white of the upper area, no grey behind the box.
+    const QImage shot = dialog.grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect box = dialog.chkAssociate->geometry();
+    const QRgb white = dialog.Shape1->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+    int lastText = -1;
+    for (int x = int(box.left() * ratio); x <= int(box.right() * ratio); ++x)
+        for (int y = int(box.top() * ratio); y <= int(box.bottom() * ratio); ++y)
+            if (qGray(shot.pixel(x, y)) < 110) lastText = x;
+    // The corners of the box, where nothing is drawn, show the white of the area.
+    for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()})
+        EXPECT_EQ(shot.pixel(QPoint(int(corner.x() * ratio), int(corner.y() * ratio))) & 0xFFFFFF, white)
+            << "behind the check box at " << corner.x() << "," << corner.y();
+    const int captionWidth = QFontMetrics(dialog.chkAssociate->font(), dialog.chkAssociate)
+                                 .horizontalAdvance(dialog.chkAssociate->text());
+    EXPECT_GE(lastText / ratio - box.left(), captionWidth) << "the caption is cut";
 }
 
 TEST(OptionsDialog, OpensCheckedOnlyWhenEveryTypeIsAssociated) {
