@@ -131,16 +131,15 @@ void Printer(QPainter& p) {
     p.fillRect(12, 8, 2, 1, QColor(40, 200, 40));
 }
 
+// Drawn without smoothing: on the mask colour, a smoothed edge would blend into a fringe of it.
 void Tools(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(90, 90, 100), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(4, 12, 11, 5);
     p.setPen(QPen(QColor(90, 90, 100), 2));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(12, 4), 2.5, 2.5);
+    p.drawEllipse(QPoint(12, 4), 2, 2);
     p.setPen(QPen(QColor(200, 60, 40), 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(3, 3, 8, 8);
-    p.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void Book(QPainter& p) {

@@ -505,3 +505,32 @@ TEST_F(MainWindow, EachRequestForAMenuInstanceAddsOneElement) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels near the image lists' mask colour (magenta) that are not the mask itself: the fringe
+// of a picture drawn smooth on the mask.
+int MagentaFringe(QWidget* widget) {
+    const QImage shot = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 120 && c.blue() > 120 && c.green() < c.red() - 60 && c.green() < c.blue() - 60) ++count;
+        }
+    return count;
+}
+
+TEST_F(MainWindow, TheCommandPicturesHaveNoMaskColouredFringe) {
+    frmMain& w = Start();
+    EXPECT_EQ(MagentaFringe(w.MainBar[1]), 0) << "the toolbar";
+    QTest::mouseClick(w.MainBar[0], Qt::LeftButton, {}, w.MainBar[0]->ButtonRect("TOOLS").center());
+    CommandBar* tools = nullptr;
+    for (size_t i = 2; i < w.MainBar.size(); ++i)
+        if (w.MainBar[i]->isVisible()) tools = w.MainBar[i];
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(MagentaFringe(tools), 0) << "the Tools menu";
+    QTest::keyClick(tools, Qt::Key_Escape);
+}
+
+}  // namespace
