@@ -481,6 +481,10 @@ void ListView::ApplyColors() {
         view->setPalette(palette);
         view->viewport()->setAutoFillBackground(m_backgroundPicture.isNull());
     }
+    // The header's empty end is the header's colour, not the window's behind the control.
+    QPalette header = m_report->header()->palette();
+    header.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    m_report->header()->setPalette(header);
     m_model->RefreshAll();
 }
 

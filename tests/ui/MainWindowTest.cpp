@@ -20,7 +20,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QHeaderView>
 #include <QProcess>
+#include <QTreeView>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -531,6 +533,23 @@ TEST_F(MainWindow, TheCommandPicturesHaveNoMaskColouredFringe) {
     ASSERT_NE(tools, nullptr);
     EXPECT_EQ(MagentaFringe(tools), 0) << "the Tools menu";
     QTest::keyClick(tools, Qt::Key_Escape);
+}
+
+}  // namespace
+
+namespace {
+
+// Right of the last column the header keeps its own colour, not the window's light blue.
+TEST_F(MainWindow, TheHeadersEmptyEndHasTheHeadersColour) {
+    frmMain& w = Start({Example3D});
+    QHeaderView* header = w.ListView1->findChild<QTreeView*>()->header();
+    ASSERT_LT(header->length(), header->width() - 10) << "the columns leave an empty end";
+    const QImage shot = header->grab().toImage();
+    const QColor empty = shot.pixelColor(shot.width() - 5, shot.height() / 2);
+    EXPECT_NE(empty, QColor(195, 218, 249));
+    const QColor button = QApplication::palette().color(QPalette::Button);
+    EXPECT_LT(qAbs(empty.lightness() - button.lightness()), 25) << empty.name().toStdString();
+    EXPECT_LT(qAbs(empty.hue() - button.hue()) % 360, 40);
 }
 
 }  // namespace
