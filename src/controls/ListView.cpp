@@ -9,6 +9,8 @@
 #include "cImageList.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <QDataStream>
 #include <QDate>
 #include <QDrag>
@@ -753,6 +755,29 @@ int ListView::ShiftState() const { return VbShift(QApplication::keyboardModifier
 
 // ---- events ----
 
+QString ListView::SelectedRowsText() const {
+    const QItemSelectionModel* selection = m_report->selectionModel();
+    QStringList lines;
+    for (int display = 0; display < m_model->rowCount(); ++display) {
+        const pcListItem* row = m_model->RowOfDisplay(display);
+        if (!row || !selection->isRowSelected(display, QModelIndex())) continue;
+        // The name as a spreadsheet takes it: without the blanks that indent it.
+        QString text = row->text;
+        qsizetype blanks = 0;
+        while (blanks < text.size() && text.at(blanks) == u' ') ++blanks;
+        QStringList cells{text.mid(blanks)};
+        for (size_t column = 1; column < m_model->columns.size(); ++column)
+            cells << (qsizetype(column - 1) < row->cells.size() ? row->cells[qsizetype(column - 1)] : QString());
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n');
+}
+
+void ListView::CopySelectedRows() {
+    const QString text = SelectedRowsText();
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
 void ListView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ScheduleWorkAreaLayout();
@@ -769,6 +794,10 @@ bool ListView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Copy)) {
+                CopySelectedRows();
+                return true;
+            }
             emit KeyDown(VirtualKeys::FromQtKey(key->key()), VbShift(key->modifiers()));
             if (!key->text().isEmpty() && key->text().at(0).unicode() >= 8) emit KeyPress(key->text().at(0).unicode());
         } else if (event->type() == QEvent::KeyRelease) {

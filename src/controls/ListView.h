@@ -570,6 +570,10 @@ private:
     QAbstractItemView* CurrentView() const;
     void ApplyView();
     void ApplyColors();
+    // The selected rows (group headers left out) as text for other programs: one line per row,
+    // its cells separated by tabs, the name without the blanks before it; Ctrl+C copies it.
+    QString SelectedRowsText() const;
+    void CopySelectedRows();
     void ApplyFrame();
     void ApplyHeader();
     void ApplyScrollBars();

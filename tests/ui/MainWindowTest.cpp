@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QProcess>
 #include <QTreeView>
@@ -550,6 +551,28 @@ TEST_F(MainWindow, TheHeadersEmptyEndHasTheHeadersColour) {
     const QColor button = QApplication::palette().color(QPalette::Button);
     EXPECT_LT(qAbs(empty.lightness() - button.lightness()), 25) << empty.name().toStdString();
     EXPECT_LT(qAbs(empty.hue() - button.hue()) % 360, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+C copies the selected rows for a spreadsheet: a line per row, tabs between cells, the
+// names without their leading blanks.
+TEST_F(MainWindow, CtrlCCopiesTheSelectedRowsAsTabSeparatedText) {
+    frmMain& w = Start({Example3D});
+    QTreeView* view = w.ListView1->findChild<QTreeView*>();
+    QApplication::clipboard()->clear();
+    const auto rowCenter = [&](int row) { return view->visualRect(view->model()->index(row, 0)).center(); };
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowCenter(1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCenter(3));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QStringList expected;
+    for (int row = 1; row <= 3; ++row)
+        expected << w.rowText(row).mid(3) + "\t" + w.rowCell(row, 1) + "\t" + w.rowCell(row, 2) + "\t" + w.rowCell(row, 3);
+    EXPECT_EQ(QApplication::clipboard()->text(), expected.join('\n'));
+    EXPECT_FALSE(QApplication::clipboard()->text().startsWith(' '));
 }
 
 }  // namespace
