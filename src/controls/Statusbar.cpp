@@ -269,15 +269,32 @@ int Statusbar::PanelAt(const QPoint& point) const {
     return 0;
 }
 
+QRect Statusbar::PanelRect(int panel) const {
+    const int left = panel > 1 ? m_panels[panel - 2].right : 0;
+    return QRect(left, 0, m_panels[panel - 1].right - left, height());
+}
+
+QRect Statusbar::PanelTextRect(int panel) const {
+    QRect inner = PanelRect(panel).adjusted(3, 1, -3, -1);
+    const Panel& p = m_panels[panel - 1];
+    if (p.iconIndex >= 0 && p.iconIndex < m_icons.size())
+        inner.setLeft(inner.left() + (m_iconSize.isValid() ? m_iconSize.width() : 16) + 4);
+    return inner;
+}
+
+QString Statusbar::ShownText(int panel) const {
+    // A text too long for its panel loses its middle, so that both ends of a path stay.
+    return QFontMetrics(font(), this).elidedText(m_panels[panel - 1].text, Qt::ElideMiddle, PanelTextRect(panel).width());
+}
+
 void Statusbar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
     style()->drawPrimitive(QStyle::PE_PanelStatusBar, &option, &painter, this);
-    int left = 0;
-    for (const Panel& panel : m_panels) {
-        const QRect rect(left, 0, panel.right - left, height());
-        left = panel.right;
+    for (int index = 1; index <= m_panels.size(); ++index) {
+        const Panel& panel = m_panels.at(index - 1);
+        const QRect rect = PanelRect(index);
         if (rect.width() <= 0) continue;
         if (panel.style & StyleRaised) {
             qDrawShadePanel(&painter, rect, palette(), false, 1);
@@ -293,7 +310,7 @@ void Statusbar::paintEvent(QPaintEvent*) {
         }
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         painter.setClipRect(inner);
-        painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, panel.text);
+        painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, ShownText(index));
         painter.setClipping(false);
     }
 }
@@ -337,6 +354,8 @@ bool Statusbar::event(QEvent* event) {
         const int panel = PanelAt(help->pos());
         if (m_toolTips && panel && !m_panels[panel - 1].tipText.isEmpty())
             QToolTip::showText(help->globalPos(), m_panels[panel - 1].tipText, this);
+        else if (panel && ShownText(panel) != m_panels[panel - 1].text)
+            QToolTip::showText(help->globalPos(), m_panels[panel - 1].text, this);  // the whole of a cut text
         else
             QToolTip::hideText();
         return true;

@@ -15,6 +15,12 @@ class Statusbar : public QWidget {
     Q_OBJECT
 
 public:
+    // Where panel (1-based) lies, where its text goes, and the text as painted there: elided
+    // in the middle when it does not fit (PanelText still gives it whole).
+    QRect PanelRect(int panel) const;
+    QRect PanelTextRect(int panel) const;
+    QString ShownText(int panel) const;
+
     enum PanelStyles { StyleSunken = 0, StyleNoBorder = 0x100, StyleRaised = 0x200 };
     enum AutosizeModes { AutosizeNone = 0, AutosizeSpring = 1, AutosizeContents = 2 };
 

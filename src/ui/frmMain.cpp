@@ -139,6 +139,8 @@ void frmMain::SetupMainWindow() {
     columns.Item(QStringLiteral("value")).setAlignment(2);
     columns.Item(QStringLiteral("unit")).setAlignment(1);
     columns.Item(QStringLiteral("status")).setAlignment(1);
+    // A name wider than its column shows whole in a tool tip.
+    ListView1->setLabelTips(true);
     Statusbar1->Initialize();
     Statusbar1->AddPanel(0, 100, 0, Statusbar::AutosizeSpring, QStringLiteral("Ready"));
 }

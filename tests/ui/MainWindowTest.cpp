@@ -3,6 +3,7 @@
 #include "ListView.h"
 #include "Screenshot.h"
 #include "Statusbar.h"
+#include "ResultDocuments.h"
 #include "TestSupport.h"
 #include "XdgSandbox.h"
 #include "ZipLibrary.h"
@@ -23,6 +24,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QProcess>
+#include <QToolTip>
 #include <QTreeView>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -573,6 +575,52 @@ TEST_F(MainWindow, CtrlCCopiesTheSelectedRowsAsTabSeparatedText) {
         expected << w.rowText(row).mid(3) + "\t" + w.rowCell(row, 1) + "\t" + w.rowCell(row, 2) + "\t" + w.rowCell(row, 3);
     EXPECT_EQ(QApplication::clipboard()->text(), expected.join('\n'));
     EXPECT_FALSE(QApplication::clipboard()->text().startsWith(' '));
+}
+
+}  // namespace
+
+namespace {
+
+// Sends a tool-tip request to a widget at a point; answers the tip shown.
+QString ToolTipAt(QWidget* widget, const QPoint& at) {
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    // A widget with nothing to tell lets the request go (and the old tip fades on its own).
+    return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// A text cut by its place is shown whole in a tool tip; a long path in the status bar loses
+// its middle, not its end, and the panel still holds the whole path.
+TEST_F(MainWindow, CutTextsShowWholeInToolTipsAndPathsLoseTheirMiddle) {
+    QTemporaryDir dir;
+    const QString deep = dir.filePath("a-rather-long-folder-name/another-long-folder-name/results-of-the-week");
+    QDir().mkpath(deep);
+    const QString path = deep + "/run1.3dr";
+    resultgen::WriteZip(path, {{"SI.xml", FullSystemInfo().toUtf8()},
+                               {"Result.xml", Results(resultgen::ResultElement(
+                                                  {"X A name of a test far too long for the first column of the list",
+                                                   "1", "u"}))
+                                                  .toUtf8()}});
+    frmMain& w = Start({path});
+    EXPECT_EQ(w.statusText(), path);
+    EXPECT_EQ(w.Statusbar1->PanelText(1), path);
+    const QImage shot = w.Statusbar1->grab().toImage();
+    EXPECT_FALSE(SaveScreenshot(w.Statusbar1, "statusbar-long-path").isEmpty());
+    // The end of the path is painted: the last pixels of text lie near the panel's right end.
+    const QRect panel = w.Statusbar1->PanelTextRect(1);
+    int lastText = -1;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (qGray(shot.pixel(x, y)) < 100) lastText = x;
+    EXPECT_GT(lastText / shot.devicePixelRatio(), panel.right() - 40);
+    EXPECT_EQ(ToolTipAt(w.Statusbar1, panel.center()), path);
+
+    QTreeView* view = w.ListView1->findChild<QTreeView*>();
+    const QRect name = view->visualRect(view->model()->index(1, 0));
+    EXPECT_EQ(ToolTipAt(view->viewport(), name.center()),
+              "   A name of a test far too long for the first column of the list");
+    EXPECT_EQ(ToolTipAt(view->viewport(), view->visualRect(view->model()->index(1, 2)).center()), "");
 }
 
 }  // namespace
