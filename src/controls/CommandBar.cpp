@@ -24,11 +24,7 @@ namespace {
 
 CommandBarProgram& Program() { return CommandBarProgram::Get(); }
 
-bool IsNumericKey(const QString& key) {
-    bool ok = false;
-    key.trimmed().toDouble(&ok);
-    return ok;
-}
+bool IsNumericKey(const QString& key) { return VIndex::IsNumericText(key); }
 
 // The access key of a caption: the character after the first "&" that is not "&&".
 QChar AccessKey(const QString& caption) {

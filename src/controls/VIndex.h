@@ -17,6 +17,8 @@ public:
     bool IsNumeric() const;
     // The position as a whole number (a half to the even neighbour); 0 when not numeric.
     qint64 Position() const;
+    // Whether a text reads as a finite decimal number (its value in *value when it does).
+    static bool IsNumericText(const QString& text, double* value = nullptr);
     QString Text() const;
 
 private:

@@ -4,6 +4,10 @@
 #include "ListView.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
+#include "VIndex.h"
+
+#include <cmath>
+#include <limits>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -427,6 +431,45 @@ TEST(ListViewHeader, AClickWithTheMainWindowsSettingsChangesNothingInTheRows) {
     ListView plain;
     plain.setView(ListView::ViewReport);
     EXPECT_FALSE(qobject_cast<QTreeView*>(plain.hWndListView())->header()->sectionsClickable());
+}
+
+}  // namespace
+
+namespace {
+
+struct NumericText {
+    const char* text;
+    bool numeric;
+};
+
+// Only a finite decimal number is a position; anything else is a key.
+TEST(VIndexTexts, AreNumericOnlyAsFiniteDecimalNumbers) {
+    const NumericText cases[] = {{"1", true},      {" 2 ", true},   {"-3.5", true},  {"1e3", true},  {".5", true},
+                                 {"nan", false},   {"inf", false},  {"-inf", false}, {"&H10", false}, {"1,5", false},
+                                 {"1e400", false}, {"", false},     {"0x10", false}, {"Infinity", false}};
+    for (const NumericText& c : cases) {
+        EXPECT_EQ(VIndex(QString(c.text)).IsNumeric(), c.numeric) << c.text;
+        EXPECT_EQ(VIndex::IsNumericText(c.text), c.numeric) << c.text;
+    }
+    EXPECT_FALSE(VIndex(std::nan("")).IsNumeric());
+    EXPECT_FALSE(VIndex(std::numeric_limits<double>::infinity()).IsNumeric());
+    EXPECT_EQ(VIndex(1e300).Position(), 0);  // no position, never undefined
+}
+
+TEST(ListViewRows, KeysThatLookLikeSpecialNumbersAreKeys) {
+    const auto list = MainWindowList();
+    cListItems rows = list->ListItems();
+    rows.Add({}, QString("first"), "x");
+    // No position: an error, never a conversion of NaN or infinity to a whole number.
+    EXPECT_THROW(rows.Item(VIndex(std::nan(""))), ControlError);
+    EXPECT_THROW(rows.Item(VIndex(1e300)), ControlError);
+    EXPECT_THROW(rows.Item(VIndex(-std::numeric_limits<double>::infinity())), ControlError);
+    rows.Add({}, QString("nan"), "a");
+    rows.Add({}, QString("inf"), "b");
+    rows.Add({}, QString("&H10"), "c");
+    EXPECT_EQ(rows.Item("nan").Text(), "a");
+    EXPECT_EQ(rows.Item("inf").Text(), "b");
+    EXPECT_EQ(rows.Item("&H10").Text(), "c");
 }
 
 }  // namespace
