@@ -247,16 +247,24 @@ void Statusbar::LayoutPanels() {
     }
     if (springs > 0) {
         const int share = (available - used) / springs;
-        for (Panel& panel : m_panels)
-            if (panel.autosize == AutosizeSpring) panel.width = qMax(share, panel.minWidth);
+        Panel* lastSpring = nullptr;
+        int total = 0;
+        for (Panel& panel : m_panels) {
+            if (panel.autosize == AutosizeSpring) {
+                panel.width = qMax(share, panel.minWidth);
+                lastSpring = &panel;
+            }
+            total += panel.width;
+        }
+        // The last spring panel, wherever it stands, takes what the shares left over, so that
+        // the panels reach exactly to the available width.
+        if (total < available) lastSpring->width += available - total;
     }
     int right = 0;
     for (Panel& panel : m_panels) {
         right = qMin(right + panel.width, available);
         panel.right = right;
     }
-    // The last spring panel takes what is left, exactly to the available width.
-    if (m_panels.last().autosize == AutosizeSpring) m_panels.last().right = available;
     update();
 }
 

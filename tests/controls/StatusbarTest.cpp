@@ -108,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"fixed_width_is_at_least_the_minimum", 400, false, {{100, 50, 0, ""}}, {100}},
         LayoutCase{"edges_stop_at_the_available_width", 150, false, {{100, 100, 0, ""}, {100, 100, 0, ""}},
                    {100, 150}},
-        LayoutCase{"contents_panel_below_its_minimum", 400, false, {{60, 0, 2, ""}, {10, 0, 1, ""}}, {60, 400}}),
+        LayoutCase{"contents_panel_below_its_minimum", 400, false, {{60, 0, 2, ""}, {10, 0, 1, ""}}, {60, 400}},
+        // The last spring panel takes the remainder of the shares even when a panel follows it.
+        LayoutCase{"spring_spring_fixed", 301, false, {{10, 0, 1, ""}, {10, 0, 1, ""}, {50, 100, 0, ""}},
+                   {100, 201, 301}},
+        LayoutCase{"spring_then_fixed", 400, false, {{10, 0, 1, ""}, {50, 120, 0, ""}}, {280, 400}}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(StatusbarLayout, AContentsPanelFollowsItsText) {
