@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 CommandBarProgram& CommandBarProgram::Get() {
     static CommandBarProgram* program = new CommandBarProgram;
@@ -302,6 +303,31 @@ bool CommandBarProgram::HandleKeyRelease(QKeyEvent* event) {
     return true;
 }
 
+namespace {
+
+bool Reaches(const CommandBarRecord* bar, const CommandButtonRecord* button, std::set<const CommandBarRecord*>& seen) {
+    if (!bar || !seen.insert(bar).second) return false;
+    for (const CommandButtonRecord* held : bar->buttons)
+        if (held == button || Reaches(held->bar, button, seen)) return true;
+    return false;
+}
+
+}  // namespace
+
+CommandBar* CommandBarProgram::InstanceShowing(const CommandButtonRecord* button, const QWidget* form) const {
+    // The instance that first showed it on the form keeps it while it still does; a bar that
+    // was detached or removed since shows nothing, and another instance may take over.
+    auto Shows = [button](const CommandBar* instance) {
+        std::set<const CommandBarRecord*> seen;
+        return instance && Reaches(instance->m_bar, button, seen);
+    };
+    CommandBar* first = button->shownOn.value(const_cast<QWidget*>(form));
+    if (Shows(first)) return first;
+    for (const QPointer<CommandBar>& instance : instances)
+        if (instance && instance->Form() == form && Shows(instance)) return instance;
+    return nullptr;
+}
+
 bool CommandBarProgram::TryShortcut(int virtualKey, int modifiers) {
     QWidget* foreground = QApplication::activeWindow();
     if (!foreground || !foreground->isEnabled() || foreground->isMinimized() || virtualKey == 0) return false;
@@ -320,7 +346,7 @@ bool CommandBarProgram::TryShortcut(int virtualKey, int modifiers) {
              return all;
          }())) {
         if (!button->enabled) continue;
-        CommandBar* instance = button->shownOn.value(foreground);
+        CommandBar* instance = InstanceShowing(button, foreground);
         if (!instance) continue;
         CommandButtonRecord* found = match(button, 0);
         if (!found) continue;

@@ -94,6 +94,9 @@ public:
     bool IsOpenPopup(const CommandBar* instance) const;
     bool IgnoresMouse(const CommandBar* instance) const;
     CommandBar* MainMenuOf(QWidget* window) const;
+    // The instance that shows a button, or a bar that leads to it, on a form; none when no bar
+    // of the form holds it any more.
+    CommandBar* InstanceShowing(const CommandButtonRecord* button, const QWidget* form) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -390,6 +390,32 @@ TEST_F(CommandBarTest, ShortcutsDoNothingWhileADialogIsInTheForeground) {
     EXPECT_EQ(inside->keys, QList<int>{Qt::Key_O});
 }
 
+TEST_F(CommandBarTest, OnlyButtonsABarShowsOnTheWindowHaveShortcuts) {
+    HostForm& host = MainWindow();
+    host.ShowActive();
+    cCommandBars bars = host.MainBar[0]->CommandBars();
+    host.MainBar[0]->setToolbar(std::nullopt);  // the menu bar detached: the toolbar still shows Open
+    QTest::keyClick(host.recorder, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(host.recorder, Qt::Key_F1, Qt::ControlModifier);  // Online Help was only in the menu
+    EXPECT_EQ(host.clicks, QStringList{"1:FILE_OPEN"});
+    EXPECT_EQ(host.recorder->keys, QList<int>{Qt::Key_F1});
+
+    host.MainBar[0]->setToolbar(bars.Item("MENU"));
+    bars.Item("HELPMENU").Buttons().Remove("HELP_ONLINE");  // a button taken off its bar
+    bars.Remove("TOOLBAR");                                 // a bar removed while shown
+    host.clicks.clear();
+    host.recorder->keys.clear();
+    QTest::keyClick(host.recorder, Qt::Key_F1, Qt::ControlModifier);
+    QTest::keyClick(host.recorder, Qt::Key_O, Qt::ControlModifier);  // still in the File menu
+    EXPECT_EQ(host.clicks, QStringList{"0:FILE_OPEN"});
+    EXPECT_EQ(host.recorder->keys, QList<int>{Qt::Key_F1});
+
+    host.MainBar[0]->setToolbar(std::nullopt);
+    QTest::keyClick(host.recorder, Qt::Key_O, Qt::ControlModifier);  // no bar shows it any more
+    EXPECT_EQ(host.clicks, QStringList{"0:FILE_OPEN"});
+    EXPECT_EQ(host.recorder->keys, (QList<int>{Qt::Key_F1, Qt::Key_O}));
+}
+
 TEST_F(CommandBarTest, AltWithAnAccessKeyOpensTheMenuWithItsFirstRowHighlighted) {
     HostForm& host = MainWindow();
     host.ShowActive();
