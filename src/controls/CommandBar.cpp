@@ -150,23 +150,24 @@ void cButton::setVisible(bool visible) {
 
 void cButton::setChecked(bool checked) {
     CommandButtonRecord* button = Find();
-    if (button->style != CommandBar::Check && button->style != CommandBar::OptionAlways &&
-        button->style != CommandBar::Option)
-        return;
-    if (!checked && button->style == CommandBar::OptionAlways) {
-        // A group of this kind always keeps one button checked.
-        bool another = false;
-        for (CommandBarRecord* bar : button->bars) {
-            const auto at = std::find(bar->buttons.begin(), bar->buttons.end(), button);
-            auto begin = at, end = at;
-            while (begin != bar->buttons.begin() && (*(begin - 1))->style != CommandBar::Separator) --begin;
-            while (end != bar->buttons.end() && (*end)->style != CommandBar::Separator) ++end;
-            for (auto it = begin; it != end; ++it)
-                if (*it != button && (*it)->checked) another = true;
+    if (button->style == CommandBar::Check) {
+        button->checked = checked;
+    } else if (CommandBar::IsOption(button)) {
+        if (checked) {
+            CommandBar::CheckOption(button);
+        } else {
+            // A group of this kind always keeps one button checked.
+            bool another = false;
+            if (button->style == CommandBar::OptionAlways)
+                for (CommandBarRecord* bar : button->bars)
+                    for (CommandButtonRecord* other : CommandBar::OptionGroup(bar, button))
+                        if (other != button && other->checked) another = true;
+            if (button->style == CommandBar::OptionAlways && !another) return;
+            button->checked = false;
         }
-        if (!another) return;
+    } else {
+        return;
     }
-    button->checked = checked;
     Program().ButtonChanged(button);
 }
 
@@ -1048,6 +1049,30 @@ void CommandBar::Choose(int index) {
     ChooseButton(m_items[size_t(index)].button);
 }
 
+bool CommandBar::IsOption(const CommandButtonRecord* button) {
+    return button->style == Option || button->style == OptionAlways;
+}
+
+std::vector<CommandButtonRecord*> CommandBar::OptionGroup(const CommandBarRecord* bar, const CommandButtonRecord* button) {
+    // The option buttons between the nearest separators around it; other buttons of the run
+    // (a check button, say) are not of the group.
+    std::vector<CommandButtonRecord*> group;
+    const auto at = std::find(bar->buttons.begin(), bar->buttons.end(), button);
+    if (at == bar->buttons.end()) return group;
+    auto begin = at, end = at;
+    while (begin != bar->buttons.begin() && (*(begin - 1))->style != Separator) --begin;
+    while (end != bar->buttons.end() && (*end)->style != Separator) ++end;
+    for (auto it = begin; it != end; ++it)
+        if (IsOption(*it)) group.push_back(*it);
+    return group;
+}
+
+void CommandBar::CheckOption(CommandButtonRecord* button) {
+    for (CommandBarRecord* bar : button->bars)
+        for (CommandButtonRecord* other : OptionGroup(bar, button)) other->checked = false;
+    button->checked = true;
+}
+
 void CommandBar::ChooseButton(CommandButtonRecord* button) {
     const cImageList* list = cImageList::FromHandle(m_popup ? m_menuImageList : m_toolbarImageList);
     const bool hasIcon = list && button->iconIndex >= 0 && !list->ItemPicture(button->iconIndex).isNull();
@@ -1068,19 +1093,8 @@ void CommandBar::ChooseButton(CommandButtonRecord* button) {
     if (button->style == Check) {
         button->checked = !button->checked;
         program.ButtonChanged(button);
-    } else if (button->style == Option || button->style == OptionAlways) {
-        button->checked = true;
-        if (bar) {
-            // The group: the buttons between the nearest separators around it.
-            const auto at = std::find(bar->buttons.begin(), bar->buttons.end(), button);
-            if (at != bar->buttons.end()) {
-                auto begin = at, end = at;
-                while (begin != bar->buttons.begin() && (*(begin - 1))->style != Separator) --begin;
-                while (end != bar->buttons.end() && (*end)->style != Separator) ++end;
-                for (auto it = begin; it != end; ++it)
-                    if (*it != button && ((*it)->style == Option || (*it)->style == OptionAlways)) (*it)->checked = false;
-            }
-        }
+    } else if (IsOption(button)) {
+        CheckOption(button);
         program.ButtonChanged(button);
     }
     if (ownMenuOpen) return;

@@ -260,6 +260,11 @@ private:
     // menus and choosing
     void Choose(int index);
     void ChooseButton(CommandButtonRecord* button);
+    // Option groups: the option buttons of a run between separators. Checking one clears the
+    // others of its group on every bar that holds it.
+    static bool IsOption(const CommandButtonRecord* button);
+    static std::vector<CommandButtonRecord*> OptionGroup(const CommandBarRecord* bar, const CommandButtonRecord* button);
+    static void CheckOption(CommandButtonRecord* button);
     bool OpenMenu(int index, bool fromKeyboard);
     // Opens the item's menu (first row highlighted) or, for a button without one, chooses it.
     void ActivateItem(int index);

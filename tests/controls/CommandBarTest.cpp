@@ -552,6 +552,44 @@ TEST_F(CommandBarTest, OptionButtonsCheckOneOfTheirGroup) {
     EXPECT_EQ(host.clicks, (QStringList{"1:A1", "1:A2"}));
 }
 
+TEST_F(CommandBarTest, ExactlyOneOptionOfAGroupIsCheckedAfterAnyCall) {
+    HostForm& host = Host();
+    CommandBar* bar = host.MainBar[1];
+    cButtons buttons = bar->Buttons();
+    cCommandBar run = bar->CommandBars().Add("RUN");
+    // One run: a check button, two options, then an always-one pair behind a separator.
+    run.Buttons().Add(buttons.Add("C", -1, "C", CommandBar::Check));
+    for (const char* key : {"O1", "O2"}) run.Buttons().Add(buttons.Add(key, -1, key, CommandBar::Option));
+    run.Buttons().Add(buttons.Add("SEP", -1, "", CommandBar::Separator));
+    run.Buttons().Add(buttons.Add("K", -1, "K", CommandBar::Check));
+    for (const char* key : {"A1", "A2"}) run.Buttons().Add(buttons.Add(key, -1, key, CommandBar::OptionAlways));
+    for (const char* key : {"C", "O1", "O2", "K", "A1", "A2"}) buttons.Item(key).setShowCaptionInToolbar(true);
+    bar->setToolbar(run);
+    host.ShowActive();
+    auto checked = [&] {
+        QString on;
+        for (const char* key : {"C", "O1", "O2", "K", "A1", "A2"})
+            if (buttons.Item(key).Checked()) on += QString(key) + ' ';
+        return on.trimmed();
+    };
+
+    buttons.Item("C").setChecked(true);
+    buttons.Item("O1").setChecked(true);
+    buttons.Item("O2").setChecked(true);  // the second option clears the first
+    EXPECT_EQ(checked(), "C O2");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, Center(bar, "C"));  // a check button is no option
+    EXPECT_EQ(checked(), "O2");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, Center(bar, "O1"));
+    EXPECT_EQ(checked(), "O1");
+
+    buttons.Item("K").setChecked(true);
+    buttons.Item("A1").setChecked(true);
+    buttons.Item("A1").setChecked(false);  // a checked check button does not keep the group
+    EXPECT_EQ(checked(), "O1 K A1");
+    buttons.Item("A2").setChecked(true);
+    EXPECT_EQ(checked(), "O1 K A2");
+}
+
 TEST_F(CommandBarTest, TheChevronMenuShowsAndHidesToolbarButtons) {
     HostForm& host = MainWindow();
     host.ShowActive();
