@@ -1231,7 +1231,8 @@ void cListItem::EnsureVisible() {
 // ---- cSubItems / cSubItem ----
 
 cSubItem cSubItems::Item(int Index) const {
-    if (Index < 1 || Index > Count()) throw ControlError(ControlError::SubscriptOutOfRange);
+    const int count = Count();  // first: the control and the row still exist
+    if (Index < 1 || Index > count) throw ControlError(ControlError::SubscriptOutOfRange);
     return cSubItem(m_control, m_rowId, m_row, Index);
 }
 

@@ -248,6 +248,13 @@ INSTANTIATE_TEST_SUITE_P(
                       row.Text();
                   },
                   0x800462AF},
+        ErrorCase{"sub_item_zero_of_a_removed_row",
+                  [](ListView& l) {
+                      cSubItems cells = l.ListItems().Item(1).SubItems();
+                      l.ListItems().Remove(1);
+                      cells.Item(0);  // the row is gone: that is the error, not the index
+                  },
+                  0x800462AF},
         ErrorCase{"cell_of_a_removed_row",
                   [](ListView& l) {
                       cSubItem cell = l.ListItems().Item(1).SubItems().Item(1);
@@ -283,7 +290,10 @@ TEST(ListViewHandles, RaiseObjectUnloadedOnceTheControlIsGone) {
     cListItem row = rows.Item(1);
     cColumn column = list->Columns().Item(1);
     cSubItem cell = row.SubItems().Item(1);
+    cSubItems cells = row.SubItems();
     list.reset();
+    EXPECT_EQ(ErrorOf([&] { cells.Item(0); }), ControlError::ObjectUnloaded);
+    EXPECT_EQ(ErrorOf([&] { cells.Item(9); }), ControlError::ObjectUnloaded);
     EXPECT_EQ(ErrorOf([&] { rows.Count(); }), ControlError::ObjectUnloaded);
     EXPECT_EQ(ErrorOf([&] { row.Text(); }), ControlError::ObjectUnloaded);
     EXPECT_EQ(ErrorOf([&] { column.Text(); }), ControlError::ObjectUnloaded);
