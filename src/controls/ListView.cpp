@@ -18,6 +18,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -963,6 +964,20 @@ bool cListItems::Exists(const VIndex& Index) const {
 
 int cListItems::CountPerPage() const { return Control()->ListItemsPerPage(); }
 
+namespace {
+
+// A cell as a number: written in the locale's format (the list's own numbers carry its grouping),
+// else in the C format; anything else, and NaN or infinity, is 0 so that the order stays total.
+double SortNumber(const QString& text, const QLocale& locale) {
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    double value = locale.toDouble(trimmed, &ok);
+    if (!ok) value = QLocale::c().toDouble(trimmed, &ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+}  // namespace
+
 void cListItems::SortItems() {
     ListView* control = Control();
     ListModel* model = control->m_model;
@@ -982,6 +997,7 @@ void cListItems::SortItems() {
     const int type = key->sortType;
     const bool descending = key->sortOrder == 2;
     QItemSelectionModel* selection = control->m_report->selectionModel();
+    const QLocale locale;
     auto cellText = [keyColumn](const pcListItem* row) {
         if (keyColumn == 0) return row->text;
         return keyColumn - 1 < row->cells.size() ? row->cells[keyColumn - 1] : QString();
@@ -1007,7 +1023,7 @@ void cListItems::SortItems() {
             case ListView::SortText: return QString::compare(cellText(a), cellText(b), Qt::CaseSensitive);
             case ListView::SortTextNoCase: return QString::compare(cellText(a), cellText(b), Qt::CaseInsensitive);
             case ListView::SortNumeric: {
-                const double x = cellText(a).trimmed().toDouble(), y = cellText(b).trimmed().toDouble();
+                const double x = SortNumber(cellText(a), locale), y = SortNumber(cellText(b), locale);
                 return x < y ? -1 : x > y ? 1 : 0;
             }
             case ListView::SortDate: {

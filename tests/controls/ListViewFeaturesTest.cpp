@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMimeData>
 #include <QPainter>
 #include <QTest>
@@ -227,11 +228,14 @@ struct SortCase {
     int sortOrder;
     QStringList values;    // cell of the sort column, per row in adding order
     QStringList expected;  // the same cells after sorting
+    QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates);
 };
 
 class ListViewSorting : public testing::TestWithParam<SortCase> {};
 
 TEST_P(ListViewSorting, OrdersRowsByTheSortColumn) {
+    const QLocale before;
+    QLocale::setDefault(GetParam().locale);
     ListView list;
     list.setView(ListView::ViewReport);
     list.Columns().Add({}, {}, "Name");
@@ -251,6 +255,7 @@ TEST_P(ListViewSorting, OrdersRowsByTheSortColumn) {
     list.ListItems().SortItems();
     QStringList after;
     for (int i = 1; i <= list.ListItems().Count(); ++i) after << list.ListItems().Item(i).SubItems().Item(1).Caption();
+    QLocale::setDefault(before);
     EXPECT_EQ(after, GetParam().expected);
 }
 
@@ -261,6 +266,13 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"text_descending", 0, 2, {"b", "B", "a"}, {"b", "a", "B"}},
         SortCase{"text_without_case_keeps_equal_rows_in_order", 1, 1, {"b", "B", "a"}, {"a", "b", "B"}},
         SortCase{"numeric", 2, 1, {"10", "9", "100"}, {"9", "10", "100"}},
+        // The list's own numbers carry the locale's grouping; what reads as no number is 0.
+        SortCase{"numeric_grouped", 2, 1, {"6,183.0", "950.25", "-1,000", "n/a", "12,000.5"},
+                 {"-1,000", "n/a", "950.25", "6,183.0", "12,000.5"}},
+        SortCase{"numeric_grouped_german", 2, 2, {"1.234,5", "999,9", "2,5", "10.000"},
+                 {"10.000", "1.234,5", "999,9", "2,5"}, QLocale(QLocale::German, QLocale::Germany)},
+        SortCase{"numeric_without_nan_or_infinity", 2, 1, {"inf", "5", "nan", "-inf", "1"},
+                 {"inf", "nan", "-inf", "1", "5"}},
         SortCase{"date_with_non_dates_first", 3, 1, {"2024-05-01", "not a date", "2023-01-31"},
                  {"not a date", "2023-01-31", "2024-05-01"}},
         SortCase{"icon", 4, 2, {"1", "3", "2"}, {"3", "2", "1"}},
