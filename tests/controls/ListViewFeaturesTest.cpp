@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The list's own numbers carry the locale's grouping; what reads as no number is 0.
         SortCase{"numeric_grouped", 2, 1, {"6,183.0", "950.25", "-1,000", "n/a", "12,000.5"},
                  {"-1,000", "n/a", "950.25", "6,183.0", "12,000.5"}},
-        SortCase{"numeric_grouped_german", 2, 2, {"1.234,5", "999,9", "2,5", "10.000"},
+        SortCase{"numeric_grouped_german", 2, 2, {"2,5", "999,9", "1.234,5", "10.000"},
                  {"10.000", "1.234,5", "999,9", "2,5"}, QLocale(QLocale::German, QLocale::Germany)},
         SortCase{"numeric_without_nan_or_infinity", 2, 1, {"inf", "5", "nan", "-inf", "1"},
                  {"inf", "nan", "-inf", "1", "5"}},
