@@ -63,10 +63,10 @@ QImage cImageList::Prepared(const QImage& image, OleColor maskColour) const {
     }
     QImage out = source.convertToFormat(QImage::Format_ARGB32);
     if (out.isNull()) return out;
-    const QRgb mask = maskColour == OleColors::Default
-                          ? (out.pixel(0, 0) | 0xFF000000u)
-                          : QColor(int(maskColour & 0xFF), int((maskColour >> 8) & 0xFF),
-                                   int((maskColour >> 16) & 0xFF)).rgb();
+    // An RGB value or a system colour; the default, or a colour the palette lacks, is the
+    // picture's top-left pixel.
+    const QColor given = maskColour == OleColors::Default ? QColor() : TranslateColor(maskColour);
+    const QRgb mask = given.isValid() ? given.rgb() : (out.pixel(0, 0) | 0xFF000000u);
     for (int y = 0; y < out.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x)

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDataStream>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -66,6 +67,22 @@ TEST(ImageList, AnExplicitMaskColourIsAnOleColour) {
     const QImage image = list.ItemPicture(0).toImage();
     EXPECT_EQ(qAlpha(image.pixel(5, 5)), 0);
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 255);
+}
+
+TEST(ImageList, AMaskColourGivenAsASystemColourIsThePalettesColour) {
+    const QColor face = QGuiApplication::palette().color(QPalette::Button);
+    QImage strip(16, 16, QImage::Format_RGB32);
+    strip.fill(face);
+    strip.setPixel(5, 5, qRgb(face.red() ^ 0xFF, face.green(), face.blue()));
+    cImageList list;
+    list.Create();
+    list.AddFromHandle(strip, cImageList::Bitmap, {}, OleColors::SystemFlag | 15);  // the button face
+    const QImage image = list.ItemPicture(0).toImage();
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(5, 5)), 255);
+    // A system colour the palette does not know falls back to the top-left pixel.
+    list.AddFromHandle(strip, cImageList::Bitmap, {}, OleColors::SystemFlag | 99);
+    EXPECT_EQ(qAlpha(list.ItemPicture(1).toImage().pixel(0, 0)), 0);
 }
 
 TEST(ImageList, KeysNameTheFirstNewImageAndPlaceLaterOnes) {
