@@ -1,6 +1,7 @@
 // The list view's properties, events, views and further features: sorting, groups, work
 // areas, tiles, label editing, drag and drop.
 #include "ControlError.h"
+#include "ListSort.h"
 #include "ListView.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
@@ -282,6 +283,33 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"item_data", 9, 2, {"5", "50", "7"}, {"50", "7", "5"}},
         SortCase{"no_sort_column_changes_nothing", 0, 0, {"b", "a"}, {"b", "a"}}),
     [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+
+TEST(ListSort, ReadsNumbersAndDatesWithoutAWidget) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
+    const struct {
+        const char* text;
+        const QLocale& locale;
+        double number;
+    } numbers[] = {
+        {"6,183.0", us, 6183.0}, {" -12.5 ", us, -12.5}, {"1.234,5", german, 1234.5},
+        {"2.5", german, 2.5},  // not German, but plain C
+        {"nan", us, 0.0},      {"inf", us, 0.0},   {"&H10", us, 0.0}, {"", us, 0.0}, {"12 fps", us, 0.0},
+    };
+    for (const auto& c : numbers) EXPECT_EQ(SortNumber(c.text, c.locale), c.number) << c.text;
+    EXPECT_EQ(SortDate("3/4/2024", us), QDateTime(QDate(2024, 3, 4), QTime(0, 0)));
+    EXPECT_LT(SortDate("soon", us), SortDate("0001-01-02", us).addYears(200));
+
+    pcListItem a, b;
+    a.text = "b";
+    b.text = "a";
+    a.cells.append("10");
+    b.cells.append("9");
+    EXPECT_GT(CompareRows(a, b, {0, ListView::SortText, false}, us), 0);
+    EXPECT_GT(CompareRows(a, b, {1, ListView::SortNumeric, false}, us), 0);
+    EXPECT_LT(CompareRows(a, b, {1, ListView::SortText, false}, us), 0);  // "10" before "9" as text
+    EXPECT_EQ(CompareRows(a, b, {2, ListView::SortNumeric, false}, us), 0);  // no such cell: both 0
+    EXPECT_GT(CompareRows(a, b, {0, ListView::SortSelected, false}, us, [&](const pcListItem& r) { return &r == &a; }), 0);
+}
 
 TEST(ListViewSorting, SelectedRowsSortByTheirSelection) {
     auto list = ReportList(3);

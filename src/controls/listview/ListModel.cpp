@@ -78,6 +78,12 @@ QString ListModel::KeyOf(const pcListItem* row) {
     return row->autoKey ? QStringLiteral("C") + QString::number(row->id) : row->key;
 }
 
+pcListItem* ListModel::LiveRow(qint64 id, const pcListItem* row) const {
+    pcListItem* found = rowsById.value(id, nullptr);
+    if (!found || found != row) throw ControlError(ControlError::ItemDoesNotExist);
+    return found;
+}
+
 pcListItem* ListModel::RowByKey(const QString& key) const {
     const QString folded = Fold(key);
     if (pcListItem* row = rowKeys.value(folded, nullptr)) return row;

@@ -33,6 +33,9 @@ public:
     static QString Fold(const QString& key) { return key.toCaseFolded(); }
 
     pcListItem* RowAt(int position) const { return rows[size_t(position)].get(); }
+    // The row a handle made for it refers to, while it is in the list; raises ItemDoesNotExist
+    // once it was removed.
+    pcListItem* LiveRow(qint64 id, const pcListItem* row) const;
 
     // Keys of rows: an automatic key ("C" and the row's id) is not stored but made when asked
     // for, and found by its id.
