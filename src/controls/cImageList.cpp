@@ -161,14 +161,17 @@ QIcon cImageList::ItemCopyOfIcon(int index) const {
 }
 
 void cImageList::DrawImage(QPainter& painter, int index, int x, int y, bool enabled) const {
-    QPixmap picture = ItemPicture(index);
+    const QPixmap picture = ItemPicture(index);
     if (picture.isNull()) return;
-    if (!enabled) {
-        QStyleOption option;
-        option.palette = QGuiApplication::palette();
-        picture = QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
-    }
-    painter.drawPixmap(x, y, picture);
+    painter.drawPixmap(x, y, enabled ? picture : DisabledPicture(picture));
+}
+
+QPixmap cImageList::DisabledPicture(const QPixmap& picture, const QWidget* widget) {
+    if (picture.isNull()) return picture;
+    QStyleOption option;
+    option.palette = widget ? widget->palette() : QGuiApplication::palette();
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    return style->generatedIconPixmap(QIcon::Disabled, picture, &option);
 }
 
 QImage cImageList::ImagePictureStrip() const {

@@ -10,6 +10,7 @@
 #include <QVector>
 
 class QPainter;
+class QWidget;
 
 // A list of equally sized images with a transparency mask, addressed by 0-based index or by
 // key. Once created it has a handle (hIml) that stands for the list wherever a list is
@@ -65,6 +66,8 @@ public:
     QIcon ItemCopyOfIcon(int index) const;
     // Draws an image; a disabled one greyed.
     void DrawImage(QPainter& painter, int index, int x, int y, bool enabled = true) const;
+    // A picture as the style draws it disabled, in a widget's palette (else the application's).
+    static QPixmap DisabledPicture(const QPixmap& picture, const QWidget* widget = nullptr);
     // All images side by side.
     QImage ImagePictureStrip() const;
     // Swaps two images, or copies the first over the second.

@@ -211,6 +211,28 @@ void PointAt(QWidget* widget, const QPoint& at) {
     QApplication::sendEvent(widget, &move);
 }
 
+TEST(PopupPlacement, OpensBesideItsOpenerAndStaysOnTheWorkArea) {
+    const QRect area(0, 0, 800, 600);
+    const QSize menu(150, 200);
+    const struct {
+        const char* name;
+        PopupOpening opening;
+        QRect opener;
+        QSize size;
+        QPoint expected;
+    } cases[] = {
+        {"below a menu-bar button", PopupOpening::BelowBar, QRect(40, 0, 50, 20), menu, QPoint(40, 20)},
+        {"above a bar at the bottom", PopupOpening::BelowBar, QRect(40, 560, 50, 20), menu, QPoint(40, 360)},
+        {"right of a vertical bar", PopupOpening::RightOfBar, QRect(0, 100, 24, 24), menu, QPoint(24, 100)},
+        {"left of a bar on the right", PopupOpening::LeftOfBar, QRect(776, 100, 24, 24), menu, QPoint(626, 100)},
+        {"beside its menu", PopupOpening::BesideMenu, QRect(100, 50, 160, 20), menu, QPoint(260, 50)},
+        {"left of its menu at the right edge", PopupOpening::BesideMenu, QRect(600, 50, 160, 20), menu, QPoint(450, 50)},
+        {"at a point, pulled in at the corner", PopupOpening::AtPoint, QRect(790, 590, 0, 0), menu, QPoint(650, 400)},
+        {"larger than the area", PopupOpening::AtPoint, QRect(300, 300, 0, 0), QSize(900, 700), QPoint(0, 0)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlacePopup(c.opening, c.opener, c.size, area), c.expected) << c.name;
+}
+
 TEST_F(CommandBarTest, TheFirstInstanceMakesTheBuiltInChevronEntries) {
     CommandBar* bar = Host().MainBar[0];
     EXPECT_EQ(bar->Buttons().Count(), 6);

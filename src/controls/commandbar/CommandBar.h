@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CommandBarHandles.h"
 #include "OleColor.h"
-#include "VIndex.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,126 +16,16 @@
 #include <vector>
 
 class cImageList;
-class CommandBar;
-struct CommandBarRecord;
-struct CommandButtonRecord;
 
-// ---- handles: light views that find their instance again on every use ----
+// How a drop-down menu opens from what opened it: below a button of a horizontal bar, right or
+// left of one of a vertical bar, beside a row of a menu, or at a point.
+enum class PopupOpening { AtPoint, BelowBar, RightOfBar, LeftOfBar, BesideMenu };
 
-class cCommandBar;
-
-class cButton {
-public:
-    QString Key() const;
-    QString Caption() const;
-    void setCaption(const QString& caption);
-    int IconIndex() const;
-    void setIconIndex(int index);
-    OleColor ColorBox() const;
-    void setColorBox(OleColor color);
-    QString ToolTip() const;
-    void setToolTip(const QString& text);
-    int ShortcutKey() const;
-    void setShortcutKey(int virtualKey);
-    int ShortcutModifiers() const;
-    void setShortcutModifiers(int modifiers);
-    int Style() const;
-    std::optional<cCommandBar> Bar() const;
-    void setBar(const std::optional<cCommandBar>& bar);
-    bool Checked() const;
-    void setChecked(bool checked);
-    bool Enabled() const;
-    void setEnabled(bool enabled);
-    bool Locked() const;
-    void setLocked(bool locked);
-    bool Visible() const;
-    void setVisible(bool visible);
-    bool ShowCaptionInToolbar() const;
-    void setShowCaptionInToolbar(bool show);
-    bool ShowDropDownInToolbar() const;
-    void setShowDropDownInToolbar(bool show);
-    QString Tag() const;
-    void setTag(const QString& tag);
-    qint64 ItemData() const;
-    void setItemData(qint64 value);
-    int PanelWidth() const;
-    void setPanelWidth(int pixels);
-    QWidget* PanelControl() const;
-    void setPanelControl(QWidget* control);
-
-private:
-    friend class cButtons;
-    friend class cCommandBarButtons;
-    friend class CommandBar;
-    friend class CommandBarProgram;
-    cButton(CommandBar* instance, const QString& key) : m_instance(instance), m_key(key) {}
-    CommandButtonRecord* Find() const;
-    QPointer<CommandBar> m_instance;
-    QString m_key;
-};
-
-class cCommandBarButtons {
-public:
-    void Add(const std::optional<cButton>& button);
-    void InsertBefore(const cButton& button, const cButton& before);
-    void InsertAfter(const cButton& button, const cButton& after);
-    void Remove(const QString& key);
-    void Clear();
-    cButton Item(const VIndex& index) const;
-    int Count() const;
-
-private:
-    friend class cCommandBar;
-    cCommandBarButtons(CommandBar* instance, const QString& barKey) : m_instance(instance), m_barKey(barKey) {}
-    CommandBarRecord* Find() const;
-    QPointer<CommandBar> m_instance;
-    QString m_barKey;
-};
-
-class cCommandBar {
-public:
-    QString Key() const;
-    QString Title() const;
-    void setTitle(const QString& title);
-    cCommandBarButtons Buttons() const;
-
-private:
-    friend class cCommandBars;
-    friend class cButton;
-    friend class CommandBar;
-    friend class CommandBarProgram;
-    cCommandBar(CommandBar* instance, const QString& key) : m_instance(instance), m_key(key) {}
-    CommandBarRecord* Find() const;
-    QPointer<CommandBar> m_instance;
-    QString m_key;
-};
-
-class cButtons {
-public:
-    cButton Add(const QString& sKey, int iIcon = -1, const QString& sCaption = {}, int eStyle = 0,
-                const QString& sToolTip = {}, int vShortcutKey = 0, int eShortcutModifier = 2);
-    cButton Item(const VIndex& index) const;  // a position (creation order) or a key
-    void Remove(const QString& key);
-    int Count() const;
-
-private:
-    friend class CommandBar;
-    explicit cButtons(CommandBar* instance) : m_instance(instance) {}
-    QPointer<CommandBar> m_instance;
-};
-
-class cCommandBars {
-public:
-    cCommandBar Add(const QString& sKey, const QString& sTitle = {});
-    cCommandBar Item(const VIndex& index) const;
-    void Remove(const QString& key);
-    int Count() const;
-
-private:
-    friend class CommandBar;
-    explicit cCommandBars(CommandBar* instance) : m_instance(instance) {}
-    QPointer<CommandBar> m_instance;
-};
+// The top-left corner of a drop-down menu of a size on a monitor's work area. opener is the
+// button that opens it in screen coordinates (beside a menu: the row across the whole menu; at a
+// point: the point). A menu that would leave the area opens on the other side of its opener
+// (above the bar, left of the menu); it is kept inside the area.
+QPoint PlacePopup(PopupOpening opening, const QRect& opener, const QSize& size, const QRect& area);
 
 // Shows one bar of commands: as a menu bar (MainMenu), as a toolbar, or, in a pooled spare
 // instance turned into a top-level window, as a drop-down menu. Buttons and bars belong to the
@@ -253,6 +143,11 @@ private:
     bool Horizontal() const { return m_orientation == 0 || m_orientation == 3; }
     int ItemAt(const QPoint& point, bool* onDropPart = nullptr) const;
     QPixmap IconFor(const CommandButtonRecord* button, bool enabled) const;
+    // The image list of what this instance shows (drop-down rows or bar buttons), the size of
+    // its images (16 px without one), and whether it holds a button's picture.
+    const cImageList* Images() const;
+    QSize ImageSize() const;
+    bool HasPicture(const CommandButtonRecord* button) const;
     QWidget* Form() const;
     void DockToParent();
     void PaintItem(QPainter& painter, const Item& item, int index) const;
@@ -268,11 +163,13 @@ private:
     bool OpenMenu(int index, bool fromKeyboard);
     // Opens the item's menu (first row highlighted) or, for a button without one, chooses it.
     void ActivateItem(int index);
-    bool OpenPopup(CommandBarRecord* bar, const QPoint& at, int openerItem, bool fromKeyboard);
+    bool OpenPopup(CommandBarRecord* bar, PopupOpening opening, const QRect& opener, int openerItem, bool fromKeyboard);
     void SetHot(int index);
     int NextRow(int from, int step) const;
     int FirstRow() const;
     int ItemWithAccessKey(QChar key) const;
+    // In menu mode, a letter or digit highlights and activates the row it marks.
+    void ActivateAccessKey(QChar character);
     bool HandleMenuKey(int qtKey, const QString& text);
 
     CommandBarRecord* m_bar = nullptr;

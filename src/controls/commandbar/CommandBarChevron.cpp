@@ -1,0 +1,66 @@
+// The chevron: its built-in menu entries, and the menu that shows or hides a toolbar's buttons.
+
+#include "CommandBar.h"
+#include "CommandBarInternal.h"
+
+#include <algorithm>
+
+bool IsChevronToolbarEntry(const CommandBarRecord* bar, const CommandButtonRecord* button) {
+    return bar && bar->key == QLatin1String("CHEVRON:ADDORREMOVE") &&
+           button->key.compare(QLatin1String("CHEVRON:ADDORREMOVE:RESET"), Qt::CaseInsensitive) != 0;
+}
+
+void CommandBarProgram::MakeChevronEntries() {
+    CommandBarRecord* chevron = AddBar(QStringLiteral("CHEVRON"));
+    CommandBarRecord* addOrRemoveBar = AddBar(QStringLiteral("CHEVRON:ADDORREMOVEBAR"));
+    CommandBarRecord* addOrRemove = AddBar(QStringLiteral("CHEVRON:ADDORREMOVE"));
+
+    CommandButtonRecord* addOrRemoveButton = AddButton(QStringLiteral("CHEVRON:ADDORREMOVE"));
+    addOrRemoveButton->caption = QStringLiteral("&Add or Remove Buttons");
+    addOrRemoveButton->bar = addOrRemoveBar;
+    CommandButtonRecord* barName = AddButton(QStringLiteral("CHEVRON:ADDORREMOVEBAR"));
+    barName->caption = QStringLiteral("CommandBar Name");
+    barName->bar = addOrRemove;
+    CommandButtonRecord* separator = AddButton(QStringLiteral("CHEVRON:SEPARATOR"));
+    separator->style = CommandBar::Separator;
+    CommandButtonRecord* customise = AddButton(QStringLiteral("CHEVRON:CUSTOMISE"));
+    customise->caption = QStringLiteral("&Customise...");
+    customise->enabled = false;
+    CommandButtonRecord* resetSeparator = AddButton(QStringLiteral("CHEVRON:ADDORREMOVE:SEPARATOR"));
+    resetSeparator->style = CommandBar::Separator;
+    CommandButtonRecord* reset = AddButton(QStringLiteral("CHEVRON:ADDORREMOVE:RESET"));
+    reset->caption = QStringLiteral("&Reset Toolbar");
+    reset->enabled = false;
+
+    auto put = [](CommandBarRecord* bar, CommandButtonRecord* button) {
+        bar->buttons.push_back(button);
+        button->bars.push_back(bar);
+    };
+    put(chevron, addOrRemoveButton);
+    put(addOrRemoveBar, barName);
+    put(addOrRemoveBar, separator);
+    put(addOrRemoveBar, customise);
+    put(addOrRemove, resetSeparator);
+    put(addOrRemove, reset);
+}
+void CommandBar::ShowChevronMenu(int x, int y) {
+    CommandBarProgram& program = Program();
+    CommandBarRecord* list = program.barKeys.value(CommandBarProgram::Fold(QStringLiteral("CHEVRON:ADDORREMOVE")));
+    CommandBarRecord* chevron = program.barKeys.value(CommandBarProgram::Fold(QStringLiteral("CHEVRON")));
+    if (!list || !chevron) return;
+    CommandButtonRecord* separator = program.buttonKeys.value(CommandBarProgram::Fold(QStringLiteral("CHEVRON:ADDORREMOVE:SEPARATOR")));
+    CommandButtonRecord* reset = program.buttonKeys.value(CommandBarProgram::Fold(QStringLiteral("CHEVRON:ADDORREMOVE:RESET")));
+    for (CommandButtonRecord* b : list->buttons) b->bars.erase(std::remove(b->bars.begin(), b->bars.end(), list), b->bars.end());
+    list->buttons.clear();
+    if (m_bar)
+        for (CommandButtonRecord* b : m_bar->buttons)
+            if (b->style != Separator) list->buttons.push_back(b);
+    for (CommandButtonRecord* b : {separator, reset})
+        if (b) list->buttons.push_back(b);
+    for (CommandButtonRecord* b : list->buttons)
+        if (std::find(b->bars.begin(), b->bars.end(), list) == b->bars.end()) b->bars.push_back(list);
+    program.CloseMenus();
+    program.source = this;
+    OpenPopup(chevron, PopupOpening::AtPoint, QRect(QPoint(x, y), QSize()), -1, false);
+}
+
