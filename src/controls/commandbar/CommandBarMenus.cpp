@@ -21,7 +21,6 @@ bool Choosable(const CommandButtonRecord* button, bool verticalBar, bool hasIcon
 
 }  // namespace
 
-
 void CommandBar::Choose(int index) {
     if (index < 0 || size_t(index) >= m_items.size()) return;
     ChooseButton(m_items[size_t(index)].button);
