@@ -6,8 +6,8 @@ class QWidget;
 
 namespace testing_support {
 
-// Renders a widget to <build>/screenshots/<name>.png and answers the file's path (empty when
-// it could not be written).
+// Renders a widget to <build>/screenshots/<name>.png (<name>@2x.png at twice the scale) and
+// answers the file's path (empty when it could not be written).
 QString SaveScreenshot(QWidget* widget, const QString& name);
 
 }  // namespace testing_support
