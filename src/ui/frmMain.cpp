@@ -265,7 +265,9 @@ void frmMain::appendRows(RowTable&& rows) {
         row.text = rows.rowText(i);
         row.foreColor = rows.rowForeColor(i);
         row.cells = {cell(i, 1), cell(i, 2), cell(i, 3)};
-        row.tag = rows.rowValue(i);
+        // Most plain values read as shown: then the tag shares the value's text.
+        QString plain = rows.rowValue(i);
+        row.tag = plain == row.cells[0] ? row.cells[0] : std::move(plain);
     });
     rows.clear();
 }

@@ -7,36 +7,54 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 // What a list view keeps of its rows, columns, groups and work areas.
+
+// What few rows carry, kept apart: a list of many thousands of plain rows stays small.
+struct pcListItemExtras {
+    std::vector<int> cellIcons;    // image index per sub-item, -1 for none
+    std::vector<bool> showInTile;  // per sub-item
+    int smallIcon = -1;
+    int stateIcon = -1;
+    OleColor backColor = OleColors::Default;
+    std::optional<QFont> font;
+    QString toolTipText;
+    qint64 itemData = 0;
+    int indent = 0;
+    bool cut = false;
+};
 
 // The data of one row, owned by its control.
 struct pcListItem {
     qint64 id = 0;
     QString key;           // empty with autoKey: the key is "C" and the id, made when asked for
     bool autoKey = false;
-    QString text;
-    // Sub-items 1.. (column 2 onwards), kept in the row itself up to four: a list of many
-    // thousands of rows is one allocation less per row.
-    QVarLengthArray<QString, 4> cells;
-    std::vector<int> cellIcons;      // image index per sub-item, -1 for none
-    std::vector<bool> showInTile;    // per sub-item
-    int icon = -1;
-    int smallIcon = -1;
-    int stateIcon = -1;
-    OleColor backColor = OleColors::Default;
-    OleColor foreColor = OleColors::Default;
-    std::optional<QFont> font;
-    QString toolTipText;
-    QString tag;
-    qint64 itemData = 0;
-    int indent = 0;
     bool checked = false;
-    bool cut = false;
-    qint64 groupId = 0;  // 0: in no group
-    int position = 0;    // current 0-based position
+    int icon = -1;
+    QString text;
+    // Sub-items 1.. (column 2 onwards), kept in the row itself up to three: a list of many
+    // thousands of rows is one allocation less per row.
+    QVarLengthArray<QString, 3> cells;
+    OleColor foreColor = OleColors::Default;
+    int position = 0;     // current 0-based position
+    QString tag;
+    qint64 groupId = 0;   // 0: in no group
+    int displayRow = -1;  // while groups are shown: the view's row, -1 when not shown
+    std::unique_ptr<pcListItemExtras> extras;
+
+    // The extras to read (defaults when the row has none), and to change (made on first use).
+    const pcListItemExtras& Extras() const { return extras ? *extras : NoExtras(); }
+    pcListItemExtras& EditExtras() {
+        if (!extras) extras = std::make_unique<pcListItemExtras>();
+        return *extras;
+    }
+    static const pcListItemExtras& NoExtras() {
+        static const pcListItemExtras none;
+        return none;
+    }
 };
 
 struct ListColumn {

@@ -34,7 +34,8 @@ void ListModel::Renumber(int from) {
 
 void ListModel::RebuildDisplay() {
     m_display.clear();
-    m_displayOfRow.clear();
+    m_display.shrink_to_fit();
+    for (const auto& row : rows) row->displayRow = -1;
     if (!Grouped()) return;
     // Windows shows no row outside a group while groups are shown; so do we.
     std::vector<std::vector<pcListItem*>> members(groups.size());
@@ -49,7 +50,7 @@ void ListModel::RebuildDisplay() {
         m_display.push_back({nullptr, int(g)});
         if (groups[g].state & GroupStateCollapsed) continue;
         for (pcListItem* row : members[g]) {
-            m_displayOfRow.insert(row, int(m_display.size()));
+            row->displayRow = int(m_display.size());
             m_display.push_back({row, int(g)});
         }
     }
@@ -57,7 +58,7 @@ void ListModel::RebuildDisplay() {
 
 int ListModel::DisplayRowOf(const pcListItem* row) const {
     if (!Grouped()) return row->position;
-    return m_displayOfRow.value(row, -1);
+    return row->displayRow;
 }
 
 pcListItem* ListModel::RowOfDisplay(int displayRow) const {
@@ -194,8 +195,10 @@ void ListModel::InsertColumn(int place, ListColumn column) {
         if (columns.size() < 2) continue;
         if (size_t(row->cells.size()) < columns.size() - 2) row->cells.resize(qsizetype(columns.size() - 2));
         row->cells.insert(row->cells.begin() + std::min(qsizetype(cell), row->cells.size()), QString());
-        if (cell < row->cellIcons.size()) row->cellIcons.insert(row->cellIcons.begin() + long(cell), -1);
-        if (cell < row->showInTile.size()) row->showInTile.insert(row->showInTile.begin() + long(cell), false);
+        if (!row->extras) continue;
+        pcListItemExtras& extras = *row->extras;
+        if (cell < extras.cellIcons.size()) extras.cellIcons.insert(extras.cellIcons.begin() + long(cell), -1);
+        if (cell < extras.showInTile.size()) extras.showInTile.insert(extras.showInTile.begin() + long(cell), false);
     }
     endInsertColumns();
 }
@@ -211,10 +214,12 @@ void ListModel::RemoveColumn(int place) {
         } else if (place - 1 < row->cells.size()) {
             row->cells.erase(row->cells.begin() + (place - 1));
         }
-        if (place > 0 && size_t(place - 1) < row->cellIcons.size())
-            row->cellIcons.erase(row->cellIcons.begin() + (place - 1));
-        if (place > 0 && size_t(place - 1) < row->showInTile.size())
-            row->showInTile.erase(row->showInTile.begin() + (place - 1));
+        if (!row->extras) continue;
+        pcListItemExtras& extras = *row->extras;
+        if (place > 0 && size_t(place - 1) < extras.cellIcons.size())
+            extras.cellIcons.erase(extras.cellIcons.begin() + (place - 1));
+        if (place > 0 && size_t(place - 1) < extras.showInTile.size())
+            extras.showInTile.erase(extras.showInTile.begin() + (place - 1));
     }
     endRemoveColumns();
 }
@@ -302,8 +307,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
                 const QPixmap image = m_control->ImageFor(large ? ListView::ImlLarge : ListView::ImlSmall, row->icon);
                 return image.isNull() ? QVariant() : QVariant(image);
             }
-            if (m_control->m_subItemImages && size_t(column - 1) < row->cellIcons.size()) {
-                const QPixmap image = m_control->ImageFor(ListView::ImlSmall, row->cellIcons[size_t(column - 1)]);
+            if (m_control->m_subItemImages && size_t(column - 1) < row->Extras().cellIcons.size()) {
+                const QPixmap image = m_control->ImageFor(ListView::ImlSmall, row->Extras().cellIcons[size_t(column - 1)]);
                 return image.isNull() ? QVariant() : QVariant(image);
             }
             return {};
@@ -322,13 +327,13 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::BackgroundRole: {
             if (!s.CustomDraw || !m_control->m_backgroundPicture.isNull()) return {};
-            OleColor back = row->backColor != OleColors::Default ? row->backColor : s.BackColor;
+            OleColor back = row->Extras().backColor != OleColors::Default ? row->Extras().backColor : s.BackColor;
             if (!s.Enabled) back = SystemColors::ButtonFace;
             const QColor color = TranslateColor(back, m_control->palette());
             return color.isValid() ? QVariant(QBrush(color)) : QVariant();
         }
         case Qt::FontRole:
-            if (s.CustomDraw && row->font) return *row->font;
+            if (s.CustomDraw && row->Extras().font) return *row->Extras().font;
             return {};
         case Qt::CheckStateRole:
             if (column == 0 && s.CheckBoxes) return row->checked ? Qt::Checked : Qt::Unchecked;
@@ -480,7 +485,7 @@ void ListDelegate::PaintTile(QPainter* painter, const QStyleOptionViewItem& opti
     if (image.isNull()) image = m_control->ImageFor(ListView::ImlLarge, row->icon);
     const QRect iconRect(opt.rect.left() + 4, opt.rect.top() + (opt.rect.height() - iconSize.height()) / 2,
                          iconSize.width(), iconSize.height());
-    if (row->cut) painter->setOpacity(0.5);
+    if (row->Extras().cut) painter->setOpacity(0.5);
     if (!image.isNull()) painter->drawPixmap(iconRect, image);
     const bool selected = opt.state & QStyle::State_Selected;
     const QColor text = selected ? opt.palette.color(QPalette::HighlightedText)
@@ -499,7 +504,8 @@ void ListDelegate::PaintTile(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setPen(dim);
     int lines = 0;
     for (qsizetype cell = 0; cell < row->cells.size() && lines < m_control->m_tileLines; ++cell) {
-        if (size_t(cell) >= row->showInTile.size() || !row->showInTile[size_t(cell)]) continue;
+        const std::vector<bool>& showInTile = row->Extras().showInTile;
+        if (size_t(cell) >= showInTile.size() || !showInTile[size_t(cell)]) continue;
         painter->drawText(QRect(x, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                           metrics.elidedText(row->cells[cell], Qt::ElideRight, width));
         y += metrics.height();
@@ -522,12 +528,12 @@ void ListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     painter->save();
-    if (row && row->cut) painter->setOpacity(0.5);
+    if (row && row->Extras().cut) painter->setOpacity(0.5);
 
-    if (index.column() == 0 && row && s.View == ListView::ViewReport && row->indent > 0)
-        opt.rect.setLeft(opt.rect.left() + row->indent * m_control->ImageSizeFor(ListView::ImlSmall).width());
-    if (index.column() == 0 && row && row->stateIcon >= 0) {
-        const QPixmap state = m_control->ImageFor(ListView::ImlState, row->stateIcon);
+    if (index.column() == 0 && row && s.View == ListView::ViewReport && row->Extras().indent > 0)
+        opt.rect.setLeft(opt.rect.left() + row->Extras().indent * m_control->ImageSizeFor(ListView::ImlSmall).width());
+    if (index.column() == 0 && row && row->Extras().stateIcon >= 0) {
+        const QPixmap state = m_control->ImageFor(ListView::ImlState, row->Extras().stateIcon);
         if (!state.isNull()) {
             const QRect place(opt.rect.left() + 1, opt.rect.top() + (opt.rect.height() - state.height()) / 2,
                               state.width(), state.height());

@@ -92,7 +92,6 @@ private:
 
     ListView* m_control;
     std::vector<DisplayEntry> m_display;
-    QHash<const pcListItem*, int> m_displayOfRow;
 };
 
 // Draws the rows as the control's settings say: per-row colours and fonts, faded cut rows,

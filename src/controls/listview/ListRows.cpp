@@ -43,7 +43,7 @@ cListItem cListItems::Add(const std::optional<VIndex>& Index, const std::optiona
     position = qMin<qint64>(position, model->RowCount() + 1);
     row->text = Text;
     row->icon = Icon.value_or(-1);
-    row->smallIcon = SmallIcon.value_or(-1);
+    if (SmallIcon) row->EditExtras().smallIcon = *SmallIcon;
     pcListItem* raw = row.get();
     model->InsertRow(int(position - 1), std::move(row));
     return cListItem(control, raw);
@@ -138,26 +138,26 @@ void cListItem::setForeColor(OleColor color) {
     m_control->m_model->RowChanged(row);
 }
 
-OleColor cListItem::BackColor() const { return Find()->backColor; }
+OleColor cListItem::BackColor() const { return Find()->Extras().backColor; }
 
 void cListItem::setBackColor(OleColor color) {
     pcListItem* row = Find();
-    row->backColor = color;
+    row->EditExtras().backColor = color;
     m_control->m_model->RowChanged(row);
 }
 
-std::optional<QFont> cListItem::Font() const { return Find()->font; }
+std::optional<QFont> cListItem::Font() const { return Find()->Extras().font; }
 
 void cListItem::setFont(const std::optional<QFont>& font) {
     pcListItem* row = Find();
-    row->font = font;
+    row->EditExtras().font = font;
     m_control->m_model->RowChanged(row);
 }
 
-QString cListItem::ToolTipText() const { return Find()->toolTipText; }
-void cListItem::setToolTipText(const QString& text) { Find()->toolTipText = text; }
-qint64 cListItem::ItemData() const { return Find()->itemData; }
-void cListItem::setItemData(qint64 value) { Find()->itemData = value; }
+QString cListItem::ToolTipText() const { return Find()->Extras().toolTipText; }
+void cListItem::setToolTipText(const QString& text) { Find()->EditExtras().toolTipText = text; }
+qint64 cListItem::ItemData() const { return Find()->Extras().itemData; }
+void cListItem::setItemData(qint64 value) { Find()->EditExtras().itemData = value; }
 QString cListItem::Tag() const { return Find()->tag; }
 void cListItem::setTag(const QString& tag) { Find()->tag = tag; }
 int cListItem::IconIndex() const { return Find()->icon; }
@@ -168,13 +168,13 @@ void cListItem::setIconIndex(int index) {
     m_control->m_model->RowChanged(row);
 }
 
-int cListItem::SmallIcon() const { return Find()->smallIcon; }
-void cListItem::setSmallIcon(int index) { Find()->smallIcon = index; }
-int cListItem::StateIconIndex() const { return Find()->stateIcon; }
+int cListItem::SmallIcon() const { return Find()->Extras().smallIcon; }
+void cListItem::setSmallIcon(int index) { Find()->EditExtras().smallIcon = index; }
+int cListItem::StateIconIndex() const { return Find()->Extras().stateIcon; }
 
 void cListItem::setStateIconIndex(int index) {
     pcListItem* row = Find();
-    row->stateIcon = index;
+    row->EditExtras().stateIcon = index;
     m_control->m_model->RowChanged(row);
 }
 
@@ -197,19 +197,19 @@ void cListItem::setHot(bool hot) {
     m_control->CurrentView()->viewport()->update();
 }
 
-bool cListItem::Cut() const { return Find()->cut; }
+bool cListItem::Cut() const { return Find()->Extras().cut; }
 
 void cListItem::setCut(bool cut) {
     pcListItem* row = Find();
-    row->cut = cut;
+    row->EditExtras().cut = cut;
     m_control->m_model->RowChanged(row);
 }
 
-int cListItem::Indent() const { return Find()->indent; }
+int cListItem::Indent() const { return Find()->Extras().indent; }
 
 void cListItem::setIndent(int indent) {
     pcListItem* row = Find();
-    row->indent = qMax(0, indent);
+    row->EditExtras().indent = qMax(0, indent);
     m_control->m_model->RowChanged(row);
 }
 
@@ -323,25 +323,29 @@ void cSubItem::setCaption(const QString& caption) {
 
 int cSubItem::IconIndex() const {
     pcListItem* row = Find();
-    return size_t(m_cell - 1) < row->cellIcons.size() ? row->cellIcons[size_t(m_cell - 1)] : -1;
+    const std::vector<int>& icons = row->Extras().cellIcons;
+    return size_t(m_cell - 1) < icons.size() ? icons[size_t(m_cell - 1)] : -1;
 }
 
 void cSubItem::setIconIndex(int index) {
     pcListItem* row = Find();
-    if (row->cellIcons.size() < size_t(m_cell)) row->cellIcons.resize(size_t(m_cell), -1);
-    row->cellIcons[size_t(m_cell - 1)] = index;
+    std::vector<int>& icons = row->EditExtras().cellIcons;
+    if (icons.size() < size_t(m_cell)) icons.resize(size_t(m_cell), -1);
+    icons[size_t(m_cell - 1)] = index;
     m_control->m_model->RowChanged(row);
 }
 
 bool cSubItem::ShowInTile() const {
     pcListItem* row = Find();
-    return size_t(m_cell - 1) < row->showInTile.size() && row->showInTile[size_t(m_cell - 1)];
+    const std::vector<bool>& shown = row->Extras().showInTile;
+    return size_t(m_cell - 1) < shown.size() && shown[size_t(m_cell - 1)];
 }
 
 void cSubItem::setShowInTile(bool show) {
     pcListItem* row = Find();
-    if (row->showInTile.size() < size_t(m_cell)) row->showInTile.resize(size_t(m_cell), false);
-    row->showInTile[size_t(m_cell - 1)] = show;
+    std::vector<bool>& shown = row->EditExtras().showInTile;
+    if (shown.size() < size_t(m_cell)) shown.resize(size_t(m_cell), false);
+    shown[size_t(m_cell - 1)] = show;
     m_control->m_model->RowChanged(row);
 }
 

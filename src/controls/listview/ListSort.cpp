@@ -52,10 +52,10 @@ int CompareRows(const pcListItem& a, const pcListItem& b, const ListSortKey& key
             return ThreeWay(SortDate(CellText(a, key.column), locale), SortDate(CellText(b, key.column), locale));
         case ListView::SortIcon: return ThreeWay(a.icon, b.icon);
         case ListView::SortChecked: return ThreeWay(a.checked, b.checked);
-        case ListView::SortIndent: return ThreeWay(a.indent, b.indent);
+        case ListView::SortIndent: return ThreeWay(a.Extras().indent, b.Extras().indent);
         case ListView::SortSelected: return selected ? ThreeWay(selected(a), selected(b)) : 0;
         case ListView::SortTag: return QString::compare(a.tag, b.tag);
-        case ListView::SortItemData: return ThreeWay(a.itemData, b.itemData);
+        case ListView::SortItemData: return ThreeWay(a.Extras().itemData, b.Extras().itemData);
         default: return 0;
     }
 }

@@ -23,8 +23,8 @@ bool ListViewBehaviour::ShowToolTip(QAbstractItemView* view, QHelpEvent* event) 
     const QModelIndex index = view->indexAt(event->pos());
     const pcListItem* row = index.isValid() ? m_control->m_model->RowOfDisplay(index.row()) : nullptr;
     QString tip;
-    if (row && m_control->m_settings.InfoTips && !row->toolTipText.isEmpty()) {
-        tip = row->toolTipText;
+    if (row && m_control->m_settings.InfoTips && !row->Extras().toolTipText.isEmpty()) {
+        tip = row->Extras().toolTipText;
     } else if (row && m_control->m_settings.LabelTips) {
         // The whole text of a cell that does not fit.
         const QString text = index.data(Qt::DisplayRole).toString();
