@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QToolBar>
@@ -28,6 +29,7 @@ void AddEntries(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<Si
     for (const SitemapEntry& entry : entries) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
         item->setText(0, entry.name);
+        item->setToolTip(0, entry.name);  // whole, where the pane is too narrow
         item->setData(0, Qt::UserRole, entry.local);
         AddEntries(item, tree, entry.children);
     }
@@ -58,8 +60,10 @@ HelpViewer* HelpViewer::Instance() { return g_viewer; }
 
 HelpViewer* HelpViewer::Open(const QString& helpFile) {
     if (!g_viewer) g_viewer = new HelpViewer;
-    if (!g_viewer->m_file || g_viewer->m_file->Path() != helpFile) g_viewer->Load(helpFile);
+    const bool load = !g_viewer->m_file || g_viewer->m_file->Path() != helpFile;
+    if (load) g_viewer->Load(helpFile);
     g_viewer->show();
+    if (load) g_viewer->FitContents();
     g_viewer->raise();
     g_viewer->activateWindow();
     return g_viewer;
@@ -99,7 +103,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
 
     topic = new HelpBrowser(this);
     topic->setOpenLinks(false);
-    auto* splitter = new QSplitter;
+    splitter = new QSplitter;
     splitter->addWidget(tabs);
     splitter->addWidget(topic);
     splitter->setStretchFactor(1, 3);
@@ -167,10 +171,19 @@ HelpViewer::~HelpViewer() = default;
 
 bool HelpViewer::FileIsOpen() const { return m_file && m_file->IsOpen(); }
 
+void HelpViewer::FitContents() {
+    if (m_contentsWidth <= 0) return;
+    layout()->activate();
+    const int total = splitter->width();
+    const int left = qMin(m_contentsWidth, total * 2 / 5);
+    splitter->setSizes({left, qMax(1, total - left)});
+}
+
 void HelpViewer::Load(const QString& helpFile) {
     m_file = std::make_unique<ChmFile>(helpFile);
     topic->setFile(m_file.get());
     contents->clear();
+    m_contentsWidth = 0;
     index->clear();
     searchResults->clear();
     if (!m_file->IsOpen()) {
@@ -180,6 +193,16 @@ void HelpViewer::Load(const QString& helpFile) {
     if (!m_file->ContentsFile().isEmpty()) {
         AddEntries(nullptr, contents, ParseSitemap(m_file->Read(m_file->ContentsFile())));
         contents->expandAll();
+        // The pane as wide as its longest title, up to two fifths of the window.
+        const QFontMetrics metrics(contents->font());
+        int longest = 0;
+        for (QTreeWidgetItemIterator it(contents); *it; ++it) {
+            int depth = contents->rootIsDecorated() ? 1 : 0;
+            for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
+            longest = qMax(longest, depth * contents->indentation() + metrics.horizontalAdvance((*it)->text(0)));
+        }
+        m_contentsWidth = longest + 16 + 2 * contents->frameWidth() + contents->verticalScrollBar()->sizeHint().width() +
+                           2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
     }
     const bool hasIndex = !m_file->IndexFile().isEmpty();
     if (hasIndex) AddIndex(index, ParseSitemap(m_file->Read(m_file->IndexFile())));

@@ -11,6 +11,7 @@ class QLineEdit;
 class QListWidget;
 class QTabWidget;
 class QTreeWidget;
+class QSplitter;
 class QToolBar;
 class QAction;
 
@@ -56,6 +57,7 @@ public:
     QListWidget* searchResults = nullptr;
     HelpBrowser* topic = nullptr;
     QToolBar* toolbar = nullptr;
+    QSplitter* splitter = nullptr;
     QAction* backAction = nullptr;
     QAction* forwardAction = nullptr;
     QAction* homeAction = nullptr;
@@ -63,9 +65,12 @@ public:
 private:
     HelpViewer();
     void Load(const QString& helpFile);
+    // Gives the contents pane the width of its longest title (up to two fifths of the window).
+    void FitContents();
     void FollowLink(const QUrl& link);
     // Selects the contents entry of the page shown.
     void MarkTopic(const QUrl& source);
 
     std::unique_ptr<ChmFile> m_file;
+    int m_contentsWidth = 0;
 };

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <cerrno>
 
@@ -331,6 +332,14 @@ TEST(HelpViewer, ShowsContentsIndexAndSearchAndFollowsLinks) {
     EXPECT_EQ(viewer->contents->topLevelItem(0)->text(0), "Welcome to Tallyview");
     EXPECT_GE(viewer->contents->topLevelItem(1)->childCount(), 7);
     EXPECT_EQ(viewer->CurrentTopic(), "/html/intro.htm");
+    // Every title of the contents shows whole, and says itself whole in its tool tip too.
+    const QFontMetrics metrics(viewer->contents->font());
+    for (QTreeWidgetItemIterator it(viewer->contents); *it; ++it) {
+        const QRect row = viewer->contents->visualItemRect(*it);
+        EXPECT_LE(row.left() + metrics.horizontalAdvance((*it)->text(0)), viewer->contents->viewport()->width())
+            << (*it)->text(0).toStdString();
+        EXPECT_EQ((*it)->toolTip(0), (*it)->text(0));
+    }
     EXPECT_GT(viewer->index->count(), 10);
 
     // A link between pages stays in the help file; an address goes to the desktop.
