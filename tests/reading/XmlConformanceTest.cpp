@@ -18,6 +18,8 @@ QString SuiteFolder() {
 }
 
 TEST(XmlConformance, EveryCaseOfTheSuiteGetsItsVerdict) {
+    if (SuiteFolder().isEmpty())
+        GTEST_SKIP() << "no XML conformance suite given (set TALLYVIEW_XMLCONF_DIR to its folder)";
     const QDir suite(SuiteFolder());
     QFile cases(suite.filePath(QStringLiteral("cases.tsv")));
     if (!cases.open(QIODevice::ReadOnly))
