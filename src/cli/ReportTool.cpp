@@ -132,9 +132,7 @@ int RunSingle(const QString& path, const std::optional<QString>& output, std::FI
     if (output) return mAppWriteMark::ExportResult(*output, document) ? 0 : 1;
     // Written as it is made: a long report is never held whole.
     const bool written = mAppWriteMark::WriteEncodedReport(
-        document, QDateTime::currentDateTime(), [out](const QByteArray& bytes) {
-            return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out) == size_t(bytes.size());
-        });
+        document, QDateTime::currentDateTime(), [out](const QByteArray& bytes) { return WriteAll(out, bytes); });
     if (!written || std::fflush(out) != 0) {
         Prompts::ShowWarning(QStringLiteral("The report could not be written to standard output."));
         return 1;

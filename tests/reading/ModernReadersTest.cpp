@@ -46,7 +46,7 @@ TEST_P(ModernSummary, TakesTheFirstSourceThatGivesAText) {
 const QString Cpuid =
     "<CPUID_Info><Motherboard><System_Manufacturer>Fabrikam</System_Manufacturer>"
     "<System_Product_Name>Tower 5</System_Product_Name></Motherboard>"
-    "<Processors><Processor><Processor_Specification> Quasar Spec </Processor_Specification></Processor></Processors>"
+    "<Processors><Processor><Processor_Specification> Quasar 5 3600 </Processor_Specification></Processor></Processors>"
     "<Devices><Display_Adapters><Display_Adapter><Name>TG-1</Name><Memory_Size>8192</Memory_Size></Display_Adapter>"
     "</Display_Adapters></Devices></CPUID_Info>";
 
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"processor_direct", ModernSystemInfoXml(), SummaryLine::Processor,
                     "Northwind(R) Quasar(TM) 9 7950X"},
         SummaryCase{"processor_from_cpuid", Si("<Direct_Query_Info><CPU></CPU></Direct_Query_Info>" + Cpuid),
-                    SummaryLine::Processor, "Quasar Spec"},
+                    SummaryLine::Processor, "Quasar 5 3600"},
         SummaryCase{"memory_installed_wins", ModernSystemInfoXml(), SummaryLine::Memory, "32 GB"},
         SummaryCase{"memory_seen_by_the_system",
                     Si("<Memory_Info><Capacity><DoubleValue base=\"2\" exp=\"20\">32511</DoubleValue></Capacity>"

@@ -67,15 +67,21 @@ TEST(DialogPrompts, TheOpenDialogHasTheFiltersWithTheFirstSelectedAndCancelGives
     EXPECT_EQ(prompts.fileDialog(open), "");
 }
 
-TEST(DialogPrompts, TheSaveDialogProposesTheNameAndAddsTheSuffix) {
-    QTemporaryDir dir;
-    DialogPrompts prompts;
+// Export's request: run1, a text report unless another filter is chosen.
+Prompts::FileDialogRequest ExportRequest(const QString& filter) {
     Prompts::FileDialogRequest save;
     save.kind = Prompts::FileDialogRequest::Kind::Save;
     save.title = "Export";
-    save.filter = "Text Documents (*.txt)|*.txt";
+    save.filter = filter;
     save.defaultName = "run1";
     save.defaultSuffix = "txt";
+    return save;
+}
+
+TEST(DialogPrompts, TheSaveDialogProposesTheNameAndAddsTheSuffix) {
+    QTemporaryDir dir;
+    DialogPrompts prompts;
+    const Prompts::FileDialogRequest save = ExportRequest("Text Documents (*.txt)|*.txt");
     WhenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -93,20 +99,12 @@ TEST(DialogPrompts, TheSaveDialogProposesTheNameAndAddsTheSuffix) {
     EXPECT_EQ(prompts.fileDialog(save), dir.filePath("report.txt"));
 }
 
-}  // namespace
-
-namespace {
-
 // A name typed without an extension gets the one of the filter chosen.
 TEST(DialogPrompts, TheSaveDialogAddsTheSuffixOfTheFilterChosen) {
     QTemporaryDir dir;
     DialogPrompts prompts;
-    Prompts::FileDialogRequest save;
-    save.kind = Prompts::FileDialogRequest::Kind::Save;
-    save.title = "Export";
-    save.filter = "Text Documents (*.txt)|*.txt|CSV (*.csv)|*.csv|JSON (*.json)|*.json";
-    save.defaultName = "run1";
-    save.defaultSuffix = "txt";
+    const Prompts::FileDialogRequest save =
+        ExportRequest("Text Documents (*.txt)|*.txt|CSV (*.csv)|*.csv|JSON (*.json)|*.json");
     WhenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);

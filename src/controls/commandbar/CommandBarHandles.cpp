@@ -101,6 +101,8 @@ BUTTON_FIELD(OleColor, ColorBox, setColorBox, colorBox)
 BUTTON_FIELD(QString, ToolTip, setToolTip, toolTip)
 BUTTON_FIELD(int, ShortcutKey, setShortcutKey, shortcutKey)
 BUTTON_FIELD(int, ShortcutModifiers, setShortcutModifiers, shortcutModifiers)
+BUTTON_FIELD(bool, Enabled, setEnabled, enabled)
+BUTTON_FIELD(bool, Visible, setVisible, visible)
 BUTTON_FIELD(bool, Locked, setLocked, locked)
 BUTTON_FIELD(bool, ShowCaptionInToolbar, setShowCaptionInToolbar, showCaptionInToolbar)
 BUTTON_FIELD(bool, ShowDropDownInToolbar, setShowDropDownInToolbar, showDropDownInToolbar)
@@ -110,21 +112,7 @@ BUTTON_FIELD(int, PanelWidth, setPanelWidth, panelWidth)
 #undef BUTTON_FIELD
 
 int cButton::Style() const { return Find()->style; }
-bool cButton::Enabled() const { return Find()->enabled; }
-bool cButton::Visible() const { return Find()->visible; }
 bool cButton::Checked() const { return Find()->checked; }
-
-void cButton::setEnabled(bool enabled) {
-    CommandButtonRecord* button = Find();
-    button->enabled = enabled;
-    Program().ButtonChanged(button);
-}
-
-void cButton::setVisible(bool visible) {
-    CommandButtonRecord* button = Find();
-    button->visible = visible;
-    Program().ButtonChanged(button);
-}
 
 void cButton::setChecked(bool checked) {
     CommandButtonRecord* button = Find();
