@@ -29,14 +29,17 @@ using Clock = std::chrono::steady_clock;
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// The resident memory of this process now, in MB.
-double ResidentMB() {
+// A figure of /proc/self/status in MB: VmRSS, all resident memory; RssAnon, the part that is
+// the process's own (its heap and mappings), not pages of the libraries and fonts it maps.
+double StatusMB(const QByteArray& field = "VmRSS:") {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field)) return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
 }
+double ResidentMB() { return StatusMB(); }
+double OwnMB() { return StatusMB("RssAnon:"); }
 
 double ReadAndReport(const QString& path) {
     const auto start = Clock::now();
@@ -74,9 +77,9 @@ int main(int argc, char* argv[]) {
     window.resize(800, 600);
     window.show();
     QApplication::processEvents();
-    const double before = ResidentMB();
+    const double before = ResidentMB(), ownBefore = OwnMB();
 
-    double shown = 1e300, peak = 0, closed = 0;
+    double shown = 1e300, peak = 0, ownPeak = 0, closed = 0;
     for (int i = 0; i < 3; ++i) {
         const auto start = Clock::now();
         if (!mAppCommon::OpenResultFile(path, false, window, [&](bool on) { mAppCommandBar::UpdateCommandState(window, on); }))
@@ -85,6 +88,7 @@ int main(int argc, char* argv[]) {
         window.grab();
         shown = std::min(shown, Since(start));
         peak = std::max(peak, ResidentMB());
+        ownPeak = std::max(ownPeak, OwnMB());
         window.CloseDocument();
         QApplication::processEvents();
         closed = ResidentMB();
@@ -97,6 +101,9 @@ int main(int argc, char* argv[]) {
     std::printf("  RSS before opening:            %8.1f MB\n", before);
     std::printf("  RSS with the document shown:   %8.1f MB   (%.2fx the XML; %.2fx counting only what it adds)\n",
                 peak, peak / xmlMB, (peak - before) / xmlMB);
+    std::printf("  of it the process's own:       %8.1f MB   (%.2fx the XML; %.2fx counting only what it adds;\n"
+                "                                              the rest are pages of the libraries and fonts)\n",
+                ownPeak, ownPeak / xmlMB, (ownPeak - ownBefore) / xmlMB);
     std::printf("  RSS after Close:               %8.1f MB   (%+.1f MB from before; goal: within 20)\n", closed,
                 closed - before);
     return 0;

@@ -254,20 +254,9 @@ void frmMain::setRowCell(int row, int cell, const QString& text) {
 
 // A whole list at once: one change of the list, not one per row.
 void frmMain::appendRows(RowTable&& rows) {
-    // Units and statuses repeat from row to row: the rows share one copy of each text.
-    QString shared[4];
-    const auto cell = [&](int i, int index) {
-        QString text = rows.rowCell(i, index);
-        if (text == shared[index]) return shared[index];
-        return shared[index] = std::move(text);
-    };
     ListView1->AppendRows(rows.rowCount(), [&](int i, pcListItem& row) {
-        row.text = rows.rowText(i);
         row.foreColor = rows.rowForeColor(i);
-        row.cells = {cell(i, 1), cell(i, 2), cell(i, 3)};
-        // Most plain values read as shown: then the tag shares the value's text.
-        QString plain = rows.rowValue(i);
-        row.tag = plain == row.cells[0] ? row.cells[0] : std::move(plain);
+        row.texts.assign(rows.rowText(i), rows.rowValue(i), {rows.rowCell(i, 1), rows.rowCell(i, 2), rows.rowCell(i, 3)});
     });
     rows.clear();
 }

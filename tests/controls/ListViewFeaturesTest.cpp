@@ -295,15 +295,13 @@ TEST(ListSort, ReadsNumbersAndDatesWithoutAWidget) {
         {"2.5", german, 2.5},  // not German, but plain C
         {"nan", us, 0.0},      {"inf", us, 0.0},   {"&H10", us, 0.0}, {"", us, 0.0}, {"12 fps", us, 0.0},
     };
-    for (const auto& c : numbers) EXPECT_EQ(SortNumber(c.text, c.locale), c.number) << c.text;
+    for (const auto& c : numbers) EXPECT_EQ(SortNumber(QString(c.text), c.locale), c.number) << c.text;
     EXPECT_EQ(SortDate("3/4/2024", us), QDateTime(QDate(2024, 3, 4), QTime(0, 0)));
     EXPECT_LT(SortDate("soon", us), SortDate("0001-01-02", us).addYears(200));
 
     pcListItem a, b;
-    a.text = "b";
-    b.text = "a";
-    a.cells.append("10");
-    b.cells.append("9");
+    a.texts.assign(u"b", {}, {u"10"});
+    b.texts.assign(u"a", {}, {u"9"});
     EXPECT_GT(CompareRows(a, b, {0, ListView::SortText, false}, us), 0);
     EXPECT_GT(CompareRows(a, b, {1, ListView::SortNumeric, false}, us), 0);
     EXPECT_LT(CompareRows(a, b, {1, ListView::SortText, false}, us), 0);  // "10" before "9" as text

@@ -169,8 +169,7 @@ TEST(ListViewRows, AppendRowsAddsManyAtOnceWithAutomaticKeys) {
     QObject::connect(list->findChild<QAbstractItemView*>()->model(), &QAbstractItemModel::rowsInserted,
                      [&] { ++inserts; });
     list->AppendRows(1000, [](int i, pcListItem& row) {
-        row.text = QStringLiteral("   Test %1").arg(i);
-        row.cells = {QString::number(i), QStringLiteral("FPS"), QStringLiteral("OK")};
+        row.texts.assign(QStringLiteral("   Test %1").arg(i), {}, {QString::number(i), u"FPS", u"OK"});
         if (i % 10 == 0) row.foreColor = OleColors::Blue;
     });
     EXPECT_EQ(inserts, 1);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "OleColor.h"
+#include "RowTexts.h"
 
 #include <QFont>
 #include <QRect>
 #include <QString>
-#include <QVarLengthArray>
 
 #include <memory>
 #include <optional>
@@ -15,6 +15,7 @@
 
 // What few rows carry, kept apart: a list of many thousands of plain rows stays small.
 struct pcListItemExtras {
+    QString key;  // a key of the program's own (the row's autoKey is false)
     std::vector<int> cellIcons;    // image index per sub-item, -1 for none
     std::vector<bool> showInTile;  // per sub-item
     int smallIcon = -1;
@@ -30,20 +31,15 @@ struct pcListItemExtras {
 // The data of one row, owned by its control.
 struct pcListItem {
     qint64 id = 0;
-    QString key;           // empty with autoKey: the key is "C" and the id, made when asked for
-    bool autoKey = false;
-    bool checked = false;
-    int icon = -1;
-    QString text;
-    // Sub-items 1.. (column 2 onwards), kept in the row itself up to three: a list of many
-    // thousands of rows is one allocation less per row.
-    QVarLengthArray<QString, 3> cells;
-    OleColor foreColor = OleColors::Default;
-    int position = 0;     // current 0-based position
-    QString tag;
     qint64 groupId = 0;   // 0: in no group
-    int displayRow = -1;  // while groups are shown: the view's row, -1 when not shown
+    RowTexts texts;       // the text, the tag and sub-items 1.. (column 2 onwards)
     std::unique_ptr<pcListItemExtras> extras;
+    OleColor foreColor = OleColors::Default;
+    int icon = -1;
+    int position = 0;     // current 0-based position
+    int displayRow = -1;  // while groups are shown: the view's row, -1 when not shown
+    bool autoKey = false; // the key is "C" and the id, made when asked for
+    bool checked = false;
 
     // The extras to read (defaults when the row has none), and to change (made on first use).
     const pcListItemExtras& Extras() const { return extras ? *extras : NoExtras(); }

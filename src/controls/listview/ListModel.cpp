@@ -76,7 +76,7 @@ const ListGroup* ListModel::GroupOfDisplay(int displayRow) const {
 // ---- changes ----
 
 QString ListModel::KeyOf(const pcListItem* row) {
-    return row->autoKey ? QStringLiteral("C") + QString::number(row->id) : row->key;
+    return row->autoKey ? QStringLiteral("C") + QString::number(row->id) : row->Extras().key;
 }
 
 pcListItem* ListModel::LiveRow(qint64 id, const pcListItem* row) const {
@@ -99,13 +99,13 @@ pcListItem* ListModel::RowByKey(const QString& key) const {
 
 void ListModel::SetKey(pcListItem* row, const QString& key) {
     if (Fold(key) == Fold(KeyOf(row))) {
-        if (!row->autoKey) row->key = key;
+        if (!row->autoKey) row->EditExtras().key = key;
         return;
     }
     if (!key.isEmpty() && RowByKey(key)) throw ControlError(ControlError::KeyAlreadyUsed);
-    if (!row->autoKey && !row->key.isEmpty()) rowKeys.remove(Fold(row->key));
+    if (!row->autoKey && !row->Extras().key.isEmpty()) rowKeys.remove(Fold(row->Extras().key));
     row->autoKey = false;
-    row->key = key;
+    row->EditExtras().key = key;
     if (!key.isEmpty()) rowKeys.insert(Fold(key), row);
 }
 
@@ -126,7 +126,7 @@ void ListModel::AppendRows(int count, const std::function<void(int index, pcList
         row->autoKey = true;
         row->position = first + i;
         fill(i, *row);
-        row->cells.resize(qsizetype(cells));
+        row->texts.setCellCount(int(cells));
         rowsById.insert(row->id, row.get());
         rows.push_back(std::move(row));
     }
@@ -141,8 +141,8 @@ void ListModel::AppendRows(int count, const std::function<void(int index, pcList
 void ListModel::InsertRow(int position, std::unique_ptr<pcListItem> row) {
     pcListItem* raw = row.get();
     rowsById.insert(raw->id, raw);
-    if (!raw->autoKey && !raw->key.isEmpty()) rowKeys.insert(Fold(raw->key), raw);
-    raw->cells.resize(columns.size() > 1 ? qsizetype(columns.size() - 1) : 0);
+    if (!raw->autoKey && !raw->Extras().key.isEmpty()) rowKeys.insert(Fold(raw->Extras().key), raw);
+    raw->texts.setCellCount(columns.size() > 1 ? int(columns.size() - 1) : 0);
     if (Grouped()) {
         beginResetModel();
         rows.insert(rows.begin() + position, std::move(row));
@@ -165,7 +165,7 @@ void ListModel::RemoveRow(int position) {
     else
         beginRemoveRows(QModelIndex(), position, position);
     rowsById.remove(row->id);
-    if (!row->autoKey && !row->key.isEmpty()) rowKeys.remove(Fold(row->key));
+    if (!row->autoKey && !row->Extras().key.isEmpty()) rowKeys.remove(Fold(row->Extras().key));
     rows.erase(rows.begin() + position);
     Renumber(position);
     if (grouped) {
@@ -193,8 +193,8 @@ void ListModel::InsertColumn(int place, ListColumn column) {
     const size_t cell = size_t(std::max(place - 1, 0));
     for (const auto& row : rows) {
         if (columns.size() < 2) continue;
-        if (size_t(row->cells.size()) < columns.size() - 2) row->cells.resize(qsizetype(columns.size() - 2));
-        row->cells.insert(row->cells.begin() + std::min(qsizetype(cell), row->cells.size()), QString());
+        if (size_t(row->texts.cellCount()) < columns.size() - 2) row->texts.setCellCount(int(columns.size() - 2));
+        row->texts.insertCell(int(cell));
         if (!row->extras) continue;
         pcListItemExtras& extras = *row->extras;
         if (cell < extras.cellIcons.size()) extras.cellIcons.insert(extras.cellIcons.begin() + long(cell), -1);
@@ -209,10 +209,10 @@ void ListModel::RemoveColumn(int place) {
     for (const auto& row : rows) {
         if (place == 0) {
             // The first column holds the row's text; the next column's cells take its place.
-            row->text = row->cells.empty() ? QString() : row->cells.front();
-            if (!row->cells.empty()) row->cells.erase(row->cells.begin());
-        } else if (place - 1 < row->cells.size()) {
-            row->cells.erase(row->cells.begin() + (place - 1));
+            row->texts.setText(row->texts.cell(0));
+            row->texts.removeCell(0);
+        } else {
+            row->texts.removeCell(place - 1);
         }
         if (!row->extras) continue;
         pcListItemExtras& extras = *row->extras;
@@ -299,8 +299,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            if (column == 0) return row->text;
-            return column - 1 < row->cells.size() ? row->cells[column - 1] : QString();
+            return (column == 0 ? row->texts.text() : row->texts.cell(column - 1)).toString();
         case Qt::DecorationRole: {
             if (column == 0) {
                 const bool large = s.View == ListView::ViewIcon || s.View == ListView::ViewTile;
@@ -358,7 +357,7 @@ bool ListModel::setData(const QModelIndex& index, const QVariant& value, int rol
         bool cancel = false;
         emit m_control->AfterLabelEdit(cListItem(m_control, row), text, cancel);
         if (cancel || !rowsById.contains(row->id)) return false;
-        row->text = text;
+        row->texts.setText(text);
         RowChanged(row);
         return true;
     }
@@ -410,7 +409,7 @@ QMimeData* ListModel::mimeData(const QModelIndexList& indexes) const {
     auto* data = new QMimeData;
     data->setData(ListView::DragMimeType(), bytes);
     QStringList texts;
-    for (qint64 id : ids) texts << rowsById.value(id)->text;
+    for (qint64 id : ids) texts << rowsById.value(id)->texts.text().toString();
     data->setText(texts.join(u'\n'));
     return data;
 }
@@ -497,17 +496,17 @@ void ListDelegate::PaintTile(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setFont(opt.font);
     painter->setPen(text);
     painter->drawText(QRect(x, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                      metrics.elidedText(row->text, Qt::ElideRight, width));
+                      metrics.elidedText(row->texts.text().toString(), Qt::ElideRight, width));
     y += metrics.height();
     QColor dim = text;
     if (!selected) dim = opt.palette.color(QPalette::Disabled, QPalette::Text);
     painter->setPen(dim);
     int lines = 0;
-    for (qsizetype cell = 0; cell < row->cells.size() && lines < m_control->m_tileLines; ++cell) {
+    for (int cell = 0; cell < row->texts.cellCount() && lines < m_control->m_tileLines; ++cell) {
         const std::vector<bool>& showInTile = row->Extras().showInTile;
         if (size_t(cell) >= showInTile.size() || !showInTile[size_t(cell)]) continue;
         painter->drawText(QRect(x, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                          metrics.elidedText(row->cells[cell], Qt::ElideRight, width));
+                          metrics.elidedText(row->texts.cell(cell).toString(), Qt::ElideRight, width));
         y += metrics.height();
         ++lines;
     }

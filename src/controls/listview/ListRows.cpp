@@ -29,7 +29,7 @@ cListItem cListItems::Add(const std::optional<VIndex>& Index, const std::optiona
     row->id = ListView::NextRowId();
     if (Key && !Key->isEmpty()) {
         if (model->RowByKey(*Key)) throw ControlError(ControlError::KeyAlreadyUsed);
-        row->key = *Key;
+        row->EditExtras().key = *Key;
     } else {
         row->autoKey = true;
     }
@@ -41,7 +41,7 @@ cListItem cListItems::Add(const std::optional<VIndex>& Index, const std::optiona
     // The list refuses a place before the first row; a place past the end appends.
     if (position < 1) throw ControlError(ControlError::FailedToAddItem);
     position = qMin<qint64>(position, model->RowCount() + 1);
-    row->text = Text;
+    row->texts.setText(Text);
     row->icon = Icon.value_or(-1);
     if (SmallIcon) row->EditExtras().smallIcon = *SmallIcon;
     pcListItem* raw = row.get();
@@ -116,11 +116,11 @@ void cListItems::SortItems() {
 
 pcListItem* cListItem::Find() const { return Alive(m_control)->m_model->LiveRow(m_rowId, m_row); }
 
-QString cListItem::Text() const { return Find()->text; }
+QString cListItem::Text() const { return Find()->texts.text().toString(); }
 
 void cListItem::setText(const QString& text) {
     pcListItem* row = Find();
-    row->text = text;
+    row->texts.setText(text);
     m_control->m_model->RowChanged(row);
 }
 
@@ -158,8 +158,8 @@ QString cListItem::ToolTipText() const { return Find()->Extras().toolTipText; }
 void cListItem::setToolTipText(const QString& text) { Find()->EditExtras().toolTipText = text; }
 qint64 cListItem::ItemData() const { return Find()->Extras().itemData; }
 void cListItem::setItemData(qint64 value) { Find()->EditExtras().itemData = value; }
-QString cListItem::Tag() const { return Find()->tag; }
-void cListItem::setTag(const QString& tag) { Find()->tag = tag; }
+QString cListItem::Tag() const { return Find()->texts.tag().toString(); }
+void cListItem::setTag(const QString& tag) { Find()->texts.setTag(tag); }
 int cListItem::IconIndex() const { return Find()->icon; }
 
 void cListItem::setIconIndex(int index) {
@@ -309,15 +309,14 @@ int cSubItems::Count() const {
 pcListItem* cSubItem::Find() const {
     pcListItem* row = Alive(m_control)->m_model->LiveRow(m_rowId, m_row);
     if (m_cell < 1 || m_cell > int(m_control->m_model->columns.size()) - 1) throw ControlError(ControlError::CellOutOfRange);
-    if (row->cells.size() < m_cell) row->cells.resize(m_cell);
     return row;
 }
 
-QString cSubItem::Caption() const { return Find()->cells[m_cell - 1]; }
+QString cSubItem::Caption() const { return Find()->texts.cell(m_cell - 1).toString(); }
 
 void cSubItem::setCaption(const QString& caption) {
     pcListItem* row = Find();
-    row->cells[m_cell - 1] = caption;
+    row->texts.setCell(m_cell - 1, caption);
     m_control->m_model->RowChanged(row);
 }
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-double SortNumber(const QString& text, const QLocale& locale) {
-    const QString trimmed = text.trimmed();
+double SortNumber(QStringView text, const QLocale& locale) {
+    const QStringView trimmed = text.trimmed();
     bool ok = false;
     double value = locale.toDouble(trimmed, &ok);
     if (!ok) value = QLocale::c().toDouble(trimmed, &ok);
@@ -28,9 +28,8 @@ QDateTime SortDate(const QString& text, const QLocale& locale) {
 
 namespace {
 
-QString CellText(const pcListItem& row, int column) {
-    if (column == 0) return row.text;
-    return column - 1 < row.cells.size() ? row.cells[column - 1] : QString();
+QStringView CellText(const pcListItem& row, int column) {
+    return column == 0 ? row.texts.text() : row.texts.cell(column - 1);
 }
 
 template <class T>
@@ -43,18 +42,19 @@ int ThreeWay(const T& x, const T& y) {
 int CompareRows(const pcListItem& a, const pcListItem& b, const ListSortKey& key, const QLocale& locale,
                 const std::function<bool(const pcListItem&)>& selected) {
     switch (key.type) {
-        case ListView::SortText: return QString::compare(CellText(a, key.column), CellText(b, key.column), Qt::CaseSensitive);
+        case ListView::SortText: return CellText(a, key.column).compare(CellText(b, key.column), Qt::CaseSensitive);
         case ListView::SortTextNoCase:
-            return QString::compare(CellText(a, key.column), CellText(b, key.column), Qt::CaseInsensitive);
+            return CellText(a, key.column).compare(CellText(b, key.column), Qt::CaseInsensitive);
         case ListView::SortNumeric:
             return ThreeWay(SortNumber(CellText(a, key.column), locale), SortNumber(CellText(b, key.column), locale));
         case ListView::SortDate:
-            return ThreeWay(SortDate(CellText(a, key.column), locale), SortDate(CellText(b, key.column), locale));
+            return ThreeWay(SortDate(CellText(a, key.column).toString(), locale),
+                            SortDate(CellText(b, key.column).toString(), locale));
         case ListView::SortIcon: return ThreeWay(a.icon, b.icon);
         case ListView::SortChecked: return ThreeWay(a.checked, b.checked);
         case ListView::SortIndent: return ThreeWay(a.Extras().indent, b.Extras().indent);
         case ListView::SortSelected: return selected ? ThreeWay(selected(a), selected(b)) : 0;
-        case ListView::SortTag: return QString::compare(a.tag, b.tag);
+        case ListView::SortTag: return a.texts.tag().compare(b.texts.tag());
         case ListView::SortItemData: return ThreeWay(a.Extras().itemData, b.Extras().itemData);
         default: return 0;
     }

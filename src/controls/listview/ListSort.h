@@ -18,7 +18,7 @@ struct ListSortKey {
 
 // A cell as a number: in the locale's format (the list's own numbers carry its grouping), else
 // in the C format; anything else, NaN and infinity are 0, so that the order stays total.
-double SortNumber(const QString& text, const QLocale& locale);
+double SortNumber(QStringView text, const QLocale& locale);
 
 // A cell as a date: ISO, US and German forms or the locale's short date; anything else sorts
 // before every date.

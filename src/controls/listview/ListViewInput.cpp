@@ -109,12 +109,12 @@ QString ListView::SelectedRowsText() const {
         const pcListItem* row = m_model->RowOfDisplay(display);
         if (!row || !selection->isRowSelected(display, QModelIndex())) continue;
         // The name as a spreadsheet takes it: without the blanks that indent it.
-        QString text = row->text;
+        const QStringView text = row->texts.text();
         qsizetype blanks = 0;
         while (blanks < text.size() && text.at(blanks) == u' ') ++blanks;
-        QStringList cells{text.mid(blanks)};
+        QStringList cells{text.mid(blanks).toString()};
         for (size_t column = 1; column < m_model->columns.size(); ++column)
-            cells << (qsizetype(column - 1) < row->cells.size() ? row->cells[qsizetype(column - 1)] : QString());
+            cells << row->texts.cell(int(column - 1)).toString();
         lines << cells.join(u'\t');
     }
     return lines.join(u'\n');
