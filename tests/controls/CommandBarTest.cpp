@@ -45,6 +45,11 @@ public:
         recorder = new KeyRecorder(this);
         recorder->setGeometry(0, 100, 200, 100);
     }
+    // The bars go while the lists their signals write to are still there: a bar that closes its
+    // menu on the way out still reports it.
+    ~HostForm() override {
+        while (auto* bar = findChild<CommandBar*>(QString(), Qt::FindDirectChildrenOnly)) delete bar;
+    }
 
     CommandBar* AddBar() {
         auto* bar = new CommandBar(this);
