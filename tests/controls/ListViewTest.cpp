@@ -2,6 +2,7 @@
 #include "ControlError.h"
 #include "ControlErrors.h"
 #include "ListView.h"
+#include "RowArena.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
 #include "VIndex.h"
@@ -168,13 +169,13 @@ TEST(ListViewRows, AppendRowsAddsManyAtOnceWithAutomaticKeys) {
     int inserts = 0;
     QObject::connect(list->findChild<QAbstractItemView*>()->model(), &QAbstractItemModel::rowsInserted,
                      [&] { ++inserts; });
-    list->AppendRows(1000, [](int i, pcListItem& row) {
+    list->AppendRows(2000, [](int i, pcListItem& row) {
         row.texts.assign(QStringLiteral("   Test %1").arg(i), {}, {QString::number(i), u"FPS", u"OK"});
         if (i % 10 == 0) row.foreColor = OleColors::Blue;
     });
     EXPECT_EQ(inserts, 1);
     cListItems rows = list->ListItems();
-    ASSERT_EQ(rows.Count(), 1001);
+    ASSERT_EQ(rows.Count(), 2001);
     const cListItem row = rows.Item(501);
     EXPECT_EQ(row.Text(), "   Test 499");
     EXPECT_EQ(row.SubItems().Item(2).Caption(), "FPS");
@@ -183,6 +184,46 @@ TEST(ListViewRows, AppendRowsAddsManyAtOnceWithAutomaticKeys) {
     EXPECT_EQ(rows.Item(12).ForeColor(), OleColors::Blue);  // i = 10, after the first row
     rows.Remove(1);
     EXPECT_EQ(rows.Item(1).Text(), "   Test 0");
+}
+
+// Rows appended in bulk live in the list's arena; they change, sort and go like any other row,
+// and the list takes rows again once they are all gone.
+TEST(ListViewRows, RowsAppendedInBulkBehaveAsAnyOther) {
+    const auto list = MainWindowList();
+    cListItems rows = list->ListItems();
+    const int count = RowArena::MinimumRows + 10;
+    const auto name = [](int i) { return QStringLiteral("Test %1").arg(i, 5, 10, QChar(u'0')); };
+    const auto fill = [&](int i, pcListItem& row) {
+        row.texts.assign(name(i), QString::number(i), {QString::number(i), u"FPS", u"OK"});
+    };
+    list->AppendRows(count, fill);
+    rows.Add(VIndex(3), QString("own"), "Own row");
+    cListItem first = rows.Item(1);
+    first.setText("Renamed");
+    first.setKey("renamed");
+    first.SubItems().Item(3).setCaption("FAIL");
+    first.setToolTipText("a tip");
+    EXPECT_EQ(rows.Item("renamed").SubItems().Item(3).Caption(), "FAIL");
+    EXPECT_EQ(rows.Item(2).Tag(), "1");
+
+    list->Columns().Add(VIndex(QString("value")), QString("extra"), "Extra");  // before Value
+    EXPECT_EQ(rows.Item(2).SubItems().Item(1).Caption(), "");
+    EXPECT_EQ(rows.Item(2).SubItems().Item(2).Caption(), "1");
+    EXPECT_EQ(rows.Item(2).SubItems().Item(4).Caption(), "OK");
+
+    list->Columns().Item(1).setSortOrder(2);
+    rows.SortItems();
+    EXPECT_EQ(rows.Item(1).Text(), name(count - 1));
+    EXPECT_EQ(rows.Item(count + 1).Text(), "Own row");
+
+    const cListItem last = rows.Item(1);
+    while (rows.Count() > 0) rows.Remove(1);
+    EXPECT_THROW(last.Text(), ControlError);
+    list->AppendRows(count, fill);
+    EXPECT_EQ(rows.Item(count).Text(), name(count - 1));
+    rows.Clear();
+    list->AppendRows(count, fill);
+    EXPECT_EQ(rows.Count(), count);
 }
 
 TEST(ListViewRows, HandlesFollowTheirRowAsRowsBeforeItComeAndGo) {

@@ -1,4 +1,5 @@
 // A row's texts in one block: every change keeps the other texts as they were.
+#include "RowArena.h"
 #include "RowTexts.h"
 
 #include <QStringList>
@@ -70,6 +71,11 @@ TEST(RowTexts, AnEmptyRowReadsEmptyAndCopiesAreIndependent) {
     EXPECT_TRUE(empty.cell(0).isEmpty());
     empty.insertCell(0);
     EXPECT_EQ(Contents(empty), QStringList({"", "", ""}));
+    RowTexts named;
+    named.setText(u"only a text");
+    EXPECT_EQ(named.cellCount(), 0);
+    named.insertCell(5);
+    EXPECT_EQ(Contents(named), QStringList({"only a text", "", ""}));
 
     RowTexts original = Row();
     RowTexts copy = original;
@@ -80,6 +86,28 @@ TEST(RowTexts, AnEmptyRowReadsEmptyAndCopiesAreIndependent) {
     EXPECT_EQ(Contents(original), Contents(copy));
     original = original;
     EXPECT_EQ(Contents(original), Contents(copy));
+}
+
+// A block moved into an arena reads as before; changes and copies go to the heap, and the arena
+// block is never freed on its own (the sanitizer build would report it).
+TEST(RowTexts, ABlockInAnArenaReadsTheSameAndChangesOnTheHeap) {
+    RowArena arena;
+    {
+        RowTexts texts = Row();
+        texts.moveInto(arena);
+        EXPECT_EQ(Contents(texts), Contents(Row()));
+        RowTexts copy = texts;
+        texts.setCell(1, u"ms");
+        EXPECT_EQ(Contents(texts), QStringList({"   Game test 1", "1234.5", "1,234.5", "ms", "OK"}));
+        EXPECT_EQ(Contents(copy), Contents(Row()));
+        RowTexts second = Row();
+        second.moveInto(arena);
+        RowTexts taken = std::move(second);
+        EXPECT_EQ(Contents(taken), Contents(Row()));
+        taken = std::move(copy);
+        EXPECT_EQ(Contents(taken), Contents(Row()));
+    }
+    arena.Release();
 }
 
 }  // namespace

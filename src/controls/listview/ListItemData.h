@@ -40,6 +40,7 @@ struct pcListItem {
     int displayRow = -1;  // while groups are shown: the view's row, -1 when not shown
     bool autoKey = false; // the key is "C" and the id, made when asked for
     bool checked = false;
+    bool inArena = false; // made in its list's RowArena: destroyed, never freed, on its own
 
     // The extras to read (defaults when the row has none), and to change (made on first use).
     const pcListItemExtras& Extras() const { return extras ? *extras : NoExtras(); }
@@ -52,6 +53,15 @@ struct pcListItem {
         return none;
     }
 };
+
+// Owns a row, wherever it was made.
+struct RowDelete {
+    void operator()(pcListItem* row) const {
+        if (!row->inArena) delete row;
+        else row->~pcListItem();
+    }
+};
+using RowPtr = std::unique_ptr<pcListItem, RowDelete>;
 
 struct ListColumn {
     qint64 id = 0;

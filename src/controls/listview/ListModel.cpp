@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <new>
 
 ListModel::ListModel(ListView* control) : QAbstractTableModel(control), m_control(control) {}
 
@@ -120,13 +121,19 @@ void ListModel::AppendRows(int count, const std::function<void(int index, pcList
         beginInsertRows(QModelIndex(), first, first + count - 1);
     rows.reserve(rows.size() + size_t(count));
     rowsById.reserve(rowsById.size() + count);
+    // Many rows go into the arena: a few huge pages instead of two heap blocks per row. Each
+    // row's texts are built on the heap and moved over, so the heap reuses one block for all.
+    const bool bulk = count >= RowArena::MinimumRows;
     for (int i = 0; i < count; ++i) {
-        auto row = std::make_unique<pcListItem>();
+        void* room = bulk ? arena.Allocate(sizeof(pcListItem)) : nullptr;
+        RowPtr row(room ? new (room) pcListItem : new pcListItem);
+        row->inArena = room != nullptr;
         row->id = ListView::NextRowId();
         row->autoKey = true;
         row->position = first + i;
         fill(i, *row);
         row->texts.setCellCount(int(cells));
+        if (bulk) row->texts.moveInto(arena);
         rowsById.insert(row->id, row.get());
         rows.push_back(std::move(row));
     }
@@ -138,7 +145,7 @@ void ListModel::AppendRows(int count, const std::function<void(int index, pcList
     }
 }
 
-void ListModel::InsertRow(int position, std::unique_ptr<pcListItem> row) {
+void ListModel::InsertRow(int position, RowPtr row) {
     pcListItem* raw = row.get();
     rowsById.insert(raw->id, raw);
     if (!raw->autoKey && !raw->Extras().key.isEmpty()) rowKeys.insert(Fold(raw->Extras().key), raw);
@@ -167,6 +174,7 @@ void ListModel::RemoveRow(int position) {
     rowsById.remove(row->id);
     if (!row->autoKey && !row->Extras().key.isEmpty()) rowKeys.remove(Fold(row->Extras().key));
     rows.erase(rows.begin() + position);
+    if (rows.empty()) arena.Release();
     Renumber(position);
     if (grouped) {
         RebuildDisplay();
@@ -179,7 +187,8 @@ void ListModel::RemoveRow(int position) {
 void ListModel::ClearRows() {
     beginResetModel();
     // Swapped out, so that the memory of a long list goes at once.
-    std::vector<std::unique_ptr<pcListItem>>().swap(rows);
+    std::vector<RowPtr>().swap(rows);
+    arena.Release();
     rowsById = {};
     rowKeys = {};
     RebuildDisplay();

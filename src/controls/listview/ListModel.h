@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListView.h"
+#include "RowArena.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -21,7 +22,8 @@ public:
     explicit ListModel(ListView* control);
 
     // ---- storage ----
-    std::vector<std::unique_ptr<pcListItem>> rows;
+    RowArena arena;  // rows appended in bulk, and their texts; declared first, so it goes last
+    std::vector<RowPtr> rows;
     QHash<qint64, pcListItem*> rowsById;
     QHash<QString, pcListItem*> rowKeys;  // case-folded keys
     std::vector<ListColumn> columns;
@@ -52,7 +54,7 @@ public:
     bool Grouped() const { return groupsEnabled && !groups.empty(); }
 
     // ---- changes (each tells the views) ----
-    void InsertRow(int position, std::unique_ptr<pcListItem> row);
+    void InsertRow(int position, RowPtr row);
     void RemoveRow(int position);
     void ClearRows();
     void InsertColumn(int place, ListColumn column);

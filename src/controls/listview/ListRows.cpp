@@ -25,7 +25,7 @@ cListItem cListItems::Add(const std::optional<VIndex>& Index, const std::optiona
                           const QString& Text, const std::optional<int>& Icon, const std::optional<int>& SmallIcon) {
     ListView* control = Control();
     ListModel* model = control->m_model;
-    auto row = std::make_unique<pcListItem>();
+    RowPtr row(new pcListItem);
     row->id = ListView::NextRowId();
     if (Key && !Key->isEmpty()) {
         if (model->RowByKey(*Key)) throw ControlError(ControlError::KeyAlreadyUsed);

@@ -1,5 +1,7 @@
 #include "RowTexts.h"
 
+#include "RowArena.h"
+
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -7,7 +9,7 @@
 
 QStringView RowTexts::At(int slot) const {
     if (slot >= Slots()) return {};
-    const std::uint32_t* ends = m_block.get() + 1;
+    const std::uint32_t* ends = m_block + 1;
     const auto* chars = reinterpret_cast<const char16_t*>(ends + Slots());
     const std::uint32_t begin = slot == 0 ? 0 : ends[slot - 1];
     return QStringView(chars + begin, qsizetype(ends[slot] - begin));
@@ -18,9 +20,9 @@ void RowTexts::Rebuild(int count, TextOf textOf) {
     std::size_t characters = 0;
     for (int slot = 0; slot < count; ++slot) characters += std::size_t(textOf(slot).size());
     const std::size_t words = 1 + std::size_t(count) + (characters + 1) / 2;
-    std::unique_ptr<std::uint32_t[]> block(new std::uint32_t[words]);
+    auto* block = new std::uint32_t[words];
     block[0] = std::uint32_t(count);
-    auto* chars = reinterpret_cast<char16_t*>(block.get() + 1 + count);
+    auto* chars = reinterpret_cast<char16_t*>(block + 1 + count);
     std::uint32_t end = 0;
     for (int slot = 0; slot < count; ++slot) {
         const QStringView text = textOf(slot);
@@ -28,7 +30,35 @@ void RowTexts::Rebuild(int count, TextOf textOf) {
         end += std::uint32_t(text.size());
         block[1 + slot] = end;
     }
-    m_block = std::move(block);  // the views textOf gave may lie in the old block until here
+    Drop();  // the views textOf gave may lie in the old block until here
+    m_block = block;
+}
+
+void RowTexts::Drop() {
+    if (m_block && !(m_block[0] & InArena)) delete[] m_block;
+    m_block = nullptr;
+}
+
+RowTexts& RowTexts::operator=(RowTexts&& other) noexcept {
+    if (this != &other) {
+        Drop();
+        m_block = other.m_block;
+        other.m_block = nullptr;
+    }
+    return *this;
+}
+
+void RowTexts::moveInto(RowArena& arena) {
+    if (!m_block || (m_block[0] & InArena)) return;
+    const int count = Slots();
+    const std::size_t characters = count == 0 ? 0 : m_block[count];  // where the last slot ends
+    const std::size_t words = 1 + std::size_t(count) + (characters + 1) / 2;
+    auto* moved = static_cast<std::uint32_t*>(arena.Allocate(words * sizeof(std::uint32_t)));
+    if (!moved) return;
+    std::memcpy(moved, m_block, words * sizeof(std::uint32_t));
+    moved[0] |= InArena;
+    Drop();
+    m_block = moved;
 }
 
 RowTexts& RowTexts::operator=(const RowTexts& other) {
@@ -37,7 +67,7 @@ RowTexts& RowTexts::operator=(const RowTexts& other) {
 }
 
 void RowTexts::Set(int slot, QStringView value) {
-    const int count = std::max(Slots(), slot + 1);
+    const int count = std::max({Slots(), slot + 1, Fixed});
     Rebuild(count, [&](int i) { return i == slot ? value : At(i); });
 }
 

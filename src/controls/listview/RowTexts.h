@@ -5,7 +5,8 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
+
+class RowArena;
 
 // The texts of one row in one allocation: its text, its tag and its cells (sub-items 1 ..),
 // as UTF-16 one after the other behind their end offsets. A list of many thousands of rows
@@ -14,14 +15,15 @@
 class RowTexts {
 public:
     RowTexts() = default;
+    ~RowTexts() { Drop(); }
     RowTexts(const RowTexts& other) { *this = other; }
     RowTexts& operator=(const RowTexts& other);
-    RowTexts(RowTexts&&) noexcept = default;
-    RowTexts& operator=(RowTexts&&) noexcept = default;
+    RowTexts(RowTexts&& other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
+    RowTexts& operator=(RowTexts&& other) noexcept;
 
     QStringView text() const { return At(0); }
     QStringView tag() const { return At(1); }
-    int cellCount() const { return m_block ? int(m_block[0]) - Fixed : 0; }
+    int cellCount() const { return Slots() > Fixed ? Slots() - Fixed : 0; }
     // 0-based; a cell past the last one is empty.
     QStringView cell(int index) const { return index < 0 ? QStringView() : At(Fixed + index); }
 
@@ -36,17 +38,22 @@ public:
 
     // All of a row's texts at once, in one allocation.
     void assign(QStringView text, QStringView tag, std::initializer_list<QStringView> cells);
+    // The block moves into the arena (when it takes it): it is then never freed on its own, and
+    // a later change builds a new one on the heap.
+    void moveInto(RowArena& arena);
 
 private:
     static constexpr int Fixed = 2;  // the text and the tag come before the cells
+    static constexpr std::uint32_t InArena = 0x80000000u;  // flag in the slot count
 
-    int Slots() const { return m_block ? int(m_block[0]) : 0; }
+    int Slots() const { return m_block ? int(m_block[0] & ~InArena) : 0; }
     QStringView At(int slot) const;
     void Set(int slot, QStringView value);
     // Builds the block anew with count slots, slot i holding textOf(i).
     template <class TextOf>
     void Rebuild(int count, TextOf textOf);
+    void Drop();
 
     // [slot count][end of each slot, in UTF-16 units][the characters]
-    std::unique_ptr<std::uint32_t[]> m_block;
+    std::uint32_t* m_block = nullptr;
 };
