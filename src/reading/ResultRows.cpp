@@ -5,7 +5,10 @@
 #include "RowTable.h"
 #include "mNumberFormat.h"
 
+#include <QFileInfo>
+
 #include <condition_variable>
+#include <functional>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -88,47 +91,40 @@ void BuildResultRows(const XmlDocument& document, Benchmark benchmark, RowWriter
     ResultRowBuilder(benchmark, view).Add(document);
 }
 
-void ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view) {
-    // The rows are built on a second thread while the parser goes on, a batch of results at a
-    // time; they wait aside until the document proved well-formed.
-    constexpr int Batch = 128;
-    RowTable pending;
-    ResultRowBuilder builder(benchmark, pending);
+namespace {
+
+// Reads the file's Result elements in batches and gives each batch to build: on a second thread
+// while the parser goes on, so the rows of a long file cost little time of their own. Answers
+// whether the file was well-formed.
+bool ReadBatchesBeside(const QString& path, int batch, const std::function<void(XmlDocument&)>& build) {
     XmlDocument working;
     std::mutex mutex;
     std::condition_variable changed;
     bool full = false;  // working holds a batch not yet built
     bool done = false;
-    std::exception_ptr rowError;
-    std::thread rows([&] {
+    std::thread builder([&] {
         for (;;) {
             std::unique_lock lock(mutex);
             changed.wait(lock, [&] { return full || done; });
             if (!full) return;
             lock.unlock();
-            if (!rowError) {
-                try {
-                    builder.Add(working);
-                } catch (...) {
-                    rowError = std::current_exception();
-                }
-            }
+            build(working);
             lock.lock();
             full = false;
             changed.notify_all();
         }
     });
-    const auto handOver = [&](XmlDocument& batch) {
+    const auto handOver = [&](XmlDocument& next) {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return !full; });
-        working.Swap(batch);
+        working.Swap(next);
         full = true;
         changed.notify_all();
     };
     bool wellFormed = false;
     std::exception_ptr readError;
     try {
-        wellFormed = XmlDocument::ReadElements(path, "Result", handOver, Batch);
+        wellFormed = XmlDocument::ReadElements(path, "Result", handOver, batch);
     } catch (...) {
         readError = std::current_exception();
     }
@@ -137,8 +133,33 @@ void ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view) {
         done = true;
         changed.notify_all();
     }
-    rows.join();
+    builder.join();
     if (readError) std::rethrow_exception(readError);
+    return wellFormed;
+}
+
+}  // namespace
+
+void ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view) {
+    // The rows wait aside until the document proved well-formed. The first row error ends the
+    // building; the rows before it are shown, then the error is told.
+    constexpr int Batch = 128;
+    // Below this a second thread costs more than it saves.
+    constexpr qint64 ParallelFrom = 1 << 20;
+    RowTable pending;
+    ResultRowBuilder builder(benchmark, pending);
+    std::exception_ptr rowError;
+    const auto build = [&](XmlDocument& batch) {
+        if (rowError) return;
+        try {
+            builder.Add(batch);
+        } catch (...) {
+            rowError = std::current_exception();
+        }
+    };
+    const bool wellFormed = QFileInfo(path).size() >= ParallelFrom
+                                ? ReadBatchesBeside(path, Batch, build)
+                                : XmlDocument::ReadElements(path, "Result", build, Batch);
     if (!wellFormed) return;
     view.appendRows(std::move(pending));
     if (rowError) std::rethrow_exception(rowError);

@@ -1,6 +1,7 @@
 #include "RowTable.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include <QStringEncoder>
@@ -15,22 +16,54 @@ constexpr std::uint32_t BlockBytes = std::uint32_t(1) << PlaceBits;
 
 }  // namespace
 
+RowTable::HeapBuffer::~HeapBuffer() { std::free(m_data); }
+
+RowTable::HeapBuffer::HeapBuffer(HeapBuffer&& other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr)), m_capacity(std::exchange(other.m_capacity, 0)) {}
+
+RowTable::HeapBuffer& RowTable::HeapBuffer::operator=(HeapBuffer&& other) noexcept {
+    if (this != &other) {
+        std::free(m_data);
+        m_data = std::exchange(other.m_data, nullptr);
+        m_capacity = std::exchange(other.m_capacity, 0);
+    }
+    return *this;
+}
+
+void RowTable::HeapBuffer::Reserve(std::size_t needed, std::size_t limit) {
+    if (needed <= m_capacity) return;
+    std::size_t next = std::max<std::size_t>(m_capacity * 2, 4096);
+    while (next < needed) next *= 2;
+    next = std::min(next, limit);
+    void* grown = std::realloc(m_data, next);
+    if (!grown) throw std::bad_alloc();
+    m_data = static_cast<char*>(grown);
+    m_capacity = next;
+}
+
 RowTable::Span RowTable::Store(const QString& text, int slot) {
     if (text.isEmpty()) return {};
     if (text == m_lastText[slot]) return m_lastSpan[slot];
     QStringEncoder utf8(QStringEncoder::Utf8);
     const auto room = std::uint64_t(utf8.requiredSpace(text.size()));
-    if (room > 0xFFFFFFFFu || m_blocks.size() >= (std::size_t(1) << (32 - PlaceBits)))
+    if (room > 0xFFFFFFFFu || m_blocks.size() + 1 >= (std::size_t(1) << (32 - PlaceBits)))
         throw std::length_error("the rows do not fit");
-    if (m_blocks.empty() || m_blocks.back().size() - m_used < room) {
-        m_blocks.emplace_back(std::max<std::uint64_t>(BlockBytes, room));
-        m_used = 0;
+    char* start = nullptr;
+    if (m_blocks.empty() && m_used + room <= HeapBytes) {
+        m_firstBlock.Reserve(m_used + room, HeapBytes);
+        start = m_firstBlock.data() + m_used;
+    } else {
+        if (m_blocks.empty() || m_blocks.back().size() - m_used < room) {
+            m_blocks.emplace_back(std::max<std::uint64_t>(BlockBytes, room));
+            m_used = 0;
+        }
+        start = m_blocks.back().data() + m_used;
     }
-    char* start = m_blocks.back().data() + m_used;
     const char* end = utf8.appendToBuffer(start, text);
-    const Span span{(std::uint32_t(m_blocks.size() - 1) << PlaceBits) | m_used, std::uint32_t(end - start)};
+    const Span span{(std::uint32_t(m_blocks.size()) << PlaceBits) | m_used, std::uint32_t(end - start)};
     // A block of its own (longer than the usual) is full at once.
-    m_used = m_blocks.back().size() > BlockBytes ? std::uint32_t(m_blocks.back().size()) : m_used + span.length;
+    m_used = !m_blocks.empty() && m_blocks.back().size() > BlockBytes ? std::uint32_t(m_blocks.back().size())
+                                                                      : m_used + span.length;
     if (text.size() <= 16) {
         m_lastText[slot] = text;
         m_lastSpan[slot] = span;
@@ -40,13 +73,15 @@ RowTable::Span RowTable::Store(const QString& text, int slot) {
 
 QString RowTable::Text(const Span& span) const {
     if (span.length == 0) return {};
-    const char* block = m_blocks[span.where >> PlaceBits].data();
+    const char* block = BlockData(span.where >> PlaceBits);
     return QString::fromUtf8(block + (span.where & (BlockBytes - 1)), qsizetype(span.length));
 }
 
 RowTable& RowTable::operator=(RowTable&& other) noexcept {
     if (this == &other) return *this;
+    m_firstRows = std::move(other.m_firstRows);
     m_rowChunks = std::move(other.m_rowChunks);
+    m_firstBlock = std::move(other.m_firstBlock);
     m_blocks = std::move(other.m_blocks);
     m_rowCount = std::exchange(other.m_rowCount, 0);
     m_used = std::exchange(other.m_used, 0);
@@ -67,7 +102,10 @@ RowTable::Row& RowTable::At(int row) {
 int RowTable::appendRow(const QString& text) {
     Row row;
     row.texts[0] = Store(text, 0);
-    if (std::size_t(m_rowCount) == m_rowChunks.size() * RowsPerChunk)
+    const auto count = std::size_t(m_rowCount);
+    if (count < HeapRows)
+        m_firstRows.Reserve((count + 1) * sizeof(Row), HeapRows * sizeof(Row));
+    else if (count - HeapRows == m_rowChunks.size() * RowsPerChunk)
         m_rowChunks.emplace_back(RowsPerChunk * sizeof(Row));
     new (RowAt(m_rowCount)) Row(row);
     return m_rowCount++;
@@ -104,8 +142,10 @@ OleColor RowTable::rowForeColor(int row) const {
 }
 
 void RowTable::clear() {
+    m_firstRows = HeapBuffer();
     m_rowChunks.clear();
     m_rowCount = 0;
+    m_firstBlock = HeapBuffer();
     m_blocks.clear();
     m_used = 0;
     for (int slot = 0; slot < 5; ++slot) {

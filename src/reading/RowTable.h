@@ -11,7 +11,9 @@
 
 // The rows of a results list held compactly: every text lives in a few large blocks of UTF-8,
 // each row is a handful of offsets. A result file of many thousands of results costs little
-// more than its texts, and growing never copies what is already there.
+// more than its texts. The first rows and texts live on the heap, in small buffers that grow,
+// so a short list never maps a block; the rest go into blocks of whole huge pages, and growing
+// into those never copies what is already there.
 class RowTable final : public RowWriter {
 public:
     RowTable() = default;
@@ -48,23 +50,52 @@ private:
         OleColor foreColor = OleColors::Default;
     };
 
+    // A buffer on the heap that grows by doubling, keeping what it holds.
+    class HeapBuffer {
+    public:
+        HeapBuffer() = default;
+        ~HeapBuffer();
+        HeapBuffer(HeapBuffer&& other) noexcept;
+        HeapBuffer& operator=(HeapBuffer&& other) noexcept;
+        char* data() const { return m_data; }
+        std::size_t capacity() const { return m_capacity; }
+        // Room for at least `needed` bytes, never more than `limit` (needed fits in it).
+        void Reserve(std::size_t needed, std::size_t limit);
+
+    private:
+        char* m_data = nullptr;
+        std::size_t m_capacity = 0;
+    };
+
     // Stores a text for slot (0 the row's text, 1 to 3 the cells, 4 the value); the same text
     // as the slot's last one (a unit, a status) is not stored again.
     Span Store(const QString& text, int slot);
     QString Text(const Span& span) const;
     Row& At(int row);
 
-    // Rows in chunks of whole huge pages; texts in blocks of them.
+    // Rows: the first HeapRows on the heap, the rest in chunks of whole huge pages. Texts: block
+    // 0 on the heap, blocks 1 .. in huge pages. The heap buffers stay below the size from which
+    // malloc maps memory of its own: freeing such a mapping would make it keep later large
+    // buffers on its heap, which is not given back when a document closes.
+    static constexpr std::size_t HeapBytes = 64 * 1024;
+    static constexpr std::size_t HeapRows = HeapBytes / sizeof(Row);
     static constexpr std::size_t RowsPerChunk = BigBuffer::HugePage / sizeof(Row);
     Row* RowAt(int row) const {
-        return reinterpret_cast<Row*>(m_rowChunks[std::size_t(row) / RowsPerChunk].data()) +
-               std::size_t(row) % RowsPerChunk;
+        const std::size_t index = std::size_t(row);
+        if (index < HeapRows) return reinterpret_cast<Row*>(m_firstRows.data()) + index;
+        const std::size_t chunked = index - HeapRows;
+        return reinterpret_cast<Row*>(m_rowChunks[chunked / RowsPerChunk].data()) + chunked % RowsPerChunk;
+    }
+    const char* BlockData(std::size_t block) const {
+        return block == 0 ? m_firstBlock.data() : m_blocks[block - 1].data();
     }
 
+    HeapBuffer m_firstRows;
     std::vector<BigBuffer> m_rowChunks;
     int m_rowCount = 0;
+    HeapBuffer m_firstBlock;
     std::vector<BigBuffer> m_blocks;
-    std::uint32_t m_used = 0;  // in the last block
+    std::uint32_t m_used = 0;  // in the last block: the first while there are no others
     QString m_lastText[5];
     Span m_lastSpan[5];
 };

@@ -51,14 +51,23 @@ TEST_P(ResultRows, AreBuiltInOrder) {
     EXPECT_EQ(Rows(view), GetParam().expected);
 }
 
+// A file as written, and the same grown past a megabyte by a comment after its root, which the
+// reader builds rows of on a second thread.
+const std::initializer_list<bool> SmallAndLarge = {false, true};
+QByteArray Sized(const QString& xml, bool large) {
+    return xml.toUtf8() + (large ? "<!--" + QByteArray(1 << 20, 'x') + "-->" : QByteArray());
+}
+
 // The reader streams the file a Result element at a time: the same rows.
 TEST_P(ResultRows, AreTheSameWhenTheFileIsReadAResultAtATime) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Result.xml");
-    testing_support::WriteFile(path, GetParam().xml.toUtf8());
-    MemoryDocument view;
-    mAppReadMark::ReadResultRows(path, GetParam().benchmark, view);
-    EXPECT_EQ(Rows(view), GetParam().expected);
+    for (const bool large : SmallAndLarge) {
+        testing_support::WriteFile(path, Sized(GetParam().xml, large));
+        MemoryDocument view;
+        mAppReadMark::ReadResultRows(path, GetParam().benchmark, view);
+        EXPECT_EQ(Rows(view), GetParam().expected) << (large ? "large" : "small");
+    }
 }
 
 const QString Line = "|1.5|fps|OK";
@@ -137,16 +146,19 @@ TEST(ResultRows, AReadErrorComesAfterTheRowsBeforeItOnlyInAWellFormedFile) {
     const QString body = R("a 1", "-1") +
                          "<Result><Name>b Broken</Name><Value base=\"10\" exp=\"0\">3</Value>"
                          "<Status>0</Status><Group>-1</Group></Result>" + R("a 3", "-1");
-    testing_support::WriteFile(path, Results(body).toUtf8());
-    MemoryDocument view;
-    EXPECT_THROW(mAppReadMark::ReadResultRows(path, Benchmark::ThreeDMark, view), ReadError);
-    EXPECT_EQ(Rows(view), (QStringList{"#Main Test Results", "   1" + Line, "   Broken|3.0||"}));
+    for (const bool large : SmallAndLarge) {
+        SCOPED_TRACE(large ? "large" : "small");
+        testing_support::WriteFile(path, Sized(Results(body), large));
+        MemoryDocument view;
+        EXPECT_THROW(mAppReadMark::ReadResultRows(path, Benchmark::ThreeDMark, view), ReadError);
+        EXPECT_EQ(Rows(view), (QStringList{"#Main Test Results", "   1" + Line, "   Broken|3.0||"}));
 
-    // The same error in a document that turns out not to be well-formed: an empty document.
-    testing_support::WriteFile(path, Results(body).toUtf8() + "<second/>");
-    MemoryDocument malformed;
-    EXPECT_NO_THROW(mAppReadMark::ReadResultRows(path, Benchmark::ThreeDMark, malformed));
-    EXPECT_EQ(malformed.rowCount(), 0);
+        // The same error in a document that turns out not to be well-formed: an empty document.
+        testing_support::WriteFile(path, Sized(Results(body) + "<second/>", large));
+        MemoryDocument malformed;
+        EXPECT_NO_THROW(mAppReadMark::ReadResultRows(path, Benchmark::ThreeDMark, malformed));
+        EXPECT_EQ(malformed.rowCount(), 0);
+    }
 }
 
 TEST(ResultRows, AResultWithTooFewChildrenIsAnError) {

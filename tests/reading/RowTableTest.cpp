@@ -34,6 +34,11 @@ TEST(RowTable, KeepsEveryTextOfManyRowsAndLongOnes) {
     EXPECT_EQ(table.rowText(-1), "");
     table.clear();
     EXPECT_EQ(table.rowCount(), 0);
+    // A cleared table starts again from its first, smallest buffers.
+    EXPECT_EQ(table.appendRow(QStringLiteral("again")), 0);
+    table.setRowCell(0, 1, QStringLiteral("1.5"));
+    EXPECT_EQ(table.rowText(0), "again");
+    EXPECT_EQ(table.rowCell(0, 1), "1.5");
 }
 
 }  // namespace
