@@ -211,10 +211,9 @@ bool ExportResult(const QString& path, const ShownDocument& document) {
              ? WriteEncodedReport(document, QDateTime::currentDateTime(), write)
              : write(mAppWriteData::DocumentBytes(document, document.statusText(), format))) &&
         file.commit();
-    const QString error = written ? QString() : file.errorString();
     if (!written) {
         Prompts::ShowWarning(
-            QStringLiteral("The report could not be written to %1: %2").arg(target, error));
+            QStringLiteral("The report could not be written to %1: %2").arg(target, file.errorString()));
         return false;
     }
     if (interactive) mShellObj::ShellOpen(target, QString(), QString(), mShellObj::SW_SHOWNORMAL);

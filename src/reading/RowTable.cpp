@@ -1,13 +1,13 @@
 #include "RowTable.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-
-#include <QStringEncoder>
 #include <new>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 

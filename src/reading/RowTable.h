@@ -58,7 +58,6 @@ private:
         HeapBuffer(HeapBuffer&& other) noexcept;
         HeapBuffer& operator=(HeapBuffer&& other) noexcept;
         char* data() const { return m_data; }
-        std::size_t capacity() const { return m_capacity; }
         // Room for at least `needed` bytes, never more than `limit` (needed fits in it).
         void Reserve(std::size_t needed, std::size_t limit);
 

@@ -119,9 +119,3 @@ bool AtomicFile::commit() {
     m_temp.clear();
     return true;
 }
-
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    AtomicFile file(path);
-    if (file.open() && file.write(bytes) && file.commit()) return {};
-    return file.errorString();
-}

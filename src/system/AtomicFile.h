@@ -41,6 +41,3 @@ private:
     QString m_error;
     int m_errorCode = 0;
 };
-
-// Writes bytes to path with AtomicFile; answers an empty text or the reason it failed.
-QString WriteFileAtomically(const QString& path, const QByteArray& bytes);

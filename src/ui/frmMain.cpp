@@ -1,12 +1,9 @@
 #include "frmMain.h"
 
-#include "RowTable.h"
-
-#include <malloc.h>
-
 #include "AppInfo.h"
 #include "CommandBar.h"
 #include "ListView.h"
+#include "RowTable.h"
 #include "Statusbar.h"
 #include "frmAbout.h"
 #include "frmOptions.h"
@@ -21,6 +18,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+
+#include <malloc.h>
 
 namespace {
 

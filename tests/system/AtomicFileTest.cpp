@@ -15,6 +15,13 @@ using namespace testing_support;
 
 namespace {
 
+// Writes bytes to path with AtomicFile; answers an empty text or the reason it failed.
+QString WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+    AtomicFile file(path);
+    if (file.open() && file.write(bytes) && file.commit()) return {};
+    return file.errorString();
+}
+
 constexpr uid_t Nobody = 65534;
 constexpr gid_t NoGroup = 65534;
 
