@@ -3,7 +3,7 @@
 // must not grow with the number of rows.
 //
 //   listview_bench [REPEATS]   (default 3; the best run is taken)
-#include "ListView.h"
+#include "controls/listview/ListView.h"
 
 #include <QApplication>
 

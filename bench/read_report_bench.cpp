@@ -9,13 +9,13 @@
 // Each size is timed over repeats that together handle about SCALE x 1,000,000 results
 // (default 1, at least 5 repeats); the two measurements alternate, and the best time of each
 // is taken, so that a busy machine slows both alike.
-#include "MemoryDocument.h"
+#include "app/MemoryDocument.h"
 #include "ModernDocuments.h"
 #include "ResultDocuments.h"
-#include "ZipLibrary.h"
+#include "reading/ZipLibrary.h"
 #include "ZipWriter.h"
-#include "mAppReadMark.h"
-#include "mAppWriteMark.h"
+#include "app/mAppReadMark.h"
+#include "output/mAppWriteMark.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -4,15 +4,15 @@
 // and after Close.
 //
 //   viewer_bench [RESULTS]      (default 100000)
-#include "DialogPrompts.h"
-#include "MemoryDocument.h"
+#include "ui/DialogPrompts.h"
+#include "app/MemoryDocument.h"
 #include "ResultDocuments.h"
 #include "ZipWriter.h"
-#include "frmMain.h"
-#include "mAppCommandBar.h"
-#include "mAppCommon.h"
-#include "mAppReadMark.h"
-#include "mAppWriteMark.h"
+#include "ui/frmMain.h"
+#include "ui/mAppCommandBar.h"
+#include "app/mAppCommon.h"
+#include "app/mAppReadMark.h"
+#include "output/mAppWriteMark.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -3,9 +3,9 @@
 // <id>.desktop        the desktop entry (menu item, icon, the file types it opens)
 // <id>.xml            the MIME package declaring the file types
 // <id>.metainfo.xml   the AppStream metainfo for software centres
-#include "AppInfo.h"
-#include "FreedesktopAssociations.h"
-#include "mFileAssociate.h"
+#include "system/AppInfo.h"
+#include "system/FreedesktopAssociations.h"
+#include "system/mFileAssociate.h"
 
 #include <QCoreApplication>
 #include <QDir>

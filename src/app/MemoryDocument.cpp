@@ -1,4 +1,4 @@
-#include "MemoryDocument.h"
+#include "app/MemoryDocument.h"
 
 void MemoryDocument::setSummaryText(SummaryLine line, const QString& text) {
     m_summary.at(static_cast<size_t>(line)) = text;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DocumentView.h"
-#include "RowTable.h"
+#include "reading/DocumentView.h"
+#include "reading/RowTable.h"
 
 #include <QString>
 

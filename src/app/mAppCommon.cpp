@@ -1,10 +1,10 @@
-#include "mAppCommon.h"
+#include "app/mAppCommon.h"
 
-#include "AppInfo.h"
-#include "mAppReadMark.h"
-#include "mFileDialog.h"
-#include "mFileObj.h"
-#include "mShellObj.h"
+#include "system/AppInfo.h"
+#include "app/mAppReadMark.h"
+#include "system/mFileDialog.h"
+#include "system/mFileObj.h"
+#include "system/mShellObj.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
-#include "mAppReadMark.h"
+#include "app/mAppReadMark.h"
 
-#include "AppInfo.h"
-#include "Prompts.h"
-#include "Readers.h"
-#include "mFileObj.h"
+#include "system/AppInfo.h"
+#include "system/Prompts.h"
+#include "reading/ResultReaders.h"
+#include "system/mFileObj.h"
 
 namespace mAppReadMark {
 namespace {
@@ -23,10 +23,10 @@ private:
 bool RunReader(DocumentState& state, DocumentView& view) {
     const QString extension = mFileObj::GetFileExtension(state.DocumentPath).toLower();
     try {
-        if (extension == QLatin1String("3dr")) return Read3DMarkResult(state, view);
-        if (extension == QLatin1String("pcr")) return ReadPCMarkResult(state, view);
-        if (extension == QLatin1String("3dmark-result")) return ReadModern3DMarkResult(state, view);
-        if (extension == QLatin1String("3dmark-11-result")) return Read3DMark11Result(state, view);
+        if (extension == QLatin1String("3dr")) return ResultReaders::Read3DMarkResult(state, view);
+        if (extension == QLatin1String("pcr")) return ResultReaders::ReadPCMarkResult(state, view);
+        if (extension == QLatin1String("3dmark-result")) return ResultReaders::ReadModern3DMarkResult(state, view);
+        if (extension == QLatin1String("3dmark-11-result")) return ResultReaders::Read3DMark11Result(state, view);
     } catch (...) {
         // Whatever escapes a reader is a failed read.
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DocumentState.h"
-#include "DocumentView.h"
+#include "reading/DocumentState.h"
+#include "reading/DocumentView.h"
 
 namespace mAppReadMark {
 

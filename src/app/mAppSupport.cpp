@@ -1,8 +1,8 @@
-#include "mAppSupport.h"
+#include "app/mAppSupport.h"
 
-#include "AppInfo.h"
-#include "Prompts.h"
-#include "mShellObj.h"
+#include "system/AppInfo.h"
+#include "system/Prompts.h"
+#include "system/mShellObj.h"
 
 namespace mAppSupport {
 

@@ -1,14 +1,14 @@
-#include "ReportTool.h"
+#include "cli/ReportTool.h"
 
-#include "AppInfo.h"
-#include "AtomicFile.h"
-#include "MemoryDocument.h"
-#include "Prompts.h"
-#include "mAppMain.h"
-#include "mAppReadMark.h"
-#include "mAppWriteData.h"
-#include "mAppWriteMark.h"
-#include "mFileObj.h"
+#include "system/AppInfo.h"
+#include "system/AtomicFile.h"
+#include "app/MemoryDocument.h"
+#include "system/Prompts.h"
+#include "app/StartUpChecks.h"
+#include "app/mAppReadMark.h"
+#include "output/mAppWriteData.h"
+#include "output/mAppWriteMark.h"
+#include "system/mFileObj.h"
 
 #include <QDateTime>
 
@@ -288,7 +288,7 @@ int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) 
 
     Prompts::StreamService prompts(err);
     const Prompts::ScopedService installed(prompts);
-    if (!mAppMain::CheckRequiredLibraries()) return 1;
+    if (!StartUpChecks::CheckRequiredLibraries()) return 1;
     if (!many) {
         const std::optional<QString> output =
             options.files.size() == 2 ? std::optional<QString>(options.files[1]) : std::nullopt;

@@ -1,10 +1,10 @@
-#include "ReportTool.h"
-#include "mAppMain.h"
+#include "cli/ReportTool.h"
+#include "app/StartUpChecks.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char* argv[]) {
-    mAppMain::PrepareProcess();
+    StartUpChecks::PrepareProcess();
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

@@ -1,4 +1,4 @@
-#include "Statusbar.h"
+#include "controls/Statusbar.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "VIndex.h"
+#include "controls/VIndex.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "VirtualKeys.h"
+#include "controls/VirtualKeys.h"
 
 #include <QHash>
 

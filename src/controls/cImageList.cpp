@@ -1,6 +1,6 @@
-#include "cImageList.h"
+#include "controls/cImageList.h"
 
-#include "OleColorQt.h"
+#include "controls/SystemColors.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "mAlphaIcon.h"
+#include "controls/mAlphaIcon.h"
 
 #include <QFileInfo>
 #include <QIcon>

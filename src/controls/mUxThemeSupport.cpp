@@ -1,4 +1,4 @@
-#include "mUxThemeSupport.h"
+#include "controls/mUxThemeSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "mAppWriteData.h"
+#include "output/mAppWriteData.h"
 
-#include "mAppWriteMark.h"
+#include "output/mAppWriteMark.h"
 
 #include <QDateTime>
 #include <QJsonArray>

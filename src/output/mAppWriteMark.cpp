@@ -1,12 +1,12 @@
-#include "mAppWriteMark.h"
+#include "output/mAppWriteMark.h"
 
-#include "AppInfo.h"
-#include "AtomicFile.h"
-#include "mAppWriteData.h"
-#include "Prompts.h"
-#include "mFileDialog.h"
-#include "mFileObj.h"
-#include "mShellObj.h"
+#include "system/AppInfo.h"
+#include "system/AtomicFile.h"
+#include "output/mAppWriteData.h"
+#include "system/Prompts.h"
+#include "system/mFileDialog.h"
+#include "system/mFileObj.h"
+#include "system/mShellObj.h"
 
 #include <QStringEncoder>
 

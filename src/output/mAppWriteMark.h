@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DocumentView.h"
+#include "reading/DocumentView.h"
 
 #include <QByteArray>
 #include <QDateTime>

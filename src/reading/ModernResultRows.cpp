@@ -1,7 +1,7 @@
-#include "ModernResultRows.h"
+#include "reading/ModernResultRows.h"
 
-#include "OleColor.h"
-#include "mNumberFormat.h"
+#include "system/OleColors.h"
+#include "system/mNumberFormat.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace mAppReadMark {
+namespace ModernResultRows {
 namespace {
 
 // ---- Reading the documents ----
@@ -451,4 +451,4 @@ void Build3DMark11Rows(const XmlDocument& results, RowWriter& view) {
     }
 }
 
-}  // namespace mAppReadMark
+}  // namespace ModernResultRows

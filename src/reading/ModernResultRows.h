@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DocumentView.h"
-#include "XmlDom.h"
+#include "reading/DocumentView.h"
+#include "reading/XmlDom.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +11,7 @@
 // of stress tests) and 3DMark 11 (`.3dmark-11-result`: Result.xml in the run-record layout).
 // Rows are group headers (blue) and result lines (three blanks and the name; value, unit,
 // "OK" or "N/A"), as for the older files.
-namespace mAppReadMark {
+namespace ModernResultRows {
 
 // How a metric is shown: its name, unit and the place it takes among the others (known metrics
 // first, in the order of the name table; unknown ones after, in document order).
@@ -46,4 +46,4 @@ void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, R
 // Appends the rows of a 3DMark 11 file.
 void Build3DMark11Rows(const XmlDocument& results, RowWriter& view);
 
-}  // namespace mAppReadMark
+}  // namespace ModernResultRows

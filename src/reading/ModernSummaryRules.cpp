@@ -1,15 +1,15 @@
-#include "ModernSummaryRules.h"
+#include "reading/ModernSummaryRules.h"
 
-#include "NumberReading.h"
-#include "ReadError.h"
-#include "SummaryRules.h"
-#include "mFileObj.h"
+#include "reading/NumberReading.h"
+#include "reading/ReadError.h"
+#include "reading/SummaryRules.h"
+#include "system/mFileObj.h"
 
 #include <QRegularExpression>
 
 #include <initializer_list>
 
-namespace mAppReadMark {
+namespace ModernSummaryRules {
 namespace {
 
 // Whether the element's parents, nearest first, have these local names.
@@ -81,7 +81,7 @@ QString MemoryText(const XmlDocument& document) {
     const QString direct = TextOf(First(document, "Memory", {"Direct_Query_Info"})).trimmed();
     if (!direct.isEmpty()) return MegabytesText(direct);
     const XmlNode capacity = First(document, "DoubleValue", {"Capacity", "Memory_Info"});
-    return capacity.IsNone() ? QString() : SizeText(capacity);
+    return capacity.IsNone() ? QString() : SummaryRules::SizeText(capacity);
 }
 
 QString GraphicText(const XmlDocument& document) {
@@ -133,7 +133,7 @@ void ApplyModernSummaryRules(const XmlDocument& systemInfo, DocumentView& view) 
     Line(view, SummaryLine::VRAM, [&] { return VideoMemoryText(systemInfo, graphic); });
     Line(view, SummaryLine::OS, [&] {
         const XmlNode info = systemInfo.SelectSingleNode("Operating_System_Info");
-        return info.IsNone() ? QString() : CorrectedWindowsName(OperatingSystemText(info));
+        return info.IsNone() ? QString() : CorrectedWindowsName(SummaryRules::OperatingSystemText(info));
     });
 }
 
@@ -151,4 +151,4 @@ QString ApplicationText(const XmlDocument& runRecord) {
     return name + u' ' + version;
 }
 
-}  // namespace mAppReadMark
+}  // namespace ModernSummaryRules

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DocumentView.h"
-#include "XmlDom.h"
+#include "reading/DocumentView.h"
+#include "reading/XmlDom.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@
 // The summary of the newer result files (current 3DMark, 3DMark 11), whose system information
 // comes from SystemInfo 5.x. Every line takes the first of its sources that gives a text; a
 // missing element leaves its line empty and is never an error.
-namespace mAppReadMark {
+namespace ModernSummaryRules {
 
 // The elements of SystemInfo 5.x the rules read, each with everything in it: the rest of a
 // document of megabytes need not be kept.
@@ -29,4 +29,4 @@ QString ApplicationText(const XmlDocument& runRecord);
 // parentheses) is 22000 or more: the system reports itself as Windows 10 there.
 QString CorrectedWindowsName(const QString& operatingSystem);
 
-}  // namespace mAppReadMark
+}  // namespace ModernSummaryRules

@@ -1,6 +1,6 @@
-#include "NumberReading.h"
+#include "reading/NumberReading.h"
 
-#include "ReadError.h"
+#include "reading/ReadError.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mFileObj.h"
+#include "system/mFileObj.h"
 
 #include <QStringView>
 

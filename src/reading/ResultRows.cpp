@@ -1,9 +1,9 @@
-#include "ResultRows.h"
+#include "reading/ResultRows.h"
 
-#include "NumberReading.h"
-#include "ReadError.h"
-#include "RowTable.h"
-#include "mNumberFormat.h"
+#include "reading/NumberReading.h"
+#include "reading/ReadError.h"
+#include "reading/RowTable.h"
+#include "system/mNumberFormat.h"
 
 #include <QFileInfo>
 
@@ -13,7 +13,7 @@
 #include <mutex>
 #include <thread>
 
-namespace mAppReadMark {
+namespace ResultRows {
 namespace {
 
 const QString MainResults = QStringLiteral("Main Test Results");
@@ -165,4 +165,4 @@ void ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view) {
     if (rowError) std::rethrow_exception(rowError);
 }
 
-}  // namespace mAppReadMark
+}  // namespace ResultRows

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DocumentView.h"
-#include "XmlDom.h"
+#include "reading/DocumentView.h"
+#include "reading/XmlDom.h"
 
 #include <string>
 
-namespace mAppReadMark {
+namespace ResultRows {
 
 enum class Benchmark { ThreeDMark, PCMark };
 
@@ -46,4 +46,4 @@ void BuildResultRows(const XmlDocument& document, Benchmark benchmark, RowWriter
 // were appended.
 void ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view);
 
-}  // namespace mAppReadMark
+}  // namespace ResultRows

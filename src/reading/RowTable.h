@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BigBuffer.h"
-#include "DocumentView.h"
+#include "system/BigBuffer.h"
+#include "reading/DocumentView.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "SummaryRules.h"
+#include "reading/SummaryRules.h"
 
-#include "NumberReading.h"
-#include "mFileObj.h"
+#include "reading/NumberReading.h"
+#include "system/mFileObj.h"
 
-namespace mAppReadMark {
+namespace SummaryRules {
 namespace {
 
 // Writes the text of the first element named `name` whose parent is `parent`.
@@ -76,4 +76,4 @@ void ApplySummaryRules(const XmlDocument& document, const QString& benchmarkWord
     }
 }
 
-}  // namespace mAppReadMark
+}  // namespace SummaryRules

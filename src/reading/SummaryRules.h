@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DocumentView.h"
-#include "XmlDom.h"
+#include "reading/DocumentView.h"
+#include "reading/XmlDom.h"
 
-namespace mAppReadMark {
+namespace SummaryRules {
 
 // Fills the seven summary lines from a system-information document, each the moment it is
 // found. benchmarkWord ("3DMark" or "PCMark") picks the application name. Throws ReadError
@@ -20,4 +20,4 @@ QString OperatingSystemText(const XmlNode& info);
 // The size text of a DoubleValue element: text × base ^ exp bytes, as FormatByteSize gives it.
 QString SizeText(const XmlNode& doubleValue);
 
-}  // namespace mAppReadMark
+}  // namespace SummaryRules

@@ -1,7 +1,7 @@
-#include "XmlDom.h"
+#include "reading/XmlDom.h"
 
-#include "ReadError.h"
-#include "XmlEvents.h"
+#include "reading/ReadError.h"
+#include "reading/XmlEvents.h"
 
 #include <QByteArray>
 #include <QFile>

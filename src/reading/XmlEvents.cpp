@@ -1,4 +1,4 @@
-#include "XmlEvents.h"
+#include "reading/XmlEvents.h"
 
 #include <expat.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "XmlTree.h"
+#include "reading/XmlTree.h"
 
 #include <cstddef>
 #include <functional>

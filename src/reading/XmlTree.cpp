@@ -1,4 +1,4 @@
-#include "XmlTree.h"
+#include "reading/XmlTree.h"
 
 void XmlTree::Clear() {
     nodes.clear();

@@ -1,6 +1,6 @@
-#include "ZipLibrary.h"
+#include "reading/ZipLibrary.h"
 
-#include "ReadError.h"
+#include "reading/ReadError.h"
 
 #include <dlfcn.h>
 

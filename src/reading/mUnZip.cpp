@@ -1,6 +1,6 @@
-#include "mUnZip.h"
+#include "reading/mUnZip.h"
 
-#include "ZipLibrary.h"
+#include "reading/ZipLibrary.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,6 +1,6 @@
-#include "AtomicFile.h"
+#include "system/AtomicFile.h"
 
-#include "mErrorAPI.h"
+#include "system/mErrorAPI.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

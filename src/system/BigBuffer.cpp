@@ -1,4 +1,4 @@
-#include "BigBuffer.h"
+#include "system/BigBuffer.h"
 
 #include <sys/mman.h>
 

@@ -1,4 +1,4 @@
-#include "ChmFile.h"
+#include "system/ChmFile.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "FreedesktopAssociations.h"
+#include "system/FreedesktopAssociations.h"
 
-#include "AppInfo.h"
-#include "AtomicFile.h"
+#include "system/AppInfo.h"
+#include "system/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppInfo.h"
-#include "mFileAssociate.h"
+#include "system/AppInfo.h"
+#include "system/mFileAssociate.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "Prompts.h"
+#include "system/Prompts.h"
 
 namespace Prompts {
 namespace {

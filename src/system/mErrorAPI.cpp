@@ -1,4 +1,4 @@
-#include "mErrorAPI.h"
+#include "system/mErrorAPI.h"
 
 #include <cstring>
 

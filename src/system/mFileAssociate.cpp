@@ -1,9 +1,9 @@
-#include "mFileAssociate.h"
+#include "system/mFileAssociate.h"
 
-#include "AppInfo.h"
-#include "FreedesktopAssociations.h"
-#include "Prompts.h"
-#include "mErrorAPI.h"
+#include "system/AppInfo.h"
+#include "system/FreedesktopAssociations.h"
+#include "system/Prompts.h"
+#include "system/mErrorAPI.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "mFileDialog.h"
+#include "system/mFileDialog.h"
 
-#include "Prompts.h"
+#include "system/Prompts.h"
 
 namespace mFileDialog {
 

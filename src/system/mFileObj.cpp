@@ -1,8 +1,8 @@
-#include "mFileObj.h"
+#include "system/mFileObj.h"
 
-#include "Prompts.h"
-#include "mErrorAPI.h"
-#include "mNumberFormat.h"
+#include "system/Prompts.h"
+#include "system/mErrorAPI.h"
+#include "system/mNumberFormat.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "mNumberFormat.h"
+#include "system/mNumberFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "mShellObj.h"
+#include "system/mShellObj.h"
 
-#include "AtomicFile.h"
-#include "Prompts.h"
-#include "mErrorAPI.h"
+#include "system/AtomicFile.h"
+#include "system/Prompts.h"
+#include "system/mErrorAPI.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "mSystemFolder.h"
+#include "system/mSystemFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "DialogPrompts.h"
+#include "ui/DialogPrompts.h"
 
-#include "AppInfo.h"
+#include "system/AppInfo.h"
 
 #include <QApplication>
 #include <QFileDialog>

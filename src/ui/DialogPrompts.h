@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prompts.h"
+#include "system/Prompts.h"
 
 #include <QPointer>
 #include <QWidget>

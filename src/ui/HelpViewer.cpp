@@ -1,9 +1,9 @@
-#include "HelpViewer.h"
+#include "ui/HelpViewer.h"
 
-#include "AppInfo.h"
-#include "ChmFile.h"
-#include "mAlphaIcon.h"
-#include "mShellObj.h"
+#include "system/AppInfo.h"
+#include "system/ChmFile.h"
+#include "controls/mAlphaIcon.h"
+#include "system/mShellObj.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "frmAbout.h"
+#include "ui/frmAbout.h"
 
-#include "AppInfo.h"
-#include "FormParts.h"
-#include "mAppSupport.h"
-#include "mShellObj.h"
+#include "system/AppInfo.h"
+#include "ui/FormParts.h"
+#include "app/mAppSupport.h"
+#include "system/mShellObj.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,20 +1,20 @@
-#include "frmMain.h"
+#include "ui/frmMain.h"
 
-#include "AppInfo.h"
-#include "CommandBar.h"
-#include "ListView.h"
-#include "RowTable.h"
-#include "Statusbar.h"
-#include "frmAbout.h"
-#include "frmOptions.h"
-#include "mAlphaIcon.h"
-#include "mAppCommandBar.h"
-#include "mAppCommon.h"
-#include "mAppPrint.h"
-#include "mAppSupport.h"
-#include "mAppWriteMark.h"
-#include "mHTMLHelp.h"
-#include "mShellObj.h"
+#include "system/AppInfo.h"
+#include "controls/commandbar/CommandBar.h"
+#include "controls/listview/ListView.h"
+#include "reading/RowTable.h"
+#include "controls/Statusbar.h"
+#include "ui/frmAbout.h"
+#include "ui/frmOptions.h"
+#include "controls/mAlphaIcon.h"
+#include "ui/mAppCommandBar.h"
+#include "app/mAppCommon.h"
+#include "printing/Printing.h"
+#include "app/mAppSupport.h"
+#include "output/mAppWriteMark.h"
+#include "ui/mHTMLHelp.h"
+#include "system/mShellObj.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -191,7 +191,7 @@ void frmMain::MainBar_ButtonClick(int, const cButton& button) {
     } else if (key == QLatin1String("FILE_EXPORT")) {
         mAppWriteMark::ExportResult(QString(), *this);
     } else if (key == QLatin1String("FILE_PRINT")) {
-        mAppWriteMark::PrintResult(*this);
+        Printing::PrintResult(*this);
     } else if (key == QLatin1String("FILE_EXIT")) {
         close();
     } else if (key == QLatin1String("TOOLS_OPTIONS")) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DocumentView.h"
-#include "cImageList.h"
+#include "reading/DocumentView.h"
+#include "controls/cImageList.h"
 
 #include <QLabel>
 #include <QWidget>

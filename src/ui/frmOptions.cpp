@@ -1,11 +1,11 @@
-#include "frmOptions.h"
+#include "ui/frmOptions.h"
 
-#include "AppInfo.h"
-#include "FormParts.h"
-#include "Prompts.h"
-#include "mFileAssociate.h"
-#include "mShellObj.h"
-#include "mUxThemeSupport.h"
+#include "system/AppInfo.h"
+#include "ui/FormParts.h"
+#include "system/Prompts.h"
+#include "system/mFileAssociate.h"
+#include "system/mShellObj.h"
+#include "controls/mUxThemeSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "mAppCommandBar.h"
+#include "ui/mAppCommandBar.h"
 
-#include "AppInfo.h"
-#include "CommandBar.h"
-#include "ControlError.h"
-#include "frmMain.h"
+#include "system/AppInfo.h"
+#include "controls/commandbar/CommandBar.h"
+#include "controls/ControlError.h"
+#include "ui/frmMain.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "mHTMLHelp.h"
+#include "ui/mHTMLHelp.h"
 
-#include "AppInfo.h"
-#include "ChmFile.h"
-#include "HelpViewer.h"
-#include "Prompts.h"
+#include "system/AppInfo.h"
+#include "system/ChmFile.h"
+#include "ui/HelpViewer.h"
+#include "system/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>

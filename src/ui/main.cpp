@@ -1,3 +1,3 @@
-#include "mAppStartUp.h"
+#include "ui/mAppMain.h"
 
 int main(int argc, char* argv[]) { return mAppMain::Main(argc, argv); }

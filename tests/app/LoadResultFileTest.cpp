@@ -1,9 +1,9 @@
-#include "MemoryDocument.h"
+#include "app/MemoryDocument.h"
 #include "TestSupport.h"
-#include "ZipLibrary.h"
-#include "mAppCommon.h"
-#include "mAppMain.h"
-#include "mAppReadMark.h"
+#include "reading/ZipLibrary.h"
+#include "app/mAppCommon.h"
+#include "app/StartUpChecks.h"
+#include "app/mAppReadMark.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -129,15 +129,15 @@ TEST(CloseResultFile, EmptiesTheView) {
 
 TEST(CheckRequiredLibraries, PassesWithTheZipLibrary) {
     RecordingPrompts prompts;
-    EXPECT_TRUE(mAppMain::CheckRequiredLibraries());
+    EXPECT_TRUE(StartUpChecks::CheckRequiredLibraries());
     EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_TRUE(mAppMain::RequiredLibraries().contains(ZipLibrary::LibraryName()));
+    EXPECT_TRUE(StartUpChecks::RequiredLibraries().contains(ZipLibrary::LibraryName()));
 }
 
 TEST(CheckRequiredLibraries, AMissingLibraryIsOneErrorBox) {
     RecordingPrompts prompts;
     ZipLibrary::SetLibraryName("libtallyview-missing.so.1");
-    const bool ok = mAppMain::CheckRequiredLibraries();
+    const bool ok = StartUpChecks::CheckRequiredLibraries();
     ZipLibrary::SetLibraryName("");
     EXPECT_FALSE(ok);
     ASSERT_EQ(prompts.messages.size(), 1u);

@@ -1,7 +1,7 @@
-#include "ReportTool.h"
+#include "cli/ReportTool.h"
 #include "TestSupport.h"
 #include "ResultDocuments.h"
-#include "ZipLibrary.h"
+#include "reading/ZipLibrary.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 // The command bar in a small host form that plays the main window's part: MainBar(0) as the
 // menu bar, MainBar(1) as the toolbar, and further MainBar elements made on RequestNewInstance.
-#include "CommandBar.h"
-#include "ControlError.h"
+#include "controls/commandbar/CommandBar.h"
+#include "controls/ControlError.h"
 #include "ControlErrors.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
-#include "VirtualKeys.h"
-#include "cImageList.h"
+#include "controls/VirtualKeys.h"
+#include "controls/cImageList.h"
 
 #include <QApplication>
 #include <QDialog>

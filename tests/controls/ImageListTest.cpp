@@ -1,7 +1,7 @@
 #include "TestSupport.h"
-#include "cImageList.h"
-#include "mAlphaIcon.h"
-#include "mUxThemeSupport.h"
+#include "controls/cImageList.h"
+#include "controls/mAlphaIcon.h"
+#include "controls/mUxThemeSupport.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,11 +1,11 @@
 // The list view's properties, events, views and further features: sorting, groups, work
 // areas, tiles, label editing, drag and drop.
-#include "ControlError.h"
-#include "ListSort.h"
-#include "ListView.h"
+#include "controls/ControlError.h"
+#include "controls/listview/ListSort.h"
+#include "controls/listview/ListView.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
-#include "cImageList.h"
+#include "controls/cImageList.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The list view's object model: columns, rows, cells, keys, handles, errors and drawing.
-#include "ControlError.h"
+#include "controls/ControlError.h"
 #include "ControlErrors.h"
-#include "ListView.h"
-#include "RowArena.h"
+#include "controls/listview/ListView.h"
+#include "controls/listview/RowArena.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
-#include "VIndex.h"
+#include "controls/VIndex.h"
 
 #include <cmath>
 #include <limits>

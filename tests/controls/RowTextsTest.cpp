@@ -1,6 +1,6 @@
 // A row's texts in one block: every change keeps the other texts as they were.
-#include "RowArena.h"
-#include "RowTexts.h"
+#include "controls/listview/RowArena.h"
+#include "controls/listview/RowTexts.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #include "Screenshot.h"
-#include "Statusbar.h"
+#include "controls/Statusbar.h"
 #include "TestSupport.h"
 
 #include <QApplication>

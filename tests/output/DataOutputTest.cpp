@@ -1,7 +1,7 @@
 // CSV and JSON of what the window shows.
-#include "MemoryDocument.h"
-#include "mAppWriteData.h"
-#include "mNumberFormat.h"
+#include "app/MemoryDocument.h"
+#include "output/mAppWriteData.h"
+#include "system/mNumberFormat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "MemoryDocument.h"
+#include "app/MemoryDocument.h"
 #include "TestSupport.h"
-#include "mAppWriteMark.h"
+#include "output/mAppWriteMark.h"
 
 #include <QDir>
 #include <QFile>

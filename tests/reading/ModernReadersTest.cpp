@@ -1,10 +1,10 @@
 // The newer result files: summary rules and their fallbacks, the row rules of current 3DMark
 // and of 3DMark 11, and whole archives generated in code.
-#include "MemoryDocument.h"
+#include "app/MemoryDocument.h"
 #include "ModernDocuments.h"
-#include "ModernResultRows.h"
-#include "ModernSummaryRules.h"
-#include "Readers.h"
+#include "reading/ModernResultRows.h"
+#include "reading/ModernSummaryRules.h"
+#include "reading/ResultReaders.h"
 #include "TestSupport.h"
 
 #include <QFileInfo>
@@ -39,7 +39,7 @@ TEST_P(ModernSummary, TakesTheFirstSourceThatGivesAText) {
     XmlDocument document;
     document.LoadBytes(GetParam().systemInfo.toUtf8());
     MemoryDocument view;
-    mAppReadMark::ApplyModernSummaryRules(document, view);
+    ModernSummaryRules::ApplyModernSummaryRules(document, view);
     EXPECT_EQ(view.summaryText(GetParam().line), GetParam().expected);
 }
 
@@ -95,11 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ModernSummary, TheApplicationComesFromTheRunRecord) {
     XmlDocument record;
     ASSERT_TRUE(record.LoadBytes(TimeSpyArielleXml().toUtf8()));
-    EXPECT_EQ(mAppReadMark::ApplicationText(record), "3DMark 2.29.8294");
+    EXPECT_EQ(ModernSummaryRules::ApplicationText(record), "3DMark 2.29.8294");
     ASSERT_TRUE(record.LoadBytes(ThreeDMark11ResultXml().toUtf8()));
-    EXPECT_EQ(mAppReadMark::ApplicationText(record), "3DMark 11 1.0.132.0");
+    EXPECT_EQ(ModernSummaryRules::ApplicationText(record), "3DMark 11 1.0.132.0");
     ASSERT_TRUE(record.LoadBytes("<x/>"));
-    EXPECT_EQ(mAppReadMark::ApplicationText(record), "");
+    EXPECT_EQ(ModernSummaryRules::ApplicationText(record), "");
 }
 
 // ---- Rows of current 3DMark ----
@@ -133,7 +133,7 @@ TEST_P(ModernRows, FollowTheRulesOfThePage) {
     results.LoadBytes(GetParam().results.toUtf8());
     if (!GetParam().record.isEmpty()) ASSERT_TRUE(record.LoadBytes(GetParam().record.toUtf8()));
     MemoryDocument view;
-    mAppReadMark::BuildModernRows(results, record, view);
+    ModernResultRows::BuildModernRows(results, record, view);
     EXPECT_EQ(Rows(view), GetParam().expected);
 }
 
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
 
 TEST(ModernValues, HaveTheDecimalsOfTheirUnit) {
-    using mAppReadMark::MetricValueText;
+    using ModernResultRows::MetricValueText;
     EXPECT_EQ(MetricValueText("8335", ""), "8,335");
     EXPECT_EQ(MetricValueText("24.5", "MB/s"), "24.50");
     EXPECT_EQ(MetricValueText("98.84", "%"), "98.8");
@@ -217,8 +217,8 @@ TEST(ModernValues, HaveTheDecimalsOfTheirUnit) {
     EXPECT_EQ(MetricValueText("P12018", ""), "P12,018");
     EXPECT_EQ(MetricValueText(" true ", ""), "true");
     EXPECT_EQ(MetricValueText("1e400", ""), "1e400");
-    EXPECT_EQ(mAppReadMark::SplitWords("CPUScoreTest1"), "CPU Score Test 1");
-    EXPECT_EQ(mAppReadMark::SplitWords("3DMarkScore"), "3DMark Score");
+    EXPECT_EQ(ModernResultRows::SplitWords("CPUScoreTest1"), "CPU Score Test 1");
+    EXPECT_EQ(ModernResultRows::SplitWords("3DMarkScore"), "3DMark Score");
 }
 
 // ---- 3DMark 11 ----
@@ -233,11 +233,11 @@ TEST(ThreeDMark11Rows, OneGroupWithThePresetScoresThenTests) {
         XmlDocument results;
         ASSERT_TRUE(results.LoadBytes(ThreeDMark11ResultXml(preset.score).toUtf8()));
         MemoryDocument view;
-        mAppReadMark::Build3DMark11Rows(results, view);
+        ModernResultRows::Build3DMark11Rows(results, view);
         const QStringList rows = Rows(view);
         ASSERT_EQ(rows.size(), 11) << preset.score.toStdString();
         EXPECT_EQ(rows[0], "#" + preset.group);
-        EXPECT_EQ(rows[1], "3DMark score|" + mAppReadMark::MetricValueText(preset.score, "") + "||OK");
+        EXPECT_EQ(rows[1], "3DMark score|" + ModernResultRows::MetricValueText(preset.score, "") + "||OK");
         EXPECT_EQ(rows.mid(2, 3), (QStringList{"Graphics score|13,474||OK", "Physics score|10,697||OK",
                                                "Combined score|8,290||OK"}));
         EXPECT_EQ(rows[5], "Graphics test 1|61.30|FPS|OK");
@@ -251,7 +251,7 @@ TEST(ThreeDMark11Rows, OneGroupWithThePresetScoresThenTests) {
                                               "<status code=\"5\"/><primary_result unit=\"FPS\">33.96")
                                      .toUtf8()));
     MemoryDocument view;
-    mAppReadMark::Build3DMark11Rows(failed, view);
+    ModernResultRows::Build3DMark11Rows(failed, view);
     EXPECT_EQ(Rows(view)[2], "Graphics score|13,474||N/A");
     EXPECT_EQ(Rows(view)[9], "Physics test|33.96|FPS|N/A");
 }
@@ -264,8 +264,8 @@ protected:
         m_state = DocumentState{};
         m_state.DocumentPath = path;
         const QString extension = QFileInfo(path).suffix().toLower();
-        return extension == "3dmark-11-result" ? mAppReadMark::Read3DMark11Result(m_state, m_view)
-                                               : mAppReadMark::ReadModern3DMarkResult(m_state, m_view);
+        return extension == "3dmark-11-result" ? ResultReaders::Read3DMark11Result(m_state, m_view)
+                                               : ResultReaders::ReadModern3DMarkResult(m_state, m_view);
     }
     RecordingPrompts m_prompts;
     DocumentState m_state;

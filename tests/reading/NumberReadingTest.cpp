@@ -1,5 +1,5 @@
-#include "NumberReading.h"
-#include "ReadError.h"
+#include "reading/NumberReading.h"
+#include "reading/ReadError.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

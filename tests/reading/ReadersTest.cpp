@@ -1,5 +1,5 @@
-#include "MemoryDocument.h"
-#include "Readers.h"
+#include "app/MemoryDocument.h"
+#include "reading/ResultReaders.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ protected:
     bool Read3D(const QString& path) {
         m_state = DocumentState{};
         m_state.DocumentPath = path;
-        return mAppReadMark::Read3DMarkResult(m_state, m_view);
+        return ResultReaders::Read3DMarkResult(m_state, m_view);
     }
     QString ExtractFolder() const { return TempFolder() + "run1"; }
 
@@ -199,7 +199,7 @@ TEST_F(Readers, ThePCMarkReaderUsesItsOwnWordAndGroups) {
                 "Doc"));
     DocumentState state;
     state.DocumentPath = archive.path();
-    ASSERT_TRUE(mAppReadMark::ReadPCMarkResult(state, m_view));
+    ASSERT_TRUE(ResultReaders::ReadPCMarkResult(state, m_view));
     EXPECT_EQ(m_view.summaryText(SummaryLine::App), "PCMark05 1.2.0");
     ASSERT_EQ(m_view.rowCount(), 1);
     EXPECT_EQ(m_view.rowText(0), "CPU Suite");

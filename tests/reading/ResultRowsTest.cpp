@@ -1,13 +1,13 @@
-#include "MemoryDocument.h"
-#include "ReadError.h"
-#include "ResultRows.h"
+#include "app/MemoryDocument.h"
+#include "reading/ReadError.h"
+#include "reading/ResultRows.h"
 #include "TestSupport.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-using mAppReadMark::Benchmark;
+using ResultRows::Benchmark;
 using testing_support::Results;
 
 namespace {
@@ -41,13 +41,13 @@ struct RowsCase {
     QStringList expected;
 };
 
-class ResultRows : public testing::TestWithParam<RowsCase> {};
+class ResultRowCases : public testing::TestWithParam<RowsCase> {};
 
-TEST_P(ResultRows, AreBuiltInOrder) {
+TEST_P(ResultRowCases, AreBuiltInOrder) {
     XmlDocument document;
     ASSERT_TRUE(document.LoadBytes(GetParam().xml.toUtf8()));
     MemoryDocument view;
-    mAppReadMark::BuildResultRows(document, GetParam().benchmark, view);
+    ResultRows::BuildResultRows(document, GetParam().benchmark, view);
     EXPECT_EQ(Rows(view), GetParam().expected);
 }
 
@@ -59,13 +59,13 @@ QByteArray Sized(const QString& xml, bool large) {
 }
 
 // The reader streams the file a Result element at a time: the same rows.
-TEST_P(ResultRows, AreTheSameWhenTheFileIsReadAResultAtATime) {
+TEST_P(ResultRowCases, AreTheSameWhenTheFileIsReadAResultAtATime) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Result.xml");
     for (const bool large : SmallAndLarge) {
         testing_support::WriteFile(path, Sized(GetParam().xml, large));
         MemoryDocument view;
-        mAppReadMark::ReadResultRows(path, GetParam().benchmark, view);
+        ResultRows::ReadResultRows(path, GetParam().benchmark, view);
         EXPECT_EQ(Rows(view), GetParam().expected) << (large ? "large" : "small");
     }
 }
@@ -73,7 +73,7 @@ TEST_P(ResultRows, AreTheSameWhenTheFileIsReadAResultAtATime) {
 const QString Line = "|1.5|fps|OK";
 
 INSTANTIATE_TEST_SUITE_P(
-    ThreeDMark, ResultRows,
+    ThreeDMark, ResultRowCases,
     testing::Values(
         RowsCase{"groups_by_key_change", Benchmark::ThreeDMark,
                  Results(R("s One", "-1") + R("s Two", "-1") + R("t Three", "X A") +
@@ -102,7 +102,7 @@ QString PC(const QString& body) { return Results("<PCMark05_Results>" + body + "
 QString Sub(const QString& body) { return "<Subtests>" + body + "</Subtests>"; }
 
 INSTANTIATE_TEST_SUITE_P(
-    PCMark, ResultRows,
+    PCMark, ResultRowCases,
     testing::Values(
         RowsCase{"suite_with_five_children_adds_only_its_header", Benchmark::PCMark,
                  PC(R("Score Overall", "-1") + R("Suite CPU Suite", "1", "0", "15", Sub(R("Test Zip", "1")))),
@@ -136,7 +136,7 @@ TEST(ResultRows, AnErrorInARowKeepsWhatWasWrittenOfIt) {
                 "<Status>0</Status><Group>-1</Group></Result>")
             .toUtf8()));
     MemoryDocument view;
-    EXPECT_THROW(mAppReadMark::BuildResultRows(document, Benchmark::ThreeDMark, view), ReadError);
+    EXPECT_THROW(ResultRows::BuildResultRows(document, Benchmark::ThreeDMark, view), ReadError);
     EXPECT_EQ(Rows(view), (QStringList{"#Main Test Results", "   1" + Line, "   Broken|3.0||"}));
 }
 
@@ -150,13 +150,13 @@ TEST(ResultRows, AReadErrorComesAfterTheRowsBeforeItOnlyInAWellFormedFile) {
         SCOPED_TRACE(large ? "large" : "small");
         testing_support::WriteFile(path, Sized(Results(body), large));
         MemoryDocument view;
-        EXPECT_THROW(mAppReadMark::ReadResultRows(path, Benchmark::ThreeDMark, view), ReadError);
+        EXPECT_THROW(ResultRows::ReadResultRows(path, Benchmark::ThreeDMark, view), ReadError);
         EXPECT_EQ(Rows(view), (QStringList{"#Main Test Results", "   1" + Line, "   Broken|3.0||"}));
 
         // The same error in a document that turns out not to be well-formed: an empty document.
         testing_support::WriteFile(path, Sized(Results(body) + "<second/>", large));
         MemoryDocument malformed;
-        EXPECT_NO_THROW(mAppReadMark::ReadResultRows(path, Benchmark::ThreeDMark, malformed));
+        EXPECT_NO_THROW(ResultRows::ReadResultRows(path, Benchmark::ThreeDMark, malformed));
         EXPECT_EQ(malformed.rowCount(), 0);
     }
 }
@@ -165,15 +165,15 @@ TEST(ResultRows, AResultWithTooFewChildrenIsAnError) {
     XmlDocument document;
     ASSERT_TRUE(document.LoadBytes(Results("<Result><Name>a</Name><V/><S/></Result>").toUtf8()));
     MemoryDocument view;
-    EXPECT_THROW(mAppReadMark::BuildResultRows(document, Benchmark::ThreeDMark, view), ReadError);
+    EXPECT_THROW(ResultRows::BuildResultRows(document, Benchmark::ThreeDMark, view), ReadError);
     EXPECT_EQ(view.rowCount(), 0);
 }
 
 TEST(GroupHeaderText, TakesThePartAfterTheFirstBlank) {
-    EXPECT_EQ(mAppReadMark::GroupHeaderText("-1"), "Main Test Results");
-    EXPECT_EQ(mAppReadMark::GroupHeaderText("G1 Graphics Tests"), "Graphics Tests");
-    EXPECT_EQ(mAppReadMark::GroupHeaderText("Single"), "Single");
-    EXPECT_EQ(mAppReadMark::GroupHeaderText(""), "");
+    EXPECT_EQ(ResultRows::GroupHeaderText("-1"), "Main Test Results");
+    EXPECT_EQ(ResultRows::GroupHeaderText("G1 Graphics Tests"), "Graphics Tests");
+    EXPECT_EQ(ResultRows::GroupHeaderText("Single"), "Single");
+    EXPECT_EQ(ResultRows::GroupHeaderText(""), "");
 }
 
 }  // namespace

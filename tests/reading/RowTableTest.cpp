@@ -1,4 +1,4 @@
-#include "RowTable.h"
+#include "reading/RowTable.h"
 
 #include <gtest/gtest.h>
 

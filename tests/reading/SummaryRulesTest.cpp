@@ -1,6 +1,6 @@
-#include "MemoryDocument.h"
-#include "ReadError.h"
-#include "SummaryRules.h"
+#include "app/MemoryDocument.h"
+#include "reading/ReadError.h"
+#include "reading/SummaryRules.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ TEST_P(Summary, ReadsTheLine) {
     XmlDocument document;
     ASSERT_TRUE(document.LoadBytes(SystemInfo(GetParam().body).toUtf8()));
     MemoryDocument view;
-    mAppReadMark::ApplySummaryRules(document, GetParam().word, view);
+    SummaryRules::ApplySummaryRules(document, GetParam().word, view);
     EXPECT_EQ(view.summaryText(GetParam().line), GetParam().expected);
 }
 
@@ -106,7 +106,7 @@ TEST_P(SummaryFailure, StopsWithAnErrorAndKeepsWhatWasWritten) {
     XmlDocument document;
     document.LoadBytes(SystemInfo(GetParam().body).toUtf8());
     MemoryDocument view;
-    EXPECT_THROW(mAppReadMark::ApplySummaryRules(document, "3DMark", view), ReadError);
+    EXPECT_THROW(SummaryRules::ApplySummaryRules(document, "3DMark", view), ReadError);
     EXPECT_EQ(view.summaryText(SummaryLine::Model), GetParam().expectedModel);
 }
 
@@ -131,14 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Summary, AnEmptyDocumentFailsAtTheModel) {
     XmlDocument document;
     MemoryDocument view;
-    EXPECT_THROW(mAppReadMark::ApplySummaryRules(document, "3DMark", view), ReadError);
+    EXPECT_THROW(SummaryRules::ApplySummaryRules(document, "3DMark", view), ReadError);
 }
 
 TEST(Summary, TheFullExampleDocumentGivesEveryLine) {
     XmlDocument document;
     ASSERT_TRUE(document.LoadBytes(testing_support::FullSystemInfo().toUtf8()));
     MemoryDocument view;
-    mAppReadMark::ApplySummaryRules(document, "3DMark", view);
+    SummaryRules::ApplySummaryRules(document, "3DMark", view);
     EXPECT_EQ(view.summaryText(SummaryLine::Model), "Contoso Computers Vantage 7700 Workstation");
     EXPECT_EQ(view.summaryText(SummaryLine::Processor), "Northwind Quasar X2 4800+");
     EXPECT_EQ(view.summaryText(SummaryLine::Memory), "2 GB");

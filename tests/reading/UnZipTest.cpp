@@ -1,7 +1,7 @@
-#include "ReadError.h"
+#include "reading/ReadError.h"
 #include "TestSupport.h"
-#include "ZipLibrary.h"
-#include "mUnZip.h"
+#include "reading/ZipLibrary.h"
+#include "reading/mUnZip.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Every case of the W3C XML conformance suite's selection goes through the XML layer: a
 // document that is not well-formed must load as an empty document, a well-formed one with its
 // root element. The suite is not part of the repository; the test is skipped without it.
-#include "XmlDom.h"
+#include "reading/XmlDom.h"
 
 #include <QDir>
 #include <QFile>

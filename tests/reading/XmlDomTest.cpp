@@ -1,7 +1,7 @@
-#include "ReadError.h"
+#include "reading/ReadError.h"
 #include "ResultDocuments.h"
 #include "TestSupport.h"
-#include "XmlDom.h"
+#include "reading/XmlDom.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlError.h"
+#include "controls/ControlError.h"
 
 #include <functional>
 

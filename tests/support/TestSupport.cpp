@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "ResultDocuments.h"
-#include "mSystemFolder.h"
+#include "system/mSystemFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Prompts.h"
+#include "system/Prompts.h"
 #include "ZipWriter.h"
-#include "mShellObj.h"
+#include "system/mShellObj.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "FreedesktopAssociations.h"
+#include "system/FreedesktopAssociations.h"
 #include "TestSupport.h"
 #include "XdgSandbox.h"
-#include "mFileAssociate.h"
+#include "system/mFileAssociate.h"
 
 #include <QDir>
 #include <QFile>

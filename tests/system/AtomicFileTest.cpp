@@ -1,4 +1,4 @@
-#include "AtomicFile.h"
+#include "system/AtomicFile.h"
 #include "TestSupport.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "mFileDialog.h"
+#include "system/mFileDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "mFileObj.h"
+#include "system/mFileObj.h"
 
 #include <QDir>
 #include <QTemporaryDir>

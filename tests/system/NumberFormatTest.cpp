@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "mNumberFormat.h"
+#include "system/mNumberFormat.h"
 
 #include <gtest/gtest.h>
 

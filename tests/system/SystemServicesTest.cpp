@@ -1,7 +1,7 @@
 #include "TestSupport.h"
-#include "mErrorAPI.h"
-#include "mShellObj.h"
-#include "mSystemFolder.h"
+#include "system/mErrorAPI.h"
+#include "system/mShellObj.h"
+#include "system/mSystemFolder.h"
 
 #include <QDir>
 #include <QFile>

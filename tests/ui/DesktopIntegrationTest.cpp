@@ -1,15 +1,15 @@
 // The Options dialog, the help and its viewer, the feedback actions and the About box.
-#include "AppInfo.h"
-#include "ChmFile.h"
-#include "HelpViewer.h"
+#include "system/AppInfo.h"
+#include "system/ChmFile.h"
+#include "ui/HelpViewer.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
 #include "XdgSandbox.h"
-#include "frmAbout.h"
-#include "frmOptions.h"
-#include "mAppSupport.h"
-#include "mFileAssociate.h"
-#include "mHTMLHelp.h"
+#include "ui/frmAbout.h"
+#include "ui/frmOptions.h"
+#include "app/mAppSupport.h"
+#include "system/mFileAssociate.h"
+#include "ui/mHTMLHelp.h"
 
 #include <QApplication>
 #include <QCheckBox>

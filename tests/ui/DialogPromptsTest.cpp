@@ -1,6 +1,6 @@
 // The prompt service of the window program: real message boxes and file dialogs, answered from
 // a timer as a user would.
-#include "DialogPrompts.h"
+#include "ui/DialogPrompts.h"
 #include "TestSupport.h"
 
 #include <QApplication>

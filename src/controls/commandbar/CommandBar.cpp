@@ -1,10 +1,10 @@
 // The command bar widget: its properties, the bar it shows, its place on the form, and the mouse.
 
-#include "CommandBar.h"
+#include "controls/commandbar/CommandBar.h"
 
-#include "CommandBarInternal.h"
-#include "VirtualKeys.h"
-#include "cImageList.h"
+#include "controls/commandbar/CommandBarInternal.h"
+#include "controls/VirtualKeys.h"
+#include "controls/cImageList.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

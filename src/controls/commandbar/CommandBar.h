@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandBarHandles.h"
-#include "OleColor.h"
+#include "controls/commandbar/CommandBarHandles.h"
+#include "system/OleColors.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 // The chevron: its built-in menu entries, and the menu that shows or hides a toolbar's buttons.
 
-#include "CommandBar.h"
-#include "CommandBarInternal.h"
+#include "controls/commandbar/CommandBar.h"
+#include "controls/commandbar/CommandBarInternal.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The handles of buttons and bars, and the program-wide Buttons and CommandBars collections.
 
-#include "CommandBar.h"
-#include "CommandBarInternal.h"
-#include "ControlError.h"
+#include "controls/commandbar/CommandBar.h"
+#include "controls/commandbar/CommandBarInternal.h"
+#include "controls/ControlError.h"
 
 #include <algorithm>
 

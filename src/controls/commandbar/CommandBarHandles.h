@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OleColor.h"
-#include "VIndex.h"
+#include "system/OleColors.h"
+#include "controls/VIndex.h"
 
 #include <QPointer>
 #include <QString>

@@ -2,7 +2,7 @@
 
 // What the files of the command bar share and nothing else needs.
 
-#include "CommandBarProgram.h"
+#include "controls/commandbar/CommandBarProgram.h"
 
 #include <QChar>
 #include <QString>

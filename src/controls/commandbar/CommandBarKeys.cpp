@@ -1,9 +1,9 @@
 // Every keyboard rule of the command bars: access keys, Alt alone, the arrows in menu mode, and
 // shortcuts.
 
-#include "CommandBar.h"
-#include "CommandBarInternal.h"
-#include "VirtualKeys.h"
+#include "controls/commandbar/CommandBar.h"
+#include "controls/commandbar/CommandBarInternal.h"
+#include "controls/VirtualKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 // Where the buttons of a bar or the rows of a drop-down menu stand, and how large they are.
 
-#include "CommandBar.h"
-#include "CommandBarInternal.h"
-#include "VirtualKeys.h"
-#include "cImageList.h"
+#include "controls/commandbar/CommandBar.h"
+#include "controls/commandbar/CommandBarInternal.h"
+#include "controls/VirtualKeys.h"
+#include "controls/cImageList.h"
 
 #include <algorithm>
 

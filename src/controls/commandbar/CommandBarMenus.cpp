@@ -1,8 +1,8 @@
 // Choosing a button, and opening drop-down menus where they fit on the screen.
 
-#include "CommandBar.h"
-#include "CommandBarInternal.h"
-#include "cImageList.h"
+#include "controls/commandbar/CommandBar.h"
+#include "controls/commandbar/CommandBarInternal.h"
+#include "controls/cImageList.h"
 
 #include <QGuiApplication>
 #include <QScreen>

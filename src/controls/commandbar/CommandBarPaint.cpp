@@ -1,10 +1,10 @@
 // Drawing a bar and the rows of a drop-down menu.
 
-#include "CommandBar.h"
-#include "CommandBarInternal.h"
-#include "OleColorQt.h"
-#include "VirtualKeys.h"
-#include "cImageList.h"
+#include "controls/commandbar/CommandBar.h"
+#include "controls/commandbar/CommandBarInternal.h"
+#include "controls/SystemColors.h"
+#include "controls/VirtualKeys.h"
+#include "controls/cImageList.h"
 
 #include <QPainter>
 #include <QStyle>

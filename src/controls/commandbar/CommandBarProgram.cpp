@@ -1,7 +1,7 @@
-#include "CommandBarProgram.h"
+#include "controls/commandbar/CommandBarProgram.h"
 
-#include "ControlError.h"
-#include "VirtualKeys.h"
+#include "controls/ControlError.h"
+#include "controls/VirtualKeys.h"
 
 #include <QApplication>
 #include <QGuiApplication>

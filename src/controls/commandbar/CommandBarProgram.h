@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandBar.h"
+#include "controls/commandbar/CommandBar.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,8 +1,8 @@
 // Columns: the Columns collection and cColumn.
 
-#include "ListLookup.h"
-#include "ListModel.h"
-#include "ListViewViews.h"
+#include "controls/listview/ListLookup.h"
+#include "controls/listview/ListModel.h"
+#include "controls/listview/ListViewViews.h"
 
 #include <QHeaderView>
 

@@ -1,8 +1,8 @@
 // Groups of rows: the ItemGroups collection, cItemGroup and the header rows in the views.
 
-#include "ListLookup.h"
-#include "ListModel.h"
-#include "ListViewViews.h"
+#include "controls/listview/ListLookup.h"
+#include "controls/listview/ListModel.h"
+#include "controls/listview/ListViewViews.h"
 
 void ListView::ApplyGroupSpans() {
     for (int r = 0; r < m_model->rowCount(); ++r)

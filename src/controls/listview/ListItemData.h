@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OleColor.h"
-#include "RowTexts.h"
+#include "system/OleColors.h"
+#include "controls/listview/RowTexts.h"
 
 #include <QFont>
 #include <QRect>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlError.h"
-#include "VIndex.h"
+#include "controls/ControlError.h"
+#include "controls/VIndex.h"
 
 #include <QPointer>
 

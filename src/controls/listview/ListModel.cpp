@@ -1,7 +1,7 @@
-#include "ListModel.h"
+#include "controls/listview/ListModel.h"
 
-#include "ControlError.h"
-#include "OleColorQt.h"
+#include "controls/ControlError.h"
+#include "controls/SystemColors.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

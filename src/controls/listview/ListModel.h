@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ListView.h"
-#include "RowArena.h"
+#include "controls/listview/ListView.h"
+#include "controls/listview/RowArena.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

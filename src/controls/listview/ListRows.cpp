@@ -1,9 +1,9 @@
 // Rows and their cells: the ListItems collection, cListItem and the sub-items.
 
-#include "ListLookup.h"
-#include "ListModel.h"
-#include "ListSort.h"
-#include "ListViewViews.h"
+#include "controls/listview/ListLookup.h"
+#include "controls/listview/ListModel.h"
+#include "controls/listview/ListSort.h"
+#include "controls/listview/ListViewViews.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

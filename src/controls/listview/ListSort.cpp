@@ -1,6 +1,6 @@
-#include "ListSort.h"
+#include "controls/listview/ListSort.h"
 
-#include "ListView.h"
+#include "controls/listview/ListView.h"
 
 #include <cmath>
 

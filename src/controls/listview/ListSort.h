@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListItemData.h"
+#include "controls/listview/ListItemData.h"
 
 #include <QDateTime>
 #include <QLocale>

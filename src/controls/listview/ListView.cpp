@@ -1,12 +1,12 @@
 // The list view widget: its two Qt views, its settings and properties, and its image lists.
 
-#include "ListView.h"
+#include "controls/listview/ListView.h"
 
-#include "ListModel.h"
-#include "ListViewViews.h"
-#include "OleColorQt.h"
-#include "ScaleMode.h"
-#include "cImageList.h"
+#include "controls/listview/ListModel.h"
+#include "controls/listview/ListViewViews.h"
+#include "controls/SystemColors.h"
+#include "controls/ScaleModes.h"
+#include "controls/cImageList.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ListViewHandles.h"
-#include "OleColor.h"
+#include "controls/listview/ListViewHandles.h"
+#include "system/OleColors.h"
 
 #include <QFont>
 #include <QIcon>

@@ -1,8 +1,8 @@
 // What the views do for the control: label edits, tips, the background picture, and the
 // read-only properties and methods that ask the view in use.
 
-#include "ListModel.h"
-#include "ListViewViews.h"
+#include "controls/listview/ListModel.h"
+#include "controls/listview/ListViewViews.h"
 
 #include <QDataStream>
 #include <QPainter>

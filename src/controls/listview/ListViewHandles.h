@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ListItemData.h"
-#include "VIndex.h"
+#include "controls/listview/ListItemData.h"
+#include "controls/VIndex.h"
 
 #include <QPointer>
 

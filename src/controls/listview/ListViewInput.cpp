@@ -1,8 +1,8 @@
 // Keyboard, mouse, drags and drops of the list view, passed on as its events.
 
-#include "ListModel.h"
-#include "ListViewViews.h"
-#include "VirtualKeys.h"
+#include "controls/listview/ListModel.h"
+#include "controls/listview/ListViewViews.h"
+#include "controls/VirtualKeys.h"
 
 #include <QApplication>
 #include <QClipboard>

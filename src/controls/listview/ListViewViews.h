@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListView.h"
+#include "controls/listview/ListView.h"
 
 #include <QHelpEvent>
 #include <QListView>

@@ -1,8 +1,8 @@
 // Work areas: the WorkAreas collection, cWorkArea and the placing of icons inside them.
 
-#include "ListLookup.h"
-#include "ListModel.h"
-#include "ListViewViews.h"
+#include "controls/listview/ListLookup.h"
+#include "controls/listview/ListModel.h"
+#include "controls/listview/ListViewViews.h"
 
 #include <QTimer>
 

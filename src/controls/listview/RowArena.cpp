@@ -1,4 +1,4 @@
-#include "RowArena.h"
+#include "controls/listview/RowArena.h"
 
 void* RowArena::Allocate(std::size_t bytes) {
     bytes = (bytes + 7) & ~std::size_t(7);

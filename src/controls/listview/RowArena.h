@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BigBuffer.h"
+#include "system/BigBuffer.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "RowTexts.h"
+#include "controls/listview/RowTexts.h"
 
-#include "RowArena.h"
+#include "controls/listview/RowArena.h"
 
 #include <QVarLengthArray>
 

@@ -1,4 +1,4 @@
-#include "ScaleMode.h"
+#include "controls/ScaleModes.h"
 
 namespace ScaleModes {
 

@@ -1,10 +1,10 @@
-#include "Extraction.h"
+#include "reading/ResultExtraction.h"
 
-#include "mFileObj.h"
-#include "mShellObj.h"
-#include "mSystemFolder.h"
-#include "ReadError.h"
-#include "mUnZip.h"
+#include "system/mFileObj.h"
+#include "system/mShellObj.h"
+#include "system/mSystemFolder.h"
+#include "reading/ReadError.h"
+#include "reading/mUnZip.h"
 
 #include <QDir>
 
@@ -15,7 +15,7 @@
 
 #include <cerrno>
 
-namespace mAppReadMark {
+namespace ResultExtraction {
 namespace {
 
 // A folder name that cannot turn into the temporary folder itself or one above it.
@@ -62,9 +62,9 @@ void RemoveExtractFolder(const DocumentState& state) {
                                   mShellObj::FOF_SILENT | mShellObj::FOF_NOCONFIRMATION);
 }
 
-}  // namespace mAppReadMark
+}  // namespace ResultExtraction
 
-namespace mAppReadMark {
+namespace ResultExtraction {
 
 ExtractionLock::ExtractionLock(const QString& documentPath) {
     // No extraction without a temporary folder: nothing to take turns on.
@@ -98,4 +98,4 @@ ExtractionLock::~ExtractionLock() {
     ::close(m_fd);
 }
 
-}  // namespace mAppReadMark
+}  // namespace ResultExtraction

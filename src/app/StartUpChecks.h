@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace mAppMain {
+namespace StartUpChecks {
 
 // Process-wide settings both programs make first: a write past a file-size limit fails with
 // "File too large" instead of killing the process (SIGXFSZ ignored), so that clean-up runs.
@@ -16,4 +16,4 @@ QStringList RequiredLibraries();
 // the caller ends the process. Nothing stays loaded.
 bool CheckRequiredLibraries();
 
-}  // namespace mAppMain
+}  // namespace StartUpChecks

@@ -1,4 +1,4 @@
-#include "OleColorQt.h"
+#include "controls/SystemColors.h"
 
 QColor TranslateColor(OleColor color, const QPalette& palette) {
     if (color < 0 && color != OleColors::Default) color &= 0xFFFFFFFFLL;

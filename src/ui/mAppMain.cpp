@@ -1,16 +1,16 @@
-#include "mAppStartUp.h"
+#include "ui/mAppMain.h"
 
-#include "DialogPrompts.h"
-#include "frmMain.h"
-#include "mAppCommandBar.h"
-#include "mAppCommon.h"
-#include "mFileAssociate.h"
-#include "AppInfo.h"
-#include "mFileObj.h"
-#include "mHTMLHelp.h"
-#include "mUxThemeSupport.h"
+#include "ui/DialogPrompts.h"
+#include "ui/frmMain.h"
+#include "ui/mAppCommandBar.h"
+#include "app/mAppCommon.h"
+#include "system/mFileAssociate.h"
+#include "system/AppInfo.h"
+#include "system/mFileObj.h"
+#include "ui/mHTMLHelp.h"
+#include "controls/mUxThemeSupport.h"
 
-#include "mAppMain.h"
+#include "app/StartUpChecks.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,7 +21,7 @@ namespace mAppMain {
 
 StartUpResult StartUp(const QStringList& arguments) {
     StartUpResult result;
-    if (!CheckRequiredLibraries()) {
+    if (!StartUpChecks::CheckRequiredLibraries()) {
         result.exitCode = 1;
         return result;
     }
@@ -97,7 +97,7 @@ StartUpResult ProcessCommandLine(const QStringList& arguments) {
 }
 
 int Main(int argc, char* argv[]) {
-    PrepareProcess();
+    StartUpChecks::PrepareProcess();
     QStringList raw;
     for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
     if (raw.size() == 1 && (raw[0] == QLatin1String("--help") || raw[0] == QLatin1String("-h") ||
@@ -116,7 +116,7 @@ int Main(int argc, char* argv[]) {
         QCoreApplication::setApplicationName(QStringLiteral("tallyview"));
         Prompts::StreamService prompts(stderr);
         const Prompts::ScopedService installed(prompts);
-        if (!CheckRequiredLibraries()) return 1;
+        if (!StartUpChecks::CheckRequiredLibraries()) return 1;
         return RunSwitch(raw.join(u' '));
     }
     QApplication app(argc, argv);

@@ -1,13 +1,13 @@
-#include "mAppMain.h"
+#include "app/StartUpChecks.h"
 
-#include "Prompts.h"
-#include "ZipLibrary.h"
+#include "system/Prompts.h"
+#include "reading/ZipLibrary.h"
 
 #include <dlfcn.h>
 
 #include <csignal>
 
-namespace mAppMain {
+namespace StartUpChecks {
 
 void PrepareProcess() { std::signal(SIGXFSZ, SIG_IGN); }
 
@@ -26,4 +26,4 @@ bool CheckRequiredLibraries() {
     return true;
 }
 
-}  // namespace mAppMain
+}  // namespace StartUpChecks

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DocumentState.h"
+#include "reading/DocumentState.h"
 
-namespace mAppReadMark {
+namespace ResultExtraction {
 
 // Unpacks state.DocumentPath into a folder of its own inside the temporary folder, named
 // after the document's base name ("result" when that name is empty or only dots), and sets
@@ -38,4 +38,4 @@ private:
     int m_fd = -1;
 };
 
-}  // namespace mAppReadMark
+}  // namespace ResultExtraction

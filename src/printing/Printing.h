@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DocumentView.h"
+#include "reading/DocumentView.h"
 
 class QPrinter;
 
-namespace mAppWriteMark {
+namespace Printing {
 
 // Prints the text report of the document shown on the default printer, after asking to confirm
 // the printer by name: "Courier New" 8 points, an empty line first, every report line from the
@@ -16,4 +16,4 @@ void PrintResult(const ShownDocument& document);
 // reason when printing could not start.
 bool PrintReportFile(const QString& reportPath, QPrinter& printer, QString* error);
 
-}  // namespace mAppWriteMark
+}  // namespace Printing

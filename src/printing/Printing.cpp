@@ -1,9 +1,9 @@
-#include "mAppPrint.h"
+#include "printing/Printing.h"
 
-#include "Prompts.h"
-#include "mAppWriteMark.h"
-#include "mShellObj.h"
-#include "mSystemFolder.h"
+#include "system/Prompts.h"
+#include "output/mAppWriteMark.h"
+#include "system/mShellObj.h"
+#include "system/mSystemFolder.h"
 
 #include <QFile>
 #include <QCursor>
@@ -13,7 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace mAppWriteMark {
+namespace Printing {
 namespace {
 
 class BusyPointer {
@@ -80,7 +80,7 @@ void PrintResult(const ShownDocument& document) {
         return;
     }
     QString error;
-    if (ExportResult(report, document)) {
+    if (mAppWriteMark::ExportResult(report, document)) {
         QPrinter printer(info);
         printer.setDocName(QStringLiteral("Mark result"));
         if (!PrintReportFile(report, printer, &error)) Prompts::ShowWarning(error);
@@ -88,4 +88,4 @@ void PrintResult(const ShownDocument& document) {
     mShellObj::ShellFileOperation(mShellObj::FO_DELETE, report, QString(), mShellObj::FOF_SILENT | mShellObj::FOF_NOCONFIRMATION);
 }
 
-}  // namespace mAppWriteMark
+}  // namespace Printing

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DocumentState.h"
-#include "DocumentView.h"
+#include "reading/DocumentState.h"
+#include "reading/DocumentView.h"
 
-namespace mAppReadMark {
+namespace ResultReaders {
 
 // Reads the result file state.DocumentPath into view: unpacks it, fills the summary from
 // SI.xml and the rows from Result.xml, and removes the unpacked files again. A failed
@@ -19,4 +19,4 @@ bool ReadPCMarkResult(DocumentState& state, DocumentView& view);
 bool ReadModern3DMarkResult(DocumentState& state, DocumentView& view);
 bool Read3DMark11Result(DocumentState& state, DocumentView& view);
 
-}  // namespace mAppReadMark
+}  // namespace ResultReaders

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OleColor.h"
+#include "system/OleColors.h"
 
 #include <QColor>
 #include <QPalette>
