@@ -14,7 +14,7 @@ public:
     // DocumentView
     void setCaption(const QString& caption) override { m_caption = caption; }
     void setSummaryText(SummaryLine line, const QString& text) override;
-    int appendRow(const QString& text) override { return m_rows.appendRow(text); }
+    int appendRow(RowKind kind, const QString& name) override { return m_rows.appendRow(kind, name); }
     void setRowForeColor(int row, OleColor color) override { m_rows.setRowForeColor(row, color); }
     void setRowCell(int row, int cell, const QString& text) override {
         m_rows.setRowCell(row, cell, text);
@@ -28,6 +28,8 @@ public:
     // ShownDocument
     QString summaryText(SummaryLine line) const override;
     int rowCount() const override { return m_rows.rowCount(); }
+    RowKind rowKind(int row) const override { return m_rows.rowKind(row); }
+    QString rowName(int row) const override { return m_rows.rowName(row); }
     QString rowText(int row) const override { return m_rows.rowText(row); }
     QString rowCell(int row, int cell) const override { return m_rows.rowCell(row, cell); }
     QString rowValue(int row) const override { return m_rows.rowValue(row); }

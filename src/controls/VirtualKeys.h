@@ -11,6 +11,10 @@ constexpr int Shift = 1;
 constexpr int Ctrl = 2;
 constexpr int Alt = 4;
 
+// The code of a letter or digit key is its upper-case character.
+constexpr int Letter(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+constexpr int F1 = 112;
+
 // The virtual-key code of a Qt key; keys without one keep their Qt value.
 int FromQtKey(int qtKey);
 // The Qt key of a virtual-key code, or 0.

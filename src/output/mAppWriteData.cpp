@@ -10,22 +10,6 @@
 namespace mAppWriteData {
 namespace {
 
-struct SummaryName {
-    SummaryLine line;
-    const char* name;
-};
-// In the report's order, named as the report captions them.
-constexpr SummaryName SummaryNames[] = {
-    {SummaryLine::Model, "System Model"},      {SummaryLine::Processor, "Processor"},
-    {SummaryLine::Memory, "Physical Memory"},  {SummaryLine::Graphic, "Graphic"},
-    {SummaryLine::VRAM, "Video Memory"},       {SummaryLine::OS, "Operating System"},
-    {SummaryLine::App, "Application"},
-};
-
-bool IsResultLine(const QString& text) { return text.startsWith(u' '); }
-
-QString LineName(const QString& text) { return text.startsWith(QLatin1String("   ")) ? text.mid(3) : text.mid(1); }
-
 QString PlainValue(const ShownDocument& document, int row) {
     const QString plain = document.rowValue(row);
     return plain.isEmpty() ? document.rowCell(row, 1) : plain;
@@ -63,13 +47,12 @@ QByteArray CsvRows(const ShownDocument& document, const QString& file) {
     QString group;
     const int rows = document.rowCount();
     for (int row = 0; row < rows; ++row) {
-        const QString text = document.rowText(row);
-        if (!IsResultLine(text)) {
-            group = text;
+        if (document.rowKind(row) == RowKind::Group) {
+            group = document.rowName(row);
             continue;
         }
         out += summary;
-        for (const QString& field : {group, LineName(text), PlainValue(document, row), document.rowCell(row, 2),
+        for (const QString& field : {group, document.rowName(row), PlainValue(document, row), document.rowCell(row, 2),
                                      document.rowCell(row, 3)})
             out += u',' + CsvField(field);
         out += QLatin1String("\r\n");
@@ -79,8 +62,7 @@ QByteArray CsvRows(const ShownDocument& document, const QString& file) {
 
 QJsonObject JsonObject(const ShownDocument& document, const QString& file) {
     QJsonObject summary;
-    for (const SummaryName& s : SummaryNames)
-        summary.insert(QLatin1String(s.name), document.summaryText(s.line));
+    for (const SummaryLine line : SummaryLines) summary.insert(SummaryCaption(line), document.summaryText(line));
     QJsonArray groups;
     QJsonObject group;
     QJsonArray rows;
@@ -95,10 +77,9 @@ QJsonObject JsonObject(const ShownDocument& document, const QString& file) {
     };
     const int count = document.rowCount();
     for (int row = 0; row < count; ++row) {
-        const QString text = document.rowText(row);
-        if (!IsResultLine(text)) {
+        if (document.rowKind(row) == RowKind::Group) {
             close();
-            group.insert(QStringLiteral("name"), text);
+            group.insert(QStringLiteral("name"), document.rowName(row));
             open = true;
             continue;
         }
@@ -109,7 +90,7 @@ QJsonObject JsonObject(const ShownDocument& document, const QString& file) {
         bool number = false;
         const double value = QLocale::c().toDouble(document.rowValue(row), &number);
         QJsonObject line;
-        line.insert(QStringLiteral("name"), LineName(text));
+        line.insert(QStringLiteral("name"), document.rowName(row));
         line.insert(QStringLiteral("value"), number && qIsFinite(value) ? QJsonValue(value) : QJsonValue());
         line.insert(QStringLiteral("text"), document.rowCell(row, 1));
         line.insert(QStringLiteral("unit"), document.rowCell(row, 2));

@@ -77,17 +77,6 @@ private:
     bool m_ok = true;
 };
 
-struct SummaryCaption {
-    SummaryLine line;
-    const char* caption;
-};
-constexpr SummaryCaption SummaryCaptions[] = {
-    {SummaryLine::Model, "System Model"},    {SummaryLine::Processor, "Processor"},
-    {SummaryLine::Memory, "Physical Memory"}, {SummaryLine::Graphic, "Graphic"},
-    {SummaryLine::VRAM, "Video Memory"},      {SummaryLine::OS, "Operating System"},
-    {SummaryLine::App, "Application"},
-};
-
 // strftime of one field in the named time locale, or the process's LC_TIME when it is empty.
 QString FormatTime(const char* format, const std::tm& moment, const QByteArray& timeLocale) {
     char buffer[256];
@@ -129,11 +118,11 @@ bool WriteReport(const ShownDocument& document, const QDateTime& now, const Repo
     report.Line(QStringLiteral("<<< System Information >>>"));
     report.Line(Rule);
     report.Line();
-    for (const SummaryCaption& summary : SummaryCaptions) {
+    for (const SummaryLine line : SummaryLines) {
         report.GoToColumn(5);
-        report.Write(QLatin1String(summary.caption));
+        report.Write(SummaryCaption(line));
         report.GoToColumn(40);
-        report.Line(document.summaryText(summary.line));
+        report.Line(document.summaryText(line));
     }
     report.Line();
     report.Line();
@@ -144,7 +133,7 @@ bool WriteReport(const ShownDocument& document, const QDateTime& now, const Repo
     const int rows = document.rowCount();
     for (int row = 0; row < rows; ++row) {
         const QString text = document.rowText(row);
-        if (!text.startsWith(u' ')) {
+        if (document.rowKind(row) == RowKind::Group) {
             // A group heading: the text in angle brackets between empty lines.
             report.Line();
             report.GoToColumn(3);

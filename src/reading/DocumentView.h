@@ -4,9 +4,22 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // The seven lines of the system summary, in the order the report writes them.
 enum class SummaryLine { Model, Processor, Memory, Graphic, VRAM, OS, App };
 constexpr int SummaryLineCount = 7;
+constexpr SummaryLine SummaryLines[SummaryLineCount] = {SummaryLine::Model,   SummaryLine::Processor,
+                                                        SummaryLine::Memory,  SummaryLine::Graphic,
+                                                        SummaryLine::VRAM,    SummaryLine::OS,
+                                                        SummaryLine::App};
+// What a summary line is called: "System Model", "Processor", ... "Application".
+QString SummaryCaption(SummaryLine line);
+
+// A row of the results list is a group heading or a result line under one.
+enum class RowKind : std::uint8_t { Group, Result };
+// The text the list shows for a row: a result line's name indented by three blanks.
+QString ShownRowText(RowKind kind, const QString& name);
 
 class RowTable;
 
@@ -15,8 +28,8 @@ class RowWriter {
 public:
     virtual ~RowWriter() = default;
 
-    // Appends a row with its text (the Property column) and answers its 0-based position.
-    virtual int appendRow(const QString& text) = 0;
+    // Appends a row with its name (the Property column) and answers its 0-based position.
+    virtual int appendRow(RowKind kind, const QString& name) = 0;
     virtual void setRowForeColor(int row, OleColor color) = 0;
     // cell 1 is Value, 2 Unit, 3 Status.
     virtual void setRowCell(int row, int cell, const QString& text) = 0;
@@ -48,6 +61,9 @@ public:
 
     virtual QString summaryText(SummaryLine line) const = 0;
     virtual int rowCount() const = 0;
+    virtual RowKind rowKind(int row) const = 0;
+    // The name as read; rowText is the text shown for it (ShownRowText).
+    virtual QString rowName(int row) const = 0;
     virtual QString rowText(int row) const = 0;
     virtual QString rowCell(int row, int cell) const = 0;
     // The plain value of a result line (RowWriter::setRowValue); empty when none was given.

@@ -1,5 +1,7 @@
 #include "reading/ModernResultRows.h"
 
+#include "reading/ResultRows.h"
+
 #include "system/OleColors.h"
 #include "system/mNumberFormat.h"
 
@@ -53,11 +55,6 @@ QString ShownUnit(const QString& unit) {
 
 QString StatusWord(bool ok) { return ok ? QStringLiteral("OK") : QStringLiteral("N/A"); }
 
-void AppendHeader(const QString& text, RowWriter& view) {
-    const int row = view.appendRow(text);
-    view.setRowForeColor(row, OleColors::Blue);
-}
-
 // The value for machines: the number as read, or the text as it stands.
 QString PlainValue(const QString& text) {
     bool ok = false;
@@ -67,7 +64,7 @@ QString PlainValue(const QString& text) {
 
 void AppendLine(const QString& name, const QString& raw, const QString& value, const QString& unit, bool ok,
                 RowWriter& view) {
-    const int row = view.appendRow(QStringLiteral("   ") + name);
+    const int row = view.appendRow(RowKind::Result, name);
     view.setRowCell(row, 1, value);
     view.setRowValue(row, PlainValue(raw));
     view.setRowCell(row, 2, unit);
@@ -351,7 +348,7 @@ void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, R
         return nullptr;
     };
 
-    AppendHeader(group, view);
+    ResultRows::AppendGroupHeader(group, view);
     for (const Metric& metric : metrics) {
         const RecordedResult* record = find(metric.element);
         const QString unit = record && !record->unit.isEmpty() ? record->unit : metric.shown.unit;
@@ -369,7 +366,7 @@ void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, R
     for (auto& [pass, loopResults] : byLoop) {
         std::stable_sort(loopResults.begin(), loopResults.end(),
                          [](const RecordedResult* a, const RecordedResult* b) { return !a->workload && b->workload; });
-        AppendHeader(QStringLiteral("%1 - loop %2").arg(group).arg(pass + 1), view);
+        ResultRows::AppendGroupHeader(QStringLiteral("%1 - loop %2").arg(group).arg(pass + 1), view);
         for (const RecordedResult* r : loopResults) {
             QString remainder = WithoutForPass(r->name);
             if (!prefixText.isEmpty() && remainder.startsWith(prefixText)) remainder = remainder.mid(prefixText.size());
@@ -439,7 +436,7 @@ void Build3DMark11Rows(const XmlDocument& results, RowWriter& view) {
     std::stable_sort(tests.begin(), tests.end(), [](const Test& a, const Test& b) {
         return NameOfMetric(a.name).rank < NameOfMetric(b.name).rank;
     });
-    AppendHeader(group, view);
+    ResultRows::AppendGroupHeader(group, view);
     for (const Score& score : scores) {
         const MetricName shown = NameOfMetric(score.name);
         AppendLine(shown.name, score.value, MetricValueText(score.value, shown.unit), shown.unit, score.ok, view);

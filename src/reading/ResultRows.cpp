@@ -28,12 +28,12 @@ std::string_view AfterFirstBlank(std::string_view text) {
     return blank == std::string_view::npos ? text : text.substr(blank + 1);
 }
 
-void AppendHeader(const QString& text, RowWriter& view) {
-    const int row = view.appendRow(text);
+}  // namespace
+
+void AppendGroupHeader(const QString& name, RowWriter& view) {
+    const int row = view.appendRow(RowKind::Group, name);
     view.setRowForeColor(row, OleColors::Blue);
 }
-
-}  // namespace
 
 QString GroupHeaderText(const QString& key) {
     return key == QLatin1String("-1") ? MainResults : AfterFirstBlank(key);
@@ -43,9 +43,7 @@ void AppendResultLine(const XmlNode& result, RowWriter& view) {
     using namespace NumberReading;
     std::string scratch;
     const std::string_view test = AfterFirstBlank(result.ChildNode(0).TextView(scratch));
-    QString text = QString::fromUtf8(test.data(), qsizetype(test.size()));
-    text.prepend(QLatin1String("   "));
-    const int row = view.appendRow(text);
+    const int row = view.appendRow(RowKind::Result, QString::fromUtf8(test.data(), qsizetype(test.size())));
     const XmlNode value = result.ChildNode(1);
     const double mantissa = ReadNumber(value.TextView(scratch));
     const double base = ReadNumber(value.Attribute("base").Utf8());
@@ -70,7 +68,7 @@ void ResultRowBuilder::AddResult(const XmlNode& result) {
             m_currentKey = key;
             const QString header = m_currentKey.empty() ? MainResults
                                                         : GroupHeaderText(QString::fromStdString(m_currentKey));
-            if (!header.isEmpty()) AppendHeader(header, m_view);
+            if (!header.isEmpty()) AppendGroupHeader(header, m_view);
         }
         AppendResultLine(result, m_view);
         return;
@@ -82,7 +80,7 @@ void ResultRowBuilder::AddResult(const XmlNode& result) {
     }
     if (m_latest != m_current) {
         m_current = m_latest;
-        AppendHeader(GroupHeaderText(m_latest), m_view);
+        AppendGroupHeader(GroupHeaderText(m_latest), m_view);
     }
     if (m_current == QLatin1String("-1") || result.ChildCount() < 5) AppendResultLine(result, m_view);
 }

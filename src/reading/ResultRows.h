@@ -13,6 +13,9 @@ enum class Benchmark { ThreeDMark, PCMark };
 // blank (the whole key when it has none).
 QString GroupHeaderText(const QString& key);
 
+// A group heading: its name in blue.
+void AppendGroupHeader(const QString& name, RowWriter& view);
+
 // Appends the result line of a Result element: three blanks and the test name, then the value
 // with one decimal, the unit and "OK" or "N/A", each written the moment it is known. Throws
 // ReadError when a child node or attribute is missing or the value is not a real number.

@@ -99,9 +99,10 @@ RowTable::Row& RowTable::At(int row) {
     return *RowAt(row);
 }
 
-int RowTable::appendRow(const QString& text) {
+int RowTable::appendRow(RowKind kind, const QString& name) {
     Row row;
-    row.texts[0] = Store(text, 0);
+    row.texts[0] = Store(name, 0);
+    row.kind = kind;
     const auto count = std::size_t(m_rowCount);
     if (count < HeapRows)
         m_firstRows.Reserve((count + 1) * sizeof(Row), HeapRows * sizeof(Row));
@@ -126,7 +127,12 @@ QString RowTable::rowValue(int row) const {
     return Text(RowAt(row)->texts[4]);
 }
 
-QString RowTable::rowText(int row) const {
+RowKind RowTable::rowKind(int row) const {
+    if (row < 0 || row >= rowCount()) return RowKind::Group;
+    return RowAt(row)->kind;
+}
+
+QString RowTable::rowName(int row) const {
     if (row < 0 || row >= rowCount()) return {};
     return Text(RowAt(row)->texts[0]);
 }
@@ -157,7 +163,7 @@ void RowTable::clear() {
 void RowTable::CopyTo(RowWriter& writer) const {
     for (int index = 0; index < m_rowCount; ++index) {
         const Row& r = *RowAt(index);
-        const int row = writer.appendRow(Text(r.texts[0]));
+        const int row = writer.appendRow(r.kind, Text(r.texts[0]));
         if (r.foreColor != OleColors::Default) writer.setRowForeColor(row, r.foreColor);
         for (int cell = 1; cell <= 3; ++cell)
             if (r.texts[cell].length > 0) writer.setRowCell(row, cell, Text(r.texts[cell]));

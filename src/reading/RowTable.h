@@ -22,14 +22,16 @@ public:
     RowTable& operator=(RowTable&& other) noexcept;
 
     // RowWriter; a row or cell out of range throws std::out_of_range.
-    int appendRow(const QString& text) override;
+    int appendRow(RowKind kind, const QString& name) override;
     void setRowForeColor(int row, OleColor color) override;
     void setRowCell(int row, int cell, const QString& text) override;
     void setRowValue(int row, const QString& plain) override;
 
     int rowCount() const { return m_rowCount; }
-    // Out of range: the empty text, and the default colour.
-    QString rowText(int row) const;
+    // Out of range: a group, the empty text, and the default colour.
+    RowKind rowKind(int row) const;
+    QString rowName(int row) const;
+    QString rowText(int row) const { return ShownRowText(rowKind(row), rowName(row)); }
     QString rowCell(int row, int cell) const;
     QString rowValue(int row) const;
     OleColor rowForeColor(int row) const;
@@ -46,8 +48,9 @@ private:
         std::uint32_t length = 0;
     };
     struct Row {
-        Span texts[5];  // the row's text, cells 1 to 3, the plain value
+        Span texts[5];  // the row's name, cells 1 to 3, the plain value
         OleColor foreColor = OleColors::Default;
+        RowKind kind = RowKind::Group;
     };
 
     // A buffer on the heap that grows by doubling, keeping what it holds.
@@ -66,7 +69,7 @@ private:
         std::size_t m_capacity = 0;
     };
 
-    // Stores a text for slot (0 the row's text, 1 to 3 the cells, 4 the value); the same text
+    // Stores a text for slot (0 the row's name, 1 to 3 the cells, 4 the value); the same text
     // as the slot's last one (a unit, a status) is not stored again.
     Span Store(const QString& text, int slot);
     QString Text(const Span& span) const;

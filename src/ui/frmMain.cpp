@@ -5,16 +5,9 @@
 #include "controls/listview/ListView.h"
 #include "reading/RowTable.h"
 #include "controls/Statusbar.h"
-#include "ui/frmAbout.h"
-#include "ui/frmOptions.h"
 #include "controls/mAlphaIcon.h"
 #include "ui/mAppCommandBar.h"
 #include "app/mAppCommon.h"
-#include "printing/Printing.h"
-#include "app/mAppSupport.h"
-#include "output/mAppWriteMark.h"
-#include "ui/mHTMLHelp.h"
-#include "system/mShellObj.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,6 +30,18 @@ QFont Tahoma(bool bold = false) {
 
 frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                                                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    SetupWindow();
+    AddMainBar();  // the menu bar
+    AddMainBar();  // the toolbar
+    CreateHeaderPanel();
+    CreateResultsList();
+    Statusbar1 = new Statusbar(this);
+    Statusbar1->setGeometry(0, Px(7035), Px(7635), Px(345));
+    CreateCommandPicture();
+    Form_Load();
+}
+
+void frmMain::SetupWindow() {
     setWindowTitle(AppInfo::Title());
     setFixedSize(Px(7635), Px(7380));
     setFont(Tahoma());
@@ -44,10 +49,10 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowTitle
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(195, 218, 249));
     setPalette(back);
+}
 
-    AddMainBar();
-    AddMainBar();
-
+// The header picture with the seven captions and values of the system summary on it.
+void frmMain::CreateHeaderPanel() {
     picHeader = new QLabel(this);
     picHeader->setPixmap(QPixmap(QStringLiteral(":/images/header.png")));
     picHeader->setGeometry(0, Px(735), 613, 120);  // sized to its picture
@@ -58,17 +63,17 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowTitle
     picHeader->setPalette(window);
 
     struct Row {
-        int top;
+        int top;  // twips
         int info;
-        const char* caption;
+        SummaryLine line;
         QLabel** value;
     };
-    const Row rows[] = {{105, 6, "System Model :", &lblModel},   {420, 0, "Processor :", &lblProcessor},
-                        {630, 2, "Physical Memory :", &lblMemory}, {840, 1, "Graphic :", &lblGraphic},
-                        {1050, 5, "Video Memory :", &lblVRAM},     {1260, 3, "Operating System :", &lblOS},
-                        {1470, 4, "Application :", &lblApp}};
+    const Row rows[] = {{105, 6, SummaryLine::Model, &lblModel},    {420, 0, SummaryLine::Processor, &lblProcessor},
+                        {630, 2, SummaryLine::Memory, &lblMemory},  {840, 1, SummaryLine::Graphic, &lblGraphic},
+                        {1050, 5, SummaryLine::VRAM, &lblVRAM},     {1260, 3, SummaryLine::OS, &lblOS},
+                        {1470, 4, SummaryLine::App, &lblApp}};
     for (const Row& row : rows) {
-        QLabel* caption = new QLabel(QString::fromLatin1(row.caption), picHeader);
+        QLabel* caption = new QLabel(SummaryCaption(row.line) + QStringLiteral(" :"), picHeader);
         caption->setGeometry(Px(210), Px(row.top), Px(1905), Px(225));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setFont(Tahoma(true));
@@ -80,14 +85,16 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowTitle
         value->setTextFormat(Qt::PlainText);
         *row.value = value;
     }
+}
 
+void frmMain::CreateResultsList() {
     ListViewSettings settings;
     settings.View = ListView::ViewReport;
     settings.MultiSelect = true;
     settings.LabelEdit = false;
     settings.FullRowSelect = true;
     settings.AutoArrange = false;
-    settings.BorderStyle = 2;
+    settings.BorderStyle = ListView::BorderThin;
     settings.HeaderButtons = false;
     settings.HeaderTrackSelect = false;
     settings.HideSelection = false;
@@ -95,16 +102,14 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowTitle
     settings.Font = Tahoma();
     ListView1 = new ListView(this, settings);
     ListView1->setGeometry(Px(105), Px(3885), Px(6315), Px(2430));
+}
 
-    Statusbar1 = new Statusbar(this);
-    Statusbar1->setGeometry(0, Px(7035), Px(7635), Px(345));
-
+// The command pictures, a strip the image list is made from; never shown.
+void frmMain::CreateCommandPicture() {
     imgMainBar = new QLabel(this);
     imgMainBar->setGeometry(Px(4305), Px(105), Px(1680), Px(240));
     imgMainBar->setPixmap(QPixmap(QStringLiteral(":/images/commands.png")));
     imgMainBar->hide();
-
-    Form_Load();
 }
 
 frmMain::~frmMain() { mAppCommandBar::RemoveCommandButtons(*this); }
@@ -135,9 +140,9 @@ void frmMain::SetupMainWindow() {
     columns.Add({}, QStringLiteral("value"), QStringLiteral("Value"), {}, 1440);
     columns.Add({}, QStringLiteral("unit"), QStringLiteral("Unit"), {}, 1440);
     columns.Add({}, QStringLiteral("status"), QStringLiteral("Status"), {}, 1440);
-    columns.Item(QStringLiteral("value")).setAlignment(2);
-    columns.Item(QStringLiteral("unit")).setAlignment(1);
-    columns.Item(QStringLiteral("status")).setAlignment(1);
+    columns.Item(QStringLiteral("value")).setAlignment(ListView::ColumnRight);
+    columns.Item(QStringLiteral("unit")).setAlignment(ListView::ColumnCentre);
+    columns.Item(QStringLiteral("status")).setAlignment(ListView::ColumnCentre);
     // A name wider than its column shows whole in a tool tip.
     ListView1->setLabelTips(true);
     Statusbar1->Initialize();
@@ -177,48 +182,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void frmMain::MainBar_ButtonClick(int, const cButton& button) {
-    const QString key = button.Key();
-    auto commands = [this](bool enabled) { mAppCommandBar::UpdateCommandState(*this, enabled); };
-    if (key == QLatin1String("FILE_OPEN")) {
-        mAppCommon::OpenResultFile(QString(), false, *this, commands);
-    } else if (key == QLatin1String("FILE_OPENWIN")) {
-        mAppCommon::OpenResultFile(QString(), true, *this, commands);
-    } else if (key == QLatin1String("FILE_SAVEAS")) {
-        mAppWriteMark::SaveResultAs(*this);
-    } else if (key == QLatin1String("FILE_CLOSE")) {
-        CloseDocument();
-    } else if (key == QLatin1String("FILE_EXPORT")) {
-        mAppWriteMark::ExportResult(QString(), *this);
-    } else if (key == QLatin1String("FILE_PRINT")) {
-        Printing::PrintResult(*this);
-    } else if (key == QLatin1String("FILE_EXIT")) {
-        close();
-    } else if (key == QLatin1String("TOOLS_OPTIONS")) {
-        frmOptions options(this);
-        options.exec();
-    } else if (key == QLatin1String("HELP_CONTENTS")) {
-        mHTMLHelp::ShowHelpContents();
-    } else if (key == QLatin1String("HELP_SEARCH")) {
-        mHTMLHelp::ShowHelpSearch();
-    } else if (key == QLatin1String("HELP_ONLINE")) {
-        mShellObj::ShellOpen(AppInfo::OnlineHelp(), QString(), QString(), mShellObj::SW_SHOWNORMAL);
-    } else if (key == QLatin1String("HELP_SUPPORT")) {
-        mHTMLHelp::ShowHelpTopic(QStringLiteral("support_questions.htm"));
-    } else if (key == QLatin1String("HELP_FEEDBACK")) {
-        mAppSupport::SendFeedbackMail();
-    } else if (key == QLatin1String("HELP_LICENSE")) {
-        mHTMLHelp::ShowHelpTopic(QStringLiteral("info_eula.htm"));
-    } else if (key == QLatin1String("HELP_REGISTER")) {
-        mAppSupport::ShowFreewareNotice();
-    } else if (key == QLatin1String("HELP_DONATE")) {
-        mAppSupport::ShowDonatePage();
-    } else if (key == QLatin1String("HELP_CREDITS")) {
-        mHTMLHelp::ShowHelpTopic(QStringLiteral("intro_credits.htm"));
-    } else if (key == QLatin1String("HELP_ABOUT")) {
-        ShowAboutBox(this);
-    }
-}
+void frmMain::MainBar_ButtonClick(int, const cButton& button) { mAppCommandBar::RunCommand(*this, button.Key()); }
 
 void frmMain::CloseDocument() {
     mAppCommon::CloseResultFile(*this);
@@ -243,7 +207,11 @@ QLabel* frmMain::Label(SummaryLine line) const {
 void frmMain::setSummaryText(SummaryLine line, const QString& text) { Label(line)->setText(text); }
 QString frmMain::summaryText(SummaryLine line) const { return Label(line)->text(); }
 
-int frmMain::appendRow(const QString& text) { return ListView1->ListItems().Add({}, {}, text).Index() - 1; }
+int frmMain::appendRow(RowKind kind, const QString& name) {
+    const int row = ListView1->ListItems().Add({}, {}, ShownRowText(kind, name)).Index() - 1;
+    m_rowKinds.push_back(kind);
+    return row;
+}
 
 void frmMain::setRowForeColor(int row, OleColor color) { ListView1->ListItems().Item(row + 1).setForeColor(color); }
 
@@ -257,6 +225,7 @@ void frmMain::appendRows(RowTable&& rows) {
         row.foreColor = rows.rowForeColor(i);
         row.texts.assign(rows.rowText(i), rows.rowValue(i), {rows.rowCell(i, 1), rows.rowCell(i, 2), rows.rowCell(i, 3)});
     });
+    for (int i = 0; i < rows.rowCount(); ++i) m_rowKinds.push_back(rows.rowKind(i));
     rows.clear();
 }
 
@@ -267,12 +236,22 @@ QString frmMain::rowValue(int row) const { return ListView1->ListItems().Item(ro
 
 void frmMain::clearRows() {
     ListView1->ListItems().Clear();
+    m_rowKinds = {};
     // The memory of a long list goes back to the system, not only to the heap.
     malloc_trim(0);
 }
 
 int frmMain::rowCount() const { return ListView1->ListItems().Count(); }
 QString frmMain::rowText(int row) const { return ListView1->ListItems().Item(row + 1).Text(); }
+
+RowKind frmMain::rowKind(int row) const {
+    return row >= 0 && size_t(row) < m_rowKinds.size() ? m_rowKinds[size_t(row)] : RowKind::Group;
+}
+
+QString frmMain::rowName(int row) const {
+    const QString text = rowText(row);
+    return rowKind(row) == RowKind::Result ? text.mid(ShownRowText(RowKind::Result, {}).size()) : text;
+}
 
 QString frmMain::rowCell(int row, int cell) const {
     return ListView1->ListItems().Item(row + 1).SubItems().Item(cell).Caption();

@@ -26,7 +26,7 @@ public:
     // DocumentView
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
     void setSummaryText(SummaryLine line, const QString& text) override;
-    int appendRow(const QString& text) override;
+    int appendRow(RowKind kind, const QString& name) override;
     void setRowForeColor(int row, OleColor color) override;
     void setRowCell(int row, int cell, const QString& text) override;
     void setRowValue(int row, const QString& plain) override;
@@ -38,6 +38,8 @@ public:
     // ShownDocument
     QString summaryText(SummaryLine line) const override;
     int rowCount() const override;
+    RowKind rowKind(int row) const override;
+    QString rowName(int row) const override;
     QString rowText(int row) const override;
     QString rowCell(int row, int cell) const override;
     QString rowValue(int row) const override;
@@ -71,9 +73,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void SetupWindow();
+    void CreateHeaderPanel();
+    void CreateResultsList();
+    void CreateCommandPicture();
     void Form_Load();
     void SetupMainWindow();
     void Form_Resize();
     QLabel* Label(SummaryLine line) const;
     int m_busy = 0;
+    // The kind of each row of ListView1, by position: the list is never sorted or reordered.
+    std::vector<RowKind> m_rowKinds;
 };

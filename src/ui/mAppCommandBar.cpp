@@ -3,7 +3,16 @@
 #include "system/AppInfo.h"
 #include "controls/commandbar/CommandBar.h"
 #include "controls/ControlError.h"
+#include "app/mAppCommon.h"
+#include "app/mAppSupport.h"
+#include "controls/VirtualKeys.h"
+#include "output/mAppWriteMark.h"
+#include "printing/Printing.h"
+#include "system/mShellObj.h"
+#include "ui/frmAbout.h"
 #include "ui/frmMain.h"
+#include "ui/frmOptions.h"
+#include "ui/mHTMLHelp.h"
 
 #include <vector>
 
@@ -25,54 +34,130 @@ void CreateCommandImageList(frmMain& form) {
 
 namespace {
 
-constexpr int NotSet = -1;
+using VirtualKeys::Ctrl;
+using VirtualKeys::Letter;
+constexpr int NoModifier = 0;
+constexpr int NoPicture = -1;
+constexpr int NoKey = 0;
+constexpr int F1 = VirtualKeys::F1;
 
-struct ButtonRow {
+enum class Toolbar { Default, Caption, NoCaption };  // the caption beside the picture on the toolbar
+
+// What a command does; menus and separators do nothing themselves.
+using Handler = void (*)(frmMain&);
+
+struct Command {
     const char* key;
-    int icon;
+    int picture;  // in the command image list
     QString caption;
     int style;
     QString toolTip;
-    int shortcut;
+    int shortcut;  // a virtual-key code
     int modifier;
-    int captionInToolbar;  // 1 yes, 0 no, NotSet
+    Toolbar toolbar;
     bool enabled;
+    Handler run;
 };
 
-// The 29 buttons, in creation order.
-std::vector<ButtonRow> Rows() {
+void OpenFile(frmMain& form, bool newWindow) {
+    mAppCommon::OpenResultFile(QString(), newWindow, form,
+                               [&form](bool enabled) { UpdateCommandState(form, enabled); });
+}
+
+void ShowOptions(frmMain& form) {
+    frmOptions options(&form);
+    options.exec();
+}
+
+void ShowTopic(const char* page) { mHTMLHelp::ShowHelpTopic(QString::fromLatin1(page)); }
+
+// Every button of the window, in creation order, with what it does.
+const std::vector<Command>& Commands() {
+    constexpr int Button = CommandBar::Normal;
+    constexpr int Separator = CommandBar::Separator;
     const QString title = AppInfo::Title();
-    return {
-        {"FILE", -1, " &File ", 0, "", 0, 2, 1, true},
-        {"TOOLS", -1, " &Tools ", 0, "", 0, 2, 1, true},
-        {"HELP", -1, " &Help ", 0, "", 0, 2, 1, true},
-        {"FILE_OPEN", 0, "Open", 0, "Open", 79, 2, 1, true},
-        {"FILE_OPENWIN", 1, "Open in New Window", 0, "Open in New Window", 78, 2, 0, true},
-        {"FILE_CLOSE", -1, "Close", 0, "Close", 87, 2, NotSet, false},
-        {"FILE_SAVEAS", 2, "Save As", 0, "Save As", 83, 2, 0, false},
-        {"FILE_EXPORT", 3, "Export", 0, "Export", 88, 2, 1, false},
-        {"FILE_PRINT", 4, "Print", 0, "Print", 80, 2, 1, false},
-        {"FILE_EXIT", -1, "Exit", 0, "Exit " + title, 0, 2, NotSet, true},
-        {"FILE_SEP1", -1, "", 1, "", 0, 2, NotSet, true},
-        {"FILE_SEP2", -1, "", 1, "", 0, 2, NotSet, true},
-        {"FILE_SEP3", -1, "", 1, "", 0, 2, NotSet, true},
-        {"TOOLS_OPTIONS", 5, "Options", 0, "Options", 0, 2, 1, true},
-        {"HELP_CONTENTS", 6, "Contents", 0, "Help Contents", 112, 0, NotSet, true},
-        {"HELP_SEARCH", -1, "Search", 0, "", 0, 2, NotSet, true},
-        {"HELP_ONLINE", -1, "Online Help ..", 0, "Online Help", 112, 2, NotSet, true},
-        {"HELP_SEP1", -1, "", 1, "", 0, 2, NotSet, true},
-        {"HELP_SUPPORT", -1, "Support and Questions", 0, "", 0, 2, NotSet, true},
-        {"HELP_FEEDBACK", -1, "Send Feedback ..", 0, "", 0, 2, NotSet, true},
-        {"HELP_SEP2", -1, "", 1, "", 0, 2, NotSet, true},
-        {"HELP_LICENSE", -1, "License Agreement", 0, "", 0, 2, NotSet, true},
-        {"HELP_REGISTER", -1, "Registration ..", 0, "", 0, 2, NotSet, true},
-        {"HELP_DONATE", -1, "Donate ..", 0, "", 0, 2, NotSet, true},
-        {"HELP_SEP3", -1, "", 1, "", 0, 2, NotSet, true},
-        {"HELP_CREDITS", -1, "Acknowladgements", 0, "", 0, 2, NotSet, true},
-        {"HELP_ABOUT", -1, "About " + title, 0, "", 0, 2, NotSet, true},
-        {"TB_SEP1", -1, "", 1, "", 0, 2, NotSet, true},
-        {"TB_SEP2", -1, "", 1, "", 0, 2, NotSet, true},
+    static const std::vector<Command> commands = {
+        {"FILE", NoPicture, " &File ", Button, "", NoKey, Ctrl, Toolbar::Caption, true, nullptr},
+        {"TOOLS", NoPicture, " &Tools ", Button, "", NoKey, Ctrl, Toolbar::Caption, true, nullptr},
+        {"HELP", NoPicture, " &Help ", Button, "", NoKey, Ctrl, Toolbar::Caption, true, nullptr},
+        {"FILE_OPEN", 0, "Open", Button, "Open", Letter('O'), Ctrl, Toolbar::Caption, true,
+         [](frmMain& form) { OpenFile(form, false); }},
+        {"FILE_OPENWIN", 1, "Open in New Window", Button, "Open in New Window", Letter('N'), Ctrl, Toolbar::NoCaption,
+         true, [](frmMain& form) { OpenFile(form, true); }},
+        {"FILE_CLOSE", NoPicture, "Close", Button, "Close", Letter('W'), Ctrl, Toolbar::Default, false,
+         [](frmMain& form) { form.CloseDocument(); }},
+        {"FILE_SAVEAS", 2, "Save As", Button, "Save As", Letter('S'), Ctrl, Toolbar::NoCaption, false,
+         [](frmMain& form) { mAppWriteMark::SaveResultAs(form); }},
+        {"FILE_EXPORT", 3, "Export", Button, "Export", Letter('X'), Ctrl, Toolbar::Caption, false,
+         [](frmMain& form) { mAppWriteMark::ExportResult(QString(), form); }},
+        {"FILE_PRINT", 4, "Print", Button, "Print", Letter('P'), Ctrl, Toolbar::Caption, false,
+         [](frmMain& form) { Printing::PrintResult(form); }},
+        {"FILE_EXIT", NoPicture, "Exit", Button, "Exit " + title, NoKey, Ctrl, Toolbar::Default, true,
+         [](frmMain& form) { form.close(); }},
+        {"FILE_SEP1", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
+        {"FILE_SEP2", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
+        {"FILE_SEP3", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
+        {"TOOLS_OPTIONS", 5, "Options", Button, "Options", NoKey, Ctrl, Toolbar::Caption, true, ShowOptions},
+        {"HELP_CONTENTS", 6, "Contents", Button, "Help Contents", F1, NoModifier, Toolbar::Default, true,
+         [](frmMain&) { mHTMLHelp::ShowHelpContents(); }},
+        {"HELP_SEARCH", NoPicture, "Search", Button, "", NoKey, Ctrl, Toolbar::Default, true,
+         [](frmMain&) { mHTMLHelp::ShowHelpSearch(); }},
+        {"HELP_ONLINE", NoPicture, "Online Help ..", Button, "Online Help", F1, Ctrl, Toolbar::Default, true,
+         [](frmMain&) {
+             mShellObj::ShellOpen(AppInfo::OnlineHelp(), QString(), QString(), mShellObj::SW_SHOWNORMAL);
+         }},
+        {"HELP_SEP1", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
+        {"HELP_SUPPORT", NoPicture, "Support and Questions", Button, "", NoKey, Ctrl, Toolbar::Default, true,
+         [](frmMain&) { ShowTopic("support_questions.htm"); }},
+        {"HELP_FEEDBACK", NoPicture, "Send Feedback ..", Button, "", NoKey, Ctrl, Toolbar::Default, true,
+         [](frmMain&) { mAppSupport::SendFeedbackMail(); }},
+        {"HELP_SEP2", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
+        {"HELP_LICENSE", NoPicture, "License Agreement", Button, "", NoKey, Ctrl, Toolbar::Default, true,
+         [](frmMain&) { ShowTopic("info_eula.htm"); }},
+        {"HELP_REGISTER", NoPicture, "Registration ..", Button, "", NoKey, Ctrl, Toolbar::Default, true,
+         [](frmMain&) { mAppSupport::ShowFreewareNotice(); }},
+        {"HELP_DONATE", NoPicture, "Donate ..", Button, "", NoKey, Ctrl, Toolbar::Default, true,
+         [](frmMain&) { mAppSupport::ShowDonatePage(); }},
+        {"HELP_SEP3", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
+        {"HELP_CREDITS", NoPicture, "Acknowladgements", Button, "", NoKey, Ctrl, Toolbar::Default, true,
+         [](frmMain&) { ShowTopic("intro_credits.htm"); }},
+        {"HELP_ABOUT", NoPicture, "About " + title, Button, "", NoKey, Ctrl, Toolbar::Default, true,
+         [](frmMain& form) { ShowAboutBox(&form); }},
+        {"TB_SEP1", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
+        {"TB_SEP2", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
     };
+    return commands;
+}
+
+const Command* Find(const QString& key) {
+    for (const Command& command : Commands())
+        if (key == QLatin1String(command.key)) return &command;
+    return nullptr;
+}
+
+// The keys of the menus and the toolbar; each must be a command of the table.
+struct Bar {
+    const char* key;
+    const char* title;
+    const char* opener;  // the button whose menu this is, or none
+    std::vector<const char*> keys;
+};
+
+const std::vector<Bar>& Bars() {
+    static const std::vector<Bar> bars = {
+        {"MENU", "Menu", nullptr, {"FILE", "TOOLS", "HELP"}},
+        {"FILEMENU", "", "FILE",
+         {"FILE_OPEN", "FILE_OPENWIN", "FILE_CLOSE", "FILE_SEP1", "FILE_SAVEAS", "FILE_EXPORT", "FILE_SEP2",
+          "FILE_PRINT", "FILE_SEP3", "FILE_EXIT"}},
+        {"TOOLSMENU", "", "TOOLS", {"TOOLS_OPTIONS"}},
+        {"HELPMENU", "", "HELP",
+         {"HELP_CONTENTS", "HELP_SEARCH", "HELP_ONLINE", "HELP_SEP1", "HELP_SUPPORT", "HELP_FEEDBACK", "HELP_SEP2",
+          "HELP_LICENSE", "HELP_REGISTER", "HELP_DONATE", "HELP_SEP3", "HELP_CREDITS", "HELP_ABOUT"}},
+        {"TOOLBAR", "", nullptr,
+         {"FILE_OPEN", "FILE_OPENWIN", "TB_SEP1", "FILE_EXPORT", "FILE_PRINT", "TB_SEP2", "TOOLS_OPTIONS",
+          "HELP_CONTENTS"}},
+    };
+    return bars;
 }
 
 }  // namespace
@@ -84,49 +169,50 @@ void CreateCommandButtons(frmMain& form) {
     }
     CommandBar* first = form.MainBar[0];
     cButtons buttons = first->Buttons();
-    for (const ButtonRow& row : Rows()) {
-        cButton button = buttons.Add(QString::fromLatin1(row.key), row.icon, row.caption, row.style, row.toolTip,
-                                     row.shortcut, row.modifier);
-        if (row.captionInToolbar != NotSet) button.setShowCaptionInToolbar(row.captionInToolbar == 1);
-        if (!row.enabled) button.setEnabled(false);
+    for (const Command& command : Commands()) {
+        cButton button = buttons.Add(QString::fromLatin1(command.key), command.picture, command.caption, command.style,
+                                     command.toolTip, command.shortcut, command.modifier);
+        if (command.toolbar != Toolbar::Default) button.setShowCaptionInToolbar(command.toolbar == Toolbar::Caption);
+        if (!command.enabled) button.setEnabled(false);
     }
 
     cCommandBars bars = first->CommandBars();
-    auto fill = [&](const char* key, const QString& title, std::initializer_list<const char*> keys) {
-        cCommandBar bar = bars.Add(QString::fromLatin1(key), title);
-        for (const char* k : keys) bar.Buttons().Add(buttons.Item(QString::fromLatin1(k)));
-        return bar;
-    };
-    fill("MENU", QStringLiteral("Menu"), {"FILE", "TOOLS", "HELP"});
-    buttons.Item(QStringLiteral("FILE")).setBar(fill("FILEMENU", QString(), {"FILE_OPEN", "FILE_OPENWIN", "FILE_CLOSE",
-                                                                            "FILE_SEP1", "FILE_SAVEAS", "FILE_EXPORT",
-                                                                            "FILE_SEP2", "FILE_PRINT", "FILE_SEP3",
-                                                                            "FILE_EXIT"}));
-    buttons.Item(QStringLiteral("TOOLS")).setBar(fill("TOOLSMENU", QString(), {"TOOLS_OPTIONS"}));
-    buttons.Item(QStringLiteral("HELP")).setBar(fill("HELPMENU", QString(), {"HELP_CONTENTS", "HELP_SEARCH",
-                                                                            "HELP_ONLINE", "HELP_SEP1", "HELP_SUPPORT",
-                                                                            "HELP_FEEDBACK", "HELP_SEP2", "HELP_LICENSE",
-                                                                            "HELP_REGISTER", "HELP_DONATE", "HELP_SEP3",
-                                                                            "HELP_CREDITS", "HELP_ABOUT"}));
-    fill("TOOLBAR", QString(), {"FILE_OPEN", "FILE_OPENWIN", "TB_SEP1", "FILE_EXPORT", "FILE_PRINT", "TB_SEP2",
-                                "TOOLS_OPTIONS", "HELP_CONTENTS"});
+    for (const Bar& bar : Bars()) {
+        cCommandBar made = bars.Add(QString::fromLatin1(bar.key), QString::fromLatin1(bar.title));
+        for (const char* key : bar.keys) made.Buttons().Add(buttons.Item(QString::fromLatin1(key)));
+        if (bar.opener) buttons.Item(QString::fromLatin1(bar.opener)).setBar(made);
+    }
     first->setMainMenu(true);
     first->setToolbar(bars.Item(QStringLiteral("MENU")));
     form.MainBar[1]->setToolbar(bars.Item(QStringLiteral("TOOLBAR")));
+}
+
+bool RunCommand(frmMain& form, const QString& key) {
+    const Command* command = Find(key);
+    if (!command || !command->run) return false;
+    command->run(form);
+    return true;
+}
+
+QStringList CommandKeys() {
+    QStringList keys;
+    for (const Command& command : Commands())
+        if (command.run) keys << QString::fromLatin1(command.key);
+    return keys;
 }
 
 void RemoveCommandButtons(frmMain& form) {
     CommandBar* first = form.MainBar.empty() ? nullptr : form.MainBar[0];
     if (!first) return;
     cCommandBars bars = first->CommandBars();
-    for (const char* key : {"MENU", "FILEMENU", "TOOLSMENU", "HELPMENU", "TOOLBAR"}) try {
-            bars.Remove(QString::fromLatin1(key));
+    for (const Bar& bar : Bars()) try {
+            bars.Remove(QString::fromLatin1(bar.key));
         } catch (const ControlError&) {
             // not made (the window went during its build)
         }
     cButtons buttons = first->Buttons();
-    for (const ButtonRow& row : Rows()) try {
-            buttons.Remove(QString::fromLatin1(row.key));
+    for (const Command& command : Commands()) try {
+            buttons.Remove(QString::fromLatin1(command.key));
         } catch (const ControlError&) {
             // not made (the window went during its build)
         }

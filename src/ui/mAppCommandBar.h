@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class frmMain;
 
 // The main window's menus and toolbar, built in code from command keys, and the state of the
@@ -9,6 +11,11 @@ namespace mAppCommandBar {
 void BuildCommandBars(frmMain& form);
 void CreateCommandImageList(frmMain& form);
 void CreateCommandButtons(frmMain& form);
+// Runs the command of a button key, as the menus, the toolbar and the shortcuts choose it; false
+// for a key that names no command (a menu or a separator).
+bool RunCommand(frmMain& form, const QString& key);
+// The keys of every command that does something.
+QStringList CommandKeys();
 // Enables or disables FILE_CLOSE, FILE_SAVEAS, FILE_EXPORT and FILE_PRINT, in the menu and on
 // the toolbar alike.
 void UpdateCommandState(frmMain& form, bool enabled);

@@ -24,9 +24,9 @@ class WatchedDocument final : public DocumentView {
 public:
     void setCaption(const QString& c) override { doc.setCaption(c); }
     void setSummaryText(SummaryLine l, const QString& t) override { doc.setSummaryText(l, t); }
-    int appendRow(const QString& t) override {
+    int appendRow(RowKind k, const QString& t) override {
         busyWhileWriting = busyWhileWriting && busy;
-        return doc.appendRow(t);
+        return doc.appendRow(k, t);
     }
     void setRowForeColor(int r, OleColor c) override { doc.setRowForeColor(r, c); }
     void setRowCell(int r, int c, const QString& t) override { doc.setRowCell(r, c, t); }
@@ -118,7 +118,7 @@ TEST(CloseResultFile, EmptiesTheView) {
     MemoryDocument view;
     view.setCaption("run1.3dr - Tallyview");
     view.setSummaryText(SummaryLine::OS, "os");
-    view.appendRow("row");
+    view.appendRow(RowKind::Result, "row");
     view.setStatusText("/results/run1.3dr");
     mAppCommon::CloseResultFile(view);
     EXPECT_EQ(view.caption(), "Tallyview");

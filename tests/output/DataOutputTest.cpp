@@ -44,16 +44,16 @@ MemoryDocument Sample() {
     doc.setSummaryText(SummaryLine::Model, "Contoso, Inc. \"Vantage\"");
     doc.setSummaryText(SummaryLine::App, "3DMark06 1.1.0");
     auto line = [&](const QString& name, const QString& shown, const QString& plain, const QString& unit) {
-        const int row = doc.appendRow("   " + name);
+        const int row = doc.appendRow(RowKind::Result, name);
         doc.setRowCell(row, 1, shown);
         doc.setRowCell(row, 2, unit);
         doc.setRowCell(row, 3, "OK");
         if (!plain.isNull()) doc.setRowValue(row, plain);
     };
     line("Before, any group", "1.0", "1", "u");
-    doc.setRowForeColor(doc.appendRow("Main Test Results"), OleColors::Blue);
+    doc.setRowForeColor(doc.appendRow(RowKind::Group, "Main Test Results"), OleColors::Blue);
     line("Score", "6,183.0", "6183", "3DMarks");
-    doc.setRowForeColor(doc.appendRow("Feature \"Tests\""), OleColors::Blue);
+    doc.setRowForeColor(doc.appendRow(RowKind::Group, "Feature \"Tests\""), OleColors::Blue);
     line("Two\nlines", "0.3", mNumberFormat::PlainNumber(1.0 / 3.0), "fps");
     line("Not a number", "P12,018", "P12018", "");
     return doc;
@@ -70,6 +70,19 @@ TEST(Csv, OneRowPerResultLineWithItsGroupAndSummary) {
     EXPECT_TRUE(csv.contains(",Main Test Results,Score,6183,3DMarks,OK\r\n"));
     EXPECT_TRUE(csv.contains(",\"Feature \"\"Tests\"\"\",\"Two\nlines\",0.3333333333333333,fps,OK\r\n"));
     EXPECT_TRUE(csv.contains(",Not a number,P12018,,OK\r\n"));
+}
+
+// What a row is travels with it: a heading whose name begins with a blank is still a heading.
+TEST(Csv, AGroupWhoseNameBeginsWithABlankStaysAGroup) {
+    MemoryDocument doc;
+    doc.appendRow(RowKind::Group, " Graphics");
+    doc.setRowCell(doc.appendRow(RowKind::Result, " Score"), 1, "1.0");
+    const QByteArray csv = mAppWriteData::CsvRows(doc, "a.3dr");
+    EXPECT_EQ(csv.count("\r\n"), 1);
+    EXPECT_TRUE(csv.endsWith(", Graphics, Score,1.0,,\r\n")) << csv.constData();
+    const QJsonArray groups = mAppWriteData::JsonObject(doc, "a.3dr")["groups"].toArray();
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0].toObject()["name"].toString(), " Graphics");
 }
 
 TEST(PlainNumbers, ReadBackAsTheSameDouble) {

@@ -32,8 +32,8 @@ MemoryDocument Sample() {
     doc.setSummaryText(SummaryLine::VRAM, "256 MB");
     doc.setSummaryText(SummaryLine::OS, "");
     doc.setSummaryText(SummaryLine::App, "3DMark06");
-    doc.setRowForeColor(doc.appendRow("Main Test Results"), OleColors::Blue);
-    const int row = doc.appendRow("   Score");
+    doc.setRowForeColor(doc.appendRow(RowKind::Group, "Main Test Results"), OleColors::Blue);
+    const int row = doc.appendRow(RowKind::Result, "Score");
     doc.setRowCell(row, 1, "1,234.5");
     doc.setRowCell(row, 2, "marks");
     doc.setRowCell(row, 3, "OK");
@@ -89,6 +89,7 @@ TEST(Report, DataRowsKeepTheirColumns) {
 
 struct RowCase {
     const char* name;
+    RowKind kind;
     QString text;
     QString value;
     QString unit;
@@ -99,7 +100,7 @@ class ReportRows : public testing::TestWithParam<RowCase> {};
 
 TEST_P(ReportRows, FollowTheColumnRule) {
     MemoryDocument doc;
-    const int row = doc.appendRow(GetParam().text);
+    const int row = doc.appendRow(GetParam().kind, GetParam().text);
     doc.setRowCell(row, 1, GetParam().value);
     doc.setRowCell(row, 2, GetParam().unit);
     const QStringList lines = Lines(BuildReport(doc, Moment, English));
@@ -113,24 +114,24 @@ const QString Blanks59(59, u' ');
 INSTANTIATE_TEST_SUITE_P(
     Table, ReportRows,
     testing::Values(
-        RowCase{"long_property_is_cut_to_35", "   " + QString(40, 'p'), "1.0", "u",
+        RowCase{"long_property_is_cut_to_35", RowKind::Result, QString(40, 'p'), "1.0", "u",
                 {" " + ("   " + QString(32, 'p')) + "   1.0" + QString(17, ' ') + "u"}},
-        RowCase{"empty_unit_keeps_blanks_to_59", "   x", "1.0", "",
+        RowCase{"empty_unit_keeps_blanks_to_59", RowKind::Result, "x", "1.0", "",
                 {" " + QString("   x").leftJustified(38) + "1.0" + QString(17, ' ')}},
-        RowCase{"value_of_20_keeps_the_unit_on_the_line", "   x", QString(20, '9'), "u",
+        RowCase{"value_of_20_keeps_the_unit_on_the_line", RowKind::Result, "x", QString(20, '9'), "u",
                 {" " + QString("   x").leftJustified(38) + QString(20, '9') + "u"}},
-        RowCase{"value_of_21_moves_the_unit_to_a_new_line", "   x", QString(21, '9'), "u",
+        RowCase{"value_of_21_moves_the_unit_to_a_new_line", RowKind::Result, "x", QString(21, '9'), "u",
                 {" " + QString("   x").leftJustified(38) + QString(21, '9'), Blanks59 + "u"}},
-        RowCase{"empty_text_is_a_heading", "", "", "", {"", "  <  >", ""}},
-        RowCase{"characters_count_not_bytes", QString::fromUtf8("   \xC3\xA9\xF0\x9F\x98\x80"), "1.0", "u",
+        RowCase{"empty_text_is_a_heading", RowKind::Group, "", "", "", {"", "  <  >", ""}},
+        RowCase{"characters_count_not_bytes", RowKind::Result, QString::fromUtf8("\xC3\xA9\xF0\x9F\x98\x80"), "1.0", "u",
                 {" " + QString::fromUtf8("   \xC3\xA9\xF0\x9F\x98\x80") + QString(33, ' ') + "1.0" +
                  QString(17, ' ') + "u"}}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST(Report, TwoHeadingsInARowHaveTwoEmptyLinesBetween) {
     MemoryDocument doc;
-    doc.appendRow("A");
-    doc.appendRow("B");
+    doc.appendRow(RowKind::Group, "A");
+    doc.appendRow(RowKind::Group, "B");
     EXPECT_EQ(Lines(BuildReport(doc, Moment, English)).mid(16, 6),
               (QStringList{"", "  < A >", "", "", "  < B >", ""}));
 }
@@ -217,7 +218,7 @@ TEST_F(Export, AWriteThatFailsHalfWayLeavesTheOldFileAndNoPartialFile) {
     const QString target = Path("report.txt");
     WriteFile(target, "earlier report");
     MemoryDocument doc = Sample();
-    for (int i = 0; i < 200; ++i) doc.setRowCell(doc.appendRow("   row"), 1, "1.0");
+    for (int i = 0; i < 200; ++i) doc.setRowCell(doc.appendRow(RowKind::Result, "row"), 1, "1.0");
     bool ok = true;
     {
         const FileSizeLimit limit(4096);

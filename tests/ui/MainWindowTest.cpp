@@ -328,6 +328,26 @@ TEST_F(MainWindow, ShortcutsArriveAsTheirCommands) {
     EXPECT_EQ(w.statusText(), w.Statusbar1->PanelText(1));
 }
 
+TEST_F(MainWindow, EveryButtonOnABarOpensAMenuOrRunsACommand) {
+    frmMain& w = Start();
+    const QStringList commands = mAppCommandBar::CommandKeys();
+    cCommandBars bars = w.MainBar[0]->CommandBars();
+    int shown = 0;
+    for (int b = 1; b <= bars.Count(); ++b) {
+        cCommandBarButtons buttons = bars.Item(b).Buttons();
+        for (int i = 1; i <= buttons.Count(); ++i) {
+            const cButton button = buttons.Item(i);
+            // The chevron's own entries belong to the command bar.
+            if (button.Style() == CommandBar::Separator || button.Bar() || button.Key().startsWith("CHEVRON:")) continue;
+            EXPECT_TRUE(commands.contains(button.Key())) << button.Key().toStdString() << " does nothing";
+            ++shown;
+        }
+    }
+    EXPECT_GT(shown, 20);
+    EXPECT_FALSE(mAppCommandBar::RunCommand(w, QStringLiteral("FILE_OPNE")));
+    EXPECT_FALSE(mAppCommandBar::RunCommand(w, QStringLiteral("FILE_SEP1")));
+}
+
 TEST_F(MainWindow, TheFileMenuOpensFromTheMenuBar) {
     frmMain& w = Start({Example3D});
     QTest::keyClick(w.ListView1->hWndListView(), Qt::Key_F, Qt::AltModifier);

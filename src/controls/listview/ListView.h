@@ -70,6 +70,8 @@ class ListView : public QWidget {
     Q_OBJECT
 
 public:
+    enum BorderStyles { BorderNone = 0, BorderSunken = 1, BorderThin = 2 };
+    enum ColumnAlignments { ColumnLeft = 0, ColumnCentre = 1, ColumnRight = 2 };
     enum ViewMode { ViewIcon = 0, ViewReport = 1, ViewSmallIcon = 2, ViewList = 3, ViewTile = 4 };
     enum ImageListKind { ImlLarge = 0, ImlSmall = 1, ImlState = 2, ImlColumnHeader = 0x8000,
                          ImlTile = 0x8001 };
