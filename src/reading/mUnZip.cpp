@@ -125,36 +125,25 @@ QString BareName(const QString& storedName) {
 
 QString CollectedMessages() { return g_messages; }
 
-int Unzip(const QString& archivePath, const QString& member, const QString& target,
-          const Options& options) {
-    g_messages.clear();
-    const ZipLibrary lib;
+namespace {
 
-    int openError = 0;
-    Archive archive{lib, lib.open(archivePath.toLocal8Bit().constData(), ZIP_RDONLY, &openError)};
-    if (!archive.handle) {
-        Collect(QStringLiteral("%1: %2").arg(archivePath, lib.OpenErrorText(openError)));
-        return PK_NOZIP;
-    }
-
+// Takes stock of the archive's entries before anything is written: which to write, under what
+// name, and whether the archive stays within the limits. Answers PK_OK or the code to stop with;
+// `warned` is set for entries passed over.
+int TakeStock(const ZipLibrary& lib, const Archive& archive, const QString& archivePath, const QString& member,
+              const Options& options, std::vector<Entry>& entries, bool& warned) {
     const zip_int64_t count = lib.get_num_entries(archive.handle, 0);
     if (count < 0) return PK_NOZIP;
     if (quint64(count) > options.maxEntries) {
-        Collect(QStringLiteral("%1: %2 entries, more than %3")
-                    .arg(archivePath).arg(count).arg(options.maxEntries));
+        Collect(QStringLiteral("%1: %2 entries, more than %3").arg(archivePath).arg(count).arg(options.maxEntries));
         return PK_BADERR;
     }
-
-    // Take stock first: names, sizes and the total, before anything is written.
-    std::vector<Entry> entries;
     quint64 total = 0;
-    bool warned = false;
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
         zip_stat_t st;
-        if (lib.stat_index(archive.handle, i, ZIP_FL_ENC_GUESS, &st) != 0 ||
-            !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
-            Collect(QStringLiteral("entry %1: %2")
-                        .arg(i).arg(QString::fromUtf8(lib.strerror(archive.handle))));
+        if (lib.stat_index(archive.handle, i, ZIP_FL_ENC_GUESS, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
+            !(st.valid & ZIP_STAT_SIZE)) {
+            Collect(QStringLiteral("entry %1: %2").arg(i).arg(QString::fromUtf8(lib.strerror(archive.handle))));
             return PK_ERR;
         }
         const QString stored = QString::fromUtf8(st.name);
@@ -176,8 +165,7 @@ int Unzip(const QString& archivePath, const QString& member, const QString& targ
         }
         total += st.size;
         if (total > options.maxTotalBytes) {
-            Collect(QStringLiteral("%1: unpacks to more than %2 bytes")
-                        .arg(archivePath).arg(options.maxTotalBytes));
+            Collect(QStringLiteral("%1: unpacks to more than %2 bytes").arg(archivePath).arg(options.maxTotalBytes));
             return PK_BADERR;
         }
         entries.push_back({i, stored, bare, st.size});
@@ -186,80 +174,102 @@ int Unzip(const QString& archivePath, const QString& member, const QString& targ
         Collect(QStringLiteral("%1: not found in %2").arg(member, archivePath));
         return PK_FIND;
     }
+    return PK_OK;
+}
 
-    const QByteArray targetNative = target.toLocal8Bit();
-    if (mkdir(targetNative.constData(), 0700) != 0 && errno != EEXIST) {
+// The target folder, made when missing, opened without following a link; -1 when it cannot be.
+int OpenTargetFolder(const QString& target) {
+    const QByteArray native = target.toLocal8Bit();
+    if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
         Collect(QStringLiteral("%1: cannot create the folder").arg(target));
+        return -1;
+    }
+    const int fd = open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) Collect(QStringLiteral("%1: not a folder that can be written").arg(target));
+    return fd;
+}
+
+// Inflates one entry into a partial file of the folder and renames it into place once whole and
+// checked. Answers PK_OK or the code to stop with.
+int WriteEntry(const ZipLibrary& lib, const Archive& archive, const Entry& entry, int folder, const QString& target,
+               char* buffer, zip_uint64_t bufferSize) {
+    zip_file_t* file = lib.fopen_index_encrypted(archive.handle, entry.index, 0, "");
+    if (!file) {
+        const int code = lib.error_code_zip(lib.get_error(archive.handle));
+        Collect(QStringLiteral("%1: %2").arg(entry.storedName, QString::fromUtf8(lib.strerror(archive.handle))));
+        return code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD ? IZ_BADPWD : PK_ERR;
+    }
+    const std::unique_ptr<zip_file_t, decltype(lib.fclose)> closer(file, lib.fclose);
+
+    PartialFile partial(folder);
+    if (!partial.IsOpen()) {
+        Collect(QStringLiteral("%1: cannot write in %2").arg(entry.bareName, target));
         return PK_DISK;
     }
-    const Folder folder(open(targetNative.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (folder.fd() < 0) {
-        Collect(QStringLiteral("%1: not a folder that can be written").arg(target));
+    const auto damaged = [&](zip_int64_t n, const char* why) {
+        Collect(QStringLiteral("%1: damaged (%2)")
+                    .arg(entry.storedName,
+                         n < 0 ? QString::fromUtf8(lib.file_strerror(file)) : QString::fromLatin1(why)));
+        return PK_ERR;
+    };
+    const auto unwritable = [&] {
+        Collect(QStringLiteral("%1: cannot be written (%2)")
+                    .arg(entry.bareName, QString::fromLocal8Bit(strerror(errno))));
         return PK_DISK;
+    };
+    // Never more than the declared size: the library would go on inflating past it.
+    zip_uint64_t remaining = entry.size;
+    int chunks = 0;
+    while (remaining > 0) {
+        const zip_int64_t n = lib.fread(file, buffer, qMin(remaining, bufferSize));
+        if (n <= 0) return damaged(n, "shorter than it declares");
+        if (!partial.Write(buffer, size_t(n))) return unwritable();
+        remaining -= zip_uint64_t(n);
+        if (++chunks % 16 == 0) ProcessPendingEvents();
+    }
+    // One more read reaches the end of the data, where the checksum is tested.
+    const zip_int64_t extra = lib.fread(file, buffer, 1);
+    if (extra != 0) return damaged(extra, "longer than it declares");
+    if (!partial.Commit(entry.bareName.toLocal8Bit().constData())) return unwritable();
+    return PK_OK;
+}
+
+}  // namespace
+
+int Unzip(const QString& archivePath, const QString& member, const QString& target, const Options& options) {
+    g_messages.clear();
+    const ZipLibrary lib;
+
+    int openError = 0;
+    Archive archive{lib, lib.open(archivePath.toLocal8Bit().constData(), ZIP_RDONLY, &openError)};
+    if (!archive.handle) {
+        Collect(QStringLiteral("%1: %2").arg(archivePath, lib.OpenErrorText(openError)));
+        return PK_NOZIP;
     }
 
-    std::unique_ptr<char[]> buffer(new char[64 * 1024]);
+    std::vector<Entry> entries;
+    bool warned = false;
+    if (const int code = TakeStock(lib, archive, archivePath, member, options, entries, warned); code != PK_OK)
+        return code;
+
+    const Folder folder(OpenTargetFolder(target));
+    if (folder.fd() < 0) return PK_DISK;
+
     constexpr zip_uint64_t BufferSize = 64 * 1024;
+    const std::unique_ptr<char[]> buffer(new char[BufferSize]);
     for (const Entry& entry : entries) {
         ProcessPendingEvents();
-        const QByteArray name = entry.bareName.toLocal8Bit();
         if (!options.overwrite) {
             struct stat existing {};
-            if (fstatat(folder.fd(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (fstatat(folder.fd(), entry.bareName.toLocal8Bit().constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
                 Collect(QStringLiteral("%1: exists, not replaced").arg(entry.bareName));
                 warned = true;
                 continue;
             }
         }
-
-        zip_file_t* file = lib.fopen_index_encrypted(archive.handle, entry.index, 0, "");
-        if (!file) {
-            const int code = lib.error_code_zip(lib.get_error(archive.handle));
-            Collect(QStringLiteral("%1: %2")
-                        .arg(entry.storedName, QString::fromUtf8(lib.strerror(archive.handle))));
-            return code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD ? IZ_BADPWD : PK_ERR;
-        }
-        const std::unique_ptr<zip_file_t, decltype(lib.fclose)> closer(file, lib.fclose);
-
-        PartialFile partial(folder.fd());
-        if (!partial.IsOpen()) {
-            Collect(QStringLiteral("%1: cannot write in %2").arg(entry.bareName, target));
-            return PK_DISK;
-        }
-        // Never more than the declared size: the library would go on inflating past it.
-        zip_uint64_t remaining = entry.size;
-        int chunks = 0;
-        while (remaining > 0) {
-            const zip_int64_t n = lib.fread(file, buffer.get(), qMin(remaining, BufferSize));
-            if (n <= 0) {
-                Collect(QStringLiteral("%1: damaged (%2)")
-                            .arg(entry.storedName,
-                                 n < 0 ? QString::fromUtf8(lib.file_strerror(file))
-                                       : QStringLiteral("shorter than it declares")));
-                return PK_ERR;
-            }
-            if (!partial.Write(buffer.get(), size_t(n))) {
-                Collect(QStringLiteral("%1: cannot be written (%2)")
-                            .arg(entry.bareName, QString::fromLocal8Bit(strerror(errno))));
-                return PK_DISK;
-            }
-            remaining -= zip_uint64_t(n);
-            if (++chunks % 16 == 0) ProcessPendingEvents();
-        }
-        // One more read reaches the end of the data, where the checksum is tested.
-        const zip_int64_t extra = lib.fread(file, buffer.get(), 1);
-        if (extra != 0) {
-            Collect(QStringLiteral("%1: damaged (%2)")
-                        .arg(entry.storedName,
-                             extra < 0 ? QString::fromUtf8(lib.file_strerror(file))
-                                       : QStringLiteral("longer than it declares")));
-            return PK_ERR;
-        }
-        if (!partial.Commit(name.constData())) {
-            Collect(QStringLiteral("%1: cannot be written (%2)")
-                        .arg(entry.bareName, QString::fromLocal8Bit(strerror(errno))));
-            return PK_DISK;
-        }
+        if (const int code = WriteEntry(lib, archive, entry, folder.fd(), target, buffer.get(), BufferSize);
+            code != PK_OK)
+            return code;
     }
     return warned ? PK_WARN : PK_OK;
 }

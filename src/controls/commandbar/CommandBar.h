@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QStyle>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -150,7 +151,13 @@ private:
     bool HasPicture(const CommandButtonRecord* button) const;
     QWidget* Form() const;
     void DockToParent();
+    struct ItemLook;
     void PaintItem(QPainter& painter, const Item& item, int index) const;
+    void PaintSeparator(QPainter& painter, const QRect& r) const;
+    void PaintHighlight(QPainter& painter, const QRect& r, const ItemLook& look) const;
+    void PaintArrow(QPainter& painter, QStyle::PrimitiveElement arrow, const QRect& where, const ItemLook& look) const;
+    void PaintPopupRow(QPainter& painter, const Item& item, const ItemLook& look) const;
+    void PaintBarButton(QPainter& painter, const Item& item, const ItemLook& look) const;
 
     // menus and choosing
     void Choose(int index);

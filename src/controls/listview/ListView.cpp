@@ -2,6 +2,7 @@
 
 #include "controls/listview/ListView.h"
 
+#include "controls/listview/ListDelegate.h"
 #include "controls/listview/ListModel.h"
 #include "controls/listview/ListViewViews.h"
 #include "controls/SystemColors.h"
