@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"no_extension", "run1", FullSystemInfo(), {"Unable to open run1"}},
         FailureCase{"reader_error_comes_first", "run1.3dr", SystemInfo("<x/>"),
                     {"The document has no element Motherboard_Info.", "Unable to open run1.3dr"}}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(LoadResultFile, AMissingFileOnlyWarnsWithTheSystemText) {
     RecordingPrompts prompts;

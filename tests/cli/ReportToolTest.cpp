@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"No such file or directory", "Unable to open run1.3dr"}},
         FailureCase{"not_an_archive", "run1.3dr", "plain text", {"Unable to open run1.3dr"}},
         FailureCase{"unknown_extension", "run1.zip", "plain text", {"Unable to open run1.zip"}}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(ReportTool, AReaderErrorComesBeforeUnableToOpen) {
     const ResultArchive archive("broken.pcr", SystemInfo("<nothing/>"), Results(""));

@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                       search.Caption();
                   },
                   0x800462AF}),
-    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(CommandBarTest, HandlesRaiseOwnerGoneOnceTheirInstanceIsGone) {
     HostForm& host = MainWindow();

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ViewCase{"small_icons", 2, false, QListView::IconMode, QListView::LeftToRight},
                     ViewCase{"list", 3, false, QListView::ListMode, QListView::TopToBottom},
                     ViewCase{"tile", 4, false, QListView::IconMode, QListView::LeftToRight}),
-    [](const testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(ListViewEvents, ClicksRaiseItemClickOrClickThenMouseUp) {
     auto list = ReportList();
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"tag", 8, 1, {"c", "a", "b"}, {"a", "b", "c"}},
         SortCase{"item_data", 9, 2, {"5", "50", "7"}, {"50", "7", "5"}},
         SortCase{"no_sort_column_changes_nothing", 0, 0, {"b", "a"}, {"b", "a"}}),
-    [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(ListSort, ReadsNumbersAndDatesWithoutAWidget) {
     const QLocale us(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);

@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                       column.Width();
                   },
                   91}),
-    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(ListViewHandles, RaiseObjectUnloadedOnceTheControlIsGone) {
     auto list = MainWindowList();
@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaleCase{"characters", 4, 12}, ScaleCase{"inches", 5, 1},
                     ScaleCase{"millimetres", 6, 25.4}, ScaleCase{"centimetres", 7, 2.54},
                     ScaleCase{"user_keeps_the_scale_before_it", 0, 1440}),
-    [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // The share of a cell's pixels in a colour close to `color`.
 int CountPixels(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& match) {

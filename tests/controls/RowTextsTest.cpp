@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](RowTexts& t) { t.assign(u"\U0001F600a", u"\u00e9", {u"", u"\u4e2d\u6587", u"z"}); },
                {QString::fromUtf8("\xF0\x9F\x98\x80" "a"), QString::fromUtf8("\xC3\xA9"), "",
                 QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87"), "z"}}),
-    [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(RowTexts, AnEmptyRowReadsEmptyAndCopiesAreIndependent) {
     RowTexts empty;

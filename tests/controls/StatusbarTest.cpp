@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"spring_spring_fixed", 301, false, {{10, 0, 1, ""}, {10, 0, 1, ""}, {50, 100, 0, ""}},
                    {100, 201, 301}},
         LayoutCase{"spring_then_fixed", 400, false, {{10, 0, 1, ""}, {50, 120, 0, ""}}, {280, 400}}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(StatusbarLayout, AContentsPanelFollowsItsText) {
     QWidget form;

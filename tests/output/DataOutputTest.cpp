@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -36,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CsvCase{"carriage_return", "a\rb", "\"a\rb\""},
                     CsvCase{"empty", "", ""},
                     CsvCase{"non_ascii", "Quasar\u2122 \u00B5s", "Quasar\u2122 \u00B5s"}),
-    [](const testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // A document as a reader leaves it: a line before any group, two groups, awkward names.
 MemoryDocument Sample() {

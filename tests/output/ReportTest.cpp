@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"characters_count_not_bytes", RowKind::Result, QString::fromUtf8("\xC3\xA9\xF0\x9F\x98\x80"), "1.0", "u",
                 {" " + QString::fromUtf8("   \xC3\xA9\xF0\x9F\x98\x80") + QString(33, ' ') + "1.0" +
                  QString(17, ' ') + "u"}}),
-    [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(Report, TwoHeadingsInARowHaveTwoEmptyLinesBetween) {
     MemoryDocument doc;
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateTimeCase{"one_second_after_midnight_has_a_time",
                      QDateTime(QDate(2026, 1, 2), QTime(0, 0, 1)), "de_DE.UTF-8",
                      "02.01.2026 00:00:01"}),
-    [](const testing::TestParamInfo<DateTimeCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 class Export : public testing::Test {
 protected:

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"a_broken_size_leaves_the_line_empty",
                     Si("<Memory_Info><Capacity><DoubleValue>1</DoubleValue></Capacity></Memory_Info>"),
                     SummaryLine::Memory, ""}),
-    [](const testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(ModernSummary, TheApplicationComesFromTheRunRecord) {
     XmlDocument record;
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Score|4,990||N/A", "Average frame rate|49.90|FPS|OK"}},
         RowsCase{"no_metrics_no_rows", ModernResultXml({}, {}), {}, {}},
         RowsCase{"not_well_formed_no_rows", "<benchmark><results>", {}, {}}),
-    [](const testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(ModernValues, HaveTheDecimalsOfTheirUnit) {
     using ModernResultRows::MetricValueText;

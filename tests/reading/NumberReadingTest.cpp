@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"trailing_text", "60 FPS", 60}, ReadCase{"hex", "&HFF", 255},
                     ReadCase{"hex_lower", "&h1a", 26}, ReadCase{"octal", "&O17", 15},
                     ReadCase{"underflow_is_zero", "1e-400", 0}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(LeadingNumber, TooLargeIsAnError) {
     EXPECT_THROW(ReadNumber(QStringLiteral("1e400")), ReadError);

@@ -134,9 +134,7 @@ TEST_P(BrokenResultDocuments, InTheSystemInformationKeepTheFileFromOpening) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenResultDocuments, testing::ValuesIn(BrokenDocuments),
-                         [](const testing::TestParamInfo<BrokenDocument>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing_support::CaseName());
 
 TEST_F(Readers, AnErrorInTheRowsKeepsEarlierRowsAndRemovesTheFolder) {
     const ResultArchive archive(

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Results(R("a 1", "-1", "0", "10,5") + R("a 2", "-1", "0", "123456")),
                  {"#Main Test Results", "   1|1.0|fps|OK", "   2|12,345.6|fps|OK"}},
         RowsCase{"no_results_no_rows", Benchmark::ThreeDMark, Results(""), {}}),
-    [](const testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // In PCMark documents only results directly under a PCMark element open groups.
 QString PC(const QString& body) { return Results("<PCMark05_Results>" + body + "</PCMark05_Results>", "Doc"); }
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"parent_name_match_is_case_sensitive", Benchmark::PCMark,
                  Results("<pcmark05>" + R("Suite S1", "1") + "</pcmark05>", "Doc"),
                  {"   S1" + Line}}),
-    [](const testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(ResultRows, AnErrorInARowKeepsWhatWasWrittenOfIt) {
     XmlDocument document;

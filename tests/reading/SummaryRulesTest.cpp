@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"application_of_the_other_benchmark_is_ignored",
                     Board + Os + "<Application><Name>3DMark06</Name></Application>", SummaryLine::App,
                     "", "PCMark"}),
-    [](const testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 struct FailureCase {
     const char* name;
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "</Total_Physical_Memory>" + Os, "Y Z"},
         FailureCase{"memory_too_large",
                     Board + Memory("Total_Physical_Memory", "1", "10", "15") + Os, "Y Z"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(Summary, AnEmptyDocumentFailsAtTheModel) {
     XmlDocument document;

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                "<Family>Caf\xE9 \x80</Family>")},
         EncodingCase{"cp1252_in_capitals", QByteArray("<?xml version='1.0' encoding='CP1252'?>"
                                                       "<Family>Caf\xE9 \x80</Family>")}),
-    [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // Files are read a slice at a time: characters that straddle two slices come out whole.
 TEST(XmlDocument, ReadsLargeFilesInAnyEncodingASliceAtATime) {
@@ -252,9 +252,7 @@ TEST_P(EntityAmplification, GivesAnEmptyDocumentWithoutGrowingMemory) {
 INSTANTIATE_TEST_SUITE_P(Cases, EntityAmplification,
                          testing::Values(AmplificationCase{"billion_laughs", BillionLaughs()},
                                          AmplificationCase{"quadratic", QuadraticBlowUp()}),
-                         [](const testing::TestParamInfo<AmplificationCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing_support::CaseName());
 
 TEST(XmlDocument, AByteOrderMarkThatContradictsTheDeclarationGivesAnEmptyDocument) {
     const QByteArray cases[] = {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <vector>
 
@@ -19,6 +21,14 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << '"' << b
 QT_END_NAMESPACE
 
 namespace testing_support {
+
+// Names each case of a table test after its `name` field, for INSTANTIATE_TEST_SUITE_P.
+struct CaseName {
+    template <class Case>
+    std::string operator()(const testing::TestParamInfo<Case>& info) const {
+        return std::string(info.param.name);
+    }
+};
 
 // Records every message box and answers file dialogs from a queue (empty: cancelled).
 class RecordingPrompts final : public Prompts::Service {

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExecCase{"backslash", "/tmp/a\\b/tv", "\"/tmp/a\\\\\\\\b/tv\""},
                     ExecCase{"percent", "/tmp/100%/tv", "/tmp/100%%/tv"},
                     ExecCase{"non_ascii", QString::fromUtf8("/home/j\xC3\xBCrgen/tv"), QString::fromUtf8("/home/j\xC3\xBCrgen/tv")}),
-    [](const testing::TestParamInfo<ExecCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(Associations, AProgramPathWithBlanksStillWorksWithXdgMime) {
     XdgSandbox sandbox;

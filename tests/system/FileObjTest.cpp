@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"GetFileExtension_dot_last", GetFileExtension, "/results/run1.", ""},
         PathCase{"GetFileExtension_dot_in_folder", GetFileExtension, "/results.old/run1", ""},
         PathCase{"GetFileExtension_dot_first", GetFileExtension, ".pcr", "pcr"}),
-    [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(FileExists, AnswersForFilesAndFoldersAndWarnsOnlyWhenAsked) {
     RecordingPrompts prompts;
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"two_GiB", 2147483648LL * B, "2 GB"},
                     SizeCase{"TiB", 1099511627776LL * B, "1 TB"},
                     SizeCase{"negative_counts_as_bytes", -5 * B, "-5 bytes"}),
-    [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(FormatByteSize, UsesTheLocalesGroupSeparator) {
     EXPECT_EQ(FormatByteSize(ByteCount{1023 * B}),

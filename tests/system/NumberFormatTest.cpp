@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"beyond_fifteen_digits", 123456789012345678.0, 1,
                                "123,456,789,012,346,000.0"},
                     FormatCase{"huge", 1e20, 0, "100,000,000,000,000,000,000"}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(NumberFormatting, FollowsOtherLocales) {
     EXPECT_EQ(FormatNumber(12345, 1, QLocale(QLocale::German, QLocale::Germany)), "12.345,0");

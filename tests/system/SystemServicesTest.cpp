@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                              QFile::link(elsewhere, f);
                          }},
         UnsafeFolderCase{"a_file", [](const QString& f, const QString&) { WriteFile(f, "x"); }}),
-    [](const testing::TestParamInfo<UnsafeFolderCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(MakeTempFileName, FormsTheSameNameWithoutCreatingAFile) {
     const QString first = mSystemFolder::MakeTempFileName("");

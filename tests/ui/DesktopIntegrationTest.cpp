@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         ElevationCase{"pkexec_missing", true, ENOENT, 0, {},
                       {"This needs administrator rights, and pkexec, the program that asks for them, "
                        "is not installed."}}),
-    [](const testing::TestParamInfo<ElevationCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // The first-run state: nothing associated, box unchecked, OK: nothing to remove, nothing said.
 TEST(OptionsDialog, OkUncheckedWithNothingAssociatedDoesNothing) {

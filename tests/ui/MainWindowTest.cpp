@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SwitchCase{"Reg_with_blanks", {"  /Reg  "}, 1, 0},
                     SwitchCase{"unreg_with_nothing_to_remove", {"/unreg"}, 0, 0},
                     SwitchCase{"register", {"/register"}, 0, 2}, SwitchCase{"other", {"/x"}, 0, 2}),
-    [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(StartUpUnreg, RemovesWhatRegAdded) {
     XdgSandbox sandbox;
