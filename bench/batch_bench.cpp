@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads 1,000 generated result files (each the size of the bundled examples) with
 // tallyview-report: once as 1,000 single calls, once in one --format=csv call on all cores, and
 // once in one call with --jobs=1; prints the times and their ratios, all measured in one run.

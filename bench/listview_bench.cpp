@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adds, fills and reads back rows of a four-column report list, as the readers and the text
 // report do, and prints the time per row at 1,000, 10,000 and 100,000 rows. The cost per row
 // must not grow with the number of rows.

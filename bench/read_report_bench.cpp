@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads and reports generated result files of 1,000, 10,000 and 100,000 Result elements and
 // prints, for each size, the time and peak memory of the whole read-and-report, and the ratio
 // of that time to the time of merely inflating the archive's members into memory, measured in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer on a big document, on Qt's offscreen platform: the time from Open until the window
 // shows the list of a generated file of 100,000 results, against the headless read-and-report
 // of the same file in the same run; the memory of the process before, with the document shown,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures, so that no binary asset is kept in the repository:
 //   tallyview-make-assets OUTPUT_FOLDER
 // program.ico  the program icon, 16, 24, 32 and 48 pixels with alpha: a blue square, white arrow

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what the desktop needs to know of the installed program, from the program's own tables:
 //   tallyview-make-desktop-files OUTPUT_FOLDER
 // <id>.desktop        the desktop entry (menu item, icon, the file types it opens)
@@ -49,7 +50,7 @@ QString Metainfo() {
                "<component type=\"desktop-application\">\n"
                "  <id>%1</id>\n"
                "  <metadata_license>CC0-1.0</metadata_license>\n"
-               "  <project_license>MIT</project_license>\n"
+               "  <project_license>GPL-3.0-or-later</project_license>\n"
                "  <name>%2</name>\n"
                "  <summary>View 3DMark and PCMark result files</summary>\n"
                "  <description>\n"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the bundled example result files:
 //   tallyview-make-examples OUTPUT_FOLDER
 // examples/contoso-vantage.3dr: SI.xml in UTF-16 with CDATA sections, a 3DMark result set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a generated result file with many results, for profiling and for trying the viewer on a
 // big document:   tallyview-make-large COUNT OUTPUT.3dr
 #include "ResultDocuments.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/SystemColors.h"
 
 QColor TranslateColor(OleColor color, const QPalette& palette) {

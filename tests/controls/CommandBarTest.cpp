@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command bar in a small host form that plays the main window's part: MainBar(0) as the
 // menu bar, MainBar(1) as the toolbar, and further MainBar elements made on RequestNewInstance.
 #include "controls/commandbar/CommandBar.h"

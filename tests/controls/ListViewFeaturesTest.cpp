@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list view's properties, events, views and further features: sorting, groups, work
 // areas, tiles, label editing, drag and drop.
 #include "controls/ControlError.h"

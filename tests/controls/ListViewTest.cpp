@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list view's object model: columns, rows, cells, keys, handles, errors and drawing.
 #include "controls/ControlError.h"
 #include "ControlErrors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A row's texts in one block: every change keeps the other texts as they were.
 #include "controls/listview/RowArena.h"
 #include "controls/listview/RowTexts.h"

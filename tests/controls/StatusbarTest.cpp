@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Screenshot.h"
 #include "controls/Statusbar.h"
 #include "TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV and JSON of what the window shows.
 #include "app/MemoryDocument.h"
 #include "output/mAppWriteData.h"

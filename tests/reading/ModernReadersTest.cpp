@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The newer result files: summary rules and their fallbacks, the row rules of current 3DMark
 // and of 3DMark 11, and whole archives generated in code.
 #include "app/MemoryDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MemoryDocument.h"
 #include "reading/ResultReaders.h"
 #include "TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MemoryDocument.h"
 #include "reading/ReadError.h"
 #include "reading/ResultRows.h"

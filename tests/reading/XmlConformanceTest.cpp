@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every case of the W3C XML conformance suite's selection goes through the XML layer: a
 // document that is not well-formed must load as an empty document, a well-formed one with its
 // root element. The suite is not part of the repository; the test is skipped without it.

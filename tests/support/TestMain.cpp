@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test executable runs with English (United States) number and date formats and with a
 // temporary folder of its own, so that tests never meet each other's files or the user's.
 // Widget tests (TALLYVIEW_WIDGET_TESTS) get a QApplication, on the offscreen platform unless

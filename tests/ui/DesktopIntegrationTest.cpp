@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options dialog, the help and its viewer, the feedback actions and the About box.
 #include "system/AppInfo.h"
 #include "system/ChmFile.h"

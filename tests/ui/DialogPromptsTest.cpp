@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prompt service of the window program: real message boxes and file dialogs, answered from
 // a timer as a user would.
 #include "ui/DialogPrompts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window and its flows: start-up, open, close, the commands, Save As and Print.
 #include "controls/commandbar/CommandBar.h"
 #include "controls/listview/ListView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command bar widget: its properties, the bar it shows, its place on the form, and the mouse.
 
 #include "controls/commandbar/CommandBar.h"

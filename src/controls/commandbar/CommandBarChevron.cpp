@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chevron: its built-in menu entries, and the menu that shows or hides a toolbar's buttons.
 
 #include "controls/commandbar/CommandBar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handles of buttons and bars, and the program-wide Buttons and CommandBars collections.
 
 #include "controls/commandbar/CommandBar.h"

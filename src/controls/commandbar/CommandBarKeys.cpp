@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every keyboard rule of the command bars: access keys, Alt alone, the arrows in menu mode, and
 // shortcuts.
 

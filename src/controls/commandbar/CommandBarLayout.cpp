@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the buttons of a bar or the rows of a drop-down menu stand, and how large they are.
 
 #include "controls/commandbar/CommandBar.h"

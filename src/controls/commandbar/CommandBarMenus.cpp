@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a button, and opening drop-down menus where they fit on the screen.
 
 #include "controls/commandbar/CommandBar.h"

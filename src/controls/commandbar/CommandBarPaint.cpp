@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a bar and the rows of a drop-down menu.
 
 #include "controls/commandbar/CommandBar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Columns: the Columns collection and cColumn.
 
 #include "controls/listview/ListLookup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Groups of rows: the ItemGroups collection, cItemGroup and the header rows in the views.
 
 #include "controls/listview/ListLookup.h"

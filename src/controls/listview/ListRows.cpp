@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows and their cells: the ListItems collection, cListItem and the sub-items.
 
 #include "controls/listview/ListLookup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list view widget: its two Qt views, its settings and properties, and its image lists.
 
 #include "controls/listview/ListView.h"

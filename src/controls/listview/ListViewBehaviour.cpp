@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the views do for the control: label edits, tips, the background picture, and the
 // read-only properties and methods that ask the view in use.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard, mouse, drags and drops of the list view, passed on as its events.
 
 #include "controls/listview/ListModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work areas: the WorkAreas collection, cWorkArea and the placing of icons inside them.
 
 #include "controls/listview/ListLookup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/listview/RowArena.h"
 
 void* RowArena::Allocate(std::size_t bytes) {
