@@ -22,8 +22,7 @@ bool Run(const QStringList& arguments) {
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(QStringLiteral(REPORT_TOOL), arguments);
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 }  // namespace
@@ -38,8 +37,8 @@ int main(int argc, char* argv[]) {
     QStringList files;
     for (int i = 0; i < count; ++i) {
         files << dir.filePath(QStringLiteral("run%1.3dr").arg(i));
-        const QString error =
-            resultgen::WriteZip(files.last(), {{QStringLiteral("SI.xml"), systemInfo}, {QStringLiteral("Result.xml"), results}});
+        const QString error = resultgen::WriteZip(
+            files.last(), {{QStringLiteral("SI.xml"), systemInfo}, {QStringLiteral("Result.xml"), results}});
         if (!error.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;

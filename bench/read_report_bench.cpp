@@ -10,13 +10,13 @@
 // Each size is timed over repeats that together handle about SCALE x 1,000,000 results
 // (default 1, at least 5 repeats); the two measurements alternate, and the best time of each
 // is taken, so that a busy machine slows both alike.
-#include "app/MemoryDocument.h"
 #include "ModernDocuments.h"
 #include "ResultDocuments.h"
-#include "reading/ZipLibrary.h"
 #include "ZipWriter.h"
+#include "app/MemoryDocument.h"
 #include "app/mAppReadMark.h"
 #include "output/mAppWriteMark.h"
+#include "reading/ZipLibrary.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -139,8 +139,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const double scale = argc > 1 ? std::max(0.01, std::atof(argv[1])) : 1.0;
     QTemporaryDir dir;
-    const QByteArray systemInfo = ("<?xml version=\"1.0\"?>\n" +
-                                   resultgen::SystemInfoXml("3DMark06 1.1.0")).toUtf8();
+    const QByteArray systemInfo = ("<?xml version=\"1.0\"?>\n" + resultgen::SystemInfoXml("3DMark06 1.1.0")).toUtf8();
 
     ChildResult none{};
     long baselineKiB = 0;
@@ -148,8 +147,8 @@ int main(int argc, char* argv[]) {
 
     std::printf("Read-and-report of generated result files (best of the repeats)\n");
     std::printf("process baseline peak memory: %ld KiB\n\n", baselineKiB);
-    std::printf("%9s %8s %12s %12s %15s %14s %15s %7s\n", "results", "repeats", "XML bytes",
-                "inflate ms", "read+report ms", "per result us", "peak extra KiB", "ratio");
+    std::printf("%9s %8s %12s %12s %15s %14s %15s %7s\n", "results", "repeats", "XML bytes", "inflate ms",
+                "read+report ms", "per result us", "peak extra KiB", "ratio");
     for (const int count : {1000, 10000, 100000}) {
         const int repeats = std::max(5, int(scale * 1000000 / count));
         const QString path = dir.filePath(QStringLiteral("bench%1.3dr").arg(count));
@@ -188,19 +187,19 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         std::printf("%9d %8d %12lld %12.2f %15.2f %14.2f %15ld %7.2f\n", count, repeats,
-                    static_cast<long long>(results.size()), timing.inflateSeconds * 1e3,
-                    timing.readSeconds * 1e3, timing.readSeconds * 1e6 / count,
-                    peakKiB - baselineKiB, timing.readSeconds / timing.inflateSeconds);
+                    static_cast<long long>(results.size()), timing.inflateSeconds * 1e3, timing.readSeconds * 1e3,
+                    timing.readSeconds * 1e6 / count, peakKiB - baselineKiB,
+                    timing.readSeconds / timing.inflateSeconds);
     }
 
     // A current-format file with a system-information document of real size, against the
     // bundled example.
     const QString modern = dir.filePath(QStringLiteral("big-si.3dmark-result"));
     const QByteArray bigSystemInfo = resultgen::ModernSystemInfoXml({}, 4 * 1024 * 1024).toUtf8();
-    const QString written = resultgen::WriteZip(
-        modern, {{QStringLiteral("Arielle.xml"), resultgen::TimeSpyArielleXml().toUtf8()},
-                 {QStringLiteral("Result.xml"), resultgen::TimeSpyResultXml().toUtf8()},
-                 {QStringLiteral("SI.xml"), bigSystemInfo}});
+    const QString written =
+        resultgen::WriteZip(modern, {{QStringLiteral("Arielle.xml"), resultgen::TimeSpyArielleXml().toUtf8()},
+                                     {QStringLiteral("Result.xml"), resultgen::TimeSpyResultXml().toUtf8()},
+                                     {QStringLiteral("SI.xml"), bigSystemInfo}});
     if (!written.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(written));
         return 1;

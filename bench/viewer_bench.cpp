@@ -5,15 +5,15 @@
 // and after Close.
 //
 //   viewer_bench [RESULTS]      (default 100000)
-#include "ui/DialogPrompts.h"
-#include "app/MemoryDocument.h"
 #include "ResultDocuments.h"
 #include "ZipWriter.h"
-#include "ui/frmMain.h"
-#include "ui/mAppCommandBar.h"
+#include "app/MemoryDocument.h"
 #include "app/mAppCommon.h"
 #include "app/mAppReadMark.h"
 #include "output/mAppWriteMark.h"
+#include "ui/DialogPrompts.h"
+#include "ui/frmMain.h"
+#include "ui/mAppCommandBar.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -46,8 +46,7 @@ double ReadAndReport(const QString& path) {
     const auto start = Clock::now();
     MemoryDocument document;
     if (!mAppReadMark::LoadResultFile(path, document)) std::abort();
-    mAppWriteMark::WriteEncodedReport(document, QDateTime::currentDateTime(),
-                                      [](const QByteArray&) { return true; });
+    mAppWriteMark::WriteEncodedReport(document, QDateTime::currentDateTime(), [](const QByteArray&) { return true; });
     return Since(start);
 }
 
@@ -65,7 +64,9 @@ int main(int argc, char* argv[]) {
         xmlMB = results.size() / 1048576.0;
         const QByteArray systemInfo =
             ("<?xml version=\"1.0\"?>\n" + resultgen::SystemInfoXml(QStringLiteral("3DMark06 1.1.0"))).toUtf8();
-        if (!resultgen::WriteZip(path, {{QStringLiteral("SI.xml"), systemInfo}, {QStringLiteral("Result.xml"), results}}).isEmpty())
+        if (!resultgen::WriteZip(path,
+                                 {{QStringLiteral("SI.xml"), systemInfo}, {QStringLiteral("Result.xml"), results}})
+                 .isEmpty())
             return 1;
     }
     DialogPrompts prompts;
@@ -83,7 +84,8 @@ int main(int argc, char* argv[]) {
     double shown = 1e300, peak = 0, ownPeak = 0, closed = 0;
     for (int i = 0; i < 3; ++i) {
         const auto start = Clock::now();
-        if (!mAppCommon::OpenResultFile(path, false, window, [&](bool on) { mAppCommandBar::UpdateCommandState(window, on); }))
+        if (!mAppCommon::OpenResultFile(path, false, window,
+                                        [&](bool on) { mAppCommandBar::UpdateCommandState(window, on); }))
             return 1;
         QApplication::processEvents();  // laid out and painted
         window.grab();
@@ -97,14 +99,15 @@ int main(int argc, char* argv[]) {
 
     std::printf("Viewer, %d results (%.1f MB Result.xml), offscreen, best of 3\n", count, xmlMB);
     std::printf("  headless read and report:      %8.1f ms\n", headless * 1e3);
-    std::printf("  window shows the list:         %8.1f ms   (%.2fx the headless time; goal: at most 2)\n",
-                shown * 1e3, shown / headless);
+    std::printf("  window shows the list:         %8.1f ms   (%.2fx the headless time; goal: at most 2)\n", shown * 1e3,
+                shown / headless);
     std::printf("  RSS before opening:            %8.1f MB\n", before);
-    std::printf("  RSS with the document shown:   %8.1f MB   (%.2fx the XML; %.2fx counting only what it adds)\n",
-                peak, peak / xmlMB, (peak - before) / xmlMB);
-    std::printf("  of it the process's own:       %8.1f MB   (%.2fx the XML; %.2fx counting only what it adds;\n"
-                "                                              the rest are pages of the libraries and fonts)\n",
-                ownPeak, ownPeak / xmlMB, (ownPeak - ownBefore) / xmlMB);
+    std::printf("  RSS with the document shown:   %8.1f MB   (%.2fx the XML; %.2fx counting only what it adds)\n", peak,
+                peak / xmlMB, (peak - before) / xmlMB);
+    std::printf(
+        "  of it the process's own:       %8.1f MB   (%.2fx the XML; %.2fx counting only what it adds;\n"
+        "                                              the rest are pages of the libraries and fonts)\n",
+        ownPeak, ownPeak / xmlMB, (ownPeak - ownBefore) / xmlMB);
     std::printf("  RSS after Close:               %8.1f MB   (%+.1f MB from before; goal: within 20)\n", closed,
                 closed - before);
     return 0;

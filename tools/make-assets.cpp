@@ -118,7 +118,8 @@ void Diskette(QPainter& p) {
 void Arrow(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 160, 60));
-    p.drawPolygon(QPolygon({QPoint(8, 9), QPoint(12, 9), QPoint(12, 7), QPoint(15, 11), QPoint(12, 15), QPoint(12, 13), QPoint(8, 13)}));
+    p.drawPolygon(QPolygon(
+        {QPoint(8, 9), QPoint(12, 9), QPoint(12, 7), QPoint(15, 11), QPoint(12, 15), QPoint(12, 13), QPoint(8, 13)}));
 }
 
 void Printer(QPainter& p) {
@@ -184,9 +185,9 @@ int main(int argc, char* argv[]) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.mkpath(QStringLiteral("."))) return 1;
     QFile ico(out.filePath(QStringLiteral("program.ico")));
-    const bool written = ico.open(QIODevice::WriteOnly) &&
-                         ico.write(IconFile({ProgramIcon(48), ProgramIcon(32), ProgramIcon(24), ProgramIcon(16)})) > 0 &&
-                         ico.flush();
+    const bool written =
+        ico.open(QIODevice::WriteOnly) &&
+        ico.write(IconFile({ProgramIcon(48), ProgramIcon(32), ProgramIcon(24), ProgramIcon(16)})) > 0 && ico.flush();
     ico.close();
     bool icons = true;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})

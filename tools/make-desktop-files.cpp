@@ -86,8 +86,8 @@ QString Metainfo() {
                "    <release version=\"%7\" date=\"2026-12-13\"/>\n"
                "  </releases>\n"
                "</component>\n")
-        .arg(AppInfo::ApplicationId(), AppInfo::Title(), AppInfo::MakerWebSite(), AppInfo::MakerName(), shots,
-             types, AppInfo::VersionText());
+        .arg(AppInfo::ApplicationId(), AppInfo::Title(), AppInfo::MakerWebSite(), AppInfo::MakerName(), shots, types,
+             AppInfo::VersionText());
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ int main(int argc, char* argv[]) {
 
     const QString si3d = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n") +
                          SystemInfoXml(QStringLiteral("3DMark06 1.1.0"));
-    const QString siPc = QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n") +
-                         SystemInfoXml(QStringLiteral("PCMark05 1.2.0"))
-                             .replace(QStringLiteral("Northwind Quasar"),
-                                      QStringLiteral("Northwind\u00AE Quasar\u2122"));
+    const QString siPc =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n") +
+        SystemInfoXml(QStringLiteral("PCMark05 1.2.0"))
+            .replace(QStringLiteral("Northwind Quasar"), QStringLiteral("Northwind\u00AE Quasar\u2122"));
     QByteArray siPcBytes;
     {
         // windows-1252 writes \u2122 as 0x99 and \u00AE as 0xAE; the rest is ASCII.
@@ -54,8 +54,7 @@ int main(int argc, char* argv[]) {
            QByteArray("<?xml version=\"1.0\"?>\n<Options><Resolution>1280x1024</Resolution>"
                       "<AntiAliasing>None</AntiAliasing></Options>\n")}}},
         {"contoso-vantage.pcr",
-         {{QStringLiteral("SI.xml"), siPcBytes},
-          {QStringLiteral("Result.xml"), PCMarkResultXml().toUtf8()}}},
+         {{QStringLiteral("SI.xml"), siPcBytes}, {QStringLiteral("Result.xml"), PCMarkResultXml().toUtf8()}}},
         {"contoso-timespy.3dmark-result",
          {{QStringLiteral("Arielle.xml"), TimeSpyArielleXml().toUtf8()},
           {QStringLiteral("Result.xml"), TimeSpyResultXml().toUtf8()},

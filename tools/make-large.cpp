@@ -17,11 +17,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: tallyview-make-large COUNT OUTPUT.3dr\n");
         return 2;
     }
-    const QByteArray systemInfo =
-        ("<?xml version=\"1.0\"?>\n" + resultgen::SystemInfoXml("3DMark06 1.1.0")).toUtf8();
-    const QString error =
-        resultgen::WriteZip(args[2], {{QStringLiteral("SI.xml"), systemInfo},
-                                      {QStringLiteral("Result.xml"), resultgen::GeneratedResultXml(count)}});
+    const QByteArray systemInfo = ("<?xml version=\"1.0\"?>\n" + resultgen::SystemInfoXml("3DMark06 1.1.0")).toUtf8();
+    const QString error = resultgen::WriteZip(
+        args[2],
+        {{QStringLiteral("SI.xml"), systemInfo}, {QStringLiteral("Result.xml"), resultgen::GeneratedResultXml(count)}});
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

@@ -12,6 +12,4 @@ void MemoryDocument::appendRows(RowTable&& rows) {
         RowWriter::appendRows(std::move(rows));
 }
 
-QString MemoryDocument::summaryText(SummaryLine line) const {
-    return m_summary.at(static_cast<size_t>(line));
-}
+QString MemoryDocument::summaryText(SummaryLine line) const { return m_summary.at(static_cast<size_t>(line)); }

@@ -17,9 +17,7 @@ public:
     void setSummaryText(SummaryLine line, const QString& text) override;
     int appendRow(RowKind kind, const QString& name) override { return m_rows.appendRow(kind, name); }
     void setRowForeColor(int row, OleColor color) override { m_rows.setRowForeColor(row, color); }
-    void setRowCell(int row, int cell, const QString& text) override {
-        m_rows.setRowCell(row, cell, text);
-    }
+    void setRowCell(int row, int cell, const QString& text) override { m_rows.setRowCell(row, cell, text); }
     void setRowValue(int row, const QString& plain) override { m_rows.setRowValue(row, plain); }
     void appendRows(RowTable&& rows) override;
     void clearRows() override { m_rows.clear(); }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartUpChecks.h"
 
-#include "system/Prompts.h"
 #include "reading/ZipLibrary.h"
+#include "system/Prompts.h"
 
 #include <dlfcn.h>
 

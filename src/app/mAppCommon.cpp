@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mAppCommon.h"
 
-#include "system/AppInfo.h"
 #include "app/mAppReadMark.h"
+#include "system/AppInfo.h"
 #include "system/mFileDialog.h"
 #include "system/mFileObj.h"
 #include "system/mShellObj.h"
@@ -13,8 +13,7 @@ namespace mAppCommon {
 
 void CloseResultFile(DocumentView& view) {
     view.setCaption(AppInfo::Title());
-    for (int line = 0; line < SummaryLineCount; ++line)
-        view.setSummaryText(static_cast<SummaryLine>(line), QString());
+    for (int line = 0; line < SummaryLineCount; ++line) view.setSummaryText(static_cast<SummaryLine>(line), QString());
     view.clearRows();
     view.setStatusText(QStringLiteral("Ready"));
 }
@@ -30,7 +29,7 @@ bool OpenResultFile(const QString& path, bool newWindow, DocumentView& view,
                            "PCMark Result Files (*.pcr)|*.pcr|"
                            "3DMark Result Files (*.3dmark-result;*.3dmark-11-result)|"
                            "*.3dmark-result;*.3dmark-11-result"),
-                                           QStringLiteral("Open"));
+            QStringLiteral("Open"));
     if (file.isEmpty()) return false;
     if (!mFileObj::FileExists(file, true)) return false;
     if (newWindow) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mAppReadMark.h"
 
+#include "reading/ResultReaders.h"
 #include "system/AppInfo.h"
 #include "system/Prompts.h"
-#include "reading/ResultReaders.h"
 #include "system/mFileObj.h"
 
 namespace mAppReadMark {
@@ -41,9 +41,7 @@ DocumentState& Document() {
     return state;
 }
 
-bool LoadResultFile(const QString& path, DocumentView& view) {
-    return ReadResultFile(path, view, Document());
-}
+bool LoadResultFile(const QString& path, DocumentView& view) { return ReadResultFile(path, view, Document()); }
 
 bool ReadResultFile(const QString& path, DocumentView& view, DocumentState& state) {
     if (!mFileObj::FileExists(path, true)) return false;

@@ -10,11 +10,10 @@ namespace mAppReadMark {
 DocumentState& Document();
 
 // Reads the result file at path into view with the reader that its lower-cased extension picks
-// ("3dr", "pcr", "3dmark-result" or "3dmark-11-result"). Shows the busy pointer and "Processing .." meanwhile. On success the
-// caption becomes the file name, " - " and the program's title, and the status text the path
-// exactly as given. On failure the user is told "Unable to open " and the file name, and the
-// status text goes back to "Ready"; what the reader wrote before it failed stays. A missing
-// file answers false after a warning with the system's text.
+// ("3dr", "pcr", "3dmark-result" or "3dmark-11-result"). Shows the busy pointer and "Processing .." meanwhile. On
+// success the caption becomes the file name, " - " and the program's title, and the status text the path exactly as
+// given. On failure the user is told "Unable to open " and the file name, and the status text goes back to "Ready";
+// what the reader wrote before it failed stays. A missing file answers false after a warning with the system's text.
 bool LoadResultFile(const QString& path, DocumentView& view);
 
 // LoadResultFile with a document state of the caller's own, so that several files can be read

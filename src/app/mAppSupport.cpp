@@ -9,26 +9,26 @@ namespace mAppSupport {
 
 QString FeedbackMailAddress() {
     return QStringLiteral("mailto:") + AppInfo::MakerMailName() + u'<' + AppInfo::MakerMailAddress() +
-           QStringLiteral(">?subject=") + AppInfo::Title() + u' ' + AppInfo::VersionText() + QStringLiteral(" - Feedback");
+           QStringLiteral(">?subject=") + AppInfo::Title() + u' ' + AppInfo::VersionText() +
+           QStringLiteral(" - Feedback");
 }
 
-void SendFeedbackMail() {
-    mShellObj::ShellOpen(FeedbackMailAddress(), QString(), QString(), mShellObj::SW_SHOWNORMAL);
-}
+void SendFeedbackMail() { mShellObj::ShellOpen(FeedbackMailAddress(), QString(), QString(), mShellObj::SW_SHOWNORMAL); }
 
 void ShowDonatePage() {
-    const Prompts::Answer answer = Prompts::ShowMessage(
-        QStringLiteral("Thank you in advance for your support! \r\n\r\nClick OK to continue .."),
-        Prompts::Icon::Information, Prompts::Buttons::OkCancel);
+    const Prompts::Answer answer =
+        Prompts::ShowMessage(QStringLiteral("Thank you in advance for your support! \r\n\r\nClick OK to continue .."),
+                             Prompts::Icon::Information, Prompts::Buttons::OkCancel);
     if (answer == Prompts::Answer::Ok)
         mShellObj::ShellOpen(AppInfo::DonatePage(), QString(), QString(), mShellObj::SW_SHOWNORMAL);
 }
 
 void ShowFreewareNotice() {
-    Prompts::ShowMessage(QStringLiteral("Thank you .. but you don't have to!\r\n\r\n") + AppInfo::Title() +
-                             QStringLiteral(" is freeware. Feel free to use and give this program to anyone you know.\r\n"
-                                            "Your donation or feedback would be greatly appreciated. Enjoy..."),
-                         Prompts::Icon::None);
+    Prompts::ShowMessage(
+        QStringLiteral("Thank you .. but you don't have to!\r\n\r\n") + AppInfo::Title() +
+            QStringLiteral(" is freeware. Feel free to use and give this program to anyone you know.\r\n"
+                           "Your donation or feedback would be greatly appreciated. Enjoy..."),
+        Prompts::Icon::None);
 }
 
 }  // namespace mAppSupport

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ReportTool.h"
 
-#include "system/AppInfo.h"
-#include "system/AtomicFile.h"
 #include "app/MemoryDocument.h"
-#include "system/Prompts.h"
 #include "app/StartUpChecks.h"
 #include "app/mAppReadMark.h"
 #include "output/mAppWriteData.h"
 #include "output/mAppWriteMark.h"
+#include "system/AppInfo.h"
+#include "system/AtomicFile.h"
+#include "system/Prompts.h"
 #include "system/mFileObj.h"
 
 #include <QDateTime>
@@ -103,10 +103,14 @@ bool Parse(const QStringList& arguments, Options& options) {
             value = arguments[i];
         }
         if (name == QLatin1String("--format")) {
-            if (value == QLatin1String("text")) options.format = Format::Text;
-            else if (value == QLatin1String("csv")) options.format = Format::Csv;
-            else if (value == QLatin1String("json")) options.format = Format::Json;
-            else return false;
+            if (value == QLatin1String("text"))
+                options.format = Format::Text;
+            else if (value == QLatin1String("csv"))
+                options.format = Format::Csv;
+            else if (value == QLatin1String("json"))
+                options.format = Format::Json;
+            else
+                return false;
         } else if (name == QLatin1String("--output") || name == QLatin1String("-o")) {
             if (value.isEmpty()) return false;
             options.output = value;
@@ -161,8 +165,8 @@ FileResult ReadOne(const QString& path, Format format) {
     if (result.ok) {
         switch (format) {
             case Format::Text:
-                result.bytes = mAppWriteMark::EncodeReport(
-                    mAppWriteMark::BuildReport(document, QDateTime::currentDateTime()));
+                result.bytes =
+                    mAppWriteMark::EncodeReport(mAppWriteMark::BuildReport(document, QDateTime::currentDateTime()));
                 break;
             case Format::Csv: result.bytes = mAppWriteData::CsvRows(document, path); break;
             case Format::Json: result.bytes = mAppWriteData::JsonText(mAppWriteData::JsonObject(document, path)); break;
@@ -212,7 +216,8 @@ int RunMany(const Options& options, std::FILE* out, std::FILE* err) {
     const qsizetype window = qsizetype(jobs) * 4;
     Output output(out, options.output);
     if (const QString problem = output.Problem(); !problem.isEmpty()) {
-        WriteAll(err, (QStringLiteral("The output could not be written to %1: %2\n").arg(*options.output, problem)).toLocal8Bit());
+        WriteAll(err, (QStringLiteral("The output could not be written to %1: %2\n").arg(*options.output, problem))
+                          .toLocal8Bit());
         return 1;
     }
 
@@ -254,15 +259,18 @@ int RunMany(const Options& options, std::FILE* out, std::FILE* err) {
         }
         if (!result.ok) failed = true;
         if (!result.messages.isEmpty()) WriteAll(err, (result.messages.join(u'\n') + u'\n').toLocal8Bit());
-        if (format == Format::Json) output.Write(QByteArray(index == 0 ? "\n" : ",\n") + result.bytes);
-        else output.Write(result.bytes);
+        if (format == Format::Json)
+            output.Write(QByteArray(index == 0 ? "\n" : ",\n") + result.bytes);
+        else
+            output.Write(result.bytes);
     }
     for (std::thread& worker : workers) worker.join();
     if (format == Format::Json) output.Write(count > 0 ? "\n]\n" : "]\n");
     const QString problem = output.Finish();
     if (!problem.isEmpty()) {
         const QString where = options.output ? *options.output : QStringLiteral("standard output");
-        WriteAll(err, (QStringLiteral("The output could not be written to %1: %2\n").arg(where, problem)).toLocal8Bit());
+        WriteAll(err,
+                 (QStringLiteral("The output could not be written to %1: %2\n").arg(where, problem)).toLocal8Bit());
         return 1;
     }
     return failed ? 1 : 0;

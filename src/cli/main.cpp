@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/ReportTool.h"
 #include "app/StartUpChecks.h"
+#include "cli/ReportTool.h"
 
 #include <QCoreApplication>
 

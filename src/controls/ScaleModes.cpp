@@ -16,12 +16,8 @@ double TwipsPerUnit(int mode, Axis axis) {
     }
 }
 
-double ToPixels(double value, int mode, Axis axis) {
-    return value * TwipsPerUnit(mode, axis) / TwipsPerPixel;
-}
+double ToPixels(double value, int mode, Axis axis) { return value * TwipsPerUnit(mode, axis) / TwipsPerPixel; }
 
-double FromPixels(double pixels, int mode, Axis axis) {
-    return pixels * TwipsPerPixel / TwipsPerUnit(mode, axis);
-}
+double FromPixels(double pixels, int mode, Axis axis) { return pixels * TwipsPerPixel / TwipsPerUnit(mode, axis); }
 
 }  // namespace ScaleModes

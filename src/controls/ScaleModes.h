@@ -7,7 +7,7 @@
 namespace ScaleModes {
 
 enum ScaleMode {
-    User = 0,        // keeps the scale in force before it was chosen
+    User = 0,  // keeps the scale in force before it was chosen
     Twips = 1,
     Points = 2,
     Pixels = 3,

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/Statusbar.h"
 
+#include <qdrawutil.h>
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <qdrawutil.h>
 #include <QPainter>
 #include <QSizeGrip>
 #include <QStyle>
@@ -97,8 +97,8 @@ const Statusbar::Panel* Statusbar::At(int panel) const {
     return &m_panels[panel - 1];
 }
 
-void Statusbar::AddPanel(int Style, int MinWidth, int Width, int Autosize, const QString& Text,
-                         const QString& TipText, int IconIndex) {
+void Statusbar::AddPanel(int Style, int MinWidth, int Width, int Autosize, const QString& Text, const QString& TipText,
+                         int IconIndex) {
     if (!m_initialized) return;
     Panel panel;
     panel.style = Style;
@@ -230,9 +230,7 @@ void Statusbar::LayoutPanels() {
     int springs = 0;
     for (Panel& panel : m_panels) {
         switch (panel.autosize) {
-            case AutosizeSpring:
-                ++springs;
-                break;
+            case AutosizeSpring: ++springs; break;
             case AutosizeContents: {
                 int fit = 8;
                 if (!panel.text.isEmpty()) fit += metrics.horizontalAdvance(panel.text);
@@ -241,9 +239,7 @@ void Statusbar::LayoutPanels() {
                 used += panel.width;
                 break;
             }
-            default:
-                used += panel.width;
-                break;
+            default: used += panel.width; break;
         }
     }
     if (springs > 0) {
@@ -293,7 +289,8 @@ QRect Statusbar::PanelTextRect(int panel) const {
 
 QString Statusbar::ShownText(int panel) const {
     // A text too long for its panel loses its middle, so that both ends of a path stay.
-    return QFontMetrics(font(), this).elidedText(m_panels[panel - 1].text, Qt::ElideMiddle, PanelTextRect(panel).width());
+    return QFontMetrics(font(), this)
+        .elidedText(m_panels[panel - 1].text, Qt::ElideMiddle, PanelTextRect(panel).width());
 }
 
 void Statusbar::paintEvent(QPaintEvent*) {
@@ -313,8 +310,10 @@ void Statusbar::paintEvent(QPaintEvent*) {
         QRect inner = rect.adjusted(3, 1, -3, -1);
         if (panel.iconIndex >= 0 && panel.iconIndex < m_icons.size()) {
             const QSize size = m_iconSize.isValid() ? m_iconSize : QSize(16, 16);
-            const QRect iconRect(inner.left(), inner.top() + (inner.height() - size.height()) / 2, size.width(), size.height());
-            m_icons[panel.iconIndex].paint(&painter, iconRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+            const QRect iconRect(inner.left(), inner.top() + (inner.height() - size.height()) / 2, size.width(),
+                                 size.height());
+            m_icons[panel.iconIndex].paint(&painter, iconRect, Qt::AlignCenter,
+                                           isEnabled() ? QIcon::Normal : QIcon::Disabled);
             inner.setLeft(iconRect.right() + 4);
         }
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

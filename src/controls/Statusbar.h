@@ -30,8 +30,8 @@ public:
     // Makes the bar: docked to the bottom of the parent at its natural height. A second call
     // changes nothing and answers false.
     bool Initialize(bool SizeGrip = false, bool ToolTips = false);
-    void AddPanel(int Style = 0, int MinWidth = 100, int Width = 0, int Autosize = 0,
-                  const QString& Text = {}, const QString& TipText = {}, int IconIndex = -1);
+    void AddPanel(int Style = 0, int MinWidth = 100, int Width = 0, int Autosize = 0, const QString& Text = {},
+                  const QString& TipText = {}, int IconIndex = -1);
     int PanelCount() const;
 
     // Panel numbers count from 1; a number out of range, or any call before Initialize, is

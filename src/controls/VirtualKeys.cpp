@@ -14,18 +14,41 @@ struct KeyEntry {
 
 // Keys that are not letters, digits or function keys.
 constexpr KeyEntry Keys[] = {
-    {Qt::Key_Backspace, 8, "Backspace"},  {Qt::Key_Tab, 9, "Tab"},          {Qt::Key_Return, 13, "Enter"},
-    {Qt::Key_Enter, 13, "Enter"},         {Qt::Key_Shift, 16, "Shift"},     {Qt::Key_Control, 17, "Ctrl"},
-    {Qt::Key_Alt, 18, "Alt"},             {Qt::Key_Pause, 19, "Pause"},     {Qt::Key_CapsLock, 20, "Caps Lock"},
-    {Qt::Key_Escape, 27, "Esc"},          {Qt::Key_Space, 32, "Space"},     {Qt::Key_PageUp, 33, "Page Up"},
-    {Qt::Key_PageDown, 34, "Page Down"},  {Qt::Key_End, 35, "End"},         {Qt::Key_Home, 36, "Home"},
-    {Qt::Key_Left, 37, "Left"},           {Qt::Key_Up, 38, "Up"},           {Qt::Key_Right, 39, "Right"},
-    {Qt::Key_Down, 40, "Down"},           {Qt::Key_Print, 44, "Prnt Scrn"}, {Qt::Key_Insert, 45, "Insert"},
-    {Qt::Key_Delete, 46, "Del"},          {Qt::Key_NumLock, 144, "Num Lock"},
-    {Qt::Key_ScrollLock, 145, "Scroll Lock"}, {Qt::Key_Semicolon, 186, ";"}, {Qt::Key_Equal, 187, "="},
-    {Qt::Key_Plus, 187, "="},             {Qt::Key_Comma, 188, ","},        {Qt::Key_Minus, 189, "-"},
-    {Qt::Key_Period, 190, "."},           {Qt::Key_Slash, 191, "/"},        {Qt::Key_QuoteLeft, 192, "`"},
-    {Qt::Key_BracketLeft, 219, "["},      {Qt::Key_Backslash, 220, "\\"},   {Qt::Key_BracketRight, 221, "]"},
+    {Qt::Key_Backspace, 8, "Backspace"},
+    {Qt::Key_Tab, 9, "Tab"},
+    {Qt::Key_Return, 13, "Enter"},
+    {Qt::Key_Enter, 13, "Enter"},
+    {Qt::Key_Shift, 16, "Shift"},
+    {Qt::Key_Control, 17, "Ctrl"},
+    {Qt::Key_Alt, 18, "Alt"},
+    {Qt::Key_Pause, 19, "Pause"},
+    {Qt::Key_CapsLock, 20, "Caps Lock"},
+    {Qt::Key_Escape, 27, "Esc"},
+    {Qt::Key_Space, 32, "Space"},
+    {Qt::Key_PageUp, 33, "Page Up"},
+    {Qt::Key_PageDown, 34, "Page Down"},
+    {Qt::Key_End, 35, "End"},
+    {Qt::Key_Home, 36, "Home"},
+    {Qt::Key_Left, 37, "Left"},
+    {Qt::Key_Up, 38, "Up"},
+    {Qt::Key_Right, 39, "Right"},
+    {Qt::Key_Down, 40, "Down"},
+    {Qt::Key_Print, 44, "Prnt Scrn"},
+    {Qt::Key_Insert, 45, "Insert"},
+    {Qt::Key_Delete, 46, "Del"},
+    {Qt::Key_NumLock, 144, "Num Lock"},
+    {Qt::Key_ScrollLock, 145, "Scroll Lock"},
+    {Qt::Key_Semicolon, 186, ";"},
+    {Qt::Key_Equal, 187, "="},
+    {Qt::Key_Plus, 187, "="},
+    {Qt::Key_Comma, 188, ","},
+    {Qt::Key_Minus, 189, "-"},
+    {Qt::Key_Period, 190, "."},
+    {Qt::Key_Slash, 191, "/"},
+    {Qt::Key_QuoteLeft, 192, "`"},
+    {Qt::Key_BracketLeft, 219, "["},
+    {Qt::Key_Backslash, 220, "\\"},
+    {Qt::Key_BracketRight, 221, "]"},
     {Qt::Key_Apostrophe, 222, "'"},
 };
 
@@ -78,7 +101,8 @@ QString KeyName(int vk) {
         default: break;
     }
     for (const KeyEntry& entry : Keys)
-        if (entry.vk == vk) return entry.vk == 46 ? QStringLiteral("Del") : Capitalised(QString::fromLatin1(entry.name));
+        if (entry.vk == vk)
+            return entry.vk == 46 ? QStringLiteral("Del") : Capitalised(QString::fromLatin1(entry.name));
     return QStringLiteral("Key %1").arg(vk);
 }
 

@@ -92,8 +92,8 @@ bool cImageList::Insert(QVector<QImage> images, const QString& key, const QStrin
     return true;
 }
 
-bool cImageList::AddFromHandle(const QImage& bitmap, int type, const QString& key,
-                               OleColor maskColour, const QString& keyAfter) {
+bool cImageList::AddFromHandle(const QImage& bitmap, int type, const QString& key, OleColor maskColour,
+                               const QString& keyAfter) {
     if (!m_handle || bitmap.isNull()) return false;
     QVector<QImage> images;
     if (type == Bitmap) {
@@ -123,14 +123,14 @@ bool cImageList::AddFromHandle(const QIcon& icon, int type, const QString& key, 
     return Insert({image.scaled(m_sizeX, m_sizeY, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)}, key, keyAfter);
 }
 
-bool cImageList::AddFromFile(const QString& fileName, int type, const QString& key,
-                             OleColor maskColour, const QString& keyAfter) {
+bool cImageList::AddFromFile(const QString& fileName, int type, const QString& key, OleColor maskColour,
+                             const QString& keyAfter) {
     if (type == Bitmap) return AddFromHandle(QImage(fileName), type, key, maskColour, keyAfter);
     return AddFromHandle(QIcon(fileName), type, key, maskColour, keyAfter);
 }
 
-bool cImageList::AddFromResourceID(const QString& name, int type, const QString& key,
-                                   OleColor maskColour, const QString& keyAfter) {
+bool cImageList::AddFromResourceID(const QString& name, int type, const QString& key, OleColor maskColour,
+                                   const QString& keyAfter) {
     return AddFromFile(QStringLiteral(":/") + name, type, key, maskColour, keyAfter);
 }
 
@@ -192,9 +192,7 @@ bool cImageList::SwapOrCopyImage(int from, int to, bool copy) {
     return true;
 }
 
-QColor cImageList::TranslateColor(OleColor colour) {
-    return ::TranslateColor(colour, QGuiApplication::palette());
-}
+QColor cImageList::TranslateColor(OleColor colour) { return ::TranslateColor(colour, QGuiApplication::palette()); }
 
 int cImageList::SystemColourDepth() {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -63,7 +63,7 @@ public:
     bool KeyExists(const QString& key) const;
     int ItemIndex(const QString& key) const;  // -1 when unknown
     QString ItemKey(int index) const;
-    QPixmap ItemPicture(int index) const;     // null when out of range
+    QPixmap ItemPicture(int index) const;  // null when out of range
     QIcon ItemCopyOfIcon(int index) const;
     // Draws an image; a disabled one greyed.
     void DrawImage(QPainter& painter, int index, int x, int y, bool enabled = true) const;

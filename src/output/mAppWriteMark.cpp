@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/mAppWriteMark.h"
 
+#include "output/mAppWriteData.h"
 #include "system/AppInfo.h"
 #include "system/AtomicFile.h"
-#include "output/mAppWriteData.h"
 #include "system/Prompts.h"
 #include "system/mFileDialog.h"
 #include "system/mFileObj.h"
@@ -158,13 +158,15 @@ bool WriteReport(const ShownDocument& document, const QDateTime& now, const Repo
     return report.Flush();
 }
 
-QString BuildReport(const ShownDocument& document, const QDateTime& now,
-                    const QByteArray& timeLocale) {
+QString BuildReport(const ShownDocument& document, const QDateTime& now, const QByteArray& timeLocale) {
     QString text;
-    WriteReport(document, now, [&](QStringView piece) {
-        text += piece;
-        return true;
-    }, timeLocale);
+    WriteReport(
+        document, now,
+        [&](QStringView piece) {
+            text += piece;
+            return true;
+        },
+        timeLocale);
     return text;
 }
 
@@ -195,12 +197,11 @@ bool ExportResult(const QString& path, const ShownDocument& document) {
     // Written as it is made: a long report is never held whole.
     AtomicFile file(target);
     const auto write = [&file](const QByteArray& bytes) { return file.write(bytes); };
-    const bool written =
-        file.open() &&
-        (format == mAppWriteData::Format::Text
-             ? WriteEncodedReport(document, QDateTime::currentDateTime(), write)
-             : write(mAppWriteData::DocumentBytes(document, document.statusText(), format))) &&
-        file.commit();
+    const bool written = file.open() &&
+                         (format == mAppWriteData::Format::Text
+                              ? WriteEncodedReport(document, QDateTime::currentDateTime(), write)
+                              : write(mAppWriteData::DocumentBytes(document, document.statusText(), format))) &&
+                         file.commit();
     if (!written) {
         Prompts::ShowWarning(
             QStringLiteral("The report could not be written to %1: %2").arg(target, file.errorString()));
@@ -219,7 +220,8 @@ void SaveResultAs(const ShownDocument& document) {
         filter = QStringLiteral("3DMark Result Files (*.3dmark-result)|*.3dmark-result");
     if (extension == QLatin1String("3dmark-11-result"))
         filter = QStringLiteral("3DMark 11 Result Files (*.3dmark-11-result)|*.3dmark-11-result");
-    const QString target = mFileDialog::ShowSaveDialog(filter, mFileObj::GetFileBaseName(source), QStringLiteral("Save As"));
+    const QString target =
+        mFileDialog::ShowSaveDialog(filter, mFileObj::GetFileBaseName(source), QStringLiteral("Save As"));
     if (target.isEmpty()) return;
     mShellObj::ShellFileOperation(mShellObj::FO_COPY, source, target, mShellObj::FOF_SIMPLEPROGRESS);
 }

@@ -16,8 +16,7 @@ namespace mAppWriteMark {
 // footer with the program's name, version and `now`. Lines end in CR LF; columns count
 // characters; all filling is blanks. timeLocale names the C library's locale for the date and
 // time ("de_DE.UTF-8"); empty, the process's LC_TIME.
-QString BuildReport(const ShownDocument& document, const QDateTime& now,
-                    const QByteArray& timeLocale = {});
+QString BuildReport(const ShownDocument& document, const QDateTime& now, const QByteArray& timeLocale = {});
 
 // Where a report goes a piece at a time; answers false to stop it.
 using ReportSink = std::function<bool(QStringView piece)>;

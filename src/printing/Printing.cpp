@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/Printing.h"
 
-#include "system/Prompts.h"
 #include "output/mAppWriteMark.h"
+#include "system/Prompts.h"
 #include "system/mShellObj.h"
 #include "system/mSystemFolder.h"
 
-#include <QFile>
 #include <QCursor>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -70,8 +70,8 @@ void PrintResult(const ShownDocument& document) {
         Prompts::ShowWarning(QStringLiteral("No printer is installed or available."));
         return;
     }
-    if (Prompts::ShowMessage(QStringLiteral("This will print the mark result on ") + info.printerName(), Prompts::Icon::None,
-                             Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
+    if (Prompts::ShowMessage(QStringLiteral("This will print the mark result on ") + info.printerName(),
+                             Prompts::Icon::None, Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
         return;
     const BusyPointer busy;
     // A file of its own, so that two runs printing at once do not share one.
@@ -86,7 +86,8 @@ void PrintResult(const ShownDocument& document) {
         printer.setDocName(QStringLiteral("Mark result"));
         if (!PrintReportFile(report, printer, &error)) Prompts::ShowWarning(error);
     }
-    mShellObj::ShellFileOperation(mShellObj::FO_DELETE, report, QString(), mShellObj::FOF_SILENT | mShellObj::FOF_NOCONFIRMATION);
+    mShellObj::ShellFileOperation(mShellObj::FO_DELETE, report, QString(),
+                                  mShellObj::FOF_SILENT | mShellObj::FOF_NOCONFIRMATION);
 }
 
 }  // namespace Printing

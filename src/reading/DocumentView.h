@@ -10,10 +10,9 @@
 // The seven lines of the system summary, in the order the report writes them.
 enum class SummaryLine { Model, Processor, Memory, Graphic, VRAM, OS, App };
 constexpr int SummaryLineCount = 7;
-constexpr SummaryLine SummaryLines[SummaryLineCount] = {SummaryLine::Model,   SummaryLine::Processor,
-                                                        SummaryLine::Memory,  SummaryLine::Graphic,
-                                                        SummaryLine::VRAM,    SummaryLine::OS,
-                                                        SummaryLine::App};
+constexpr SummaryLine SummaryLines[SummaryLineCount] = {
+    SummaryLine::Model, SummaryLine::Processor, SummaryLine::Memory, SummaryLine::Graphic,
+    SummaryLine::VRAM,  SummaryLine::OS,        SummaryLine::App};
 // What a summary line is called: "System Model", "Processor", ... "Application".
 QString SummaryCaption(SummaryLine line);
 
@@ -68,7 +67,10 @@ public:
     virtual QString rowText(int row) const = 0;
     virtual QString rowCell(int row, int cell) const = 0;
     // The plain value of a result line (RowWriter::setRowValue); empty when none was given.
-    virtual QString rowValue(int row) const { (void)row; return {}; }
+    virtual QString rowValue(int row) const {
+        (void)row;
+        return {};
+    }
     // "Ready", "Processing .." or the path of the document shown.
     virtual QString statusText() const = 0;
 };

@@ -75,10 +75,10 @@ void AppendLine(const QString& name, const QString& raw, const QString& value, c
 // ---- The run record (Arielle.xml) ----
 
 struct RecordedResult {
-    QString name;   // a run result's name, or a workload result's result type
+    QString name;  // a run result's name, or a workload result's result type
     QString value;
     QString unit;
-    QString code;   // the status code; empty when none is written
+    QString code;  // the status code; empty when none is written
     int pass = -1;
     bool workload = false;
 };
@@ -185,9 +185,8 @@ QString SplitWords(const QString& name) {
             const bool nextLower = i + 1 < name.size() && name.at(i + 1).isLower();
             // "3DMark" is one word.
             const bool threeDMark = i >= 2 && name.at(i - 2) == u'3' && before == u'D' && c == u'M';
-            const bool split = !threeDMark &&
-                               ((c.isUpper() && (before.isLower() || (before.isUpper() && nextLower))) ||
-                                (c.isDigit() && before.isLower()));
+            const bool split = !threeDMark && ((c.isUpper() && (before.isLower() || (before.isUpper() && nextLower))) ||
+                                               (c.isDigit() && before.isLower()));
             if (split) out += u' ';
         }
         out += c;
@@ -287,8 +286,7 @@ QString GroupName(const QStringList& metricNames, qsizetype* prefixLength) {
             return name.size() > prefix.size() &&
                    (name.at(prefix.size()).isUpper() || name.at(prefix.size()).isDigit());
         };
-        while (!prefix.isEmpty() && !std::all_of(metricNames.begin(), metricNames.end(), goesOn))
-            prefix.chop(1);
+        while (!prefix.isEmpty() && !std::all_of(metricNames.begin(), metricNames.end(), goesOn)) prefix.chop(1);
     }
     if (prefixLength) *prefixLength = prefix.size();
     return PolishedGroupName(prefix);
@@ -358,7 +356,8 @@ void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, R
     }
 
     // Stress tests keep every loop in the run record only: one group per loop.
-    const bool loops = std::any_of(recorded.begin(), recorded.end(), [](const RecordedResult& r) { return r.pass >= 1; });
+    const bool loops =
+        std::any_of(recorded.begin(), recorded.end(), [](const RecordedResult& r) { return r.pass >= 1; });
     if (!loops) return;
     std::map<int, std::vector<const RecordedResult*>> byLoop;
     for (const RecordedResult& r : recorded)

@@ -65,8 +65,7 @@ void Line(DocumentView& view, SummaryLine line, Rule&& rule) {
 QString ModelText(const XmlDocument& document) {
     const QString maker = TextOf(First(document, "Manufacturer", {"Motherboard_Info"}));
     const QString model = TextOf(First(document, "Model", {"Motherboard_Info"}));
-    if (!maker.trimmed().isEmpty() || !model.trimmed().isEmpty())
-        return (maker + u' ' + model).trimmed();
+    if (!maker.trimmed().isEmpty() || !model.trimmed().isEmpty()) return (maker + u' ' + model).trimmed();
     return (TextOf(First(document, "System_Manufacturer", {"Motherboard", "CPUID_Info"})) + u' ' +
             TextOf(First(document, "System_Product_Name", {"Motherboard", "CPUID_Info"})))
         .trimmed();
@@ -92,8 +91,7 @@ QString GraphicText(const XmlDocument& document) {
 QString VideoMemoryText(const XmlDocument& document, const QString& graphic) {
     if (graphic.isEmpty()) return {};
     for (const XmlNode& gpu : document.ElementsByName("GPU")) {
-        if (!HasParents(gpu, {"GPUs", "GPUZ_Info"}) || ChildText(gpu, "CARD_NAME").trimmed() != graphic)
-            continue;
+        if (!HasParents(gpu, {"GPUs", "GPUZ_Info"}) || ChildText(gpu, "CARD_NAME").trimmed() != graphic) continue;
         const QString size = ChildText(gpu, "MEM_SIZE");
         if (NumberReading::ReadNumber(size) > 0) return MegabytesText(size);
     }
@@ -110,9 +108,9 @@ QString VideoMemoryText(const XmlDocument& document, const QString& graphic) {
 }  // namespace
 
 const std::vector<std::string_view>& ModernSummarySources() {
-    static const std::vector<std::string_view> sources{
-        "Motherboard_Info", "Direct_Query_Info", "Memory_Info", "DirectDraw_Info",
-        "GPUZ_Info",        "CPUID_Info",        "Operating_System_Info"};
+    static const std::vector<std::string_view> sources{"Motherboard_Info",     "Direct_Query_Info", "Memory_Info",
+                                                       "DirectDraw_Info",      "GPUZ_Info",         "CPUID_Info",
+                                                       "Operating_System_Info"};
     return sources;
 }
 

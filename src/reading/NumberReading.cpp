@@ -147,8 +147,7 @@ double ScaledValue(double mantissa, double base, double exponent) {
         throw ReadError(QStringLiteral("A value divides by zero (zero to a negative power)."));
     const double power = std::pow(base, exponent);
     if (std::isnan(power))
-        throw ReadError(QStringLiteral(
-            "A value is not a real number (a negative base with a fractional exponent)."));
+        throw ReadError(QStringLiteral("A value is not a real number (a negative base with a fractional exponent)."));
     const double value = mantissa * power;
     if (!std::isfinite(value)) throw Overflow();
     return value;

@@ -9,8 +9,7 @@
 class ReadError : public std::runtime_error {
 public:
     explicit ReadError(const QString& description, const QString& source = {})
-        : std::runtime_error(description.toStdString()), m_description(description),
-          m_source(source) {}
+        : std::runtime_error(description.toStdString()), m_description(description), m_source(source) {}
 
     const QString& description() const { return m_description; }
     // Where it was raised, such as "mZipCode::Unzip"; may be empty.

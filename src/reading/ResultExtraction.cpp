@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/ResultExtraction.h"
 
+#include "reading/ReadError.h"
+#include "reading/mUnZip.h"
 #include "system/mFileObj.h"
 #include "system/mShellObj.h"
 #include "system/mSystemFolder.h"
-#include "reading/ReadError.h"
-#include "reading/mUnZip.h"
 
 #include <QDir>
 
@@ -82,7 +82,8 @@ ExtractionLock::ExtractionLock(const QString& documentPath) {
         do {
             locked = flock(fd, LOCK_EX);
         } while (locked != 0 && errno == EINTR);
-        struct stat held {}, named {};
+        struct stat held {
+        }, named{};
         if (locked == 0 && fstat(fd, &held) == 0 && stat(m_path.constData(), &named) == 0 &&
             held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
             m_fd = fd;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/ResultReaders.h"
 
-#include "reading/ResultExtraction.h"
 #include "reading/ModernResultRows.h"
 #include "reading/ModernSummaryRules.h"
-#include "system/Prompts.h"
 #include "reading/ReadError.h"
+#include "reading/ResultExtraction.h"
 #include "reading/ResultRows.h"
 #include "reading/SummaryRules.h"
 #include "reading/XmlDom.h"
+#include "system/Prompts.h"
 
 #include <new>
 
@@ -40,10 +40,9 @@ bool ReadResult(DocumentState& state, DocumentView& view, ResultRows::Benchmark 
     return ReadArchive(state, false, [&] {
         XmlDocument document;
         document.Load(state.SystemInfoXmlPath);
-        SummaryRules::ApplySummaryRules(document,
-                          benchmark == ResultRows::Benchmark::ThreeDMark ? QStringLiteral("3DMark")
-                                                             : QStringLiteral("PCMark"),
-                          view);
+        SummaryRules::ApplySummaryRules(
+            document,
+            benchmark == ResultRows::Benchmark::ThreeDMark ? QStringLiteral("3DMark") : QStringLiteral("PCMark"), view);
         ResultRows::ReadResultRows(state.ResultXmlPath, benchmark, view);
     });
 }

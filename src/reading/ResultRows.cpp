@@ -9,8 +9,8 @@
 #include <QFileInfo>
 
 #include <condition_variable>
-#include <functional>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -36,9 +36,7 @@ void AppendGroupHeader(const QString& name, RowWriter& view) {
     view.setRowForeColor(row, OleColors::Blue);
 }
 
-QString GroupHeaderText(const QString& key) {
-    return key == QLatin1String("-1") ? MainResults : AfterFirstBlank(key);
-}
+QString GroupHeaderText(const QString& key) { return key == QLatin1String("-1") ? MainResults : AfterFirstBlank(key); }
 
 void AppendResultLine(const XmlNode& result, RowWriter& view) {
     using namespace NumberReading;
@@ -67,8 +65,8 @@ void ResultRowBuilder::AddResult(const XmlNode& result) {
         const std::string_view key = result.ChildNode(3).TextView(scratch);
         if (key != m_currentKey) {
             m_currentKey = key;
-            const QString header = m_currentKey.empty() ? MainResults
-                                                        : GroupHeaderText(QString::fromStdString(m_currentKey));
+            const QString header =
+                m_currentKey.empty() ? MainResults : GroupHeaderText(QString::fromStdString(m_currentKey));
             if (!header.isEmpty()) AppendGroupHeader(header, m_view);
         }
         AppendResultLine(result, m_view);
@@ -76,8 +74,8 @@ void ResultRowBuilder::AddResult(const XmlNode& result) {
     }
     // PCMark: only results directly under a PCMark element open a group; the others join it.
     if (result.Parent().LocalName().contains(QLatin1String("PCMark"))) {
-        m_latest = result.ChildNode(3).Text() == QLatin1String("-1") ? QStringLiteral("-1")
-                                                                     : result.ChildNode(0).Text();
+        m_latest =
+            result.ChildNode(3).Text() == QLatin1String("-1") ? QStringLiteral("-1") : result.ChildNode(0).Text();
     }
     if (m_latest != m_current) {
         m_current = m_latest;

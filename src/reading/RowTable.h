@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "system/BigBuffer.h"
 #include "reading/DocumentView.h"
+#include "system/BigBuffer.h"
 
 #include <QString>
 

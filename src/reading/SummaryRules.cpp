@@ -8,8 +8,8 @@ namespace SummaryRules {
 namespace {
 
 // Writes the text of the first element named `name` whose parent is `parent`.
-void FirstUnder(const XmlDocument& document, const char* name, const QString& parent,
-                SummaryLine line, DocumentView& view) {
+void FirstUnder(const XmlDocument& document, const char* name, const QString& parent, SummaryLine line,
+                DocumentView& view) {
     for (const XmlNode& element : document.ElementsByName(name)) {
         if (element.Parent().LocalName() == parent) {
             view.setSummaryText(line, element.Text());
@@ -41,30 +41,24 @@ QString SizeText(const XmlNode& doubleValue) {
     return mFileObj::FormatByteSize(ToByteCount(ScaledValue(mantissa, base, exponent)));
 }
 
-void ApplySummaryRules(const XmlDocument& document, const QString& benchmarkWord,
-                       DocumentView& view) {
+void ApplySummaryRules(const XmlDocument& document, const QString& benchmarkWord, DocumentView& view) {
     // System model: the second and third child of the motherboard information.
     const XmlNode board = document.SelectSingleNode("Motherboard_Info");
-    view.setSummaryText(SummaryLine::Model,
-                        board.ChildNode(1).Text() + u' ' + board.ChildNode(2).Text());
+    view.setSummaryText(SummaryLine::Model, board.ChildNode(1).Text() + u' ' + board.ChildNode(2).Text());
 
-    FirstUnder(document, "Family", QStringLiteral("Central_Processing_Unit"),
-               SummaryLine::Processor, view);
+    FirstUnder(document, "Family", QStringLiteral("Central_Processing_Unit"), SummaryLine::Processor, view);
 
     // Every match is written, so the last one in the document is the one that stays.
     for (const XmlNode& value : document.ElementsByName("DoubleValue")) {
         const QString parent = value.Parent().LocalName();
-        if (parent == QLatin1String("Total_Physical_Memory"))
-            view.setSummaryText(SummaryLine::Memory, SizeText(value));
+        if (parent == QLatin1String("Total_Physical_Memory")) view.setSummaryText(SummaryLine::Memory, SizeText(value));
         if (parent == QLatin1String("Total_Local_Video_Memory"))
             view.setSummaryText(SummaryLine::VRAM, SizeText(value));
     }
 
-    FirstUnder(document, "Primary_Device", QStringLiteral("DirectDraw_Info"),
-               SummaryLine::Graphic, view);
+    FirstUnder(document, "Primary_Device", QStringLiteral("DirectDraw_Info"), SummaryLine::Graphic, view);
 
-    view.setSummaryText(SummaryLine::OS,
-                        OperatingSystemText(document.SelectSingleNode("Operating_System_Info")));
+    view.setSummaryText(SummaryLine::OS, OperatingSystemText(document.SelectSingleNode("Operating_System_Info")));
 
     for (const XmlNode& name : document.ElementsByName("Name")) {
         if (name.Parent().LocalName() != QLatin1String("Application")) continue;

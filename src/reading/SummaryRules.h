@@ -10,8 +10,7 @@ namespace SummaryRules {
 // found. benchmarkWord ("3DMark" or "PCMark") picks the application name. Throws ReadError
 // when a required element, child node or attribute is missing, or a size does not fit;
 // lines written before that keep their texts.
-void ApplySummaryRules(const XmlDocument& document, const QString& benchmarkWord,
-                       DocumentView& view);
+void ApplySummaryRules(const XmlDocument& document, const QString& benchmarkWord, DocumentView& view);
 
 // The Operating System line from Operating_System_Info: its first child's text, then " ("
 // and the first child of Version and ")" for each Version child, and a blank and the second

@@ -29,15 +29,11 @@ std::string_view TrimmedUtf8(std::string_view text) {
     return text;
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 bool IsCharacterData(Type type) { return type == Type::Text || type == Type::Cdata; }
 
-bool HasValue(Type type) {
-    return IsCharacterData(type) || type == Type::Comment || type == Type::Instruction;
-}
+bool HasValue(Type type) { return IsCharacterData(type) || type == Type::Comment || type == Type::Instruction; }
 
 std::string_view NodeValue(const XmlTree& tree, const XmlTree::Node& node) {
     return tree.Value(node.valueStart, node.valueLength);
@@ -47,8 +43,7 @@ QString NodeDescription(const XmlTree* tree, Index index) {
     if (!tree || index == XmlTree::None) return QStringLiteral("A node without a name");
     const XmlTree::Node& node = tree->nodes[index];
     switch (node.type) {
-        case Type::Element:
-            return QStringLiteral("The element %1").arg(FromUtf8(tree->Name(node.name)));
+        case Type::Element: return QStringLiteral("The element %1").arg(FromUtf8(tree->Name(node.name)));
         case Type::Document: return QStringLiteral("The document");
         default: return QStringLiteral("A node without a name");
     }
@@ -59,10 +54,8 @@ QByteArray DeclaredEncoding(const QByteArray& bytes, qsizetype from) {
     if (bytes.mid(from, 5) != "<?xml") return {};
     const qsizetype end = bytes.indexOf("?>", from);
     if (end < 0) return {};
-    static const QRegularExpression pattern(
-        QStringLiteral("encoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"));
-    const QRegularExpressionMatch match =
-        pattern.match(QString::fromLatin1(bytes.mid(from, end - from)));
+    static const QRegularExpression pattern(QStringLiteral("encoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"));
+    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(bytes.mid(from, end - from)));
     return match.hasMatch() ? match.captured(1).toLatin1().toUpper() : QByteArray();
 }
 
@@ -99,8 +92,7 @@ Decoding ChooseDecoding(const QByteArray& bytes) {
     if (declared == "US-ASCII") return {Decoding::Native};
     if (declared == "ISO-8859-1") return {Decoding::Native};
     // 8-bit text declared as UTF-16: the parser refuses it.
-    if (declared.startsWith("UTF-16") || declared.startsWith("ISO-10646-UCS"))
-        return {Decoding::Native};
+    if (declared.startsWith("UTF-16") || declared.startsWith("ISO-10646-UCS")) return {Decoding::Native};
     return {Decoding::Converted, declared};
 }
 
@@ -176,8 +168,7 @@ bool BuildFromFile(QFile& file, XmlTree& tree, const std::vector<std::string_vie
         QByteArray converted;
         if (!ConvertToUtf8(bytes, decoding.iconvName, converted)) return false;
         bytes.clear();
-        return build(XmlEvents::BufferSource(converted.constData(), size_t(converted.size())),
-                     "UTF-8");
+        return build(XmlEvents::BufferSource(converted.constData(), size_t(converted.size())), "UTF-8");
     }
     // The parser reads the encoding itself.
     return build(FileSource(file, std::move(first)), nullptr);
@@ -205,12 +196,9 @@ QString XmlNode::MissingDescription() const {
             return QStringLiteral("%1 has fewer than %2 child nodes.")
                 .arg(NodeDescription(m_tree, m_origin))
                 .arg(m_position + 1);
-        case Lookup::Parent:
-            return QStringLiteral("%1 has no parent.").arg(NodeDescription(m_tree, m_origin));
-        case Lookup::Element:
-            return QStringLiteral("The document has no element %1.").arg(QString::fromUtf8(m_name));
-        case Lookup::None:
-            break;
+        case Lookup::Parent: return QStringLiteral("%1 has no parent.").arg(NodeDescription(m_tree, m_origin));
+        case Lookup::Element: return QStringLiteral("The document has no element %1.").arg(QString::fromUtf8(m_name));
+        case Lookup::None: break;
     }
     return QStringLiteral("A node that is not there was used.");
 }
@@ -270,8 +258,7 @@ XmlNode XmlNode::ChildNode(int index) const {
     const XmlTree::Node& node = Checked();
     Index child = index < 0 ? node.end : m_index + 1;
     for (int i = 0; child < node.end && i < index; ++i) child = m_tree->nodes[child].end;
-    return XmlNode(m_tree, child < node.end ? child : XmlTree::None, Lookup::Child, m_index, index,
-                   "");
+    return XmlNode(m_tree, child < node.end ? child : XmlTree::None, Lookup::Child, m_index, index, "");
 }
 
 std::vector<XmlNode> XmlNode::ChildNodes() const {
@@ -336,18 +323,16 @@ bool XmlDocument::LoadBytes(const QByteArray& bytes) {
     if (decoding.kind == Decoding::Converted) {
         QByteArray converted;
         if (!ConvertToUtf8(bytes, decoding.iconvName, converted)) return false;
-        return XmlEvents::BuildTree(
-            XmlEvents::BufferSource(converted.constData(), size_t(converted.size())), "UTF-8",
-            *m_tree);
+        return XmlEvents::BuildTree(XmlEvents::BufferSource(converted.constData(), size_t(converted.size())), "UTF-8",
+                                    *m_tree);
     }
-    return XmlEvents::BuildTree(XmlEvents::BufferSource(bytes.constData(), size_t(bytes.size())),
-                                nullptr, *m_tree);
+    return XmlEvents::BuildTree(XmlEvents::BufferSource(bytes.constData(), size_t(bytes.size())), nullptr, *m_tree);
 }
 
 void XmlDocument::Swap(XmlDocument& other) { std::swap(*m_tree, *other.m_tree); }
 
-bool XmlDocument::ReadElements(const QString& path, const char* name,
-                               const std::function<void(XmlDocument&)>& each, int batch) {
+bool XmlDocument::ReadElements(const QString& path, const char* name, const std::function<void(XmlDocument&)>& each,
+                               int batch) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     XmlDocument scratch;
@@ -388,7 +373,6 @@ std::vector<XmlNode> XmlDocument::ElementsByName(const char* elementName) const 
     if (id == XmlTree::None) return found;
     const std::vector<XmlTree::Node>& nodes = m_tree->nodes;
     for (Index i = 1; i < nodes.size(); ++i)
-        if (nodes[i].type == Type::Element && nodes[i].name == id)
-            found.push_back(XmlNode(m_tree.get(), i));
+        if (nodes[i].type == Type::Element && nodes[i].name == id) found.push_back(XmlNode(m_tree.get(), i));
     return found;
 }

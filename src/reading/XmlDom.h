@@ -64,10 +64,9 @@ private:
     // How a lookup that found nothing was made; the description is built only when needed.
     enum class Lookup { None, Child, Parent, Element };
     XmlNode(const XmlTree* tree, XmlTree::Index index) : m_tree(tree), m_index(index) {}
-    XmlNode(const XmlTree* tree, XmlTree::Index index, Lookup lookup, XmlTree::Index origin,
-            int position, const char* name)
-        : m_tree(tree), m_index(index), m_lookup(lookup), m_origin(origin), m_position(position),
-          m_name(name) {}
+    XmlNode(const XmlTree* tree, XmlTree::Index index, Lookup lookup, XmlTree::Index origin, int position,
+            const char* name)
+        : m_tree(tree), m_index(index), m_lookup(lookup), m_origin(origin), m_position(position), m_name(name) {}
     const XmlTree::Node& Checked() const;
     QString MissingDescription() const;
 
@@ -114,8 +113,8 @@ public:
     // again once the whole file proved well-formed. Running out of memory throws ReadError.
     // With a batch above 1, each document holds up to that many such elements side by side;
     // `each` may take the document's content (Swap) instead of reading it there.
-    static bool ReadElements(const QString& path, const char* name,
-                             const std::function<void(XmlDocument&)>& each, int batch = 1);
+    static bool ReadElements(const QString& path, const char* name, const std::function<void(XmlDocument&)>& each,
+                             int batch = 1);
     // Exchanges the contents of two documents (nodes found before refer to the old content).
     void Swap(XmlDocument& other);
 

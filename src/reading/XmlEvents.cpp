@@ -36,8 +36,7 @@ bool Feed(XML_Parser parser, const Source& source) {
     for (;;) {
         std::string_view piece;
         if (!source(piece)) return false;
-        if (XML_Parse(parser, piece.data(), int(piece.size()), piece.empty()) != XML_STATUS_OK)
-            return false;
+        if (XML_Parse(parser, piece.data(), int(piece.size()), piece.empty()) != XML_STATUS_OK) return false;
         if (piece.empty()) return true;
     }
 }
@@ -110,11 +109,9 @@ private:
         node.attributes = Index(m_tree.attributes.size());
         for (const XML_Char** a = atts; *a; a += 2) {
             const std::string_view value(a[1]);
-            m_tree.attributes.push_back(
-                {NameId(a[0]), m_tree.AddValue(value), std::uint32_t(value.size())});
+            m_tree.attributes.push_back({NameId(a[0]), m_tree.AddValue(value), std::uint32_t(value.size())});
         }
-        m_tree.nodes[element].attributeCount =
-            Index(m_tree.attributes.size()) - m_tree.nodes[element].attributes;
+        m_tree.nodes[element].attributeCount = Index(m_tree.attributes.size()) - m_tree.nodes[element].attributes;
         m_current = element;
         ++m_depth;
     }
@@ -177,8 +174,7 @@ private:
         });
     }
 
-    static void XMLCALL StartDoctype(void* data, const XML_Char*, const XML_Char*,
-                                     const XML_Char*, int) {
+    static void XMLCALL StartDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
         Self(data).m_inDoctype = true;
     }
 
@@ -236,8 +232,7 @@ private:
     // Character data collected so far becomes a text node, unless it is only white space.
     void Flush() {
         if (m_text.empty()) return;
-        if (!std::all_of(m_text.begin(), m_text.end(), IsXmlSpace))
-            AddValueNode(Type::Text, m_text);
+        if (!std::all_of(m_text.begin(), m_text.end(), IsXmlSpace)) AddValueNode(Type::Text, m_text);
         m_text.clear();
     }
 
@@ -246,8 +241,8 @@ private:
     const std::vector<std::string_view>* m_subtreeNames;  // null: the whole document
     const std::function<void()>* m_each;                  // subtrees a batch at a time
     int m_batch = 1;
-    int m_pending = 0;  // subtrees built and not yet handed out
-    std::vector<std::string> m_outside;     // open elements outside any subtree
+    int m_pending = 0;                   // subtrees built and not yet handed out
+    std::vector<std::string> m_outside;  // open elements outside any subtree
     struct RecentName {
         const char* pointer = nullptr;
         std::string text;
@@ -265,8 +260,8 @@ private:
 };
 
 // Runs a builder over the source; answers whether the document was well-formed.
-bool Build(const Source& source, const char* encoding, XmlTree& tree,
-           const std::vector<std::string_view>* subtreeNames, const std::function<void()>* each, int batch = 1) {
+bool Build(const Source& source, const char* encoding, XmlTree& tree, const std::vector<std::string_view>* subtreeNames,
+           const std::function<void()>* each, int batch = 1) {
     tree.Clear();
     const Parser parser = MakeParser(encoding);
     TreeBuilder builder(parser.get(), tree, subtreeNames, each, batch);
@@ -300,14 +295,13 @@ bool BuildTree(const Source& source, const char* encoding, XmlTree& tree) {
     return Build(source, encoding, tree, nullptr, nullptr);
 }
 
-bool BuildSubtrees(const Source& source, const char* encoding, std::string_view name,
-                   XmlTree& scratch, const std::function<void()>& each, int batch) {
+bool BuildSubtrees(const Source& source, const char* encoding, std::string_view name, XmlTree& scratch,
+                   const std::function<void()>& each, int batch) {
     const std::vector<std::string_view> names{name};
     return Build(source, encoding, scratch, &names, &each, std::max(1, batch));
 }
 
-bool BuildParts(const Source& source, const char* encoding, const std::vector<std::string_view>& names,
-                XmlTree& tree) {
+bool BuildParts(const Source& source, const char* encoding, const std::vector<std::string_view>& names, XmlTree& tree) {
     return Build(source, encoding, tree, &names, nullptr);
 }
 

@@ -35,12 +35,11 @@ bool BuildTree(const Source& source, const char* encoding, XmlTree& tree);
 // whether the whole document was read and well-formed; the elements handed out before a fault
 // was found are not taken back. What `each` throws stops the handing out but not the check; it
 // is thrown again at the end when the document is well-formed.
-bool BuildSubtrees(const Source& source, const char* encoding, std::string_view name,
-                   XmlTree& scratch, const std::function<void()>& each, int batch = 1);
+bool BuildSubtrees(const Source& source, const char* encoding, std::string_view name, XmlTree& scratch,
+                   const std::function<void()>& each, int batch = 1);
 
 // Builds only the elements of those names that are not inside one of them, with everything in
 // them, side by side under the document; the rest of the document is checked, not kept.
-bool BuildParts(const Source& source, const char* encoding, const std::vector<std::string_view>& names,
-                XmlTree& tree);
+bool BuildParts(const Source& source, const char* encoding, const std::vector<std::string_view>& names, XmlTree& tree);
 
 }  // namespace XmlEvents

@@ -21,8 +21,8 @@ public:
 
     struct Node {
         Index parent = None;
-        Index end = 0;  // one past its last descendant
-        Index name = 0;  // elements and instructions: the name's id
+        Index end = 0;         // one past its last descendant
+        Index name = 0;        // elements and instructions: the name's id
         Index attributes = 0;  // elements: the first of its attributes
         Index attributeCount = 0;
         std::uint32_t valueStart = 0;  // text, CDATA, comment, instruction: the value in the pool

@@ -67,8 +67,7 @@ public:
         static std::mt19937_64 random{std::random_device{}()};
         for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
             m_name = ".tallyview-partial-" + std::to_string(random());
-            m_fd = openat(dirFd, m_name.c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            m_fd = openat(dirFd, m_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (m_fd < 0 && errno != EEXIST) break;
         }
     }
@@ -208,14 +207,14 @@ int WriteEntry(const ZipLibrary& lib, const Archive& archive, const Entry& entry
         return PK_DISK;
     }
     const auto damaged = [&](zip_int64_t n, const char* why) {
-        Collect(QStringLiteral("%1: damaged (%2)")
-                    .arg(entry.storedName,
-                         n < 0 ? QString::fromUtf8(lib.file_strerror(file)) : QString::fromLatin1(why)));
+        Collect(
+            QStringLiteral("%1: damaged (%2)")
+                .arg(entry.storedName, n < 0 ? QString::fromUtf8(lib.file_strerror(file)) : QString::fromLatin1(why)));
         return PK_ERR;
     };
     const auto unwritable = [&] {
-        Collect(QStringLiteral("%1: cannot be written (%2)")
-                    .arg(entry.bareName, QString::fromLocal8Bit(strerror(errno))));
+        Collect(
+            QStringLiteral("%1: cannot be written (%2)").arg(entry.bareName, QString::fromLocal8Bit(strerror(errno))));
         return PK_DISK;
     };
     // Never more than the declared size: the library would go on inflating past it.

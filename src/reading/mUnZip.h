@@ -22,9 +22,9 @@ enum ReturnCode {
 };
 
 struct Options {
-    bool overwrite = true;                        // replace files of the same name
-    quint64 maxTotalBytes = quint64(1) << 30;     // never write more than this in all
-    quint64 maxEntries = 100000;                  // refuse archives with more entries
+    bool overwrite = true;                     // replace files of the same name
+    quint64 maxTotalBytes = quint64(1) << 30;  // never write more than this in all
+    quint64 maxEntries = 100000;               // refuse archives with more entries
     // No XML document of a result file comes near this (the largest seen are 4 MB); a member
     // named *.xml that would unpack to more is refused before anything is written.
     quint64 maxXmlMemberBytes = quint64(32) << 20;
@@ -38,8 +38,7 @@ struct Options {
 // leaves nothing behind; an archive over the limits writes nothing. Encrypted members are
 // tried with the empty password. While it works, pending events of the application are
 // processed. Throws ReadError (source "mZipCode::Unzip") when the ZIP library cannot be used.
-int Unzip(const QString& archive, const QString& member, const QString& target,
-          const Options& options = {});
+int Unzip(const QString& archive, const QString& member, const QString& target, const Options& options = {});
 
 // What the last Unzip call of this thread had to say, one line per problem; empty after a clean run.
 QString CollectedMessages();

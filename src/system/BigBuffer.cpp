@@ -28,7 +28,8 @@ BigBuffer::~BigBuffer() {
 }
 
 BigBuffer::BigBuffer(BigBuffer&& other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
+    : m_data(std::exchange(other.m_data, nullptr)),
+      m_size(std::exchange(other.m_size, 0)),
       m_mapped(std::exchange(other.m_mapped, 0)) {}
 
 BigBuffer& BigBuffer::operator=(BigBuffer&& other) noexcept {

@@ -23,6 +23,6 @@ public:
 
 private:
     char* m_data = nullptr;
-    std::size_t m_size = 0;     // as asked for
-    std::size_t m_mapped = 0;   // as mapped
+    std::size_t m_size = 0;    // as asked for
+    std::size_t m_mapped = 0;  // as mapped
 };

@@ -18,9 +18,9 @@ QString g_libraryName;
 
 // The text of a piece of HTML: tags, scripts and styles dropped, entities decoded.
 QString PlainText(const QString& html) {
-    static const QRegularExpression hidden(QStringLiteral("<(script|style)\\b.*?</\\1\\s*>"),
-                                           QRegularExpression::CaseInsensitiveOption |
-                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression hidden(
+        QStringLiteral("<(script|style)\\b.*?</\\1\\s*>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     static const QRegularExpression entity(QStringLiteral("&(#x[0-9a-fA-F]+|#[0-9]+|[a-zA-Z]+);"));
     QString text = html;
@@ -33,15 +33,24 @@ QString PlainText(const QString& html) {
         const QRegularExpressionMatch m = it.next();
         out += QStringView(text).mid(last, m.capturedStart() - last);
         const QString name = m.captured(1);
-        if (name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive)) out += QChar(char16_t(name.mid(2).toUInt(nullptr, 16)));
-        else if (name.startsWith(u'#')) out += QChar(char16_t(name.mid(1).toUInt()));
-        else if (name == QLatin1String("amp")) out += u'&';
-        else if (name == QLatin1String("lt")) out += u'<';
-        else if (name == QLatin1String("gt")) out += u'>';
-        else if (name == QLatin1String("quot")) out += u'"';
-        else if (name == QLatin1String("apos")) out += u'\'';
-        else if (name == QLatin1String("nbsp")) out += u' ';
-        else out += m.captured(0);
+        if (name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive))
+            out += QChar(char16_t(name.mid(2).toUInt(nullptr, 16)));
+        else if (name.startsWith(u'#'))
+            out += QChar(char16_t(name.mid(1).toUInt()));
+        else if (name == QLatin1String("amp"))
+            out += u'&';
+        else if (name == QLatin1String("lt"))
+            out += u'<';
+        else if (name == QLatin1String("gt"))
+            out += u'>';
+        else if (name == QLatin1String("quot"))
+            out += u'"';
+        else if (name == QLatin1String("apos"))
+            out += u'\'';
+        else if (name == QLatin1String("nbsp"))
+            out += u' ';
+        else
+            out += m.captured(0);
         last = m.capturedEnd();
     }
     out += QStringView(text).mid(last);
@@ -114,8 +123,8 @@ QByteArray ChmFile::Read(const QString& path) const {
     if (m_library->resolve(file, path.toUtf8().constData(), &info) != CHM_RESOLVE_SUCCESS) return {};
     if (info.length > (64u << 20)) return {};  // no help page is that large
     QByteArray bytes(qsizetype(info.length), Qt::Uninitialized);
-    const LONGINT64 got = m_library->retrieve(file, &info, reinterpret_cast<unsigned char*>(bytes.data()), 0,
-                                              LONGINT64(info.length));
+    const LONGINT64 got =
+        m_library->retrieve(file, &info, reinterpret_cast<unsigned char*>(bytes.data()), 0, LONGINT64(info.length));
     if (got < 0) return {};
     bytes.truncate(qsizetype(got));
     return bytes;
@@ -214,8 +223,9 @@ std::vector<SearchHit> SearchPages(const ChmFile& file, const QString& query) {
     std::vector<SearchHit> hits;
     const QStringList words = query.toLower().split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts);
     if (words.isEmpty()) return hits;
-    static const QRegularExpression title(QStringLiteral("<title>(.*)</title>"),
-                                          QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression title(
+        QStringLiteral("<title>(.*)</title>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     for (const QString& path : file.Files()) {
         if (!path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) &&
             !path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive))

@@ -139,8 +139,8 @@ QString FreedesktopAssociations::MimePackage() {
                      "    <icon name=\"%3\"/>\n"
                      "    <glob pattern=\"*%4\"/>\n"
                      "  </mime-type>\n")
-                     .arg(QLatin1String(fileType.mimeType), QLatin1String(fileType.comment),
-                          AppInfo::ApplicationId(), QLatin1String(fileType.extension));
+                     .arg(QLatin1String(fileType.mimeType), QLatin1String(fileType.comment), AppInfo::ApplicationId(),
+                          QLatin1String(fileType.extension));
     return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n") +
@@ -199,7 +199,8 @@ QString FreedesktopAssociations::OwnType(const QString& extension) {
 }
 
 QString FreedesktopAssociations::FileType(const QString& extension) {
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("result") + extension, QMimeDatabase::MatchExtension);
+    const QMimeType type =
+        QMimeDatabase().mimeTypeForFile(QStringLiteral("result") + extension, QMimeDatabase::MatchExtension);
     if (!type.isValid() || type.isDefault()) return OwnType(extension);
     return type.name();
 }
@@ -230,8 +231,11 @@ QStringList FreedesktopAssociations::SplitExec(const QString& exec) {
     for (qsizetype i = 0; i < exec.size(); ++i) {
         if (exec.at(i) == u'\\' && i + 1 < exec.size()) {
             const QChar next = exec.at(++i);
-            value += next == u's' ? QChar(u' ') : next == u'n' ? QChar(u'\n') : next == u't' ? QChar(u'\t')
-                     : next == u'r' ? QChar(u'\r') : next;
+            value += next == u's'   ? QChar(u' ')
+                     : next == u'n' ? QChar(u'\n')
+                     : next == u't' ? QChar(u'\t')
+                     : next == u'r' ? QChar(u'\r')
+                                    : next;
         } else {
             value += exec.at(i);
         }
@@ -274,7 +278,8 @@ int FreedesktopAssociations::SetVerbCommand(const QString& type, const QString& 
     // Our own types need the MIME package that declares them.
     if (IsOwnType(type)) {
         const QString mime = DataHome() + QStringLiteral("/mime");
-        if (const int error = WriteWhole(mime + QStringLiteral("/packages/") + MimePackageFileName(), MimePackage().toUtf8()))
+        if (const int error =
+                WriteWhole(mime + QStringLiteral("/packages/") + MimePackageFileName(), MimePackage().toUtf8()))
             return error;
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
         if (!tool.isEmpty()) QProcess::execute(tool, {mime});
@@ -286,7 +291,8 @@ int FreedesktopAssociations::SetVerbCommand(const QString& type, const QString& 
     const QString desktop = DataHome() + QStringLiteral("/applications/") + DesktopFileName();
     KeyFile entry;
     entry.Load(desktop);
-    QStringList types = entry.Value(QStringLiteral("Desktop Entry"), QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts);
+    QStringList types =
+        entry.Value(QStringLiteral("Desktop Entry"), QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts);
     if (!types.contains(type)) types << type;
     const QString section = QStringLiteral("Desktop Entry");
     entry.SetValue(section, QStringLiteral("Type"), QStringLiteral("Application"));
@@ -363,7 +369,8 @@ QString FreedesktopAssociations::ReadVerbCommand(const QString& type, const QStr
             if (path.isEmpty()) continue;
             KeyFile entry;
             if (!entry.Load(path)) continue;
-            const QStringList arguments = SplitExec(entry.Value(QStringLiteral("Desktop Entry"), QStringLiteral("Exec")));
+            const QStringList arguments =
+                SplitExec(entry.Value(QStringLiteral("Desktop Entry"), QStringLiteral("Exec")));
             return arguments.join(u' ');
         }
     }

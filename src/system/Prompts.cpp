@@ -23,9 +23,7 @@ Service& Current() { return g_current ? *g_current : g_default; }
 
 void Install(Service* service) { g_current = service; }
 
-Answer ShowMessage(const QString& text, Icon icon, Buttons buttons) {
-    return Current().message(text, icon, buttons);
-}
+Answer ShowMessage(const QString& text, Icon icon, Buttons buttons) { return Current().message(text, icon, buttons); }
 
 ScopedService::ScopedService(Service& service) : m_previous(g_current) { g_current = &service; }
 

@@ -18,11 +18,11 @@ AssociationBackend* g_backend = nullptr;
 
 void ReportFailure(const char* what, int error, bool silent) {
     if (silent) return;
-    Prompts::ShowMessage(QLatin1String(what) + mErrorAPI::GetSystemErrorText(error) + QStringLiteral("\r\nTry to run ") +
-                             AppInfo::Title() + QStringLiteral(" as administrator."),
+    Prompts::ShowMessage(QLatin1String(what) + mErrorAPI::GetSystemErrorText(error) +
+                             QStringLiteral("\r\nTry to run ") + AppInfo::Title() +
+                             QStringLiteral(" as administrator."),
                          Prompts::Icon::Warning);
 }
-
 
 }  // namespace
 
@@ -43,8 +43,8 @@ bool RegisterFileTypes(bool associate, bool silent) {
     return true;
 }
 
-bool AssociateFileType(const QString& extension, const QString& verb, const QString& program,
-                       const QString& argument, bool silent) {
+bool AssociateFileType(const QString& extension, const QString& verb, const QString& program, const QString& argument,
+                       bool silent) {
     AssociationBackend& backend = Backend();
     const int error = backend.SetVerbCommand(backend.FileType(extension), verb, program + u' ' + argument);
     if (error == 0) return true;

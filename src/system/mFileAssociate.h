@@ -42,11 +42,11 @@ void SetBackend(AssociationBackend* backend);
 QString ProgramCommandPath();
 
 // Associates (or removes) each of the file types in turn (".3dr", ".pcr", then the newer ones)
-// with the verb "Open", stopping at the first failure. Failures show their message unless silent. Removing an association that is not
-// there succeeds without doing anything.
+// with the verb "Open", stopping at the first failure. Failures show their message unless silent. Removing an
+// association that is not there succeeds without doing anything.
 bool RegisterFileTypes(bool associate, bool silent);
-bool AssociateFileType(const QString& extension, const QString& verb, const QString& program,
-                       const QString& argument, bool silent);
+bool AssociateFileType(const QString& extension, const QString& verb, const QString& program, const QString& argument,
+                       bool silent);
 bool RemoveFileTypeAssociation(const QString& extension, const QString& verb, bool silent);
 // True when the type's verb command contains program, letter case ignored.
 bool IsFileTypeAssociated(const QString& extension, const QString& program, const QString& verb);

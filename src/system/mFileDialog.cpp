@@ -17,9 +17,8 @@ QString GetDefaultExtension(const QString& convertedFilter) {
     // The whole extension: a three-letter cut would give newer files a name of another kind
     // ("copy.3dm" for a .3dmark-result).
     qsizetype end = dot + 1;
-    while (end < convertedFilter.size() &&
-           (convertedFilter.at(end).isLetterOrNumber() || convertedFilter.at(end) == u'-' ||
-            convertedFilter.at(end) == u'_'))
+    while (end < convertedFilter.size() && (convertedFilter.at(end).isLetterOrNumber() ||
+                                            convertedFilter.at(end) == u'-' || convertedFilter.at(end) == u'_'))
         ++end;
     return convertedFilter.mid(dot + 1, end - dot - 1);
 }

@@ -62,8 +62,8 @@ QString FormatNumber(double value, int decimals, const QLocale& locale) {
 
     // Fifteen significant digits: d.dddddddddddddde±x
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
-                                       std::chars_format::scientific, 14);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, 14);
     *written.ptr = 0;
     // Room for every whole digit of the largest double, the decimals and a carry.
     char digits[400];
@@ -132,8 +132,7 @@ QString FormatNumber(double value, int decimals, const QLocale& locale) {
             const int left = digitsLeft - 1 - i;
             if (left > 0 && style.primaryGroup > 0 &&
                 (left == style.primaryGroup ||
-                 (left > style.primaryGroup &&
-                  (left - style.primaryGroup) % style.secondaryGroup == 0)))
+                 (left > style.primaryGroup && (left - style.primaryGroup) % style.secondaryGroup == 0)))
                 put(style.group);
         }
     }

@@ -24,9 +24,7 @@ class ProcessLauncher final : public Launcher {
 public:
     int start(const QString& program, const QStringList& args, const QString& folder,
               const Finished& finished) override {
-        const QString resolved = program.contains(u'/')
-                                     ? program
-                                     : QStandardPaths::findExecutable(program);
+        const QString resolved = program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
         if (resolved.isEmpty()) return ENOENT;
         if (access(resolved.toLocal8Bit().constData(), X_OK) != 0) return errno;
         if (!finished) {
@@ -68,16 +66,15 @@ void Report(int code) {
 
 // Whether path is this program's own executable, by any name or link.
 bool IsOwnExecutable(const QString& path) {
-    struct stat own {}, other {};
+    struct stat own {
+    }, other{};
     return stat(QCoreApplication::applicationFilePath().toLocal8Bit().constData(), &own) == 0 &&
            stat(path.toLocal8Bit().constData(), &other) == 0 && own.st_dev == other.st_dev &&
            own.st_ino == other.st_ino;
 }
 
 // What the warning calls a document or address that nothing opened.
-QString ShownName(const QString& file) {
-    return file.startsWith(u'/') ? QFileInfo(file).fileName() : file;
-}
+QString ShownName(const QString& file) { return file.startsWith(u'/') ? QFileInfo(file).fileName() : file; }
 
 // Removes name inside the open folder dirFd, descending into folders without ever following
 // a symbolic link. Answers false when anything stayed.
@@ -119,12 +116,9 @@ void ShellOpen(const QString& file, const QString& parameters, const QString& fo
         Report(CurrentLauncher().start(file, args, folder, {}));
         return;
     }
-    Report(CurrentLauncher().start(
-        QStringLiteral("xdg-open"), {file}, folder, [file](int status, const QByteArray&) {
-            if (status != 0)
-                Prompts::ShowWarning(
-                    QStringLiteral("No program is set up to open %1.").arg(ShownName(file)));
-        }));
+    Report(CurrentLauncher().start(QStringLiteral("xdg-open"), {file}, folder, [file](int status, const QByteArray&) {
+        if (status != 0) Prompts::ShowWarning(QStringLiteral("No program is set up to open %1.").arg(ShownName(file)));
+    }));
 }
 
 int ShellRunAs(const QString& program, const QString& parameters, const QString& folder, int,
@@ -134,9 +128,9 @@ int ShellRunAs(const QString& program, const QString& parameters, const QString&
     if (!parameters.isEmpty()) args << parameters;
     const int error = CurrentLauncher().start(QStringLiteral("pkexec"), args, folder, finished);
     if (error == ENOENT)
-        Prompts::ShowWarning(QStringLiteral(
-            "This needs administrator rights, and pkexec, the program that asks for them, is not "
-            "installed."));
+        Prompts::ShowWarning(
+            QStringLiteral("This needs administrator rights, and pkexec, the program that asks for them, is not "
+                           "installed."));
     else
         Report(error);
     return error;
@@ -161,13 +155,14 @@ bool CopyFile(const QString& source, const QString& destination, int flags) {
     if (exists && destinationStat.st_dev == sourceStat.st_dev && destinationStat.st_ino == sourceStat.st_ino)
         return fail(QStringLiteral("%1 is the file itself; a file cannot be copied onto itself.").arg(destination));
     if (exists && !(flags & FOF_NOCONFIRMATION)) {
-        const Prompts::Answer answer = Prompts::ShowMessage(
-            QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(destination), Prompts::Icon::Question,
-            Prompts::Buttons::OkCancel);
+        const Prompts::Answer answer =
+            Prompts::ShowMessage(QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(destination),
+                                 Prompts::Icon::Question, Prompts::Buttons::OkCancel);
         if (answer != Prompts::Answer::Ok) return false;
     }
     const int in = open(from.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return fail(QStringLiteral("Cannot copy %1: %2").arg(source, mErrorAPI::GetSystemErrorText(errno).trimmed()));
+    if (in < 0)
+        return fail(QStringLiteral("Cannot copy %1: %2").arg(source, mErrorAPI::GetSystemErrorText(errno).trimmed()));
     AtomicFile out(destination);
     bool ok = out.open();
     const qint64 total = sourceStat.st_size;

@@ -62,7 +62,6 @@ int ShellRunAs(const QString& program, const QString& parameters, const QString&
 // destination that is the source itself (by any path or link) is refused. Unless
 // FOF_NOCONFIRMATION, an existing destination is replaced only after a question; unless
 // FOF_SILENT, the progress is shown. Failures show one warning with the reason.
-bool ShellFileOperation(FileOperation operation, const QString& source, const QString& destination,
-                        int flags);
+bool ShellFileOperation(FileOperation operation, const QString& source, const QString& destination, int flags);
 
 }  // namespace mShellObj

@@ -24,8 +24,7 @@ QString PrivateFolder(const QString& suffix) {
     if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return QStringLiteral("/");
     struct stat st {};
     if (lstat(native.constData(), &st) != 0) return QStringLiteral("/");
-    if (!S_ISDIR(st.st_mode) || st.st_uid != uid || (st.st_mode & 077) != 0)
-        return QStringLiteral("/");
+    if (!S_ISDIR(st.st_mode) || st.st_uid != uid || (st.st_mode & 077) != 0) return QStringLiteral("/");
     return folder + u'/';
 }
 

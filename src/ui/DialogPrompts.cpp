@@ -21,7 +21,8 @@ Prompts::Answer DialogPrompts::message(const QString& text, Prompts::Icon icon, 
         case Prompts::Icon::Question: box.setIcon(QMessageBox::Question); break;
         case Prompts::Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     }
-    box.setStandardButtons(buttons == Prompts::Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
+    box.setStandardButtons(buttons == Prompts::Buttons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                                 : QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok ? Prompts::Answer::Ok : Prompts::Answer::Cancel;
 }
@@ -52,8 +53,8 @@ QString DialogPrompts::fileDialog(const Prompts::FileDialogRequest& request) {
             const qsizetype star = chosen.indexOf(QLatin1String("*."));
             if (star < 0) return;
             qsizetype end = star + 2;
-            while (end < chosen.size() && (chosen.at(end).isLetterOrNumber() || chosen.at(end) == u'-' ||
-                                           chosen.at(end) == u'_'))
+            while (end < chosen.size() &&
+                   (chosen.at(end).isLetterOrNumber() || chosen.at(end) == u'-' || chosen.at(end) == u'_'))
                 ++end;
             if (end > star + 2) dialog.setDefaultSuffix(chosen.mid(star + 2, end - star - 2));
         });

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/HelpViewer.h"
 
+#include "controls/mAlphaIcon.h"
 #include "system/AppInfo.h"
 #include "system/ChmFile.h"
-#include "controls/mAlphaIcon.h"
 #include "system/mShellObj.h"
 
 #include <QHBoxLayout>
@@ -12,19 +12,21 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStyle>
-#include <QToolBar>
-#include <QTreeWidgetItemIterator>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
 
 QPointer<HelpViewer> g_viewer;
 
-QUrl TopicUrl(const QString& path) { return QUrl(QStringLiteral("chm:") + (path.startsWith(u'/') ? path : u'/' + path)); }
+QUrl TopicUrl(const QString& path) {
+    return QUrl(QStringLiteral("chm:") + (path.startsWith(u'/') ? path : u'/' + path));
+}
 
 void AddEntries(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<SitemapEntry>& entries) {
     for (const SitemapEntry& entry : entries) {
@@ -111,12 +113,12 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
 
     toolbar = new QToolBar;
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    backAction = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"),
-                                    topic, &QTextBrowser::backward);
-    forwardAction = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                                       QStringLiteral("Forward"), topic, &QTextBrowser::forward);
-    homeAction = toolbar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Home"),
-                                    this, &HelpViewer::ShowHome);
+    backAction = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), topic,
+                                    &QTextBrowser::backward);
+    forwardAction = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"), topic,
+                                       &QTextBrowser::forward);
+    homeAction = toolbar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Home"), this,
+                                    &HelpViewer::ShowHome);
     backAction->setShortcut(QKeySequence::Back);
     forwardAction->setShortcut(QKeySequence::Forward);
     backAction->setEnabled(false);
@@ -143,9 +145,8 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
         if (!local.isEmpty()) ShowTopic(local);
     });
     connect(contents, &QTreeWidget::itemClicked, contents, &QTreeWidget::itemActivated);
-    connect(index, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        ShowTopic(item->data(Qt::UserRole).toString());
-    });
+    connect(index, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { ShowTopic(item->data(Qt::UserRole).toString()); });
     connect(index, &QListWidget::itemClicked, index, &QListWidget::itemActivated);
     // Enter in the keyword field opens the entry it found.
     connect(indexFilter, &QLineEdit::returnPressed, this, [this] {
@@ -188,7 +189,8 @@ void HelpViewer::Load(const QString& helpFile) {
     index->clear();
     searchResults->clear();
     if (!m_file->IsOpen()) {
-        topic->setHtml(QStringLiteral("<p>The help file <b>%1</b> cannot be opened.</p>").arg(helpFile.toHtmlEscaped()));
+        topic->setHtml(
+            QStringLiteral("<p>The help file <b>%1</b> cannot be opened.</p>").arg(helpFile.toHtmlEscaped()));
         return;
     }
     if (!m_file->ContentsFile().isEmpty()) {
@@ -202,8 +204,9 @@ void HelpViewer::Load(const QString& helpFile) {
             for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
             longest = qMax(longest, depth * contents->indentation() + metrics.horizontalAdvance((*it)->text(0)));
         }
-        m_contentsWidth = longest + 16 + 2 * contents->frameWidth() + contents->verticalScrollBar()->sizeHint().width() +
-                           2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+        m_contentsWidth = longest + 16 + 2 * contents->frameWidth() +
+                          contents->verticalScrollBar()->sizeHint().width() +
+                          2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
     }
     const bool hasIndex = !m_file->IndexFile().isEmpty();
     if (hasIndex) AddIndex(index, ParseSitemap(m_file->Read(m_file->IndexFile())));

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmAbout.h"
 
-#include "system/AppInfo.h"
-#include "ui/FormParts.h"
 #include "app/mAppSupport.h"
+#include "system/AppInfo.h"
 #include "system/mShellObj.h"
+#include "ui/FormParts.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -86,8 +86,7 @@ void frmAbout::paintEvent(QPaintEvent*) {
 }
 
 bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == lblWeb[1]) {
             mShellObj::ShellOpen(AppInfo::MakerWebSite(), QString(), QString(), mShellObj::SW_SHOWNORMAL);
             return true;

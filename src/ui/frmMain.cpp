@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmMain.h"
 
-#include "system/AppInfo.h"
+#include "app/mAppCommon.h"
+#include "controls/Statusbar.h"
 #include "controls/commandbar/CommandBar.h"
 #include "controls/listview/ListView.h"
-#include "reading/RowTable.h"
-#include "controls/Statusbar.h"
 #include "controls/mAlphaIcon.h"
+#include "reading/RowTable.h"
+#include "system/AppInfo.h"
 #include "ui/mAppCommandBar.h"
-#include "app/mAppCommon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,8 +29,9 @@ QFont Tahoma(bool bold = false) {
 
 }  // namespace
 
-frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                                                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+frmMain::frmMain(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
     SetupWindow();
     AddMainBar();  // the menu bar
     AddMainBar();  // the toolbar
@@ -69,9 +70,9 @@ void frmMain::CreateHeaderPanel() {
         SummaryLine line;
         QLabel** value;
     };
-    const Row rows[] = {{105, 6, SummaryLine::Model, &lblModel},    {420, 0, SummaryLine::Processor, &lblProcessor},
-                        {630, 2, SummaryLine::Memory, &lblMemory},  {840, 1, SummaryLine::Graphic, &lblGraphic},
-                        {1050, 5, SummaryLine::VRAM, &lblVRAM},     {1260, 3, SummaryLine::OS, &lblOS},
+    const Row rows[] = {{105, 6, SummaryLine::Model, &lblModel},   {420, 0, SummaryLine::Processor, &lblProcessor},
+                        {630, 2, SummaryLine::Memory, &lblMemory}, {840, 1, SummaryLine::Graphic, &lblGraphic},
+                        {1050, 5, SummaryLine::VRAM, &lblVRAM},    {1260, 3, SummaryLine::OS, &lblOS},
                         {1470, 4, SummaryLine::App, &lblApp}};
     for (const Row& row : rows) {
         QLabel* caption = new QLabel(SummaryCaption(row.line) + QStringLiteral(" :"), picHeader);
@@ -157,9 +158,9 @@ void frmMain::Form_Resize() {
     MainBar[1]->setGeometry(0, MainBar[0]->height(), width, MainBar[1]->height());
     picHeader->move(-1, MainBar[0]->height() + MainBar[1]->height());  // ten twips left of the edge
     const int top = picHeader->y() + picHeader->height();
-    ListView1->setGeometry(0, top, width,
-                           height() - MainBar[0]->height() - MainBar[1]->height() - picHeader->height() -
-                               Statusbar1->height());
+    ListView1->setGeometry(
+        0, top, width,
+        height() - MainBar[0]->height() - MainBar[1]->height() - picHeader->height() - Statusbar1->height());
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {
@@ -224,7 +225,8 @@ void frmMain::setRowCell(int row, int cell, const QString& text) {
 void frmMain::appendRows(RowTable&& rows) {
     ListView1->AppendRows(rows.rowCount(), [&](int i, pcListItem& row) {
         row.foreColor = rows.rowForeColor(i);
-        row.texts.assign(rows.rowText(i), rows.rowValue(i), {rows.rowCell(i, 1), rows.rowCell(i, 2), rows.rowCell(i, 3)});
+        row.texts.assign(rows.rowText(i), rows.rowValue(i),
+                         {rows.rowCell(i, 1), rows.rowCell(i, 2), rows.rowCell(i, 3)});
     });
     for (int i = 0; i < rows.rowCount(); ++i) m_rowKinds.push_back(rows.rowKind(i));
     rows.clear();

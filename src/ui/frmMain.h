@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "reading/DocumentView.h"
 #include "controls/cImageList.h"
+#include "reading/DocumentView.h"
 
 #include <QLabel>
 #include <QWidget>

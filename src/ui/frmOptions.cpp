@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmOptions.h"
 
+#include "controls/mUxThemeSupport.h"
 #include "system/AppInfo.h"
-#include "ui/FormParts.h"
 #include "system/Prompts.h"
 #include "system/mFileAssociate.h"
 #include "system/mShellObj.h"
-#include "controls/mUxThemeSupport.h"
+#include "ui/FormParts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,8 +74,8 @@ void frmOptions::Form_Load() {
     const QString program = mFileAssociate::ProgramCommandPath();
     bool all = true;
     for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes)
-        all = all && mFileAssociate::IsFileTypeAssociated(QLatin1String(fileType.extension), program,
-                                                          QStringLiteral("Open"));
+        all = all &&
+              mFileAssociate::IsFileTypeAssociated(QLatin1String(fileType.extension), program, QStringLiteral("Open"));
     chkAssociate->setChecked(all);
 }
 
@@ -93,8 +93,8 @@ void frmOptions::cmdOK_Click() {
         QEventLoop waiting;
         QString outcome;
         const int error = mShellObj::ShellRunAs(
-            program.fileName(), associate ? QStringLiteral("/reg") : QStringLiteral("/unreg"),
-            program.absolutePath(), mShellObj::SW_HIDE, [&](int status, const QByteArray& errors) {
+            program.fileName(), associate ? QStringLiteral("/reg") : QStringLiteral("/unreg"), program.absolutePath(),
+            mShellObj::SW_HIDE, [&](int status, const QByteArray& errors) {
                 outcome = mFileAssociate::ElevatedRunMessage(status, errors);
                 waiting.quit();
             });

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mAppCommandBar.h"
 
-#include "system/AppInfo.h"
-#include "controls/commandbar/CommandBar.h"
-#include "controls/ControlError.h"
 #include "app/mAppCommon.h"
 #include "app/mAppSupport.h"
+#include "controls/ControlError.h"
 #include "controls/VirtualKeys.h"
+#include "controls/commandbar/CommandBar.h"
 #include "output/mAppWriteMark.h"
 #include "printing/Printing.h"
+#include "system/AppInfo.h"
 #include "system/mShellObj.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
@@ -30,7 +30,8 @@ void CreateCommandImageList(frmMain& form) {
     images.setIconSizeY(16);
     images.setColourDepth(24);
     images.Create();
-    images.AddFromHandle(form.imgMainBar->pixmap().toImage(), cImageList::Bitmap, QString(), OleColors::Default, QString());
+    images.AddFromHandle(form.imgMainBar->pixmap().toImage(), cImageList::Bitmap, QString(), OleColors::Default,
+                         QString());
 }
 
 namespace {
@@ -104,9 +105,7 @@ const std::vector<Command>& Commands() {
         {"HELP_SEARCH", NoPicture, "Search", Button, "", NoKey, Ctrl, Toolbar::Default, true,
          [](frmMain&) { mHTMLHelp::ShowHelpSearch(); }},
         {"HELP_ONLINE", NoPicture, "Online Help ..", Button, "Online Help", F1, Ctrl, Toolbar::Default, true,
-         [](frmMain&) {
-             mShellObj::ShellOpen(AppInfo::OnlineHelp(), QString(), QString(), mShellObj::SW_SHOWNORMAL);
-         }},
+         [](frmMain&) { mShellObj::ShellOpen(AppInfo::OnlineHelp(), QString(), QString(), mShellObj::SW_SHOWNORMAL); }},
         {"HELP_SEP1", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
         {"HELP_SUPPORT", NoPicture, "Support and Questions", Button, "", NoKey, Ctrl, Toolbar::Default, true,
          [](frmMain&) { ShowTopic("support_questions.htm"); }},
@@ -147,14 +146,20 @@ struct Bar {
 const std::vector<Bar>& Bars() {
     static const std::vector<Bar> bars = {
         {"MENU", "Menu", nullptr, {"FILE", "TOOLS", "HELP"}},
-        {"FILEMENU", "", "FILE",
+        {"FILEMENU",
+         "",
+         "FILE",
          {"FILE_OPEN", "FILE_OPENWIN", "FILE_CLOSE", "FILE_SEP1", "FILE_SAVEAS", "FILE_EXPORT", "FILE_SEP2",
           "FILE_PRINT", "FILE_SEP3", "FILE_EXIT"}},
         {"TOOLSMENU", "", "TOOLS", {"TOOLS_OPTIONS"}},
-        {"HELPMENU", "", "HELP",
+        {"HELPMENU",
+         "",
+         "HELP",
          {"HELP_CONTENTS", "HELP_SEARCH", "HELP_ONLINE", "HELP_SEP1", "HELP_SUPPORT", "HELP_FEEDBACK", "HELP_SEP2",
           "HELP_LICENSE", "HELP_REGISTER", "HELP_DONATE", "HELP_SEP3", "HELP_CREDITS", "HELP_ABOUT"}},
-        {"TOOLBAR", "", nullptr,
+        {"TOOLBAR",
+         "",
+         nullptr,
          {"FILE_OPEN", "FILE_OPENWIN", "TB_SEP1", "FILE_EXPORT", "FILE_PRINT", "TB_SEP2", "TOOLS_OPTIONS",
           "HELP_CONTENTS"}},
     };

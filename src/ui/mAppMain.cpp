@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mAppMain.h"
 
+#include "app/mAppCommon.h"
+#include "controls/mUxThemeSupport.h"
+#include "system/AppInfo.h"
+#include "system/mFileAssociate.h"
+#include "system/mFileObj.h"
 #include "ui/DialogPrompts.h"
 #include "ui/frmMain.h"
 #include "ui/mAppCommandBar.h"
-#include "app/mAppCommon.h"
-#include "system/mFileAssociate.h"
-#include "system/AppInfo.h"
-#include "system/mFileObj.h"
 #include "ui/mHTMLHelp.h"
-#include "controls/mUxThemeSupport.h"
 
 #include "app/StartUpChecks.h"
 
@@ -84,9 +84,8 @@ StartUpResult ProcessCommandLine(const QStringList& arguments) {
     auto window = std::make_unique<frmMain>();
     const QString path = mFileObj::GetLongFileName(text);
     if (!path.isEmpty()) {
-        const bool opened = mAppCommon::OpenResultFile(path, false, *window, [&](bool enabled) {
-            mAppCommandBar::UpdateCommandState(*window, enabled);
-        });
+        const bool opened = mAppCommon::OpenResultFile(
+            path, false, *window, [&](bool enabled) { mAppCommandBar::UpdateCommandState(*window, enabled); });
         if (!opened) {
             result.exitCode = 1;
             return result;  // the window goes without ever being shown
@@ -101,8 +100,8 @@ int Main(int argc, char* argv[]) {
     StartUpChecks::PrepareProcess();
     QStringList raw;
     for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
-    if (raw.size() == 1 && (raw[0] == QLatin1String("--help") || raw[0] == QLatin1String("-h") ||
-                            raw[0] == QLatin1String("--version"))) {
+    if (raw.size() == 1 &&
+        (raw[0] == QLatin1String("--help") || raw[0] == QLatin1String("-h") || raw[0] == QLatin1String("--version"))) {
         QCoreApplication app(argc, argv);
         const QByteArray text = raw[0] == QLatin1String("--version")
                                     ? ("tallyview " + AppInfo::VersionText() + u'\n').toLocal8Bit()

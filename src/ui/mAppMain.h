@@ -11,7 +11,7 @@ class frmMain;
 namespace mAppMain {
 
 struct StartUpResult {
-    int exitCode = 0;                // when the program ends before showing a window
+    int exitCode = 0;                 // when the program ends before showing a window
     std::unique_ptr<frmMain> window;  // the main window, shown, when the program runs on
 };
 

@@ -3,8 +3,8 @@
 
 #include "system/AppInfo.h"
 #include "system/ChmFile.h"
-#include "ui/HelpViewer.h"
 #include "system/Prompts.h"
+#include "ui/HelpViewer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +16,8 @@ QString HelpFilePath() {
     // Beside the program in its build folder; in share/tallyview of its prefix when installed.
     const QString folder = QCoreApplication::applicationDirPath();
     const QString beside = folder + u'/' + AppInfo::HelpFileName();
-    const QString installed = QDir::cleanPath(folder + QStringLiteral("/../share/tallyview/") + AppInfo::HelpFileName());
+    const QString installed =
+        QDir::cleanPath(folder + QStringLiteral("/../share/tallyview/") + AppInfo::HelpFileName());
     return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
 }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MemoryDocument.h"
 #include "TestSupport.h"
-#include "reading/ZipLibrary.h"
-#include "app/mAppCommon.h"
+#include "app/MemoryDocument.h"
 #include "app/StartUpChecks.h"
+#include "app/mAppCommon.h"
 #include "app/mAppReadMark.h"
+#include "reading/ZipLibrary.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,10 +98,11 @@ TEST_P(LoadFailure, TellsTheUserAndGoesBackToReady) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadFailure,
     testing::Values(
-        FailureCase{"no_reader_for_the_extension", "run1.txt", FullSystemInfo(),
-                    {"Unable to open run1.txt"}},
+        FailureCase{"no_reader_for_the_extension", "run1.txt", FullSystemInfo(), {"Unable to open run1.txt"}},
         FailureCase{"no_extension", "run1", FullSystemInfo(), {"Unable to open run1"}},
-        FailureCase{"reader_error_comes_first", "run1.3dr", SystemInfo("<x/>"),
+        FailureCase{"reader_error_comes_first",
+                    "run1.3dr",
+                    SystemInfo("<x/>"),
                     {"The document has no element Motherboard_Info.", "Unable to open run1.3dr"}}),
     testing_support::CaseName());
 
@@ -142,8 +143,7 @@ TEST(CheckRequiredLibraries, AMissingLibraryIsOneErrorBox) {
     ZipLibrary::SetLibraryName("");
     EXPECT_FALSE(ok);
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text,
-              "Required file is missing or currupted : libtallyview-missing.so.1");
+    EXPECT_EQ(prompts.messages[0].text, "Required file is missing or currupted : libtallyview-missing.so.1");
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Critical);
     EXPECT_EQ(prompts.messages[0].buttons, Prompts::Buttons::Ok);
 }

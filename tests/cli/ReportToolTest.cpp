@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/ReportTool.h"
-#include "TestSupport.h"
 #include "ResultDocuments.h"
+#include "TestSupport.h"
+#include "cli/ReportTool.h"
 #include "reading/ZipLibrary.h"
 
 #include <QDir>
@@ -29,8 +29,7 @@ struct ToolRun {
     QByteArray err;
 };
 
-ToolRun RunTool(const QStringList& args, const QByteArray& lang = "en_US.UTF-8",
-                rlim_t fileSizeLimit = RLIM_INFINITY) {
+ToolRun RunTool(const QStringList& args, const QByteArray& lang = "en_US.UTF-8", rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess process;
     if (fileSizeLimit != RLIM_INFINITY) {
         process.setChildProcessModifier([fileSizeLimit] {
@@ -63,13 +62,11 @@ TEST(ReportTool, PrintsTheReportOfTheBundled3DMarkExample) {
     const ToolRun run = RunTool({Example3D});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty());
-    EXPECT_TRUE(run.out.contains(
-        "    System Model                       Contoso Computers Vantage 7700 Workstation\r\n"));
+    EXPECT_TRUE(
+        run.out.contains("    System Model                       Contoso Computers Vantage 7700 Workstation\r\n"));
     EXPECT_TRUE(run.out.contains("  < Main Test Results >\r\n"));
-    EXPECT_TRUE(run.out.contains(
-        "    3DMark Score                       6,183.0             3DMarks\r\n"));
-    EXPECT_TRUE(run.out.contains(
-        "    Fill Rate - Multi-Texturing        11,048.2            MTexels/s\r\n"));
+    EXPECT_TRUE(run.out.contains("    3DMark Score                       6,183.0             3DMarks\r\n"));
+    EXPECT_TRUE(run.out.contains("    Fill Rate - Multi-Texturing        11,048.2            MTexels/s\r\n"));
     EXPECT_TRUE(run.out.endsWith(" :::\r\n\r\n"));
     EXPECT_TRUE(FolderEntries(TempFolder()).isEmpty());
 }
@@ -93,7 +90,7 @@ TEST(ReportTool, WritesTheSameReportToAFile) {
 
 struct FailureCase {
     const char* name;
-    QString fileName;   // created in a fresh folder unless empty content is asked for
+    QString fileName;  // created in a fresh folder unless empty content is asked for
     QByteArray content;
     QStringList expectedErr;
 };
@@ -115,8 +112,7 @@ TEST_P(ReportToolFailure, EndsWithUnableToOpenAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportToolFailure,
     testing::Values(
-        FailureCase{"missing_file", "run1.3dr", QByteArray(),
-                    {"No such file or directory", "Unable to open run1.3dr"}},
+        FailureCase{"missing_file", "run1.3dr", QByteArray(), {"No such file or directory", "Unable to open run1.3dr"}},
         FailureCase{"not_an_archive", "run1.3dr", "plain text", {"Unable to open run1.3dr"}},
         FailureCase{"unknown_extension", "run1.zip", "plain text", {"Unable to open run1.zip"}}),
     testing_support::CaseName());
@@ -228,8 +224,8 @@ TEST(ReportTool, ParallelReadersOfOneBaseNameEachGetTheirOwnFile) {
         QDir(dir.path()).mkpath(QFileInfo(files[i]).path());
         QString systemInfo = FullSystemInfo();
         systemInfo.replace("Contoso Computers", models[i]);
-        resultgen::WriteZip(files[i], {{"SI.xml", systemInfo.toUtf8()},
-                                       {"Result.xml", resultgen::GeneratedResultXml(counts[i])}});
+        resultgen::WriteZip(
+            files[i], {{"SI.xml", systemInfo.toUtf8()}, {"Result.xml", resultgen::GeneratedResultXml(counts[i])}});
     }
     std::vector<std::unique_ptr<QProcess>> runs;
     for (int n = 0; n < 20; ++n) {
@@ -268,8 +264,7 @@ TEST(ReportTool, ReadsTheNewerFilesByTheirExtensionInAnyLetterCase) {
          "    3DMark score                       16,622              \r\n"},
         {EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result", "c.3DMARK-11-RESULT",
          "    3DMark score                       P12,018             \r\n"},
-        {EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result", "d.3dmark-11-result",
-         "  < 3DMark 11 Performance >\r\n"},
+        {EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result", "d.3dmark-11-result", "  < 3DMark 11 Performance >\r\n"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(QFile::copy(c.example, dir.filePath(c.copy)));
@@ -316,8 +311,10 @@ TEST(ReportToolJson, IsValidAndHoldsWhatTheTextReportShowsForEveryKind) {
             EXPECT_TRUE(report.contains("< " + group.toObject()["name"].toString().toUtf8() + " >"));
             for (const QJsonValue& value : group.toObject()["rows"].toArray()) {
                 const QJsonObject row = value.toObject();
-                EXPECT_TRUE(report.contains(ReportLine(row["name"].toString(), row["text"].toString(), row["unit"].toString())))
-                    << AllExamples[i].toStdString() << ": " << ReportLine(row["name"].toString(), row["text"].toString(), row["unit"].toString()).toStdString();
+                EXPECT_TRUE(
+                    report.contains(ReportLine(row["name"].toString(), row["text"].toString(), row["unit"].toString())))
+                    << AllExamples[i].toStdString() << ": "
+                    << ReportLine(row["name"].toString(), row["text"].toString(), row["unit"].toString()).toStdString();
                 ++rows;
             }
         }
@@ -328,8 +325,8 @@ TEST(ReportToolJson, IsValidAndHoldsWhatTheTextReportShowsForEveryKind) {
 TEST(ReportToolCsv, AFileThatFailsAmongGoodOnesIsReportedAndTheOthersWritten) {
     QTemporaryDir dir;
     WriteFile(dir.filePath("broken.3dr"), "not an archive");
-    const ToolRun run = RunTool({"--format=csv", AllExamples[0], dir.filePath("broken.3dr"), AllExamples[2],
-                                 dir.filePath("missing.pcr")});
+    const ToolRun run = RunTool(
+        {"--format=csv", AllExamples[0], dir.filePath("broken.3dr"), AllExamples[2], dir.filePath("missing.pcr")});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("Unable to open broken.3dr\n")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("Unable to open missing.pcr\n")) << run.err.toStdString();
@@ -351,7 +348,7 @@ TEST(ReportToolCsv, FilesWithOneBaseNameInOneRunEachGiveTheirOwnRows) {
         QString systemInfo = FullSystemInfo();
         systemInfo.replace("Contoso Computers", "Machine" + QString::number(i));
         resultgen::WriteZip(files.last(), {{"SI.xml", systemInfo.toUtf8()},
-                                          {"Result.xml", resultgen::GeneratedResultXml(200 + 100 * i)}});
+                                           {"Result.xml", resultgen::GeneratedResultXml(200 + 100 * i)}});
     }
     const ToolRun run = RunTool(QStringList{"--format=csv", "--jobs=4"} + files);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -371,9 +368,9 @@ TEST(ReportToolText, SeveralFilesGiveTheirReportsOneAfterTheOther) {
 }
 
 TEST(ReportToolOptions, WrongOnesAreUsageErrorsAndVersionAnswers) {
-    for (const QStringList& args : {QStringList{"--format=xml", AllExamples[0]}, QStringList{"-o"},
-                                    QStringList{"--format=csv"}, QStringList{"--jobs=0", AllExamples[0]},
-                                    QStringList{"--colour", AllExamples[0]}}) {
+    for (const QStringList& args :
+         {QStringList{"--format=xml", AllExamples[0]}, QStringList{"-o"}, QStringList{"--format=csv"},
+          QStringList{"--jobs=0", AllExamples[0]}, QStringList{"--colour", AllExamples[0]}}) {
         const ToolRun run = RunTool(args);
         EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith("Usage:"));
@@ -413,8 +410,9 @@ TEST(ReportTool, AnXmlMemberTooLargeForAResultFileIsRefused) {
     EXPECT_LT(QFileInfo(bomb).size(), 1024 * 1024);
     const ToolRun run = RunTool({bomb});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Result.xml would unpack to 64.0 MB, more than the 32 MB an XML document of a result file "
-                       "may have.\nUnable to open bomb.3dr\n");
+    EXPECT_EQ(run.err,
+              "Result.xml would unpack to 64.0 MB, more than the 32 MB an XML document of a result file "
+              "may have.\nUnable to open bomb.3dr\n");
     EXPECT_TRUE(run.out.isEmpty());
     rusage children{};
     getrusage(RUSAGE_CHILDREN, &children);

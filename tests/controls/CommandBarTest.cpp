@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command bar in a small host form that plays the main window's part: MainBar(0) as the
 // menu bar, MainBar(1) as the toolbar, and further MainBar elements made on RequestNewInstance.
-#include "controls/commandbar/CommandBar.h"
-#include "controls/ControlError.h"
 #include "ControlErrors.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
+#include "controls/ControlError.h"
 #include "controls/VirtualKeys.h"
 #include "controls/cImageList.h"
+#include "controls/commandbar/CommandBar.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -170,13 +170,14 @@ void BuildMainWindowBars(HostForm& host, cImageList& images) {
         return bar;
     };
     fill("MENU", "Menu", {"FILE", "TOOLS", "HELP"});
-    buttons.Item("FILE").setBar(fill("FILEMENU", "", {"FILE_OPEN", "FILE_OPENWIN", "FILE_CLOSE", "FILE_SEP1",
-                                                       "FILE_SAVEAS", "FILE_EXPORT", "FILE_SEP2", "FILE_PRINT",
-                                                       "FILE_SEP3", "FILE_EXIT"}));
+    buttons.Item("FILE").setBar(fill("FILEMENU", "",
+                                     {"FILE_OPEN", "FILE_OPENWIN", "FILE_CLOSE", "FILE_SEP1", "FILE_SAVEAS",
+                                      "FILE_EXPORT", "FILE_SEP2", "FILE_PRINT", "FILE_SEP3", "FILE_EXIT"}));
     buttons.Item("TOOLS").setBar(fill("TOOLSMENU", "", {"TOOLS_OPTIONS"}));
     buttons.Item("HELP").setBar(fill("HELPMENU", "", {"HELP_CONTENTS", "HELP_SEARCH", "HELP_ONLINE", "HELP_ABOUT"}));
-    fill("TOOLBAR", "", {"FILE_OPEN", "FILE_OPENWIN", "TB_SEP1", "FILE_EXPORT", "FILE_PRINT", "TB_SEP2",
-                         "TOOLS_OPTIONS", "HELP_CONTENTS"});
+    fill("TOOLBAR", "",
+         {"FILE_OPEN", "FILE_OPENWIN", "TB_SEP1", "FILE_EXPORT", "FILE_PRINT", "TB_SEP2", "TOOLS_OPTIONS",
+          "HELP_CONTENTS"});
     host.MainBar[0]->setMainMenu(true);
     host.MainBar[0]->setToolbar(bars.Item("MENU"));
     host.MainBar[1]->setToolbar(bars.Item("TOOLBAR"));
@@ -232,7 +233,8 @@ TEST(PopupPlacement, OpensBesideItsOpenerAndStaysOnTheWorkArea) {
         {"right of a vertical bar", PopupOpening::RightOfBar, QRect(0, 100, 24, 24), menu, QPoint(24, 100)},
         {"left of a bar on the right", PopupOpening::LeftOfBar, QRect(776, 100, 24, 24), menu, QPoint(626, 100)},
         {"beside its menu", PopupOpening::BesideMenu, QRect(100, 50, 160, 20), menu, QPoint(260, 50)},
-        {"left of its menu at the right edge", PopupOpening::BesideMenu, QRect(600, 50, 160, 20), menu, QPoint(450, 50)},
+        {"left of its menu at the right edge", PopupOpening::BesideMenu, QRect(600, 50, 160, 20), menu,
+         QPoint(450, 50)},
         {"at a point, pulled in at the corner", PopupOpening::AtPoint, QRect(790, 590, 0, 0), menu, QPoint(650, 400)},
         {"larger than the area", PopupOpening::AtPoint, QRect(300, 300, 0, 0), QSize(900, 700), QPoint(0, 0)},
     };
@@ -289,14 +291,16 @@ INSTANTIATE_TEST_SUITE_P(
                   [](CommandBar& b) { b.CommandBars().Item("MENU").Buttons().Add(b.Buttons().Item("FILE")); }, 457},
         ErrorCase{"insert_next_to_a_stranger",
                   [](CommandBar& b) {
-                      b.CommandBars().Item("TOOLSMENU").Buttons().InsertBefore(b.Buttons().Item("HELP_SEARCH"),
-                                                                               b.Buttons().Item("FILE_OPEN"));
+                      b.CommandBars()
+                          .Item("TOOLSMENU")
+                          .Buttons()
+                          .InsertBefore(b.Buttons().Item("HELP_SEARCH"), b.Buttons().Item("FILE_OPEN"));
                   },
                   0x800462AF},
         ErrorCase{"remove_a_stranger_from_a_bar",
                   [](CommandBar& b) { b.CommandBars().Item("TOOLSMENU").Buttons().Remove("FILE_OPEN"); }, 0x800462AF},
-        ErrorCase{"add_nothing_to_a_bar", [](CommandBar& b) { b.CommandBars().Item("MENU").Buttons().Add(std::nullopt); },
-                  91},
+        ErrorCase{"add_nothing_to_a_bar",
+                  [](CommandBar& b) { b.CommandBars().Item("MENU").Buttons().Add(std::nullopt); }, 91},
         ErrorCase{"button_whose_key_is_gone",
                   [](CommandBar& b) {
                       cButton search = b.Buttons().Item("HELP_SEARCH");
@@ -455,7 +459,8 @@ TEST_F(CommandBarTest, AltWithAnAccessKeyOpensTheMenuWithItsFirstRowHighlighted)
     EXPECT_EQ(popup->HotButton()->Key(), "FILE_OPEN");
     EXPECT_EQ(host.requests, 1);
     // Below its button, left edges aligned.
-    EXPECT_EQ(popup->pos(), host.MainBar[0]->mapToGlobal(host.MainBar[0]->ButtonRect("FILE").bottomLeft()) + QPoint(0, 1));
+    EXPECT_EQ(popup->pos(),
+              host.MainBar[0]->mapToGlobal(host.MainBar[0]->ButtonRect("FILE").bottomLeft()) + QPoint(0, 1));
     // Down, Down: the highlight moves over the greyed Close row, which Enter does not choose.
     QTest::keyClick(host.recorder, Qt::Key_Down);
     QTest::keyClick(host.recorder, Qt::Key_Down);

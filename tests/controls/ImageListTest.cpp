@@ -167,8 +167,8 @@ void WriteIcon(const QString& path, const QList<int>& sizes) {
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
-        d << quint8(size == 256 ? 0 : size) << quint8(size == 256 ? 0 : size) << quint8(0) << quint8(0)
-          << quint16(1) << quint16(32) << quint32(png.size()) << offset;
+        d << quint8(size == 256 ? 0 : size) << quint8(size == 256 ? 0 : size) << quint8(0) << quint8(0) << quint16(1)
+          << quint16(32) << quint32(png.size()) << offset;
         offset += quint32(png.size());
         images += png;
     }

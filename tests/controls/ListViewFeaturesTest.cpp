@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list view's properties, events, views and further features: sorting, groups, work
 // areas, tiles, label editing, drag and drop.
-#include "controls/ControlError.h"
-#include "controls/listview/ListSort.h"
-#include "controls/listview/ListView.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
+#include "controls/ControlError.h"
 #include "controls/cImageList.h"
+#include "controls/listview/ListSort.h"
+#include "controls/listview/ListView.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -146,17 +146,17 @@ TEST_P(ListViewViews, ShowTheRowsInTheirArrangement) {
     else
         EXPECT_GT(second.left(), first.left());
     EXPECT_EQ(list->HitTest(list->ScaleWidth() * 0 + 15.0 * first.center().x(), 15.0 * first.center().y())->Index(), 1);
-    EXPECT_FALSE(testing_support::SaveScreenshot(list.get(), QString("listview-view-%1").arg(GetParam().name)).isEmpty());
+    EXPECT_FALSE(
+        testing_support::SaveScreenshot(list.get(), QString("listview-view-%1").arg(GetParam().name)).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, ListViewViews,
-    testing::Values(ViewCase{"large_icons", 0, false, QListView::IconMode, QListView::LeftToRight},
-                    ViewCase{"report", 1, true, QListView::ListMode, QListView::TopToBottom},
-                    ViewCase{"small_icons", 2, false, QListView::IconMode, QListView::LeftToRight},
-                    ViewCase{"list", 3, false, QListView::ListMode, QListView::TopToBottom},
-                    ViewCase{"tile", 4, false, QListView::IconMode, QListView::LeftToRight}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(All, ListViewViews,
+                         testing::Values(ViewCase{"large_icons", 0, false, QListView::IconMode, QListView::LeftToRight},
+                                         ViewCase{"report", 1, true, QListView::ListMode, QListView::TopToBottom},
+                                         ViewCase{"small_icons", 2, false, QListView::IconMode, QListView::LeftToRight},
+                                         ViewCase{"list", 3, false, QListView::ListMode, QListView::TopToBottom},
+                                         ViewCase{"tile", 4, false, QListView::IconMode, QListView::LeftToRight}),
+                         testing_support::CaseName());
 
 TEST(ListViewEvents, ClicksRaiseItemClickOrClickThenMouseUp) {
     auto list = ReportList();
@@ -165,9 +165,12 @@ TEST(ListViewEvents, ClicksRaiseItemClickOrClickThenMouseUp) {
     QStringList events;
     QObject::connect(list.get(), &ListView::ItemClick, [&](cListItem item) { events << "ItemClick " + item.Text(); });
     QObject::connect(list.get(), &ListView::Click, [&] { events << "Click"; });
-    QObject::connect(list.get(), &ListView::MouseDown, [&](int button, int, double, double) { events << QString("MouseDown %1").arg(button); });
-    QObject::connect(list.get(), &ListView::MouseUp, [&](int button, int, double, double) { events << QString("MouseUp %1").arg(button); });
-    QObject::connect(list.get(), &ListView::ItemDblClick, [&](cListItem item) { events << "ItemDblClick " + item.Text(); });
+    QObject::connect(list.get(), &ListView::MouseDown,
+                     [&](int button, int, double, double) { events << QString("MouseDown %1").arg(button); });
+    QObject::connect(list.get(), &ListView::MouseUp,
+                     [&](int button, int, double, double) { events << QString("MouseUp %1").arg(button); });
+    QObject::connect(list.get(), &ListView::ItemDblClick,
+                     [&](cListItem item) { events << "ItemDblClick " + item.Text(); });
     QObject::connect(list.get(), &ListView::DblClick, [&] { events << "DblClick"; });
     QWidget* viewport = list->hWndListView()->viewport();
 
@@ -175,7 +178,8 @@ TEST(ListViewEvents, ClicksRaiseItemClickOrClickThenMouseUp) {
     QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(10, viewport->height() - 5));
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, CenterOfRow(*list, 1));
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(10, viewport->height() - 5));
-    EXPECT_EQ(events.mid(0, 6), (QStringList{"MouseDown 1", "ItemClick Row 2", "MouseUp 1", "MouseDown 2", "Click", "MouseUp 2"}));
+    EXPECT_EQ(events.mid(0, 6),
+              (QStringList{"MouseDown 1", "ItemClick Row 2", "MouseUp 1", "MouseDown 2", "Click", "MouseUp 2"}));
     EXPECT_TRUE(events.contains("ItemDblClick Row 1"));
     EXPECT_TRUE(events.contains("DblClick"));
     EXPECT_TRUE(list->ListItems().Item(1).Selected());  // clicks only select rows
@@ -263,26 +267,38 @@ TEST_P(ListViewSorting, OrdersRowsByTheSortColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, ListViewSorting,
-    testing::Values(
-        SortCase{"text_ascending", 0, 1, {"b", "B", "a"}, {"B", "a", "b"}},
-        SortCase{"text_descending", 0, 2, {"b", "B", "a"}, {"b", "a", "B"}},
-        SortCase{"text_without_case_keeps_equal_rows_in_order", 1, 1, {"b", "B", "a"}, {"a", "b", "B"}},
-        SortCase{"numeric", 2, 1, {"10", "9", "100"}, {"9", "10", "100"}},
-        // The list's own numbers carry the locale's grouping; what reads as no number is 0.
-        SortCase{"numeric_grouped", 2, 1, {"6,183.0", "950.25", "-1,000", "n/a", "12,000.5"},
-                 {"-1,000", "n/a", "950.25", "6,183.0", "12,000.5"}},
-        SortCase{"numeric_grouped_german", 2, 2, {"2,5", "999,9", "1.234,5", "10.000"},
-                 {"10.000", "1.234,5", "999,9", "2,5"}, QLocale(QLocale::German, QLocale::Germany)},
-        SortCase{"numeric_without_nan_or_infinity", 2, 1, {"inf", "5", "nan", "-inf", "1"},
-                 {"inf", "nan", "-inf", "1", "5"}},
-        SortCase{"date_with_non_dates_first", 3, 1, {"2024-05-01", "not a date", "2023-01-31"},
-                 {"not a date", "2023-01-31", "2024-05-01"}},
-        SortCase{"icon", 4, 2, {"1", "3", "2"}, {"3", "2", "1"}},
-        SortCase{"checked", 5, 2, {"0", "1", "0"}, {"1", "0", "0"}},
-        SortCase{"indent", 6, 1, {"2", "0", "1"}, {"0", "1", "2"}},
-        SortCase{"tag", 8, 1, {"c", "a", "b"}, {"a", "b", "c"}},
-        SortCase{"item_data", 9, 2, {"5", "50", "7"}, {"50", "7", "5"}},
-        SortCase{"no_sort_column_changes_nothing", 0, 0, {"b", "a"}, {"b", "a"}}),
+    testing::Values(SortCase{"text_ascending", 0, 1, {"b", "B", "a"}, {"B", "a", "b"}},
+                    SortCase{"text_descending", 0, 2, {"b", "B", "a"}, {"b", "a", "B"}},
+                    SortCase{"text_without_case_keeps_equal_rows_in_order", 1, 1, {"b", "B", "a"}, {"a", "b", "B"}},
+                    SortCase{"numeric", 2, 1, {"10", "9", "100"}, {"9", "10", "100"}},
+                    // The list's own numbers carry the locale's grouping; what reads as no number is 0.
+                    SortCase{"numeric_grouped",
+                             2,
+                             1,
+                             {"6,183.0", "950.25", "-1,000", "n/a", "12,000.5"},
+                             {"-1,000", "n/a", "950.25", "6,183.0", "12,000.5"}},
+                    SortCase{"numeric_grouped_german",
+                             2,
+                             2,
+                             {"2,5", "999,9", "1.234,5", "10.000"},
+                             {"10.000", "1.234,5", "999,9", "2,5"},
+                             QLocale(QLocale::German, QLocale::Germany)},
+                    SortCase{"numeric_without_nan_or_infinity",
+                             2,
+                             1,
+                             {"inf", "5", "nan", "-inf", "1"},
+                             {"inf", "nan", "-inf", "1", "5"}},
+                    SortCase{"date_with_non_dates_first",
+                             3,
+                             1,
+                             {"2024-05-01", "not a date", "2023-01-31"},
+                             {"not a date", "2023-01-31", "2024-05-01"}},
+                    SortCase{"icon", 4, 2, {"1", "3", "2"}, {"3", "2", "1"}},
+                    SortCase{"checked", 5, 2, {"0", "1", "0"}, {"1", "0", "0"}},
+                    SortCase{"indent", 6, 1, {"2", "0", "1"}, {"0", "1", "2"}},
+                    SortCase{"tag", 8, 1, {"c", "a", "b"}, {"a", "b", "c"}},
+                    SortCase{"item_data", 9, 2, {"5", "50", "7"}, {"50", "7", "5"}},
+                    SortCase{"no_sort_column_changes_nothing", 0, 0, {"b", "a"}, {"b", "a"}}),
     testing_support::CaseName());
 
 TEST(ListSort, ReadsNumbersAndDatesWithoutAWidget) {
@@ -294,7 +310,8 @@ TEST(ListSort, ReadsNumbersAndDatesWithoutAWidget) {
     } numbers[] = {
         {"6,183.0", us, 6183.0}, {" -12.5 ", us, -12.5}, {"1.234,5", german, 1234.5},
         {"2.5", german, 2.5},  // not German, but plain C
-        {"nan", us, 0.0},      {"inf", us, 0.0},   {"&H10", us, 0.0}, {"", us, 0.0}, {"12 fps", us, 0.0},
+        {"nan", us, 0.0},        {"inf", us, 0.0},       {"&H10", us, 0.0},
+        {"", us, 0.0},           {"12 fps", us, 0.0},
     };
     for (const auto& c : numbers) EXPECT_EQ(SortNumber(QString(c.text), c.locale), c.number) << c.text;
     EXPECT_EQ(SortDate("3/4/2024", us), QDateTime(QDate(2024, 3, 4), QTime(0, 0)));
@@ -305,9 +322,10 @@ TEST(ListSort, ReadsNumbersAndDatesWithoutAWidget) {
     b.texts.assign(u"a", {}, {u"9"});
     EXPECT_GT(CompareRows(a, b, {0, ListView::SortText, false}, us), 0);
     EXPECT_GT(CompareRows(a, b, {1, ListView::SortNumeric, false}, us), 0);
-    EXPECT_LT(CompareRows(a, b, {1, ListView::SortText, false}, us), 0);  // "10" before "9" as text
+    EXPECT_LT(CompareRows(a, b, {1, ListView::SortText, false}, us), 0);     // "10" before "9" as text
     EXPECT_EQ(CompareRows(a, b, {2, ListView::SortNumeric, false}, us), 0);  // no such cell: both 0
-    EXPECT_GT(CompareRows(a, b, {0, ListView::SortSelected, false}, us, [&](const pcListItem& r) { return &r == &a; }), 0);
+    EXPECT_GT(CompareRows(a, b, {0, ListView::SortSelected, false}, us, [&](const pcListItem& r) { return &r == &a; }),
+              0);
 }
 
 TEST(ListViewSorting, SelectedRowsSortByTheirSelection) {

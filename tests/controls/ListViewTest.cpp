@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list view's object model: columns, rows, cells, keys, handles, errors and drawing.
-#include "controls/ControlError.h"
 #include "ControlErrors.h"
-#include "controls/listview/ListView.h"
-#include "controls/listview/RowArena.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
+#include "controls/ControlError.h"
 #include "controls/VIndex.h"
+#include "controls/listview/ListView.h"
+#include "controls/listview/RowArena.h"
 
 #include <cmath>
 #include <limits>
@@ -52,8 +52,7 @@ std::unique_ptr<ListView> MainWindowList() {
     return list;
 }
 
-void AddResult(ListView& list, const QString& name, const QString& value, const QString& unit,
-               const QString& status) {
+void AddResult(ListView& list, const QString& name, const QString& value, const QString& unit, const QString& status) {
     cListItem row = list.ListItems().Add({}, {}, "   " + name);
     row.SubItems().Item(1).setCaption(value);
     row.SubItems().Item(2).setCaption(unit);
@@ -373,13 +372,13 @@ TEST_P(ListViewScaleModes, ConvertColumnWidths) {
     EXPECT_NEAR(column.Width(), GetParam().width, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ListViewScaleModes,
-    testing::Values(ScaleCase{"twips", 1, 1440}, ScaleCase{"points", 2, 72}, ScaleCase{"pixels", 3, 96},
-                    ScaleCase{"characters", 4, 12}, ScaleCase{"inches", 5, 1},
-                    ScaleCase{"millimetres", 6, 25.4}, ScaleCase{"centimetres", 7, 2.54},
-                    ScaleCase{"user_keeps_the_scale_before_it", 0, 1440}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, ListViewScaleModes,
+                         testing::Values(ScaleCase{"twips", 1, 1440}, ScaleCase{"points", 2, 72},
+                                         ScaleCase{"pixels", 3, 96}, ScaleCase{"characters", 4, 12},
+                                         ScaleCase{"inches", 5, 1}, ScaleCase{"millimetres", 6, 25.4},
+                                         ScaleCase{"centimetres", 7, 2.54},
+                                         ScaleCase{"user_keeps_the_scale_before_it", 0, 1440}),
+                         testing_support::CaseName());
 
 // The share of a cell's pixels in a colour close to `color`.
 int CountPixels(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& match) {
@@ -471,8 +470,10 @@ TEST(ListViewHeader, AClickWithTheMainWindowsSettingsChangesNothingInTheRows) {
     });
     auto* view = qobject_cast<QTreeView*>(list->hWndListView());
     QHeaderView* header = view->header();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(0) + 20, header->height() / 2));
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(0) + 20, header->height() / 2));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionPosition(0) + 20, header->height() / 2));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionPosition(0) + 20, header->height() / 2));
     EXPECT_EQ(list->ListItems().Item(1).Text(), "   B");
     EXPECT_EQ(list->ListItems().Item(2).Text(), "   A");
     EXPECT_EQ(view->model()->index(0, 0).data().toString(), "   B");
@@ -495,9 +496,9 @@ struct NumericText {
 
 // Only a finite decimal number is a position; anything else is a key.
 TEST(VIndexTexts, AreNumericOnlyAsFiniteDecimalNumbers) {
-    const NumericText cases[] = {{"1", true},      {" 2 ", true},   {"-3.5", true},  {"1e3", true},  {".5", true},
-                                 {"nan", false},   {"inf", false},  {"-inf", false}, {"&H10", false}, {"1,5", false},
-                                 {"1e400", false}, {"", false},     {"0x10", false}, {"Infinity", false}};
+    const NumericText cases[] = {{"1", true},      {" 2 ", true},  {"-3.5", true},  {"1e3", true},      {".5", true},
+                                 {"nan", false},   {"inf", false}, {"-inf", false}, {"&H10", false},    {"1,5", false},
+                                 {"1e400", false}, {"", false},    {"0x10", false}, {"Infinity", false}};
     for (const NumericText& c : cases) {
         EXPECT_EQ(VIndex(QString(c.text)).IsNumeric(), c.numeric) << c.text;
         EXPECT_EQ(VIndex::IsNumericText(c.text), c.numeric) << c.text;

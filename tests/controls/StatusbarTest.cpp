@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Screenshot.h"
-#include "controls/Statusbar.h"
 #include "TestSupport.h"
+#include "controls/Statusbar.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -107,12 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"fixed_then_spring", 400, false, {{50, 120, 0, ""}, {10, 0, 1, ""}}, {120, 400}},
         LayoutCase{"size_grip_takes_20", 400, true, {{50, 120, 0, ""}, {10, 0, 1, ""}}, {120, 380}},
         LayoutCase{"fixed_width_is_at_least_the_minimum", 400, false, {{100, 50, 0, ""}}, {100}},
-        LayoutCase{"edges_stop_at_the_available_width", 150, false, {{100, 100, 0, ""}, {100, 100, 0, ""}},
-                   {100, 150}},
+        LayoutCase{"edges_stop_at_the_available_width", 150, false, {{100, 100, 0, ""}, {100, 100, 0, ""}}, {100, 150}},
         LayoutCase{"contents_panel_below_its_minimum", 400, false, {{60, 0, 2, ""}, {10, 0, 1, ""}}, {60, 400}},
         // The last spring panel takes the remainder of the shares even when a panel follows it.
-        LayoutCase{"spring_spring_fixed", 301, false, {{10, 0, 1, ""}, {10, 0, 1, ""}, {50, 100, 0, ""}},
-                   {100, 201, 301}},
+        LayoutCase{
+            "spring_spring_fixed", 301, false, {{10, 0, 1, ""}, {10, 0, 1, ""}, {50, 100, 0, ""}}, {100, 201, 301}},
         LayoutCase{"spring_then_fixed", 400, false, {{10, 0, 1, ""}, {50, 120, 0, ""}}, {280, 400}}),
     testing_support::CaseName());
 
@@ -163,8 +162,10 @@ TEST(StatusbarEvents, ClicksNameThePanelAndTheButton) {
     Statusbar& bar = *window.bar;
     bar.AddPanel(0, 100, 100, 0, "second");
     QStringList events;
-    QObject::connect(&bar, &Statusbar::PanelClick, [&](int panel, int button) { events << QString("click %1 %2").arg(panel).arg(button); });
-    QObject::connect(&bar, &Statusbar::PanelDblClick, [&](int panel, int button) { events << QString("double %1 %2").arg(panel).arg(button); });
+    QObject::connect(&bar, &Statusbar::PanelClick,
+                     [&](int panel, int button) { events << QString("click %1 %2").arg(panel).arg(button); });
+    QObject::connect(&bar, &Statusbar::PanelDblClick,
+                     [&](int panel, int button) { events << QString("double %1 %2").arg(panel).arg(button); });
     QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseClick(&bar, Qt::RightButton, {}, QPoint(bar.width() - 10, 5));
     QTest::mouseDClick(&bar, Qt::LeftButton, {}, QPoint(10, 5));

@@ -30,16 +30,14 @@ TEST_P(CsvFields, AreQuotedOnlyWhereNeeded) {
     EXPECT_EQ(mAppWriteData::CsvField(GetParam().field), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rfc4180, CsvFields,
-    testing::Values(CsvCase{"plain", "Graphics test 1", "Graphics test 1"},
-                    CsvCase{"comma", "Fill Rate, Multi", "\"Fill Rate, Multi\""},
-                    CsvCase{"quote", "The \"Pro\" test", "\"The \"\"Pro\"\" test\""},
-                    CsvCase{"line_feed", "two\nlines", "\"two\nlines\""},
-                    CsvCase{"carriage_return", "a\rb", "\"a\rb\""},
-                    CsvCase{"empty", "", ""},
-                    CsvCase{"non_ascii", "Quasar\u2122 \u00B5s", "Quasar\u2122 \u00B5s"}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Rfc4180, CsvFields,
+                         testing::Values(CsvCase{"plain", "Graphics test 1", "Graphics test 1"},
+                                         CsvCase{"comma", "Fill Rate, Multi", "\"Fill Rate, Multi\""},
+                                         CsvCase{"quote", "The \"Pro\" test", "\"The \"\"Pro\"\" test\""},
+                                         CsvCase{"line_feed", "two\nlines", "\"two\nlines\""},
+                                         CsvCase{"carriage_return", "a\rb", "\"a\rb\""}, CsvCase{"empty", "", ""},
+                                         CsvCase{"non_ascii", "Quasar\u2122 \u00B5s", "Quasar\u2122 \u00B5s"}),
+                         testing_support::CaseName());
 
 // A document as a reader leaves it: a line before any group, two groups, awkward names.
 MemoryDocument Sample() {
@@ -64,12 +62,14 @@ MemoryDocument Sample() {
 
 TEST(Csv, OneRowPerResultLineWithItsGroupAndSummary) {
     const QByteArray csv = mAppWriteData::CsvHeader() + mAppWriteData::CsvRows(Sample(), "/runs/a,b.3dr");
-    EXPECT_TRUE(csv.startsWith("file,application,system model,processor,physical memory,graphic,video memory,"
-                               "operating system,group,name,value,unit,status\r\n"));
+    EXPECT_TRUE(
+        csv.startsWith("file,application,system model,processor,physical memory,graphic,video memory,"
+                       "operating system,group,name,value,unit,status\r\n"));
     const QList<QByteArray> lines = csv.split('\n');
     EXPECT_EQ(csv.count("\r\n"), 5);  // header and four lines; the name's own LF is quoted
-    EXPECT_TRUE(csv.contains("\"/runs/a,b.3dr\",3DMark06 1.1.0,\"Contoso, Inc. \"\"Vantage\"\"\",,,,,,,"
-                             "\"Before, any group\",1,u,OK\r\n"));
+    EXPECT_TRUE(
+        csv.contains("\"/runs/a,b.3dr\",3DMark06 1.1.0,\"Contoso, Inc. \"\"Vantage\"\"\",,,,,,,"
+                     "\"Before, any group\",1,u,OK\r\n"));
     EXPECT_TRUE(csv.contains(",Main Test Results,Score,6183,3DMarks,OK\r\n"));
     EXPECT_TRUE(csv.contains(",\"Feature \"\"Tests\"\"\",\"Two\nlines\",0.3333333333333333,fps,OK\r\n"));
     EXPECT_TRUE(csv.contains(",Not a number,P12018,,OK\r\n"));

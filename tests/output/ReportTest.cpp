@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MemoryDocument.h"
 #include "TestSupport.h"
+#include "app/MemoryDocument.h"
 #include "output/mAppWriteMark.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -82,9 +82,9 @@ TEST(Report, IsLaidOutLineByLine) {
 
 TEST(Report, DataRowsKeepTheirColumns) {
     const QString line = Lines(BuildReport(Sample(), Moment, English)).at(19);
-    EXPECT_EQ(line.mid(1, 8), "   Score");          // columns 2 to 9
-    EXPECT_EQ(line.mid(39, 7), "1,234.5");           // columns 40 to 46
-    EXPECT_EQ(line.mid(59), "marks");                // columns 60 to 64
+    EXPECT_EQ(line.mid(1, 8), "   Score");  // columns 2 to 9
+    EXPECT_EQ(line.mid(39, 7), "1,234.5");  // columns 40 to 46
+    EXPECT_EQ(line.mid(59), "marks");       // columns 60 to 64
     EXPECT_EQ(line.left(39).trimmed(), "Score");
 }
 
@@ -114,27 +114,45 @@ const QString Blanks59(59, u' ');
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReportRows,
-    testing::Values(
-        RowCase{"long_property_is_cut_to_35", RowKind::Result, QString(40, 'p'), "1.0", "u",
-                {" " + ("   " + QString(32, 'p')) + "   1.0" + QString(17, ' ') + "u"}},
-        RowCase{"empty_unit_keeps_blanks_to_59", RowKind::Result, "x", "1.0", "",
-                {" " + QString("   x").leftJustified(38) + "1.0" + QString(17, ' ')}},
-        RowCase{"value_of_20_keeps_the_unit_on_the_line", RowKind::Result, "x", QString(20, '9'), "u",
-                {" " + QString("   x").leftJustified(38) + QString(20, '9') + "u"}},
-        RowCase{"value_of_21_moves_the_unit_to_a_new_line", RowKind::Result, "x", QString(21, '9'), "u",
-                {" " + QString("   x").leftJustified(38) + QString(21, '9'), Blanks59 + "u"}},
-        RowCase{"empty_text_is_a_heading", RowKind::Group, "", "", "", {"", "  <  >", ""}},
-        RowCase{"characters_count_not_bytes", RowKind::Result, QString::fromUtf8("\xC3\xA9\xF0\x9F\x98\x80"), "1.0", "u",
-                {" " + QString::fromUtf8("   \xC3\xA9\xF0\x9F\x98\x80") + QString(33, ' ') + "1.0" +
-                 QString(17, ' ') + "u"}}),
+    testing::Values(RowCase{"long_property_is_cut_to_35",
+                            RowKind::Result,
+                            QString(40, 'p'),
+                            "1.0",
+                            "u",
+                            {" " + ("   " + QString(32, 'p')) + "   1.0" + QString(17, ' ') + "u"}},
+                    RowCase{"empty_unit_keeps_blanks_to_59",
+                            RowKind::Result,
+                            "x",
+                            "1.0",
+                            "",
+                            {" " + QString("   x").leftJustified(38) + "1.0" + QString(17, ' ')}},
+                    RowCase{"value_of_20_keeps_the_unit_on_the_line",
+                            RowKind::Result,
+                            "x",
+                            QString(20, '9'),
+                            "u",
+                            {" " + QString("   x").leftJustified(38) + QString(20, '9') + "u"}},
+                    RowCase{"value_of_21_moves_the_unit_to_a_new_line",
+                            RowKind::Result,
+                            "x",
+                            QString(21, '9'),
+                            "u",
+                            {" " + QString("   x").leftJustified(38) + QString(21, '9'), Blanks59 + "u"}},
+                    RowCase{"empty_text_is_a_heading", RowKind::Group, "", "", "", {"", "  <  >", ""}},
+                    RowCase{"characters_count_not_bytes",
+                            RowKind::Result,
+                            QString::fromUtf8("\xC3\xA9\xF0\x9F\x98\x80"),
+                            "1.0",
+                            "u",
+                            {" " + QString::fromUtf8("   \xC3\xA9\xF0\x9F\x98\x80") + QString(33, ' ') + "1.0" +
+                             QString(17, ' ') + "u"}}),
     testing_support::CaseName());
 
 TEST(Report, TwoHeadingsInARowHaveTwoEmptyLinesBetween) {
     MemoryDocument doc;
     doc.appendRow(RowKind::Group, "A");
     doc.appendRow(RowKind::Group, "B");
-    EXPECT_EQ(Lines(BuildReport(doc, Moment, English)).mid(16, 6),
-              (QStringList{"", "  < A >", "", "", "  < B >", ""}));
+    EXPECT_EQ(Lines(BuildReport(doc, Moment, English)).mid(16, 6), (QStringList{"", "  < A >", "", "", "  < B >", ""}));
 }
 
 TEST(Report, AnEmptyListGoesStraightToTheFooter) {
@@ -156,22 +174,19 @@ class DateTimeTexts : public testing::TestWithParam<DateTimeCase> {};
 
 // The C library's own date and time of the locale, four-digit years and all.
 TEST_P(DateTimeTexts, FollowTheCLibrarysLocale) {
-    EXPECT_EQ(mAppWriteMark::DateTimeText(GetParam().moment, GetParam().locale),
-              GetParam().expected);
+    EXPECT_EQ(mAppWriteMark::DateTimeText(GetParam().moment, GetParam().locale), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DateTimeTexts,
-    testing::Values(
-        DateTimeCase{"english", Moment, English, "12/12/2026 09:05:09 PM"},
-        DateTimeCase{"german", Moment, "de_DE.UTF-8", "12.12.2026 21:05:09"},
-        DateTimeCase{"midnight_gives_only_the_date", QDateTime(QDate(2026, 1, 2), QTime(0, 0)),
-                     English, "01/02/2026"},
-        DateTimeCase{"milliseconds_after_midnight_are_still_midnight",
-                     QDateTime(QDate(2026, 1, 2), QTime(0, 0, 0, 750)), "de_DE.UTF-8", "02.01.2026"},
-        DateTimeCase{"one_second_after_midnight_has_a_time",
-                     QDateTime(QDate(2026, 1, 2), QTime(0, 0, 1)), "de_DE.UTF-8",
-                     "02.01.2026 00:00:01"}),
+    testing::Values(DateTimeCase{"english", Moment, English, "12/12/2026 09:05:09 PM"},
+                    DateTimeCase{"german", Moment, "de_DE.UTF-8", "12.12.2026 21:05:09"},
+                    DateTimeCase{"midnight_gives_only_the_date", QDateTime(QDate(2026, 1, 2), QTime(0, 0)), English,
+                                 "01/02/2026"},
+                    DateTimeCase{"milliseconds_after_midnight_are_still_midnight",
+                                 QDateTime(QDate(2026, 1, 2), QTime(0, 0, 0, 750)), "de_DE.UTF-8", "02.01.2026"},
+                    DateTimeCase{"one_second_after_midnight_has_a_time", QDateTime(QDate(2026, 1, 2), QTime(0, 0, 1)),
+                                 "de_DE.UTF-8", "02.01.2026 00:00:01"}),
     testing_support::CaseName());
 
 class Export : public testing::Test {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The newer result files: summary rules and their fallbacks, the row rules of current 3DMark
 // and of 3DMark 11, and whole archives generated in code.
-#include "app/MemoryDocument.h"
 #include "ModernDocuments.h"
+#include "TestSupport.h"
+#include "app/MemoryDocument.h"
 #include "reading/ModernResultRows.h"
 #include "reading/ModernSummaryRules.h"
 #include "reading/ResultReaders.h"
-#include "TestSupport.h"
 
 #include <QFileInfo>
 
@@ -73,19 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"memory_none", Si(""), SummaryLine::Memory, ""},
         SummaryCase{"graphic", ModernSystemInfoXml(), SummaryLine::Graphic, "Tailspin Graphics TG-9070 Ti"},
         SummaryCase{"video_memory_of_the_matching_gpu", ModernSystemInfoXml(), SummaryLine::VRAM, "12 GB"},
-        SummaryCase{"video_memory_from_cpuid_when_gpuz_says_0",
-                    Si("<DirectDraw_Info><Primary_Device>TG-1</Primary_Device></DirectDraw_Info>"
-                       "<GPUZ_Info><GPUs><GPU><CARD_NAME>TG-1</CARD_NAME><MEM_SIZE>0</MEM_SIZE></GPU></GPUs></GPUZ_Info>" +
-                       Cpuid),
-                    SummaryLine::VRAM, "8 GB"},
+        SummaryCase{
+            "video_memory_from_cpuid_when_gpuz_says_0",
+            Si("<DirectDraw_Info><Primary_Device>TG-1</Primary_Device></DirectDraw_Info>"
+               "<GPUZ_Info><GPUs><GPU><CARD_NAME>TG-1</CARD_NAME><MEM_SIZE>0</MEM_SIZE></GPU></GPUs></GPUZ_Info>" +
+               Cpuid),
+            SummaryLine::VRAM, "8 GB"},
         SummaryCase{"video_memory_of_another_card_is_not_taken",
                     Si("<DirectDraw_Info><Primary_Device>TG-2</Primary_Device></DirectDraw_Info>" + Cpuid),
                     SummaryLine::VRAM, ""},
         SummaryCase{"windows_10_from_build_22000_is_windows_11", ModernSystemInfoXml(), SummaryLine::OS,
                     "Windows 11 Pro (10.0.22631) 64-bit"},
         SummaryCase{"windows_10_before_build_22000_stays",
-                    ModernSystemInfoXml(Machine([](ModernMachine& m) { m.osVersion = "10.0.19045"; })),
-                    SummaryLine::OS, "Windows 10 Pro (10.0.19045) 64-bit"},
+                    ModernSystemInfoXml(Machine([](ModernMachine& m) { m.osVersion = "10.0.19045"; })), SummaryLine::OS,
+                    "Windows 10 Pro (10.0.19045) 64-bit"},
         SummaryCase{"no_system_information_no_line", "<SystemInfo></SystemInfo>", SummaryLine::OS, ""},
         SummaryCase{"no_system_information_no_model", "<SystemInfo></SystemInfo>", SummaryLine::Model, ""},
         SummaryCase{"a_broken_size_leaves_the_line_empty",
@@ -138,39 +139,45 @@ TEST_P(ModernRows, FollowTheRulesOfThePage) {
     EXPECT_EQ(Rows(view), GetParam().expected);
 }
 
-const QString TimeSpyExtreme = ModernResultXml(
-    {{"TimeSpyExtremeGraphicsScore", "8047"}, {"TimeSpyExtreme3DMarkScore", "8335"}, {"TimeSpyExtremeCPUScore", "10465"}},
-    {{"TimeSpyExtremeGraphicsScoreForPass", "8047"},
-     {"TimeSpyExtremeCpuSection0", "33.4"},
-     {"TimeSpyExtremeGraphicsTest2", "47.47"},
-     {"TimeSpyExtremeGraphicsTest1", "50.83"}});
+const QString TimeSpyExtreme = ModernResultXml({{"TimeSpyExtremeGraphicsScore", "8047"},
+                                                {"TimeSpyExtreme3DMarkScore", "8335"},
+                                                {"TimeSpyExtremeCPUScore", "10465"}},
+                                               {{"TimeSpyExtremeGraphicsScoreForPass", "8047"},
+                                                {"TimeSpyExtremeCpuSection0", "33.4"},
+                                                {"TimeSpyExtremeGraphicsTest2", "47.47"},
+                                                {"TimeSpyExtremeGraphicsTest1", "50.83"}});
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ModernRows,
     testing::Values(
         // The worked example: the run's metrics, then the pass's without ForPass, by the name table.
-        RowsCase{"worked_example_without_a_run_record", TimeSpyExtreme, {},
-                 {"#Time Spy Extreme", "3DMark score|8,335||OK", "Graphics score|8,047||OK",
-                  "CPU score|10,465||OK", "Graphics test 1|50.83|FPS|OK", "Graphics test 2|47.47|FPS|OK",
-                  "CPU test|33.4|ms|OK"}},
-        RowsCase{"run_record_gives_units_and_status", TimeSpyResultXml(),
+        RowsCase{"worked_example_without_a_run_record",
+                 TimeSpyExtreme,
+                 {},
+                 {"#Time Spy Extreme", "3DMark score|8,335||OK", "Graphics score|8,047||OK", "CPU score|10,465||OK",
+                  "Graphics test 1|50.83|FPS|OK", "Graphics test 2|47.47|FPS|OK", "CPU test|33.4|ms|OK"}},
+        RowsCase{"run_record_gives_units_and_status",
+                 TimeSpyResultXml(),
                  ArielleXml("2.29.8294 s64", {{0, "TimeSpyGraphicsTest1", "115.02", "fps", "0", true},
                                               {0, "TimeSpyGraphicsTest2", "99.87", "fps", "2", true},
                                               {0, "TimeSpyCpuSection2", "44.04", "fps", "0", true}}),
                  {"#Time Spy", "3DMark score|16,622||N/A", "Graphics score|17,504||N/A", "CPU score|13,107||N/A",
                   "Graphics test 1|115.02|FPS|OK", "Graphics test 2|99.87|FPS|N/A", "CPU test|44.04|FPS|OK"}},
         RowsCase{"prefix_cut_back_to_a_new_word",
-                 ModernResultXml({{"TimeSpyCPUScore", "9000"}}, {{"TimeSpyCpuSection2", "30"}}), {},
+                 ModernResultXml({{"TimeSpyCPUScore", "9000"}}, {{"TimeSpyCpuSection2", "30"}}),
+                 {},
                  {"#Time Spy", "CPU score|9,000||OK", "CPU test|30.00|FPS|OK"}},
         RowsCase{"group_names_polished",
-                 ModernResultXml({{"SteelNomadDx123DMarkScore", "4100"}}, {{"SteelNomadDx12Fps", "41.0"}}), {},
+                 ModernResultXml({{"SteelNomadDx123DMarkScore", "4100"}}, {{"SteelNomadDx12Fps", "41.0"}}),
+                 {},
                  {"#Steel Nomad DX12", "3DMark score|4,100||OK", "Average frame rate|41.00|FPS|OK"}},
-        RowsCase{"stress_test_names", ModernResultXml({{"PortRoyalStressTestStability", "98.84"},
-                                                       {"PortRoyalStressTestBestScore", "8421"},
-                                                       {"PortRoyalStressTestWorstScore", "8323"},
-                                                       {"PortRoyalStressTestPassed", "true"},
-                                                       {"PortRoyalStressTestTestLoopsDone", "20"}},
-                                                      {}),
+        RowsCase{"stress_test_names",
+                 ModernResultXml({{"PortRoyalStressTestStability", "98.84"},
+                                  {"PortRoyalStressTestBestScore", "8421"},
+                                  {"PortRoyalStressTestWorstScore", "8323"},
+                                  {"PortRoyalStressTestPassed", "true"},
+                                  {"PortRoyalStressTestTestLoopsDone", "20"}},
+                                 {}),
                  {},
                  {"#Port Royal Stress Test", "Frame rate stability|98.8|%|OK", "Best loop score|8,421||OK",
                   "Worst loop score|8,323||OK", "Passed|true||OK", "Loops done|20||OK"}},
@@ -181,21 +188,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"CpuProfile8ThreadsSection0", "44.55"}},
                                  {}),
                  {},
-                 {"#CPU Profile", "1 thread score|1,100||OK", "8 threads score|8,000||OK",
-                  "8 threads time|44.6|ms|OK", "Max threads score|12,000||OK"}},
+                 {"#CPU Profile", "1 thread score|1,100||OK", "8 threads score|8,000||OK", "8 threads time|44.6|ms|OK",
+                  "Max threads score|12,000||OK"}},
         RowsCase{"storage_traces",
-                 ModernResultXml({{"StorageScore", "3500"}, {"StorageQuickLoadBandwidth", "2450.5"},
+                 ModernResultXml({{"StorageScore", "3500"},
+                                  {"StorageQuickLoadBandwidth", "2450.5"},
                                   {"StorageQuickLoadAverageAccessTime", "45.6"}},
                                  {}),
                  {},
                  {"#Storage", "Storage score|3,500||OK", "Quick Load bandwidth|2,450.50|MB/s|OK",
                   "Quick Load average access time|46|\u00B5s|OK"}},
-        RowsCase{"unknown_metrics_last_in_their_order",
-                 ModernResultXml({{"SpeedWayNewMetricB", "1.5"}, {"SpeedWay3DMarkScore", "5000"},
-                                  {"SpeedWayNewMetricA", "n/a"}},
-                                 {}),
-                 {},
-                 {"#Speed Way", "3DMark score|5,000||OK", "New Metric B|2||OK", "New Metric A|n/a||OK"}},
+        RowsCase{
+            "unknown_metrics_last_in_their_order",
+            ModernResultXml(
+                {{"SpeedWayNewMetricB", "1.5"}, {"SpeedWay3DMarkScore", "5000"}, {"SpeedWayNewMetricA", "n/a"}}, {}),
+            {},
+            {"#Speed Way", "3DMark score|5,000||OK", "New Metric B|2||OK", "New Metric A|n/a||OK"}},
         RowsCase{"loops_of_a_stress_test_from_the_run_record",
                  ModernResultXml({{"SpeedWayStressTestStability", "99.1"}}, {}),
                  ArielleXml("2.29", {{0, "SpeedWayStressTestScore", "5010", ""},
@@ -228,8 +236,10 @@ TEST(ThreeDMark11Rows, OneGroupWithThePresetScoresThenTests) {
     const struct {
         QString score;
         QString group;
-    } presets[] = {{"P12018", "3DMark 11 Performance"}, {"E9000", "3DMark 11 Entry"},
-                   {"X4100", "3DMark 11 Extreme"}, {"12018", "3DMark 11"}};
+    } presets[] = {{"P12018", "3DMark 11 Performance"},
+                   {"E9000", "3DMark 11 Entry"},
+                   {"X4100", "3DMark 11 Extreme"},
+                   {"12018", "3DMark 11"}};
     for (const auto& preset : presets) {
         XmlDocument results;
         ASSERT_TRUE(results.LoadBytes(ThreeDMark11ResultXml(preset.score).toUtf8()));
@@ -239,8 +249,8 @@ TEST(ThreeDMark11Rows, OneGroupWithThePresetScoresThenTests) {
         ASSERT_EQ(rows.size(), 11) << preset.score.toStdString();
         EXPECT_EQ(rows[0], "#" + preset.group);
         EXPECT_EQ(rows[1], "3DMark score|" + ModernResultRows::MetricValueText(preset.score, "") + "||OK");
-        EXPECT_EQ(rows.mid(2, 3), (QStringList{"Graphics score|13,474||OK", "Physics score|10,697||OK",
-                                               "Combined score|8,290||OK"}));
+        EXPECT_EQ(rows.mid(2, 3),
+                  (QStringList{"Graphics score|13,474||OK", "Physics score|10,697||OK", "Combined score|8,290||OK"}));
         EXPECT_EQ(rows[5], "Graphics test 1|61.30|FPS|OK");
         EXPECT_EQ(rows[8], "Graphics test 4|37.42|FPS|OK");
         EXPECT_EQ(rows.mid(9), (QStringList{"Physics test|33.96|FPS|OK", "Combined test|26.07|FPS|OK"}));
@@ -275,8 +285,8 @@ protected:
 
 TEST_F(ModernArchives, ReadTheWholeTimeSpyFile) {
     const ResultArchive archive("run1.3dmark-result", {{"Arielle.xml", TimeSpyArielleXml().toUtf8()},
-                                                        {"Result.xml", TimeSpyResultXml().toUtf8()},
-                                                        {"SI.xml", ModernSystemInfoXml().toUtf8()}});
+                                                       {"Result.xml", TimeSpyResultXml().toUtf8()},
+                                                       {"SI.xml", ModernSystemInfoXml().toUtf8()}});
     ASSERT_TRUE(Read(archive.path()));
     EXPECT_EQ(m_view.summaryText(SummaryLine::App), "3DMark 2.29.8294");
     EXPECT_EQ(m_view.summaryText(SummaryLine::Model), "Contoso Z790 Vantage-ITX/ax");
@@ -288,8 +298,8 @@ TEST_F(ModernArchives, ReadTheWholeTimeSpyFile) {
 
 TEST_F(ModernArchives, SystemInformationTurnedOffLeavesItsLinesEmpty) {
     const ResultArchive archive("run1.3dmark-result", {{"Arielle.xml", TimeSpyArielleXml().toUtf8()},
-                                                        {"Result.xml", TimeSpyResultXml().toUtf8()},
-                                                        {"SI.xml", "<SystemInfo></SystemInfo>"}});
+                                                       {"Result.xml", TimeSpyResultXml().toUtf8()},
+                                                       {"SI.xml", "<SystemInfo></SystemInfo>"}});
     ASSERT_TRUE(Read(archive.path()));
     for (const SummaryLine line : {SummaryLine::Model, SummaryLine::Processor, SummaryLine::Memory,
                                    SummaryLine::Graphic, SummaryLine::VRAM, SummaryLine::OS})
@@ -299,8 +309,8 @@ TEST_F(ModernArchives, SystemInformationTurnedOffLeavesItsLinesEmpty) {
 }
 
 TEST_F(ModernArchives, WithoutUsableResultsTheSummaryShowsAndTheListStaysEmpty) {
-    for (const QByteArray& results : {QByteArray(), QByteArray("<benchmark><results>"),
-                                      ModernResultXml({}, {}).toUtf8()}) {
+    for (const QByteArray& results :
+         {QByteArray(), QByteArray("<benchmark><results>"), ModernResultXml({}, {}).toUtf8()}) {
         std::vector<ZipMember> members{{"SI.xml", ModernSystemInfoXml().toUtf8()},
                                        {"Arielle.xml", TimeSpyArielleXml().toUtf8()}};
         if (!results.isNull()) members.push_back({"Result.xml", results});
@@ -315,16 +325,16 @@ TEST_F(ModernArchives, WithoutUsableResultsTheSummaryShowsAndTheListStaysEmpty) 
 
 TEST_F(ModernArchives, WithoutARunRecordUnitsComeFromTheNameTable) {
     const ResultArchive archive("run1.3dmark-result", {{"Result.xml", TimeSpyResultXml().toUtf8()},
-                                                        {"SI.xml", ModernSystemInfoXml().toUtf8()}});
+                                                       {"SI.xml", ModernSystemInfoXml().toUtf8()}});
     ASSERT_TRUE(Read(archive.path()));
     EXPECT_EQ(m_view.summaryText(SummaryLine::App), "");
-    EXPECT_EQ(Rows(m_view).mid(4), (QStringList{"Graphics test 1|115.02|FPS|OK", "Graphics test 2|99.87|FPS|OK",
-                                                 "CPU test|44.04|FPS|OK"}));
+    EXPECT_EQ(Rows(m_view).mid(4),
+              (QStringList{"Graphics test 1|115.02|FPS|OK", "Graphics test 2|99.87|FPS|OK", "CPU test|44.04|FPS|OK"}));
 }
 
 TEST_F(ModernArchives, Read3DMark11Files) {
     const ResultArchive archive("run1.3dmark-11-result", {{"Result.xml", ThreeDMark11ResultXml().toUtf8()},
-                                                           {"SI.xml", ModernSystemInfoXml().toUtf8()}});
+                                                          {"SI.xml", ModernSystemInfoXml().toUtf8()}});
     ASSERT_TRUE(Read(archive.path()));
     EXPECT_EQ(m_view.summaryText(SummaryLine::App), "3DMark 11 1.0.132.0");
     EXPECT_EQ(Rows(m_view).first(), "#3DMark 11 Performance");

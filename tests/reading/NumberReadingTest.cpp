@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestSupport.h"
 #include "reading/NumberReading.h"
 #include "reading/ReadError.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +22,12 @@ TEST_P(LeadingNumber, IsRead) { EXPECT_DOUBLE_EQ(ReadNumber(GetParam().text), Ge
 INSTANTIATE_TEST_SUITE_P(
     Table, LeadingNumber,
     testing::Values(ReadCase{"whole", "4521", 4521}, ReadCase{"decimal", "12.75", 12.75},
-                    ReadCase{"comma_stops_reading", "1,5", 1},
-                    ReadCase{"blanks_anywhere", " 1 2\t3\n", 123},
+                    ReadCase{"comma_stops_reading", "1,5", 1}, ReadCase{"blanks_anywhere", " 1 2\t3\n", 123},
                     ReadCase{"sign_and_blanks", " - 3.5", -3.5}, ReadCase{"plus", "+7", 7},
                     ReadCase{"exponent", "-3.5E2", -350}, ReadCase{"exponent_d", "1d3", 1000},
-                    ReadCase{"negative_exponent", "25e-1", 2.5},
-                    ReadCase{"exponent_without_digits", "1e", 1},
-                    ReadCase{"point_first", ".5", 0.5}, ReadCase{"point_only", ".", 0},
-                    ReadCase{"letters", "abc", 0}, ReadCase{"empty", "", 0},
-                    ReadCase{"trailing_text", "60 FPS", 60}, ReadCase{"hex", "&HFF", 255},
+                    ReadCase{"negative_exponent", "25e-1", 2.5}, ReadCase{"exponent_without_digits", "1e", 1},
+                    ReadCase{"point_first", ".5", 0.5}, ReadCase{"point_only", ".", 0}, ReadCase{"letters", "abc", 0},
+                    ReadCase{"empty", "", 0}, ReadCase{"trailing_text", "60 FPS", 60}, ReadCase{"hex", "&HFF", 255},
                     ReadCase{"hex_lower", "&h1a", 26}, ReadCase{"octal", "&O17", 15},
                     ReadCase{"underflow_is_zero", "1e-400", 0}),
     testing_support::CaseName());

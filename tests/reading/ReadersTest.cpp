@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestSupport.h"
 #include "app/MemoryDocument.h"
 #include "reading/ResultReaders.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,8 +47,8 @@ TEST_F(Readers, ReadTheWholeFileAndRemoveTheExtractionFolder) {
 }
 
 TEST_F(Readers, FindTheMembersInAnyLetterCase) {
-    const ResultArchive archive("run1.3dr", {{"si.xml", FullSystemInfo().toUtf8()},
-                                             {"RESULT.XML", OneResult.toUtf8()}});
+    const ResultArchive archive("run1.3dr",
+                                {{"si.xml", FullSystemInfo().toUtf8()}, {"RESULT.XML", OneResult.toUtf8()}});
     ASSERT_TRUE(Read3D(archive.path()));
     EXPECT_EQ(m_view.summaryText(SummaryLine::App), "3DMark06 1.1.0");
     EXPECT_EQ(m_view.rowCount(), 2);
@@ -117,8 +117,8 @@ QByteArray WithFault(const QString& document, const BrokenDocument& fault) {
 class BrokenResultDocuments : public Readers, public testing::WithParamInterface<BrokenDocument> {};
 
 TEST_P(BrokenResultDocuments, GiveTheSummaryAndAnEmptyList) {
-    const ResultArchive archive("run1.3dr", {{"SI.xml", FullSystemInfo().toUtf8()},
-                                             {"Result.xml", WithFault(OneResult, GetParam())}});
+    const ResultArchive archive(
+        "run1.3dr", {{"SI.xml", FullSystemInfo().toUtf8()}, {"Result.xml", WithFault(OneResult, GetParam())}});
     EXPECT_TRUE(Read3D(archive.path()));
     EXPECT_EQ(m_view.rowCount(), 0);
     EXPECT_EQ(m_view.summaryText(SummaryLine::Model), "Contoso Computers Vantage 7700 Workstation");
@@ -126,24 +126,22 @@ TEST_P(BrokenResultDocuments, GiveTheSummaryAndAnEmptyList) {
 }
 
 TEST_P(BrokenResultDocuments, InTheSystemInformationKeepTheFileFromOpening) {
-    const ResultArchive archive("run1.3dr", {{"SI.xml", WithFault(FullSystemInfo(), GetParam())},
-                                             {"Result.xml", OneResult.toUtf8()}});
+    const ResultArchive archive(
+        "run1.3dr", {{"SI.xml", WithFault(FullSystemInfo(), GetParam())}, {"Result.xml", OneResult.toUtf8()}});
     EXPECT_FALSE(Read3D(archive.path()));
     EXPECT_EQ(m_view.rowCount(), 0);
     EXPECT_EQ(m_view.summaryText(SummaryLine::Model), "");
     EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenResultDocuments, testing::ValuesIn(BrokenDocuments),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenResultDocuments, testing::ValuesIn(BrokenDocuments), testing_support::CaseName());
 
 TEST_F(Readers, AnErrorInTheRowsKeepsEarlierRowsAndRemovesTheFolder) {
-    const ResultArchive archive(
-        "run1.3dr", FullSystemInfo(),
-        Results("<Result><Name>a One</Name><Value base=\"10\" exp=\"0\" unit=\"u\">1</Value>"
-                "<Status>0</Status><Group>-1</Group></Result>"
-                "<Result><Name>a Two</Name><Value base=\"-8\" exp=\"0.5\" unit=\"u\">1</Value>"
-                "<Status>0</Status><Group>-1</Group></Result>"));
+    const ResultArchive archive("run1.3dr", FullSystemInfo(),
+                                Results("<Result><Name>a One</Name><Value base=\"10\" exp=\"0\" unit=\"u\">1</Value>"
+                                        "<Status>0</Status><Group>-1</Group></Result>"
+                                        "<Result><Name>a Two</Name><Value base=\"-8\" exp=\"0.5\" unit=\"u\">1</Value>"
+                                        "<Status>0</Status><Group>-1</Group></Result>"));
     EXPECT_FALSE(Read3D(archive.path()));
     ASSERT_EQ(m_prompts.messages.size(), 1u);
     EXPECT_EQ(m_prompts.messages[0].icon, Prompts::Icon::Warning);
@@ -190,12 +188,11 @@ TEST_F(Readers, AnUnusableTemporaryFolderFailsWithoutTouchingAnything) {
 }
 
 TEST_F(Readers, ThePCMarkReaderUsesItsOwnWordAndGroups) {
-    const ResultArchive archive(
-        "run1.pcr", FullSystemInfo("PCMark05 1.2.0"),
-        Results("<PCMark05_Results><Result><Name>Suite CPU Suite</Name>"
-                "<Value base=\"10\" exp=\"0\" unit=\"Marks\">5</Value><Status>0</Status>"
-                "<Group>1</Group><Sub/></Result></PCMark05_Results>",
-                "Doc"));
+    const ResultArchive archive("run1.pcr", FullSystemInfo("PCMark05 1.2.0"),
+                                Results("<PCMark05_Results><Result><Name>Suite CPU Suite</Name>"
+                                        "<Value base=\"10\" exp=\"0\" unit=\"Marks\">5</Value><Status>0</Status>"
+                                        "<Group>1</Group><Sub/></Result></PCMark05_Results>",
+                                        "Doc"));
     DocumentState state;
     state.DocumentPath = archive.path();
     ASSERT_TRUE(ResultReaders::ReadPCMarkResult(state, m_view));

@@ -11,7 +11,8 @@ TEST(RowTable, KeepsEveryTextOfManyRowsAndLongOnes) {
     RowTable table;
     const QString longText = QString(3 * 1024 * 1024, u'\u00E9');  // 6 MB of UTF-8: a block of its own
     for (int i = 0; i < 50000; ++i) {
-        const int row = table.appendRow(i % 10 == 0 ? RowKind::Group : RowKind::Result, QStringLiteral("Test %1 \u20AC").arg(i));
+        const int row =
+            table.appendRow(i % 10 == 0 ? RowKind::Group : RowKind::Result, QStringLiteral("Test %1 \u20AC").arg(i));
         ASSERT_EQ(row, i);
         table.setRowCell(row, 1, QString::number(i * 1.5, 'f', 1));
         if (i % 7 == 0) table.setRowCell(row, 2, i == 7 ? longText : QStringLiteral("FPS"));

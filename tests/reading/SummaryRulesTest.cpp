@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestSupport.h"
 #include "app/MemoryDocument.h"
 #include "reading/ReadError.h"
 #include "reading/SummaryRules.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,7 @@ TEST_P(Summary, ReadsTheLine) {
 }
 
 QString Memory(const QString& parent, const QString& text, const QString& base, const QString& exp) {
-    return QString("<%1><DoubleValue base=\"%3\" exp=\"%4\">%2</DoubleValue></%1>")
-        .arg(parent, text, base, exp);
+    return QString("<%1><DoubleValue base=\"%3\" exp=\"%4\">%2</DoubleValue></%1>").arg(parent, text, base, exp);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,30 +40,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SummaryCase{"model_skips_the_first_child", Board + Os, SummaryLine::Model, "Y Z"},
         SummaryCase{"model_counts_comments_as_children",
-                    "<Motherboard_Info><!--c--><B>Y</B><C>Z</C></Motherboard_Info>" + Os,
-                    SummaryLine::Model, "Y Z"},
+                    "<Motherboard_Info><!--c--><B>Y</B><C>Z</C></Motherboard_Info>" + Os, SummaryLine::Model, "Y Z"},
         SummaryCase{"processor_under_its_parent_only",
-                    Board + "<Cache><Family>L2</Family></Cache>"
-                            "<Central_Processing_Unit><Family>Quasar</Family></Central_Processing_Unit>"
-                            "<Central_Processing_Unit><Family>Second</Family></Central_Processing_Unit>" + Os,
+                    Board +
+                        "<Cache><Family>L2</Family></Cache>"
+                        "<Central_Processing_Unit><Family>Quasar</Family></Central_Processing_Unit>"
+                        "<Central_Processing_Unit><Family>Second</Family></Central_Processing_Unit>" +
+                        Os,
                     SummaryLine::Processor, "Quasar"},
-        SummaryCase{"processor_none_stays_empty",
-                    Board + "<Cache><Family>L2</Family></Cache>" + Os, SummaryLine::Processor, ""},
-        SummaryCase{"memory_size", Board + Memory("Total_Physical_Memory", "512", "2", "20") + Os,
-                    SummaryLine::Memory, "512 MB"},
+        SummaryCase{"processor_none_stays_empty", Board + "<Cache><Family>L2</Family></Cache>" + Os,
+                    SummaryLine::Processor, ""},
+        SummaryCase{"memory_size", Board + Memory("Total_Physical_Memory", "512", "2", "20") + Os, SummaryLine::Memory,
+                    "512 MB"},
         SummaryCase{"memory_bytes_shown", Board + Memory("Total_Physical_Memory", "2", "2", "30") + Os,
                     SummaryLine::Memory, "2 GB"},
         SummaryCase{"memory_the_last_one_wins",
                     Board + Memory("Total_Physical_Memory", "1", "2", "30") +
                         Memory("Total_Physical_Memory", "3", "2", "30") + Os,
                     SummaryLine::Memory, "3 GB"},
-        SummaryCase{"memory_comma_stops_the_number",
-                    Board + Memory("Total_Physical_Memory", "1,5", "2", "30") + Os,
+        SummaryCase{"memory_comma_stops_the_number", Board + Memory("Total_Physical_Memory", "1,5", "2", "30") + Os,
                     SummaryLine::Memory, "1 GB"},
         SummaryCase{"video_memory", Board + Memory("Total_Local_Video_Memory", "256", "2", "20") + Os,
                     SummaryLine::VRAM, "256 MB"},
-        SummaryCase{"other_double_values_are_ignored",
-                    Board + Memory("Clock_Speed", "2", "2", "40") + Os, SummaryLine::Memory, ""},
+        SummaryCase{"other_double_values_are_ignored", Board + Memory("Clock_Speed", "2", "2", "40") + Os,
+                    SummaryLine::Memory, ""},
         SummaryCase{"graphic", Board + "<DirectDraw_Info><Primary_Device>TG</Primary_Device></DirectDraw_Info>" + Os,
                     SummaryLine::Graphic, "TG"},
         SummaryCase{"os_with_version_and_environment_text",
@@ -83,16 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Board + "<Operating_System_Info><Version><V>B</V></Version></Operating_System_Info>",
                     SummaryLine::OS, "B (B)"},
         SummaryCase{"application_skips_exe",
-                    Board + Os + "<Application><Name>3DMark06.exe</Name></Application>"
-                                 "<Other><Name>3DMark06 x</Name></Other>"
-                                 "<Application><Name>3DMark06</Name></Application>",
+                    Board + Os +
+                        "<Application><Name>3DMark06.exe</Name></Application>"
+                        "<Other><Name>3DMark06 x</Name></Other>"
+                        "<Application><Name>3DMark06</Name></Application>",
                     SummaryLine::App, "3DMark06"},
-        SummaryCase{"application_word_ignores_case",
-                    Board + Os + "<Application><Name>pcmark05</Name></Application>", SummaryLine::App,
-                    "pcmark05", "PCMark"},
+        SummaryCase{"application_word_ignores_case", Board + Os + "<Application><Name>pcmark05</Name></Application>",
+                    SummaryLine::App, "pcmark05", "PCMark"},
         SummaryCase{"application_of_the_other_benchmark_is_ignored",
-                    Board + Os + "<Application><Name>3DMark06</Name></Application>", SummaryLine::App,
-                    "", "PCMark"}),
+                    Board + Os + "<Application><Name>3DMark06</Name></Application>", SummaryLine::App, "", "PCMark"}),
     testing_support::CaseName());
 
 struct FailureCase {
@@ -115,18 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, SummaryFailure,
     testing::Values(
         FailureCase{"no_motherboard", Os, ""},
-        FailureCase{"motherboard_with_two_children",
-                    "<Motherboard_Info><A>X</A><B>Y</B></Motherboard_Info>" + Os, ""},
+        FailureCase{"motherboard_with_two_children", "<Motherboard_Info><A>X</A><B>Y</B></Motherboard_Info>" + Os, ""},
         FailureCase{"no_operating_system", Board, "Y Z"},
-        FailureCase{"operating_system_without_children",
-                    Board + "<Operating_System_Info/>", "Y Z"},
+        FailureCase{"operating_system_without_children", Board + "<Operating_System_Info/>", "Y Z"},
         FailureCase{"version_without_children",
                     Board + "<Operating_System_Info><N>A</N><Version/></Operating_System_Info>", "Y Z"},
         FailureCase{"memory_without_exp",
-                    Board + "<Total_Physical_Memory><DoubleValue base=\"2\">1</DoubleValue>"
-                            "</Total_Physical_Memory>" + Os, "Y Z"},
-        FailureCase{"memory_too_large",
-                    Board + Memory("Total_Physical_Memory", "1", "10", "15") + Os, "Y Z"}),
+                    Board +
+                        "<Total_Physical_Memory><DoubleValue base=\"2\">1</DoubleValue>"
+                        "</Total_Physical_Memory>" +
+                        Os,
+                    "Y Z"},
+        FailureCase{"memory_too_large", Board + Memory("Total_Physical_Memory", "1", "10", "15") + Os, "Y Z"}),
     testing_support::CaseName());
 
 TEST(Summary, AnEmptyDocumentFailsAtTheModel) {

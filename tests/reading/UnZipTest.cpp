@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reading/ReadError.h"
 #include "TestSupport.h"
+#include "reading/ReadError.h"
 #include "reading/ZipLibrary.h"
 #include "reading/mUnZip.h"
 
@@ -20,9 +20,7 @@ quint32 Read32(const QByteArray& b, qsizetype at) {
     return quint32(uchar(b[at])) | quint32(uchar(b[at + 1])) << 8 | quint32(uchar(b[at + 2])) << 16 |
            quint32(uchar(b[at + 3])) << 24;
 }
-quint16 Read16(const QByteArray& b, qsizetype at) {
-    return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8);
-}
+quint16 Read16(const QByteArray& b, qsizetype at) { return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8); }
 void Write32(QByteArray& b, qsizetype at, quint32 v) {
     for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
 }
@@ -32,10 +30,8 @@ void PatchDeclaredSize(const QString& archive, const QByteArray& member, quint32
     QByteArray bytes = ReadFile(archive);
     for (qsizetype at = 0; at + 46 < bytes.size(); ++at) {
         const quint32 sig = Read32(bytes, at);
-        if (sig == 0x04034b50 && bytes.mid(at + 30, Read16(bytes, at + 26)) == member)
-            Write32(bytes, at + 22, size);
-        if (sig == 0x02014b50 && bytes.mid(at + 46, Read16(bytes, at + 28)) == member)
-            Write32(bytes, at + 24, size);
+        if (sig == 0x04034b50 && bytes.mid(at + 30, Read16(bytes, at + 26)) == member) Write32(bytes, at + 22, size);
+        if (sig == 0x02014b50 && bytes.mid(at + 46, Read16(bytes, at + 28)) == member) Write32(bytes, at + 24, size);
     }
     WriteFile(archive, bytes);
 }
@@ -93,8 +89,7 @@ TEST_F(Unzip, ReplacesFilesOfEarlierExtractionsAndKeepsOthers) {
 }
 
 TEST_F(Unzip, NamesThatLeaveTheFolderAreReducedToTheirLastPart) {
-    EXPECT_EQ(Extract({{"../../escaped.xml", "x"}, {"/etc/absolute.xml", "y"},
-                       {"..\\..\\windows.xml", "z"}}),
+    EXPECT_EQ(Extract({{"../../escaped.xml", "x"}, {"/etc/absolute.xml", "y"}, {"..\\..\\windows.xml", "z"}}),
               mUnZip::PK_OK);
     EXPECT_EQ(FolderEntries(Target()), (QStringList{"absolute.xml", "escaped.xml", "windows.xml"}));
     EXPECT_EQ(FolderEntries(m_dir.path()), (QStringList{"archive.zip", "target"}));
@@ -105,8 +100,12 @@ TEST_F(Unzip, NamesThatCannotBeFileNamesArePassedOverWithAWarning) {
     // The name's non-ASCII letter marks it as UTF-8, so libzip hands it over as it stands (in an
     // unmarked name libzip reads control bytes as CP437 symbols, and refuses other control
     // characters in a marked one).
-    WriteArchive(ArchivePath(), {{"a/..", "x"}, {"b\\.", "y"},
-                                 {QString::fromUtf8("b\xC3\xA4" "d_name"), "z"}, {"ok.xml", "ok"}});
+    WriteArchive(ArchivePath(), {{"a/..", "x"},
+                                 {"b\\.", "y"},
+                                 {QString::fromUtf8("b\xC3\xA4"
+                                                    "d_name"),
+                                  "z"},
+                                 {"ok.xml", "ok"}});
     QByteArray bytes = ReadFile(ArchivePath());
     bytes.replace("d_name", QByteArray("d\tname"));
     WriteFile(ArchivePath(), bytes);
@@ -206,8 +205,7 @@ TEST_F(Unzip, AMissingLibraryIsAnErrorFromTheWrapper) {
     } catch (const ReadError& error) {
         ZipLibrary::SetLibraryName("");
         EXPECT_EQ(error.source(), "mZipCode::Unzip");
-        EXPECT_EQ(error.description(),
-                  "Required file is missing or currupted : libtallyview-no-such-zip.so.0");
+        EXPECT_EQ(error.description(), "Required file is missing or currupted : libtallyview-no-such-zip.so.0");
     }
     EXPECT_FALSE(QFileInfo::exists(Target()));
 }

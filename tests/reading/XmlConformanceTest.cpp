@@ -14,8 +14,7 @@ namespace {
 
 QString SuiteFolder() {
     const QByteArray fromEnvironment = qgetenv("TALLYVIEW_XMLCONF_DIR");
-    return fromEnvironment.isEmpty() ? QStringLiteral(XMLCONF_DIR)
-                                     : QString::fromLocal8Bit(fromEnvironment);
+    return fromEnvironment.isEmpty() ? QStringLiteral(XMLCONF_DIR) : QString::fromLocal8Bit(fromEnvironment);
 }
 
 TEST(XmlConformance, EveryCaseOfTheSuiteGetsItsVerdict) {
@@ -38,18 +37,17 @@ TEST(XmlConformance, EveryCaseOfTheSuiteGetsItsVerdict) {
         const bool hasRoot = !document.IsEmpty();
         ++checked;
         if (expectAccept) {
-            EXPECT_TRUE(loaded && hasRoot) << "well-formed but refused: " << fields[0].constData()
-                                           << " (" << fields.value(3).constData() << ")";
+            EXPECT_TRUE(loaded && hasRoot)
+                << "well-formed but refused: " << fields[0].constData() << " (" << fields.value(3).constData() << ")";
             accepted += loaded && hasRoot;
         } else {
-            EXPECT_FALSE(loaded || hasRoot) << "not well-formed but read: " << fields[0].constData()
-                                            << " (" << fields.value(3).constData() << ")";
+            EXPECT_FALSE(loaded || hasRoot)
+                << "not well-formed but read: " << fields[0].constData() << " (" << fields.value(3).constData() << ")";
             rejected += !loaded && !hasRoot;
         }
     }
     EXPECT_GT(checked, 0);
-    std::printf("%d cases: %d well-formed read, %d not well-formed refused\n", checked, accepted,
-                rejected);
+    std::printf("%d cases: %d well-formed read, %d not well-formed refused\n", checked, accepted, rejected);
 }
 
 }  // namespace

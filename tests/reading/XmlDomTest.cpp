@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reading/ReadError.h"
 #include "ResultDocuments.h"
 #include "TestSupport.h"
+#include "reading/ReadError.h"
 #include "reading/XmlDom.h"
 
 #include <QTemporaryDir>
@@ -49,11 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EncodingCase{"utf8_without_declaration", Body.toUtf8()},
         EncodingCase{"utf8_with_bom", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + Body.toUtf8()},
-        EncodingCase{"utf16le_with_bom",
-                     resultgen::Utf16LE("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + Body)},
+        EncodingCase{"utf16le_with_bom", resultgen::Utf16LE("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + Body)},
         EncodingCase{"utf16be_with_bom", Utf16BE("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + Body)},
-        EncodingCase{"utf16le_without_bom",
-                     Utf16LENoBom("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + Body)},
+        EncodingCase{"utf16le_without_bom", Utf16LENoBom("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + Body)},
         EncodingCase{"windows1252", QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>"
                                                "<Family>Caf\xE9 \x80</Family>")},
         EncodingCase{"cp1252_in_capitals", QByteArray("<?xml version='1.0' encoding='CP1252'?>"
@@ -80,8 +78,7 @@ TEST(XmlDocument, ReadsLargeFilesInAnyEncodingASliceAtATime) {
         ASSERT_TRUE(document.Load(dir.filePath("large.xml"))) << bytes.left(60).toHex().toStdString();
         const std::vector<XmlNode> families = document.ElementsByName("Family");
         ASSERT_EQ(families.size(), 20000u);
-        for (const XmlNode& family : families)
-            ASSERT_EQ(family.Text(), QStringLiteral("Caf\u00E9 \u20AC"));
+        for (const XmlNode& family : families) ASSERT_EQ(family.Text(), QStringLiteral("Caf\u00E9 \u20AC"));
     }
 }
 
@@ -109,9 +106,9 @@ TEST(XmlDocument, UnreadableInputGivesAnEmptyDocument) {
 
 TEST(XmlDocument, KeepsCommentsAndInstructionsAndDropsBlankText) {
     XmlDocument document;
-    ASSERT_TRUE(document.LoadBytes(
-        "<root>\n  <!-- note -->\n  <?app data?>\n  <a> one </a>\n  <b><![CDATA[ two ]]></b>\n"
-        "  tail text\n</root>"));
+    ASSERT_TRUE(
+        document.LoadBytes("<root>\n  <!-- note -->\n  <?app data?>\n  <a> one </a>\n  <b><![CDATA[ two ]]></b>\n"
+                           "  tail text\n</root>"));
     const XmlNode root = document.SelectSingleNode("root");
     ASSERT_EQ(root.ChildCount(), 5);
     EXPECT_EQ(root.ChildNode(0).Text(), "note");
@@ -132,8 +129,7 @@ TEST(XmlDocument, TextJoinsCharacterDataOfDescendants) {
 
 TEST(XmlDocument, NamesCompareExactlyAndLocalNamesDropThePrefix) {
     XmlDocument document;
-    ASSERT_TRUE(document.LoadBytes(
-        "<r xmlns:p=\"urn:x\"><p:Result/><Result/><result/><Result><x/></Result></r>"));
+    ASSERT_TRUE(document.LoadBytes("<r xmlns:p=\"urn:x\"><p:Result/><Result/><result/><Result><x/></Result></r>"));
     EXPECT_EQ(document.ElementsByName("Result").size(), 2u);
     const std::vector<XmlNode> prefixed = document.ElementsByName("p:Result");
     ASSERT_EQ(prefixed.size(), 1u);
@@ -145,8 +141,7 @@ TEST(XmlDocument, NamesCompareExactlyAndLocalNamesDropThePrefix) {
 
 TEST(XmlDocument, ElementsComeInDocumentOrderAtAnyDepth) {
     XmlDocument document;
-    ASSERT_TRUE(document.LoadBytes(
-        "<r><R n='1'><R n='2'/></R><x><y><R n='3'/></y></x><R n='4'/></r>"));
+    ASSERT_TRUE(document.LoadBytes("<r><R n='1'><R n='2'/></R><x><y><R n='3'/></y></x><R n='4'/></r>"));
     QStringList order;
     for (const XmlNode& node : document.ElementsByName("R")) order << node.Attribute("n").Text();
     EXPECT_EQ(order, (QStringList{"1", "2", "3", "4"}));
@@ -178,16 +173,19 @@ TEST(XmlDocument, ExpandsInternalEntitiesAndLoadsNothingFromOutside) {
     QTemporaryDir dir;
     const QString secret = dir.filePath("secret.txt");
     WriteFile(secret, "SECRET");
-    const QByteArray xml = "<?xml version=\"1.0\"?>\n"
-                           "<!-- before -->\n"
-                           "<!DOCTYPE a [\n"
-                           "  <!-- inside the DTD -->\n"
-                           "  <!ENTITY inner \"EXPANDED <e>in</e>\">\n"
-                           "  <!ENTITY outer SYSTEM \"file://" + secret.toUtf8() + "\">\n"
-                           "  <!ATTLIST b unit CDATA \"MB\" kind NMTOKEN \"  plain  \">\n"
-                           "]>\n"
-                           "<a><b>&inner;</b><b unit='GB'/><c>&outer;</c><d>&lt;&#65;&gt;</d>"
-                           "<?app data?><![CDATA[ raw ]]>\n  </a>";
+    const QByteArray xml =
+        "<?xml version=\"1.0\"?>\n"
+        "<!-- before -->\n"
+        "<!DOCTYPE a [\n"
+        "  <!-- inside the DTD -->\n"
+        "  <!ENTITY inner \"EXPANDED <e>in</e>\">\n"
+        "  <!ENTITY outer SYSTEM \"file://" +
+        secret.toUtf8() +
+        "\">\n"
+        "  <!ATTLIST b unit CDATA \"MB\" kind NMTOKEN \"  plain  \">\n"
+        "]>\n"
+        "<a><b>&inner;</b><b unit='GB'/><c>&outer;</c><d>&lt;&#65;&gt;</d>"
+        "<?app data?><![CDATA[ raw ]]>\n  </a>";
     XmlDocument document;
     ASSERT_TRUE(document.LoadBytes(xml));
     EXPECT_EQ(document.SelectSingleNode("b").Text(), "EXPANDED in");
@@ -235,8 +233,7 @@ QByteArray BillionLaughs() {
 
 QByteArray QuadraticBlowUp() {
     const QByteArray text(200000, 'a');
-    return "<!DOCTYPE r [<!ENTITY a \"" + text + "\">]><r>" + QByteArray("&a;").repeated(200000) +
-           "</r>";
+    return "<!DOCTYPE r [<!ENTITY a \"" + text + "\">]><r>" + QByteArray("&a;").repeated(200000) + "</r>";
 }
 
 class EntityAmplification : public testing::TestWithParam<AmplificationCase> {};
@@ -327,9 +324,10 @@ namespace {
 TEST(XmlDocument, LoadsOnlyThePartsAskedFor) {
     QTemporaryDir dir;
     const QString path = dir.filePath("SI.xml");
-    WriteFile(path, "<SystemInfo><Big><Item>1</Item><Item>2</Item></Big>"
-                    "<Display><Wanted a='1'><Name>x</Name><Wanted>inner</Wanted></Wanted></Display>"
-                    "<Other><Name>y</Name></Other><Os><!--c--><Name>z</Name></Os></SystemInfo>");
+    WriteFile(path,
+              "<SystemInfo><Big><Item>1</Item><Item>2</Item></Big>"
+              "<Display><Wanted a='1'><Name>x</Name><Wanted>inner</Wanted></Wanted></Display>"
+              "<Other><Name>y</Name></Other><Os><!--c--><Name>z</Name></Os></SystemInfo>");
     XmlDocument document;
     ASSERT_TRUE(document.LoadParts(path, {"Wanted", "Os"}));
     EXPECT_TRUE(document.ElementsByName("Item").empty());

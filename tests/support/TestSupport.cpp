@@ -18,13 +18,11 @@ void WriteArchive(const QString& path, const std::vector<resultgen::ZipMember>& 
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 }
 
-ResultArchive::ResultArchive(const QString& fileName, const QString& systemInfo,
-                             const QString& results)
+ResultArchive::ResultArchive(const QString& fileName, const QString& systemInfo, const QString& results)
     : ResultArchive(fileName, {{QStringLiteral("SI.xml"), systemInfo.toUtf8()},
                                {QStringLiteral("Result.xml"), results.toUtf8()}}) {}
 
-ResultArchive::ResultArchive(const QString& fileName,
-                             const std::vector<resultgen::ZipMember>& members)
+ResultArchive::ResultArchive(const QString& fileName, const std::vector<resultgen::ZipMember>& members)
     : m_name(fileName) {
     WriteArchive(path(), members);
 }
@@ -35,8 +33,7 @@ QString SystemInfo(const QString& body) {
 }
 
 QString FullSystemInfo(const QString& benchmarkName) {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") +
-           resultgen::SystemInfoXml(benchmarkName);
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + resultgen::SystemInfoXml(benchmarkName);
 }
 
 QString Results(const QString& body, const QString& root) {
@@ -56,8 +53,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 QStringList FolderEntries(const QString& path) {
-    QStringList names =
-        QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList names = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.sort();
     return names;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "system/Prompts.h"
 #include "ZipWriter.h"
+#include "system/Prompts.h"
 #include "system/mShellObj.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/FreedesktopAssociations.h"
 #include "TestSupport.h"
 #include "XdgSandbox.h"
+#include "system/FreedesktopAssociations.h"
 #include "system/mFileAssociate.h"
 
 #include <QDir>
@@ -26,7 +26,8 @@ QString ContentType(const QString& file) {
     gio.start("gio", {"info", "-a", "standard::content-type", file});
     gio.waitForFinished(30000);
     for (const QByteArray& line : gio.readAllStandardOutput().split('\n'))
-        if (line.trimmed().startsWith("standard::content-type:")) return QString::fromUtf8(line.mid(line.indexOf(':', 12) + 1)).trimmed();
+        if (line.trimmed().startsWith("standard::content-type:"))
+            return QString::fromUtf8(line.mid(line.indexOf(':', 12) + 1)).trimmed();
     return {};
 }
 
@@ -60,7 +61,8 @@ TEST(Associations, AreWrittenForBothTypesAndFoundByXdgMime) {
         WriteFile(file, "PK");
         const QString type = ContentType(file);
         EXPECT_EQ(type, fileType.mimeType) << fileType.extension;
-        EXPECT_EQ(sandbox.XdgMime({"query", "default", type}), "example.quorfen.Tallyview.desktop") << fileType.extension;
+        EXPECT_EQ(sandbox.XdgMime({"query", "default", type}), "example.quorfen.Tallyview.desktop")
+            << fileType.extension;
         EXPECT_TRUE(mFileAssociate::IsFileTypeAssociated(fileType.extension, program, "Open"));
         types << type;
     }
@@ -165,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ExecCase{"quote_and_dollar", "/tmp/it's \"$x\"/tv", "\"/tmp/it's \\\\\"\\\\$x\\\\\"/tv\""},
                     ExecCase{"backslash", "/tmp/a\\b/tv", "\"/tmp/a\\\\\\\\b/tv\""},
                     ExecCase{"percent", "/tmp/100%/tv", "/tmp/100%%/tv"},
-                    ExecCase{"non_ascii", QString::fromUtf8("/home/j\xC3\xBCrgen/tv"), QString::fromUtf8("/home/j\xC3\xBCrgen/tv")}),
+                    ExecCase{"non_ascii", QString::fromUtf8("/home/j\xC3\xBCrgen/tv"),
+                             QString::fromUtf8("/home/j\xC3\xBCrgen/tv")}),
     testing_support::CaseName());
 
 TEST(Associations, AProgramPathWithBlanksStillWorksWithXdgMime) {

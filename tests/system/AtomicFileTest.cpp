@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/AtomicFile.h"
 #include "TestSupport.h"
+#include "system/AtomicFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -32,8 +32,7 @@ template <typename Work>
 int AsOrdinaryUser(Work work) {
     const pid_t pid = fork();
     if (pid == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(NoGroup) != 0 || setuid(Nobody) != 0))
-            _exit(3);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(NoGroup) != 0 || setuid(Nobody) != 0)) _exit(3);
         _exit(work());
     }
     int status = 0;

@@ -23,35 +23,32 @@ void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 class PathRoutines : public testing::TestWithParam<PathCase> {};
 
-TEST_P(PathRoutines, GiveTheExpectedText) {
-    EXPECT_EQ(GetParam().function(GetParam().input), GetParam().expected);
-}
+TEST_P(PathRoutines, GiveTheExpectedText) { EXPECT_EQ(GetParam().function(GetParam().input), GetParam().expected); }
 
 const QString Nul(QChar(0));
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PathRoutines,
-    testing::Values(
-        PathCase{"TrimAtNull_cuts_at_the_first_nul", TrimAtNull, "abc" + Nul + "def", "abc"},
-        PathCase{"TrimAtNull_nul_first_is_empty", TrimAtNull, Nul + "abc", ""},
-        PathCase{"TrimAtNull_without_nul_trims_blanks", TrimAtNull, "  abc  ", "abc"},
-        PathCase{"GetFileName_last_component", GetFileName, "/results/run1.3dr", "run1.3dr"},
-        PathCase{"GetFileName_one_trailing_separator", GetFileName, "/results/", "results"},
-        PathCase{"GetFileName_bare_name", GetFileName, "run1.3dr", "run1.3dr"},
-        PathCase{"GetFileName_root_stays", GetFileName, "/", "/"},
-        PathCase{"GetFileName_two_trailing_separators", GetFileName, "/results//", ""},
-        PathCase{"GetFileName_empty", GetFileName, "", ""},
-        PathCase{"GetFileName_backslash_is_a_character", GetFileName, "/r/a\\b.3dr", "a\\b.3dr"},
-        PathCase{"GetFileBaseName_drops_extension", GetFileBaseName, "/results/run1.3dr", "run1"},
-        PathCase{"GetFileBaseName_last_extension_only", GetFileBaseName, "/results/run.final.pcr",
-                 "run.final"},
-        PathCase{"GetFileBaseName_only_dot_first", GetFileBaseName, "/results/.3dr", ""},
-        PathCase{"GetFileBaseName_no_extension", GetFileBaseName, "/results/run1", "run1"},
-        PathCase{"GetFileBaseName_blanks", GetFileBaseName, "   ", ""},
-        PathCase{"GetFileExtension_as_written", GetFileExtension, "/results/run1.3DR", "3DR"},
-        PathCase{"GetFileExtension_dot_last", GetFileExtension, "/results/run1.", ""},
-        PathCase{"GetFileExtension_dot_in_folder", GetFileExtension, "/results.old/run1", ""},
-        PathCase{"GetFileExtension_dot_first", GetFileExtension, ".pcr", "pcr"}),
+    testing::Values(PathCase{"TrimAtNull_cuts_at_the_first_nul", TrimAtNull, "abc" + Nul + "def", "abc"},
+                    PathCase{"TrimAtNull_nul_first_is_empty", TrimAtNull, Nul + "abc", ""},
+                    PathCase{"TrimAtNull_without_nul_trims_blanks", TrimAtNull, "  abc  ", "abc"},
+                    PathCase{"GetFileName_last_component", GetFileName, "/results/run1.3dr", "run1.3dr"},
+                    PathCase{"GetFileName_one_trailing_separator", GetFileName, "/results/", "results"},
+                    PathCase{"GetFileName_bare_name", GetFileName, "run1.3dr", "run1.3dr"},
+                    PathCase{"GetFileName_root_stays", GetFileName, "/", "/"},
+                    PathCase{"GetFileName_two_trailing_separators", GetFileName, "/results//", ""},
+                    PathCase{"GetFileName_empty", GetFileName, "", ""},
+                    PathCase{"GetFileName_backslash_is_a_character", GetFileName, "/r/a\\b.3dr", "a\\b.3dr"},
+                    PathCase{"GetFileBaseName_drops_extension", GetFileBaseName, "/results/run1.3dr", "run1"},
+                    PathCase{"GetFileBaseName_last_extension_only", GetFileBaseName, "/results/run.final.pcr",
+                             "run.final"},
+                    PathCase{"GetFileBaseName_only_dot_first", GetFileBaseName, "/results/.3dr", ""},
+                    PathCase{"GetFileBaseName_no_extension", GetFileBaseName, "/results/run1", "run1"},
+                    PathCase{"GetFileBaseName_blanks", GetFileBaseName, "   ", ""},
+                    PathCase{"GetFileExtension_as_written", GetFileExtension, "/results/run1.3DR", "3DR"},
+                    PathCase{"GetFileExtension_dot_last", GetFileExtension, "/results/run1.", ""},
+                    PathCase{"GetFileExtension_dot_in_folder", GetFileExtension, "/results.old/run1", ""},
+                    PathCase{"GetFileExtension_dot_first", GetFileExtension, ".pcr", "pcr"}),
     testing_support::CaseName());
 
 TEST(FileExists, AnswersForFilesAndFoldersAndWarnsOnlyWhenAsked) {
@@ -103,21 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SizeCase{"zero", 0, "0 bytes"}, SizeCase{"one_is_plural", 1 * B, "1 bytes"},
                     SizeCase{"below_1024", 1023 * B, "1,023 bytes"},
                     SizeCase{"just_below_1024_rounds_up", 1023 * B + 5000, "1,024 bytes"},
-                    SizeCase{"kilobyte", 1024 * B, "1 KB"},
-                    SizeCase{"half_rounds_away_from_zero", 1536 * B, "2 KB"},
+                    SizeCase{"kilobyte", 1024 * B, "1 KB"}, SizeCase{"half_rounds_away_from_zero", 1536 * B, "2 KB"},
                     SizeCase{"MiB_is_still_KB", 1048576 * B, "1,024 KB"},
-                    SizeCase{"one_more_is_MB", 1048577 * B, "1 MB"},
-                    SizeCase{"top_of_MB", 1073741823 * B, "1,024 MB"},
+                    SizeCase{"one_more_is_MB", 1048577 * B, "1 MB"}, SizeCase{"top_of_MB", 1073741823 * B, "1,024 MB"},
                     SizeCase{"between_MB_and_GB_stays_MB", 1073741823 * B + 5000, "1,024 MB"},
-                    SizeCase{"GiB", 1073741824 * B, "1 GB"},
-                    SizeCase{"two_GiB", 2147483648LL * B, "2 GB"},
+                    SizeCase{"GiB", 1073741824 * B, "1 GB"}, SizeCase{"two_GiB", 2147483648LL * B, "2 GB"},
                     SizeCase{"TiB", 1099511627776LL * B, "1 TB"},
                     SizeCase{"negative_counts_as_bytes", -5 * B, "-5 bytes"}),
     testing_support::CaseName());
 
 TEST(FormatByteSize, UsesTheLocalesGroupSeparator) {
-    EXPECT_EQ(FormatByteSize(ByteCount{1023 * B}),
-              "1,023 bytes");
+    EXPECT_EQ(FormatByteSize(ByteCount{1023 * B}), "1,023 bytes");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString german = FormatByteSize(ByteCount{1023 * B});
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -32,18 +32,14 @@ TEST(GetSystemErrorText, GivesTheSystemTextWithALineBreak) {
 // Points TMPDIR at a folder of the test's own for its lifetime.
 class TempDirOverride {
 public:
-    explicit TempDirOverride(const QString& path) : m_old(qgetenv("TMPDIR")) {
-        qputenv("TMPDIR", path.toLocal8Bit());
-    }
+    explicit TempDirOverride(const QString& path) : m_old(qgetenv("TMPDIR")) { qputenv("TMPDIR", path.toLocal8Bit()); }
     ~TempDirOverride() { qputenv("TMPDIR", m_old); }
 
 private:
     QByteArray m_old;
 };
 
-QString ExpectedFolder(const QString& base) {
-    return base + "/tallyview-" + QString::number(getuid()) + "/";
-}
+QString ExpectedFolder(const QString& base) { return base + "/tallyview-" + QString::number(getuid()) + "/"; }
 
 TEST(GetTempFolder, CreatesAPrivateFolderEndingInOneSeparator) {
     QTemporaryDir base;
@@ -78,17 +74,14 @@ TEST_P(UnsafeTempFolder, IsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnsafeTempFolder,
-    testing::Values(
-        UnsafeFolderCase{"open_to_others",
-                         [](const QString& f, const QString&) {
-                             QDir().mkdir(f);
-                             chmod(f.toLocal8Bit().constData(), 0755);
-                         }},
-        UnsafeFolderCase{"a_symlink_to_another_folder",
-                         [](const QString& f, const QString& elsewhere) {
-                             QFile::link(elsewhere, f);
-                         }},
-        UnsafeFolderCase{"a_file", [](const QString& f, const QString&) { WriteFile(f, "x"); }}),
+    testing::Values(UnsafeFolderCase{"open_to_others",
+                                     [](const QString& f, const QString&) {
+                                         QDir().mkdir(f);
+                                         chmod(f.toLocal8Bit().constData(), 0755);
+                                     }},
+                    UnsafeFolderCase{"a_symlink_to_another_folder",
+                                     [](const QString& f, const QString& elsewhere) { QFile::link(elsewhere, f); }},
+                    UnsafeFolderCase{"a_file", [](const QString& f, const QString&) { WriteFile(f, "x"); }}),
     testing_support::CaseName());
 
 TEST(MakeTempFileName, FormsTheSameNameWithoutCreatingAFile) {
@@ -223,9 +216,8 @@ TEST(ShellRunAs, AMissingPkexecIsSaidInOneClearMessage) {
     RecordingLauncher launcher;
     launcher.result = ENOENT;
     EXPECT_EQ(mShellObj::ShellRunAs("tallyview", "/reg", "/opt", mShellObj::SW_HIDE), ENOENT);
-    EXPECT_EQ(prompts.texts(),
-              QStringList{"This needs administrator rights, and pkexec, the program that asks for "
-                          "them, is not installed."});
+    EXPECT_EQ(prompts.texts(), QStringList{"This needs administrator rights, and pkexec, the program that asks for "
+                                           "them, is not installed."});
 }
 
 TEST(Prompts, OneLineKeepsAMessageOnOneLine) {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Options dialog, the help and its viewer, the feedback actions and the About box.
-#include "system/AppInfo.h"
-#include "system/ChmFile.h"
-#include "ui/HelpViewer.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
 #include "XdgSandbox.h"
+#include "app/mAppSupport.h"
+#include "system/AppInfo.h"
+#include "system/ChmFile.h"
+#include "system/mFileAssociate.h"
+#include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
 #include "ui/frmOptions.h"
-#include "app/mAppSupport.h"
-#include "system/mFileAssociate.h"
 #include "ui/mHTMLHelp.h"
 
 #include <QApplication>
@@ -72,8 +72,8 @@ TEST(OptionsDialog, IsLaidOutAsDesigned) {
     for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()})
         EXPECT_EQ(shot.pixel(QPoint(int(corner.x() * ratio), int(corner.y() * ratio))) & 0xFFFFFF, white)
             << "behind the check box at " << corner.x() << "," << corner.y();
-    const int captionWidth = QFontMetrics(dialog.chkAssociate->font(), dialog.chkAssociate)
-                                 .horizontalAdvance(dialog.chkAssociate->text());
+    const int captionWidth =
+        QFontMetrics(dialog.chkAssociate->font(), dialog.chkAssociate).horizontalAdvance(dialog.chkAssociate->text());
     EXPECT_GE(lastText / ratio - box.left(), captionWidth) << "the caption is cut";
 }
 
@@ -161,8 +161,7 @@ TEST_P(OptionsElevation, OkRunsTheSwitchWithAdministratorRightsAndTellsTheOutcom
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, "pkexec");
     EXPECT_EQ(launcher.starts[0].args,
-              (QStringList{QCoreApplication::applicationFilePath(),
-                           GetParam().associate ? "/reg" : "/unreg"}));
+              (QStringList{QCoreApplication::applicationFilePath(), GetParam().associate ? "/reg" : "/unreg"}));
     EXPECT_EQ(launcher.starts[0].folder, QCoreApplication::applicationDirPath());
     if (GetParam().startError == 0) EXPECT_TRUE(ownerDisabledWhileWaiting);
     EXPECT_EQ(prompts.texts(), GetParam().expectedMessages);
@@ -172,16 +171,26 @@ TEST_P(OptionsElevation, OkRunsTheSwitchWithAdministratorRightsAndTellsTheOutcom
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionsElevation,
     testing::Values(
-        ElevationCase{"done", true, 0, 0, {}, {}},
-        ElevationCase{"removal_done", false, 0, 0, {}, {}},
-        ElevationCase{"question_cancelled", true, 0, 126, {},
+        ElevationCase{"done", true, 0, 0, {}, {}}, ElevationCase{"removal_done", false, 0, 0, {}, {}},
+        ElevationCase{"question_cancelled",
+                      true,
+                      0,
+                      126,
+                      {},
                       {"Nothing was changed: the request for administrator rights was cancelled."}},
-        ElevationCase{"rights_not_given", false, 0, 127, {},
-                      {"Nothing was changed: administrator rights were not given."}},
-        ElevationCase{"the_run_failed", true, 0, 1,
+        ElevationCase{
+            "rights_not_given", false, 0, 127, {}, {"Nothing was changed: administrator rights were not given."}},
+        ElevationCase{"the_run_failed",
+                      true,
+                      0,
+                      1,
                       "Unable to create association: Read-only file system Try to run Tallyview as administrator.\n",
                       {"Unable to create association: Read-only file system Try to run Tallyview as administrator."}},
-        ElevationCase{"pkexec_missing", true, ENOENT, 0, {},
+        ElevationCase{"pkexec_missing",
+                      true,
+                      ENOENT,
+                      0,
+                      {},
                       {"This needs administrator rights, and pkexec, the program that asks for them, "
                        "is not installed."}}),
     testing_support::CaseName());
@@ -241,13 +250,11 @@ struct ViewerRun {
 ViewerRun RunViewerWithoutDisplay(const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
-        env.remove(name);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"}) env.remove(name);
     process.setProcessEnvironment(env);
     process.start(VIEWER, arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardError()};
 }
 
 // /reg and /unreg need no display; the exit status tells whether they worked.
@@ -262,11 +269,11 @@ TEST(SwitchMode, WorksWithoutADisplayAndInstallsTheIcon) {
     const QByteArray package = ReadFile(sandbox.DataHome() + "/mime/packages/example.quorfen.Tallyview.xml");
     EXPECT_EQ(package.count("<icon name=\"" + id.toUtf8() + "\"/>"), 4);
     for (const int size : AppInfo::IconSizes) {
-        const QString icon =
-            sandbox.DataHome() + QString("/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
+        const QString icon = sandbox.DataHome() + QString("/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
         EXPECT_EQ(QImage(icon).size(), QSize(size, size)) << icon.toStdString();
     }
-    EXPECT_EQ(sandbox.XdgMime({"query", "default", "application/x-3dmark-result"}), "example.quorfen.Tallyview.desktop");
+    EXPECT_EQ(sandbox.XdgMime({"query", "default", "application/x-3dmark-result"}),
+              "example.quorfen.Tallyview.desktop");
 
     const ViewerRun unreg = RunViewerWithoutDisplay({"/unreg"});
     EXPECT_EQ(unreg.status, 0) << unreg.err.toStdString();
@@ -384,15 +391,13 @@ TEST(HelpViewer, BehavesAsAHelpWindow) {
     QTest::keyClicks(viewer->indexFilter, entry);
     QTest::keyClick(viewer->indexFilter, Qt::Key_Return);
     const QString opened = viewer->CurrentTopic();
-    EXPECT_EQ(opened.section('/', -1),
-              viewer->index->currentItem()->data(Qt::UserRole).toString().section('/', -1));
+    EXPECT_EQ(opened.section('/', -1), viewer->index->currentItem()->data(Qt::UserRole).toString().section('/', -1));
     EXPECT_NE(opened, "/html/intro.htm");
 
     // History and home.
     viewer->ShowTopic("/html/opening.htm");
     ASSERT_NE(viewer->contents->currentItem(), nullptr);
-    EXPECT_EQ(viewer->contents->currentItem()->data(0, Qt::UserRole).toString().section('/', -1),
-              "opening.htm");
+    EXPECT_EQ(viewer->contents->currentItem()->data(0, Qt::UserRole).toString().section('/', -1), "opening.htm");
     ASSERT_TRUE(viewer->backAction->isEnabled());
     viewer->backAction->trigger();
     EXPECT_EQ(viewer->CurrentTopic(), opened);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The prompt service of the window program: real message boxes and file dialogs, answered from
 // a timer as a user would.
-#include "ui/DialogPrompts.h"
 #include "TestSupport.h"
+#include "ui/DialogPrompts.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -43,7 +43,8 @@ TEST(DialogPrompts, MessageBoxesCarryTheTitleIconAndButtons) {
     EXPECT_EQ(prompts.message("first line\r\nsecond line", Prompts::Icon::Question, Prompts::Buttons::OkCancel),
               Prompts::Answer::Cancel);
     WhenModal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); });
-    EXPECT_EQ(prompts.message("Unable to open run1.3dr", Prompts::Icon::Warning, Prompts::Buttons::Ok), Prompts::Answer::Ok);
+    EXPECT_EQ(prompts.message("Unable to open run1.3dr", Prompts::Icon::Warning, Prompts::Buttons::Ok),
+              Prompts::Answer::Ok);
 }
 
 TEST(DialogPrompts, TheOpenDialogHasTheFiltersWithTheFirstSelectedAndCancelGivesNothing) {
@@ -51,15 +52,17 @@ TEST(DialogPrompts, TheOpenDialogHasTheFiltersWithTheFirstSelectedAndCancelGives
     Prompts::FileDialogRequest open;
     open.kind = Prompts::FileDialogRequest::Kind::Open;
     open.title = "Open";
-    open.filter = "All Supported Files (*.3dr;*.pcr)|*.3dr;*.pcr|3DMark Result Files (*.3dr)|*.3dr|PCMark Result Files (*.pcr)|*.pcr";
+    open.filter =
+        "All Supported Files (*.3dr;*.pcr)|*.3dr;*.pcr|3DMark Result Files (*.3dr)|*.3dr|PCMark Result Files "
+        "(*.pcr)|*.pcr";
     open.defaultSuffix = "3dr";
     WhenModal([](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Open");
-        EXPECT_EQ(dialog->nameFilters(), (QStringList{"All Supported Files (*.3dr;*.pcr) (*.3dr *.pcr)",
-                                                      "3DMark Result Files (*.3dr) (*.3dr)",
-                                                      "PCMark Result Files (*.pcr) (*.pcr)"}));
+        EXPECT_EQ(dialog->nameFilters(),
+                  (QStringList{"All Supported Files (*.3dr;*.pcr) (*.3dr *.pcr)", "3DMark Result Files (*.3dr) (*.3dr)",
+                               "PCMark Result Files (*.pcr) (*.pcr)"}));
         EXPECT_EQ(dialog->selectedNameFilter(), "All Supported Files (*.3dr;*.pcr)");  // shown without details
         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);

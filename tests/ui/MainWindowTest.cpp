@@ -1,35 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window and its flows: start-up, open, close, the commands, Save As and Print.
-#include "controls/commandbar/CommandBar.h"
-#include "controls/listview/ListView.h"
-#include "Screenshot.h"
-#include "controls/Statusbar.h"
 #include "ResultDocuments.h"
+#include "Screenshot.h"
 #include "TestSupport.h"
 #include "XdgSandbox.h"
-#include "reading/ZipLibrary.h"
-#include "ui/frmMain.h"
 #include "app/mAppCommon.h"
-#include "ui/mAppCommandBar.h"
-#include "printing/Printing.h"
-#include "ui/mAppMain.h"
+#include "controls/Statusbar.h"
+#include "controls/commandbar/CommandBar.h"
+#include "controls/listview/ListView.h"
 #include "output/mAppWriteMark.h"
+#include "printing/Printing.h"
+#include "reading/ZipLibrary.h"
 #include "system/mFileAssociate.h"
 #include "ui/HelpViewer.h"
+#include "ui/frmMain.h"
+#include "ui/mAppCommandBar.h"
+#include "ui/mAppMain.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
-#include <QClipboard>
 #include <QHeaderView>
+#include <QPainter>
 #include <QProcess>
-#include <QToolTip>
-#include <QTreeView>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
+#include <QTreeView>
 
 #include <sys/stat.h>
 
@@ -101,10 +101,11 @@ TEST_F(MainWindow, IsLaidOutAsDesigned) {
     EXPECT_EQ(w.Statusbar1->geometry().bottom() + 1, 492);
     // The header rows read top to bottom in this order.
     QStringList captions;
-    for (QLabel* label : {w.lblInfo[6], w.lblInfo[0], w.lblInfo[2], w.lblInfo[1], w.lblInfo[5], w.lblInfo[3], w.lblInfo[4]})
+    for (QLabel* label :
+         {w.lblInfo[6], w.lblInfo[0], w.lblInfo[2], w.lblInfo[1], w.lblInfo[5], w.lblInfo[3], w.lblInfo[4]})
         captions << label->text();
-    EXPECT_EQ(captions, (QStringList{"System Model :", "Processor :", "Physical Memory :", "Graphic :", "Video Memory :",
-                                     "Operating System :", "Application :"}));
+    EXPECT_EQ(captions, (QStringList{"System Model :", "Processor :", "Physical Memory :", "Graphic :",
+                                     "Video Memory :", "Operating System :", "Application :"}));
     EXPECT_EQ(w.lblInfo[0]->y() - w.lblInfo[6]->y(), 21);  // 315 twips, then 210
     EXPECT_EQ(w.lblInfo[2]->y() - w.lblInfo[0]->y(), 14);
     // Minimising and restoring leaves everything in place.
@@ -174,8 +175,8 @@ TEST_F(MainWindow, AMissingZipLibraryEndsTheProgramWithItsMessage) {
 }
 
 TEST_F(MainWindow, APathThatDoesNotExistOpensAnEmptyWindowSilently) {
-    for (const QStringList& arguments : {QStringList{"/no/such/run1.3dr"}, QStringList{"\"" + Example3D + "\""},
-                                         QStringList{"C:/results/run1.3dr"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"/no/such/run1.3dr"}, QStringList{"\"" + Example3D + "\""}, QStringList{"C:/results/run1.3dr"}}) {
         mAppMain::StartUpResult started = mAppMain::StartUp(arguments);
         ASSERT_TRUE(started.window) << arguments.join(' ').toStdString();
         EXPECT_EQ(started.window->statusText(), "Ready");
@@ -206,19 +207,20 @@ TEST_P(StartUpSwitches, DoTheirWorkAndEndWithoutAWindow) {
     mAppMain::StartUpResult started = mAppMain::StartUp(GetParam().arguments);
     EXPECT_FALSE(started.window);
     EXPECT_EQ(started.exitCode, GetParam().exitCode);
-    const bool associated = mFileAssociate::IsFileTypeAssociated(".3dr", mFileAssociate::ProgramCommandPath(), "Open") &&
-                            mFileAssociate::IsFileTypeAssociated(".pcr", mFileAssociate::ProgramCommandPath(), "Open");
+    const bool associated =
+        mFileAssociate::IsFileTypeAssociated(".3dr", mFileAssociate::ProgramCommandPath(), "Open") &&
+        mFileAssociate::IsFileTypeAssociated(".pcr", mFileAssociate::ProgramCommandPath(), "Open");
     EXPECT_EQ(associated, GetParam().associated == 1);
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StartUpSwitches,
-    testing::Values(SwitchCase{"reg", {"/reg"}, 1, 0}, SwitchCase{"REG", {"/REG"}, 1, 0},
-                    SwitchCase{"Reg_with_blanks", {"  /Reg  "}, 1, 0},
-                    SwitchCase{"unreg_with_nothing_to_remove", {"/unreg"}, 0, 0},
-                    SwitchCase{"register", {"/register"}, 0, 2}, SwitchCase{"other", {"/x"}, 0, 2}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, StartUpSwitches,
+                         testing::Values(SwitchCase{"reg", {"/reg"}, 1, 0}, SwitchCase{"REG", {"/REG"}, 1, 0},
+                                         SwitchCase{"Reg_with_blanks", {"  /Reg  "}, 1, 0},
+                                         SwitchCase{"unreg_with_nothing_to_remove", {"/unreg"}, 0, 0},
+                                         SwitchCase{"register", {"/register"}, 0, 2},
+                                         SwitchCase{"other", {"/x"}, 0, 2}),
+                         testing_support::CaseName());
 
 TEST(StartUpUnreg, RemovesWhatRegAdded) {
     XdgSandbox sandbox;
@@ -339,7 +341,8 @@ TEST_F(MainWindow, EveryButtonOnABarOpensAMenuOrRunsACommand) {
         for (int i = 1; i <= buttons.Count(); ++i) {
             const cButton button = buttons.Item(i);
             // The chevron's own entries belong to the command bar.
-            if (button.Style() == CommandBar::Separator || button.Bar() || button.Key().startsWith("CHEVRON:")) continue;
+            if (button.Style() == CommandBar::Separator || button.Bar() || button.Key().startsWith("CHEVRON:"))
+                continue;
             EXPECT_TRUE(commands.contains(button.Key())) << button.Key().toStdString() << " does nothing";
             ++shown;
         }
@@ -439,7 +442,8 @@ TEST_F(MainWindow, ExportWritesTheReportOfTheWindowAndOpensIt) {
     ASSERT_EQ(prompts.dialogs.size(), 1u);
     EXPECT_EQ(prompts.dialogs[0].defaultName, "contoso-vantage");
     const QByteArray report = ReadFile(dir.filePath("report.txt"));
-    EXPECT_TRUE(report.contains("    System Model                       Contoso Computers Vantage 7700 Workstation\r\n"));
+    EXPECT_TRUE(
+        report.contains("    System Model                       Contoso Computers Vantage 7700 Workstation\r\n"));
     EXPECT_TRUE(report.contains("  < Graphics Tests >\r\n"));
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].args, QStringList{dir.filePath("report.txt")});
@@ -484,7 +488,10 @@ TEST_F(MainWindow, PrintingGoesThroughTheRealPrintQueue) {
     const QByteArray previous = qgetenv("CUPS_SERVER");
     qputenv("CUPS_SERVER", socket.toLocal8Bit());
     const auto restore = qScopeGuard([&] {
-        if (previous.isNull()) qunsetenv("CUPS_SERVER"); else qputenv("CUPS_SERVER", previous);
+        if (previous.isNull())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", previous);
         if (!wasRunning) PrintQueue({"stop"});
     });
     const QString out = QFileInfo(socket).path() + "/out/print.pdf";
@@ -593,7 +600,8 @@ TEST_F(MainWindow, CtrlCCopiesTheSelectedRowsAsTabSeparatedText) {
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QStringList expected;
     for (int row = 1; row <= 3; ++row)
-        expected << w.rowText(row).mid(3) + "\t" + w.rowCell(row, 1) + "\t" + w.rowCell(row, 2) + "\t" + w.rowCell(row, 3);
+        expected << w.rowText(row).mid(3) + "\t" + w.rowCell(row, 1) + "\t" + w.rowCell(row, 2) + "\t" +
+                        w.rowCell(row, 3);
     EXPECT_EQ(QApplication::clipboard()->text(), expected.join('\n'));
     EXPECT_FALSE(QApplication::clipboard()->text().startsWith(' '));
 }
@@ -618,11 +626,12 @@ TEST_F(MainWindow, CutTextsShowWholeInToolTipsAndPathsLoseTheirMiddle) {
     const QString deep = dir.filePath("a-rather-long-folder-name/another-long-folder-name/results-of-the-week");
     QDir().mkpath(deep);
     const QString path = deep + "/run1.3dr";
-    resultgen::WriteZip(path, {{"SI.xml", FullSystemInfo().toUtf8()},
-                               {"Result.xml", Results(resultgen::ResultElement(
-                                                  {"X A name of a test far too long for the first column of the list",
-                                                   "1", "u"}))
-                                                  .toUtf8()}});
+    resultgen::WriteZip(
+        path,
+        {{"SI.xml", FullSystemInfo().toUtf8()},
+         {"Result.xml", Results(resultgen::ResultElement(
+                                    {"X A name of a test far too long for the first column of the list", "1", "u"}))
+                            .toUtf8()}});
     frmMain& w = Start({path});
     EXPECT_EQ(w.statusText(), path);
     EXPECT_EQ(w.Statusbar1->PanelText(1), path);

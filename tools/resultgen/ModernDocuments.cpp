@@ -4,51 +4,52 @@
 namespace resultgen {
 
 QString ModernSystemInfoXml(const ModernMachine& m, int padTo) {
-    QString xml = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
-        "<SystemInfo version=\"5.71.1214\">\r\n"
-        "  <Motherboard_Info>\r\n"
-        "    <Manufacturer>%1</Manufacturer>\r\n"
-        "    <Model>%2</Model>\r\n"
-        "    <BIOS><Vendor>Contoso BIOS Works</Vendor><Version>7.10</Version></BIOS>\r\n"
-        "  </Motherboard_Info>\r\n"
-        "  <Direct_Query_Info>\r\n"
-        "    <CPU>%3</CPU>\r\n"
-        "    <Memory>%4</Memory>\r\n"
-        "  </Direct_Query_Info>\r\n"
-        "  <Memory_Info>\r\n"
-        "    <Capacity><DoubleValue base=\"2\" exp=\"20\">32511</DoubleValue></Capacity>\r\n"
-        "    <Module><Capacity><DoubleValue base=\"2\" exp=\"20\">16384</DoubleValue></Capacity></Module>\r\n"
-        "  </Memory_Info>\r\n"
-        "  <Display_Info>\r\n"
-        "    <DirectDraw_Info>\r\n"
-        "      <Primary_Device>%5</Primary_Device>\r\n"
-        "      <Driver_Version>32.0.15.6094</Driver_Version>\r\n"
-        "    </DirectDraw_Info>\r\n"
-        "  </Display_Info>\r\n"
-        "  <GPUZ_Info>\r\n"
-        "    <GPUs>\r\n"
-        "      <GPU><CARD_NAME>Northwind Quasar Integrated</CARD_NAME><MEM_SIZE>0</MEM_SIZE></GPU>\r\n"
-        "      <GPU><CARD_NAME>%5</CARD_NAME><MEM_SIZE>%6</MEM_SIZE><BUS_WIDTH>192</BUS_WIDTH></GPU>\r\n"
-        "    </GPUs>\r\n"
-        "  </GPUZ_Info>\r\n"
-        "  <CPUID_Info>\r\n"
-        "    <Motherboard>\r\n"
-        "      <System_Manufacturer>%1</System_Manufacturer>\r\n"
-        "      <System_Product_Name>%2</System_Product_Name>\r\n"
-        "    </Motherboard>\r\n"
-        "    <Processors><Processor><Processor_Specification>%3</Processor_Specification></Processor></Processors>\r\n"
-        "    <Devices><Display_Adapters><Display_Adapter><Name>%5</Name><Memory_Size>%6</Memory_Size>"
-        "</Display_Adapter></Display_Adapters></Devices>\r\n"
-        "  </CPUID_Info>\r\n"
-        "  <Operating_System_Info>\r\n"
-        "    <Name>%7</Name>\r\n"
-        "    <Version><Number>%8</Number></Version>\r\n"
-        "    <Windows_Environment><Build>%8</Build><Architecture>64-bit</Architecture></Windows_Environment>\r\n"
-        "    <Language>English (United States)</Language>\r\n"
-        "  </Operating_System_Info>\r\n")
-                      .arg(m.boardMaker, m.boardModel, m.cpu, m.memoryMB, m.gpu, m.gpuMemoryMB,
-                           m.osName, m.osVersion);
+    QString xml =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+            "<SystemInfo version=\"5.71.1214\">\r\n"
+            "  <Motherboard_Info>\r\n"
+            "    <Manufacturer>%1</Manufacturer>\r\n"
+            "    <Model>%2</Model>\r\n"
+            "    <BIOS><Vendor>Contoso BIOS Works</Vendor><Version>7.10</Version></BIOS>\r\n"
+            "  </Motherboard_Info>\r\n"
+            "  <Direct_Query_Info>\r\n"
+            "    <CPU>%3</CPU>\r\n"
+            "    <Memory>%4</Memory>\r\n"
+            "  </Direct_Query_Info>\r\n"
+            "  <Memory_Info>\r\n"
+            "    <Capacity><DoubleValue base=\"2\" exp=\"20\">32511</DoubleValue></Capacity>\r\n"
+            "    <Module><Capacity><DoubleValue base=\"2\" exp=\"20\">16384</DoubleValue></Capacity></Module>\r\n"
+            "  </Memory_Info>\r\n"
+            "  <Display_Info>\r\n"
+            "    <DirectDraw_Info>\r\n"
+            "      <Primary_Device>%5</Primary_Device>\r\n"
+            "      <Driver_Version>32.0.15.6094</Driver_Version>\r\n"
+            "    </DirectDraw_Info>\r\n"
+            "  </Display_Info>\r\n"
+            "  <GPUZ_Info>\r\n"
+            "    <GPUs>\r\n"
+            "      <GPU><CARD_NAME>Northwind Quasar Integrated</CARD_NAME><MEM_SIZE>0</MEM_SIZE></GPU>\r\n"
+            "      <GPU><CARD_NAME>%5</CARD_NAME><MEM_SIZE>%6</MEM_SIZE><BUS_WIDTH>192</BUS_WIDTH></GPU>\r\n"
+            "    </GPUs>\r\n"
+            "  </GPUZ_Info>\r\n"
+            "  <CPUID_Info>\r\n"
+            "    <Motherboard>\r\n"
+            "      <System_Manufacturer>%1</System_Manufacturer>\r\n"
+            "      <System_Product_Name>%2</System_Product_Name>\r\n"
+            "    </Motherboard>\r\n"
+            "    "
+            "<Processors><Processor><Processor_Specification>%3</Processor_Specification></Processor></Processors>\r\n"
+            "    <Devices><Display_Adapters><Display_Adapter><Name>%5</Name><Memory_Size>%6</Memory_Size>"
+            "</Display_Adapter></Display_Adapters></Devices>\r\n"
+            "  </CPUID_Info>\r\n"
+            "  <Operating_System_Info>\r\n"
+            "    <Name>%7</Name>\r\n"
+            "    <Version><Number>%8</Number></Version>\r\n"
+            "    <Windows_Environment><Build>%8</Build><Architecture>64-bit</Architecture></Windows_Environment>\r\n"
+            "    <Language>English (United States)</Language>\r\n"
+            "  </Operating_System_Info>\r\n")
+            .arg(m.boardMaker, m.boardModel, m.cpu, m.memoryMB, m.gpu, m.gpuMemoryMB, m.osName, m.osVersion);
     if (padTo > 0) {
         xml += QStringLiteral("  <Installed_Software>\r\n");
         for (int i = 0; xml.size() < padTo; ++i)
@@ -68,12 +69,12 @@ QString ModernSystemInfoXml(const ModernMachine& m, int padTo) {
 }
 
 QString ModernResultXml(const std::vector<Metric>& run, const std::vector<Metric>& pass) {
-    QString xml = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<benchmark>\r\n  <results>\r\n");
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<benchmark>\r\n  <results>\r\n");
     const auto result = [&](int index, const std::vector<Metric>& metrics) {
-        xml += QStringLiteral("    <result>\r\n      <name></name>\r\n      <description></description>\r\n"
-                              "      <passIndex>%1</passIndex>\r\n"
-                              "      <benchmarkRunId>6f1c2a3e-4b5d-4e6f-8a9b-0c1d2e3f4a5b</benchmarkRunId>\r\n")
+        xml += QStringLiteral(
+                   "    <result>\r\n      <name></name>\r\n      <description></description>\r\n"
+                   "      <passIndex>%1</passIndex>\r\n"
+                   "      <benchmarkRunId>6f1c2a3e-4b5d-4e6f-8a9b-0c1d2e3f4a5b</benchmarkRunId>\r\n")
                    .arg(index);
         for (const Metric& metric : metrics)
             xml += QStringLiteral("      <%1>%2</%1>\r\n").arg(metric.name, metric.value);
@@ -105,8 +106,9 @@ QString ArielleXml(const QString& applicationVersion, const std::vector<Recorded
     xml += QStringLiteral("      </workloads>\r\n    </set>\r\n  </sets>\r\n  <results>\r\n");
     for (const Recorded& r : results) {
         if (r.workload) continue;
-        xml += QStringLiteral("    <result pass_index=\"%1\"><name>%2</name><value unit=\"%4\">%3</value>"
-                              "<status code=\"%5\"/></result>\r\n")
+        xml += QStringLiteral(
+                   "    <result pass_index=\"%1\"><name>%2</name><value unit=\"%4\">%3</value>"
+                   "<status code=\"%5\"/></result>\r\n")
                    .arg(r.pass)
                    .arg(r.name, r.value, r.unit, r.code);
     }
@@ -124,13 +126,12 @@ QString TimeSpyResultXml() {
 }
 
 QString TimeSpyArielleXml() {
-    return ArielleXml(QStringLiteral("2.29.8294 s64"),
-                      {{-1, "TimeSpyOverallScoreX", "16622", ""},
-                       {-1, "TimeSpyGraphicsScoreX", "17504", ""},
-                       {-1, "TimeSpyCpuScoreX", "13107", ""},
-                       {0, "TimeSpyGraphicsTest1", "115.02", "fps", "0", true},
-                       {0, "TimeSpyGraphicsTest2", "99.87", "fps", "0", true},
-                       {0, "TimeSpyCpuSection2", "44.04", "fps", "0", true}});
+    return ArielleXml(QStringLiteral("2.29.8294 s64"), {{-1, "TimeSpyOverallScoreX", "16622", ""},
+                                                        {-1, "TimeSpyGraphicsScoreX", "17504", ""},
+                                                        {-1, "TimeSpyCpuScoreX", "13107", ""},
+                                                        {0, "TimeSpyGraphicsTest1", "115.02", "fps", "0", true},
+                                                        {0, "TimeSpyGraphicsTest2", "99.87", "fps", "0", true},
+                                                        {0, "TimeSpyCpuSection2", "44.04", "fps", "0", true}});
 }
 
 QString ThreeDMark11ResultXml(const QString& score) {
@@ -145,9 +146,10 @@ QString ThreeDMark11ResultXml(const QString& score) {
     } sets[] = {{"GraphicsTest1", "61.30"}, {"GraphicsTest2", "59.81"}, {"GraphicsTest3", "78.15"},
                 {"GraphicsTest4", "37.42"}, {"PhysicsTest", "33.96"},   {"CombinedTest", "26.07"}};
     for (const auto& set : sets)
-        xml += QStringLiteral("<set><name>%1</name><workloads><workload><name>%1</name><results>"
-                              "<result repeat=\"1\"><status code=\"0\"/><primary_result unit=\"FPS\">%2"
-                              "</primary_result></result></results></workload></workloads></set>")
+        xml += QStringLiteral(
+                   "<set><name>%1</name><workloads><workload><name>%1</name><results>"
+                   "<result repeat=\"1\"><status code=\"0\"/><primary_result unit=\"FPS\">%2"
+                   "</primary_result></result></results></workload></workloads></set>")
                    .arg(QLatin1String(set.name), QLatin1String(set.fps));
     xml += QStringLiteral(
                "</sets><results>"

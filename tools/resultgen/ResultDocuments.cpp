@@ -34,7 +34,8 @@ QString SystemInfoXml(const QString& benchmarkName) {
                "    <Cache><Family>Level 2</Family><Size>1024</Size></Cache>\n"
                "  </Central_Processing_Unit>\n"
                "  <Memory_Info>\n"
-               "    <Total_Physical_Memory><DoubleValue base=\"2\" exp=\"20\">2048</DoubleValue></Total_Physical_Memory>\n"
+               "    <Total_Physical_Memory><DoubleValue base=\"2\" "
+               "exp=\"20\">2048</DoubleValue></Total_Physical_Memory>\n"
                "    <Module><Size><DoubleValue base=\"2\" exp=\"20\">1024</DoubleValue></Size></Module>\n"
                "    <Module><Size><DoubleValue base=\"2\" exp=\"20\">1024</DoubleValue></Size></Module>\n"
                "  </Memory_Info>\n"
@@ -42,13 +43,15 @@ QString SystemInfoXml(const QString& benchmarkName) {
                "    <DirectDraw_Info>\n"
                "      <Primary_Device>Tailspin Graphics TG-7900 GT</Primary_Device>\n"
                "      <Driver_Version><![CDATA[6.14.10.9147]]></Driver_Version>\n"
-               "      <Total_Local_Video_Memory><DoubleValue base=\"2\" exp=\"20\">256</DoubleValue></Total_Local_Video_Memory>\n"
+               "      <Total_Local_Video_Memory><DoubleValue base=\"2\" "
+               "exp=\"20\">256</DoubleValue></Total_Local_Video_Memory>\n"
                "    </DirectDraw_Info>\n"
                "  </Display_Info>\n"
                "  <Operating_System_Info>\n"
                "    <Name>Windows XP Professional</Name>\n"
                "    <Version><Number>5.1.2600</Number></Version>\n"
-               "    <Windows_Environment><Build>2600</Build><Service_Pack>Service Pack 2</Service_Pack></Windows_Environment>\n"
+               "    <Windows_Environment><Build>2600</Build><Service_Pack>Service Pack "
+               "2</Service_Pack></Windows_Environment>\n"
                "    <Language>English (United States)</Language>\n"
                "  </Operating_System_Info>\n"
                "  <Running_Processes>\n"
@@ -90,8 +93,7 @@ QString PCMarkResultXml() {
         for (const ResultSpec& t : tests) inner += ResultElement(t);
         return inner + QStringLiteral("    </Subtests>\n");
     };
-    QString xml = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Result_Document>\n<PCMark05_Results>\n");
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Result_Document>\n<PCMark05_Results>\n");
     xml += ResultElement({"Score PCMark Score", "4821", "PCMarks"});
     xml += ResultElement({"Suite CPU Suite", "4410", "Marks", "0", "0", "1"},
                          subtests({{"Test File Compression", "512", "MB/s", "-2", "0", "1"},

@@ -19,10 +19,9 @@ QString WriteZip(const QString& path, const std::vector<ZipMember>& members) {
     const time_t stamp = timegm(&date);
 
     for (const ZipMember& member : members) {
-        zip_source_t* source =
-            zip_source_buffer(archive, member.data.constData(), zip_uint64_t(member.data.size()), 0);
-        const zip_int64_t index = source ? zip_file_add(archive, member.name.toUtf8().constData(),
-                                                        source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE)
+        zip_source_t* source = zip_source_buffer(archive, member.data.constData(), zip_uint64_t(member.data.size()), 0);
+        const zip_int64_t index = source ? zip_file_add(archive, member.name.toUtf8().constData(), source,
+                                                        ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE)
                                          : -1;
         if (index < 0) {
             if (source) zip_source_free(source);
@@ -30,14 +29,12 @@ QString WriteZip(const QString& path, const std::vector<ZipMember>& members) {
             zip_discard(archive);
             return why;
         }
-        zip_set_file_compression(archive, zip_uint64_t(index),
-                                 member.store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
+        zip_set_file_compression(archive, zip_uint64_t(index), member.store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
         // libzip 1.7 derives the password check of traditional encryption from the current
         // time, not from a time set here: encrypted members keep the current time.
         if (!member.encrypt) zip_file_set_mtime(archive, zip_uint64_t(index), stamp, 0);
-        if (member.encrypt &&
-            zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
-                                    member.password.constData()) != 0) {
+        if (member.encrypt && zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
+                                                      member.password.constData()) != 0) {
             const QString why = QString::fromUtf8(zip_strerror(archive));
             zip_discard(archive);
             return why;

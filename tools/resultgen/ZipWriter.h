@@ -9,10 +9,10 @@
 namespace resultgen {
 
 struct ZipMember {
-    QString name;                // stored name, folders included ("data/Result.xml")
+    QString name;  // stored name, folders included ("data/Result.xml")
     QByteArray data;
-    bool store = false;          // true: no compression
-    bool encrypt = false;        // traditional PKWARE encryption with `password`
+    bool store = false;    // true: no compression
+    bool encrypt = false;  // traditional PKWARE encryption with `password`
     QByteArray password;
 };
 

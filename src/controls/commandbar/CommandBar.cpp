@@ -3,9 +3,9 @@
 
 #include "controls/commandbar/CommandBar.h"
 
-#include "controls/commandbar/CommandBarInternal.h"
 #include "controls/VirtualKeys.h"
 #include "controls/cImageList.h"
+#include "controls/commandbar/CommandBarInternal.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -267,7 +267,6 @@ std::optional<cButton> CommandBar::HotButton() {
     return cButton(this, m_items[size_t(m_hot)].button->key);
 }
 
-
 // ---- mouse ----
 
 void CommandBar::SetHot(int index) {
@@ -362,4 +361,3 @@ bool CommandBar::event(QEvent* event) {
         Relayout();
     return QWidget::event(event);
 }
-

@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
-#include <QStyle>
 #include <QString>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -166,7 +166,8 @@ private:
     // Option groups: the option buttons of a run between separators. Checking one clears the
     // others of its group on every bar that holds it.
     static bool IsOption(const CommandButtonRecord* button);
-    static std::vector<CommandButtonRecord*> OptionGroup(const CommandBarRecord* bar, const CommandButtonRecord* button);
+    static std::vector<CommandButtonRecord*> OptionGroup(const CommandBarRecord* bar,
+                                                         const CommandButtonRecord* button);
     static void CheckOption(CommandButtonRecord* button);
     bool OpenMenu(int index, bool fromKeyboard);
     // Opens the item's menu (first row highlighted) or, for a button without one, chooses it.
@@ -201,8 +202,8 @@ private:
     bool m_pressedOnDrop = false;
     int m_menuOpen = -1;  // the item whose drop-down menu is open
     int m_idealSize = 0;
-    QTimer m_lostMouse;   // tmrLostMouse
-    QTimer m_menuPopup;   // tmrMenuPopup
+    QTimer m_lostMouse;  // tmrLostMouse
+    QTimer m_menuPopup;  // tmrMenuPopup
     bool m_layingOut = false;
 };
 

@@ -49,9 +49,12 @@ void CommandBar::ShowChevronMenu(int x, int y) {
     CommandBarRecord* list = program.barKeys.value(CommandBarProgram::Fold(QStringLiteral("CHEVRON:ADDORREMOVE")));
     CommandBarRecord* chevron = program.barKeys.value(CommandBarProgram::Fold(QStringLiteral("CHEVRON")));
     if (!list || !chevron) return;
-    CommandButtonRecord* separator = program.buttonKeys.value(CommandBarProgram::Fold(QStringLiteral("CHEVRON:ADDORREMOVE:SEPARATOR")));
-    CommandButtonRecord* reset = program.buttonKeys.value(CommandBarProgram::Fold(QStringLiteral("CHEVRON:ADDORREMOVE:RESET")));
-    for (CommandButtonRecord* b : list->buttons) b->bars.erase(std::remove(b->bars.begin(), b->bars.end(), list), b->bars.end());
+    CommandButtonRecord* separator =
+        program.buttonKeys.value(CommandBarProgram::Fold(QStringLiteral("CHEVRON:ADDORREMOVE:SEPARATOR")));
+    CommandButtonRecord* reset =
+        program.buttonKeys.value(CommandBarProgram::Fold(QStringLiteral("CHEVRON:ADDORREMOVE:RESET")));
+    for (CommandButtonRecord* b : list->buttons)
+        b->bars.erase(std::remove(b->bars.begin(), b->bars.end(), list), b->bars.end());
     list->buttons.clear();
     if (m_bar)
         for (CommandButtonRecord* b : m_bar->buttons)
@@ -64,4 +67,3 @@ void CommandBar::ShowChevronMenu(int x, int y) {
     program.source = this;
     OpenPopup(chevron, PopupOpening::AtPoint, QRect(QPoint(x, y), QSize()), -1, false);
 }
-

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handles of buttons and bars, and the program-wide Buttons and CommandBars collections.
 
+#include "controls/ControlError.h"
 #include "controls/commandbar/CommandBar.h"
 #include "controls/commandbar/CommandBarInternal.h"
-#include "controls/ControlError.h"
 
 #include <algorithm>
 
@@ -88,12 +88,12 @@ CommandButtonRecord* cButton::Find() const {
 
 QString cButton::Key() const { return Find()->key; }
 
-#define BUTTON_FIELD(Type, Getter, Setter, field)        \
+#define BUTTON_FIELD(Type, Getter, Setter, field)          \
     Type cButton::Getter() const { return Find()->field; } \
-    void cButton::Setter(ArgOf<Type> value) {            \
-        CommandButtonRecord* button = Find();            \
-        button->field = value;                           \
-        Program().ButtonChanged(button);                 \
+    void cButton::Setter(ArgOf<Type> value) {              \
+        CommandButtonRecord* button = Find();              \
+        button->field = value;                             \
+        Program().ButtonChanged(button);                   \
     }
 
 BUTTON_FIELD(QString, Caption, setCaption, caption)
@@ -239,7 +239,8 @@ cButton cCommandBarButtons::Item(const VIndex& index) const {
     CommandBarRecord* bar = Find();
     if (index.IsNumeric()) {
         const qint64 position = index.Position();
-        if (position < 1 || position > qint64(bar->buttons.size())) throw ControlError(ControlError::SubscriptOutOfRange);
+        if (position < 1 || position > qint64(bar->buttons.size()))
+            throw ControlError(ControlError::SubscriptOutOfRange);
         return cButton(m_instance, bar->buttons[size_t(position - 1)]->key);
     }
     CommandButtonRecord* record = ButtonByKey(index.Text());

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "system/OleColors.h"
 #include "controls/VIndex.h"
+#include "system/OleColors.h"
 
 #include <QPointer>
 #include <QString>

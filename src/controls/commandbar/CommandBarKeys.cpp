@@ -2,9 +2,9 @@
 // Every keyboard rule of the command bars: access keys, Alt alone, the arrows in menu mode, and
 // shortcuts.
 
+#include "controls/VirtualKeys.h"
 #include "controls/commandbar/CommandBar.h"
 #include "controls/commandbar/CommandBarInternal.h"
-#include "controls/VirtualKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -51,7 +51,6 @@ int CommandBar::ItemWithAccessKey(QChar key) const {
     return -1;
 }
 
-
 void CommandBar::ActivateAccessKey(QChar character) {
     if (!character.isLetterOrNumber()) return;
     const int index = ItemWithAccessKey(character);
@@ -62,8 +61,9 @@ void CommandBar::ActivateAccessKey(QChar character) {
 
 bool CommandBar::HandleMenuKey(int key, const QString& text) {
     CommandBarProgram& program = Program();
-    const QChar character = !text.isEmpty() ? text.at(0)
-                            : (key >= Qt::Key_0 && key <= Qt::Key_Z) ? QChar(key) : QChar();
+    const QChar character = !text.isEmpty()                          ? text.at(0)
+                            : (key >= Qt::Key_0 && key <= Qt::Key_Z) ? QChar(key)
+                                                                     : QChar();
     if (m_popup) {
         const int level = program.LevelOf(this);
         CommandBar* bar = program.source;
@@ -96,12 +96,8 @@ bool CommandBar::HandleMenuKey(int key, const QString& text) {
             case Qt::Key_Enter:
                 if (m_hot >= 0) ActivateItem(m_hot);
                 return true;
-            case Qt::Key_Escape:
-                program.CloseMenus(size_t(qMax(level, 0)));
-                return true;
-            default:
-                ActivateAccessKey(character);
-                return true;
+            case Qt::Key_Escape: program.CloseMenus(size_t(qMax(level, 0))); return true;
+            default: ActivateAccessKey(character); return true;
         }
     }
     // The menu bar, highlighted for the keyboard. A vertical bar turns the arrows a quarter.
@@ -126,12 +122,8 @@ bool CommandBar::HandleMenuKey(int key, const QString& text) {
         case Qt::Key_Enter:
             if (m_hot >= 0) ActivateItem(m_hot);
             return true;
-        case Qt::Key_Escape:
-            program.EndMenuMode();
-            return true;
-        default:
-            ActivateAccessKey(character);
-            return true;
+        case Qt::Key_Escape: program.EndMenuMode(); return true;
+        default: ActivateAccessKey(character); return true;
     }
 }
 
@@ -210,8 +202,8 @@ CommandBar* CommandBarProgram::InstanceShowing(const CommandButtonRecord* button
 bool CommandBarProgram::TryShortcut(int virtualKey, int modifiers) {
     QWidget* foreground = QApplication::activeWindow();
     if (!foreground || !foreground->isEnabled() || foreground->isMinimized() || virtualKey == 0) return false;
-    std::function<CommandButtonRecord*(CommandButtonRecord*, int)> match =
-        [&](CommandButtonRecord* button, int depth) -> CommandButtonRecord* {
+    std::function<CommandButtonRecord*(CommandButtonRecord*, int)> match = [&](CommandButtonRecord* button,
+                                                                               int depth) -> CommandButtonRecord* {
         if (button->shortcutKey == virtualKey && button->shortcutModifiers == modifiers) return button;
         if (!button->bar || depth > 16) return nullptr;
         for (CommandButtonRecord* inner : button->bar->buttons)
@@ -229,9 +221,9 @@ bool CommandBarProgram::TryShortcut(int virtualKey, int modifiers) {
         if (!instance) continue;
         CommandButtonRecord* found = match(button, 0);
         if (!found) continue;
-        const bool onItsBar = instance->m_bar && std::find(instance->m_bar->buttons.begin(),
-                                                            instance->m_bar->buttons.end(), found) !=
-                                                      instance->m_bar->buttons.end();
+        const bool onItsBar =
+            instance->m_bar && std::find(instance->m_bar->buttons.begin(), instance->m_bar->buttons.end(), found) !=
+                                   instance->m_bar->buttons.end();
         if (onItsBar)
             instance->ChooseButton(found);
         else
@@ -240,4 +232,3 @@ bool CommandBarProgram::TryShortcut(int virtualKey, int modifiers) {
     }
     return false;
 }
-

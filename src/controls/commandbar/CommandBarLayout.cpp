@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the buttons of a bar or the rows of a drop-down menu stand, and how large they are.
 
-#include "controls/commandbar/CommandBar.h"
-#include "controls/commandbar/CommandBarInternal.h"
 #include "controls/VirtualKeys.h"
 #include "controls/cImageList.h"
+#include "controls/commandbar/CommandBar.h"
+#include "controls/commandbar/CommandBarInternal.h"
 
 #include <algorithm>
 
@@ -26,7 +26,8 @@ QSize CommandBar::ButtonSize(const CommandButtonRecord* button) const {
     const QFontMetrics metrics(m_font);
     const QSize iconSize = ImageSize();
     const int rowHeight = qMax(iconSize.height() + 6, metrics.height() + 6);
-    if (button->style == Separator) return Horizontal() ? QSize(SeparatorSize, rowHeight) : QSize(rowHeight, SeparatorSize);
+    if (button->style == Separator)
+        return Horizontal() ? QSize(SeparatorSize, rowHeight) : QSize(rowHeight, SeparatorSize);
     if (button->style == Panel) return {qMax(button->panelWidth, 8), rowHeight};
     const bool hasIcon = HasPicture(button);
     const bool colorBox = !hasIcon && button->colorBox != OleColors::Default;
@@ -42,8 +43,10 @@ QSize CommandBar::ButtonSize(const CommandButtonRecord* button) const {
         width = 10 + (showIcon ? iconSize.width() : 0) + (showIcon && showCaption ? 4 : 0) + textWidth;
         if (!showIcon && !showCaption) width = iconSize.width() + 10;
     }
-    if (button->style == Split) width += SplitWidth;
-    else if (button->bar && button->showDropDownInToolbar && !m_mainMenu) width += GlyphWidth;
+    if (button->style == Split)
+        width += SplitWidth;
+    else if (button->bar && button->showDropDownInToolbar && !m_mainMenu)
+        width += GlyphWidth;
     return {width, height};
 }
 
@@ -66,12 +69,13 @@ void CommandBar::LayoutBar() {
     const QFontMetrics metrics(m_font);
     int line = qMax(ImageSize().height() + 6, metrics.height() + 6);
     for (const Item& item : m_items)
-        if (item.button->visible) line = qMax(line, Horizontal() ? ButtonSize(item.button).height() : ButtonSize(item.button).width());
+        if (item.button->visible)
+            line = qMax(line, Horizontal() ? ButtonSize(item.button).height() : ButtonSize(item.button).width());
 
     const bool horizontal = Horizontal();
     const int limit = horizontal ? width() : height();
-    int along = 0;      // position along the bar
-    int across = 0;     // which row (or column), in pixels
+    int along = 0;   // position along the bar
+    int across = 0;  // which row (or column), in pixels
     int ideal = 0;
     bool full = false;  // a bar that is not a menu bar hides what does not fit, from the last
     for (Item& item : m_items) {
@@ -133,7 +137,8 @@ void CommandBar::LayoutPopup() {
         const CommandButtonRecord* b = item.button;
         if (!b->visible || b->style == Separator) continue;
         captionWidth = qMax(captionWidth, metrics.horizontalAdvance(PlainCaption(PopupCaption(b))));
-        shortcutWidth = qMax(shortcutWidth, metrics.horizontalAdvance(VirtualKeys::ShortcutText(b->shortcutKey, b->shortcutModifiers)));
+        shortcutWidth = qMax(
+            shortcutWidth, metrics.horizontalAdvance(VirtualKeys::ShortcutText(b->shortcutKey, b->shortcutModifiers)));
         arrows = arrows || b->bar;
     }
     const int rowWidth = PopupIconLeft + iconSize.width() + PopupCaptionGap + captionWidth +
@@ -184,4 +189,3 @@ void CommandBar::LayoutPopup() {
     const QSize size(width + 4, y + 2);
     if (this->size() != size) resize(size);
 }
-

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a button, and opening drop-down menus where they fit on the screen.
 
+#include "controls/cImageList.h"
 #include "controls/commandbar/CommandBar.h"
 #include "controls/commandbar/CommandBarInternal.h"
-#include "controls/cImageList.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,8 +14,7 @@ namespace {
 
 // Whether choosing a button does anything: a panel only on a vertical bar, shown as its picture.
 bool Choosable(const CommandButtonRecord* button, bool verticalBar, bool hasIcon) {
-    if (button->style == CommandBar::Separator || !button->enabled || !button->visible || button->locked)
-        return false;
+    if (button->style == CommandBar::Separator || !button->enabled || !button->visible || button->locked) return false;
     if (button->style == CommandBar::Panel) return verticalBar && hasIcon;
     return true;
 }
@@ -31,7 +30,8 @@ bool CommandBar::IsOption(const CommandButtonRecord* button) {
     return button->style == Option || button->style == OptionAlways;
 }
 
-std::vector<CommandButtonRecord*> CommandBar::OptionGroup(const CommandBarRecord* bar, const CommandButtonRecord* button) {
+std::vector<CommandButtonRecord*> CommandBar::OptionGroup(const CommandBarRecord* bar,
+                                                          const CommandButtonRecord* button) {
     // The option buttons between the nearest separators around it; other buttons of the run
     // (a check button, say) are not of the group.
     std::vector<CommandButtonRecord*> group;
@@ -58,7 +58,8 @@ void CommandBar::ChooseButton(CommandButtonRecord* button) {
     CommandBarRecord* bar = m_bar;  // closing the menus takes it from a popup
     // A toolbar button listed in the chevron menu is shown or hidden.
     const bool chevronEntry = IsChevronToolbarEntry(bar, button);
-    const bool ownMenuOpen = m_menuOpen >= 0 && size_t(m_menuOpen) < m_items.size() && m_items[size_t(m_menuOpen)].button == button;
+    const bool ownMenuOpen =
+        m_menuOpen >= 0 && size_t(m_menuOpen) < m_items.size() && m_items[size_t(m_menuOpen)].button == button;
     if (program.menuMode && !button->bar) program.EndMenuMode();
     if (chevronEntry) {
         button->visible = !button->visible;
@@ -151,8 +152,8 @@ bool CommandBar::OpenPopup(CommandBarRecord* bar, PopupOpening opening, const QR
     popup->QWidget::setFont(m_font);
     popup->m_toolbarImageList = m_toolbarImageList;
     popup->m_menuImageList = m_menuImageList;
-    popup->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+    popup->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_ShowWithoutActivating);
     popup->Detach();
     popup->Attach(bar);
@@ -185,7 +186,6 @@ void CommandBar::ShowPopupMenu(int x, int y, const cCommandBar& bar) {
     OpenPopup(record, PopupOpening::AtPoint, QRect(QPoint(x, y), QSize()), -1, false);
 }
 
-
 void CommandBar::ActivateItem(int index) {
     if (index < 0 || size_t(index) >= m_items.size()) return;
     CommandButtonRecord* button = m_items[size_t(index)].button;
@@ -195,4 +195,3 @@ void CommandBar::ActivateItem(int index) {
     }
     ChooseButton(button);
 }
-

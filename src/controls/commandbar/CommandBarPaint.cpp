@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a bar and the rows of a drop-down menu.
 
-#include "controls/commandbar/CommandBar.h"
-#include "controls/commandbar/CommandBarInternal.h"
 #include "controls/SystemColors.h"
 #include "controls/VirtualKeys.h"
 #include "controls/cImageList.h"
+#include "controls/commandbar/CommandBar.h"
+#include "controls/commandbar/CommandBarInternal.h"
 
+#include <qdrawutil.h>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 QPixmap CommandBar::IconFor(const CommandButtonRecord* button, bool enabled) const {
     if (button->iconIndex < 0) return {};
@@ -19,7 +19,6 @@ QPixmap CommandBar::IconFor(const CommandButtonRecord* button, bool enabled) con
     const QPixmap picture = list->ItemPicture(button->iconIndex);
     return enabled ? picture : cImageList::DisabledPicture(picture, this);
 }
-
 
 void CommandBar::paintEvent(QPaintEvent*) {
     if (!m_redraw) return;
@@ -77,8 +76,10 @@ void CommandBar::PaintItem(QPainter& painter, const Item& item, int index) const
                   enabled ? pal.color(QPalette::WindowText) : pal.color(QPalette::Disabled, QPalette::WindowText),
                   pal.color(QPalette::Highlight)};
     PaintHighlight(painter, item.rect, look);
-    if (m_popup) PaintPopupRow(painter, item, look);
-    else PaintBarButton(painter, item, look);
+    if (m_popup)
+        PaintPopupRow(painter, item, look);
+    else
+        PaintBarButton(painter, item, look);
 }
 
 void CommandBar::PaintSeparator(QPainter& painter, const QRect& r) const {
@@ -130,7 +131,8 @@ void CommandBar::PaintPopupRow(QPainter& painter, const Item& item, const ItemLo
         // A grid cell: only the icon.
         const QRect cell(r.left() + (r.width() - iconSize.width()) / 2, r.top() + (r.height() - iconSize.height()) / 2,
                          iconSize.width(), iconSize.height());
-        if (!look.icon.isNull()) painter.drawPixmap(cell, look.icon);
+        if (!look.icon.isNull())
+            painter.drawPixmap(cell, look.icon);
         else if (b->colorBox != OleColors::Default)
             painter.fillRect(cell.adjusted(2, 2, -2, -2), TranslateColor(b->colorBox, pal));
         return;
@@ -171,31 +173,37 @@ void CommandBar::PaintBarButton(QPainter& painter, const Item& item, const ItemL
     const QSize iconSize = ImageSize();
     const bool dropDown = b->bar && b->showDropDownInToolbar && !m_mainMenu;
     QRect content = r.adjusted(5, 3, -5, -3);
-    if (b->style == Split) content.setRight(item.dropRect.left() - 2);
-    else if (dropDown) content.setRight(content.right() - GlyphWidth);
+    if (b->style == Split)
+        content.setRight(item.dropRect.left() - 2);
+    else if (dropDown)
+        content.setRight(content.right() - GlyphWidth);
     const bool showCaption = b->showCaptionInToolbar && !b->caption.isEmpty();
     const bool hasIcon = !look.icon.isNull() || b->colorBox != OleColors::Default;
     const bool captionBelow = m_textPosition == 1;
     QRect iconRect;
     if (hasIcon) {
         if (captionBelow && showCaption)
-            iconRect = QRect(content.left() + (content.width() - iconSize.width()) / 2, content.top(),
-                             iconSize.width(), iconSize.height());
+            iconRect = QRect(content.left() + (content.width() - iconSize.width()) / 2, content.top(), iconSize.width(),
+                             iconSize.height());
         else
             iconRect = QRect(content.left(), content.top() + (content.height() - iconSize.height()) / 2,
                              iconSize.width(), iconSize.height());
-        if (!look.icon.isNull()) painter.drawPixmap(iconRect, look.icon);
-        else painter.fillRect(iconRect.adjusted(2, 2, -2, -2), TranslateColor(b->colorBox, palette()));
+        if (!look.icon.isNull())
+            painter.drawPixmap(iconRect, look.icon);
+        else
+            painter.fillRect(iconRect.adjusted(2, 2, -2, -2), TranslateColor(b->colorBox, palette()));
     }
     if (showCaption) {
         painter.setPen(look.text);
         QRect captionRect = content;
-        if (hasIcon && captionBelow) captionRect.setTop(iconRect.bottom() + 2);
-        else if (hasIcon) captionRect.setLeft(iconRect.right() + 5);
-        painter.drawText(captionRect,
-                         Qt::TextShowMnemonic | Qt::AlignVCenter |
-                             (hasIcon && !captionBelow ? Qt::AlignLeft : Qt::AlignHCenter),
-                         b->caption);
+        if (hasIcon && captionBelow)
+            captionRect.setTop(iconRect.bottom() + 2);
+        else if (hasIcon)
+            captionRect.setLeft(iconRect.right() + 5);
+        painter.drawText(
+            captionRect,
+            Qt::TextShowMnemonic | Qt::AlignVCenter | (hasIcon && !captionBelow ? Qt::AlignLeft : Qt::AlignHCenter),
+            b->caption);
     }
     if (b->style != Split && !dropDown) return;
     const QRect glyph =
@@ -204,6 +212,6 @@ void CommandBar::PaintBarButton(QPainter& painter, const Item& item, const ItemL
         painter.setPen(look.highlight);
         painter.drawLine(glyph.left(), glyph.top() + 2, glyph.left(), glyph.bottom() - 2);
     }
-    PaintArrow(painter, QStyle::PE_IndicatorArrowDown,
-               QRect(glyph.center().x() - 3, glyph.center().y() - 2, 7, 5), look);
+    PaintArrow(painter, QStyle::PE_IndicatorArrowDown, QRect(glyph.center().x() - 3, glyph.center().y() - 2, 7, 5),
+               look);
 }

@@ -218,8 +218,6 @@ bool CommandBarProgram::eventFilter(QObject* watched, QEvent* event) {
             EndMenuMode();
             return menusWereOpen && qobject_cast<CommandBar*>(widget) != nullptr;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
-

@@ -31,8 +31,8 @@ struct CommandButtonRecord {
     qint64 itemData = 0;
     int panelWidth = 100;
     QPointer<QWidget> panelControl;
-    std::vector<CommandBarRecord*> bars;             // the bars that hold it
-    QHash<QWidget*, QPointer<CommandBar>> shownOn;   // per form, the instance that shows it
+    std::vector<CommandBarRecord*> bars;            // the bars that hold it
+    QHash<QWidget*, QPointer<CommandBar>> shownOn;  // per form, the instance that shows it
 };
 
 // An ordered list of buttons, shown by instances.

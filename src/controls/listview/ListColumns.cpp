@@ -45,11 +45,14 @@ std::optional<cColumn> cColumns::Add(const std::optional<VIndex>& Index, const s
 namespace {
 
 int FindColumn(ListModel* model, const VIndex& Index) {
-    return PlaceOf(Index, qsizetype(model->columns.size()), [model](const QString& key) {
-        for (size_t i = 0; i < model->columns.size(); ++i)
-            if (model->columns[i].key == key) return int(i);
-        return -1;
-    }, ControlError::ObjectNotSet);
+    return PlaceOf(
+        Index, qsizetype(model->columns.size()),
+        [model](const QString& key) {
+            for (size_t i = 0; i < model->columns.size(); ++i)
+                if (model->columns[i].key == key) return int(i);
+            return -1;
+        },
+        ControlError::ObjectNotSet);
 }
 
 }  // namespace
@@ -72,7 +75,8 @@ void cColumns::Remove(const VIndex& Index) {
 
 void cColumns::Clear() {
     ListView* control = Control();
-    while (!control->m_model->columns.empty()) control->m_model->RemoveColumn(int(control->m_model->columns.size()) - 1);
+    while (!control->m_model->columns.empty())
+        control->m_model->RemoveColumn(int(control->m_model->columns.size()) - 1);
 }
 
 std::pair<ListView*, int> cColumn::Find() const {
@@ -82,15 +86,15 @@ std::pair<ListView*, int> cColumn::Find() const {
     return {control, place};
 }
 
-#define COLUMN_FIELD(Getter, Setter, Type, field)                  \
-    Type cColumn::Getter() const {                                 \
-        const auto [control, place] = Find();                      \
-        return control->m_model->columns[size_t(place)].field;     \
-    }                                                              \
-    void cColumn::Setter(Type value) {                             \
-        const auto [control, place] = Find();                      \
-        control->m_model->columns[size_t(place)].field = value;    \
-        control->m_model->ColumnChanged(place);                    \
+#define COLUMN_FIELD(Getter, Setter, Type, field)               \
+    Type cColumn::Getter() const {                              \
+        const auto [control, place] = Find();                   \
+        return control->m_model->columns[size_t(place)].field;  \
+    }                                                           \
+    void cColumn::Setter(Type value) {                          \
+        const auto [control, place] = Find();                   \
+        control->m_model->columns[size_t(place)].field = value; \
+        control->m_model->ColumnChanged(place);                 \
     }
 
 COLUMN_FIELD(IconIndex, setIconIndex, int, iconIndex)
@@ -119,7 +123,8 @@ QString cColumn::Key() const {
 void cColumn::setKey(const QString& key) {
     const auto [control, place] = Find();
     for (size_t i = 0; i < control->m_model->columns.size(); ++i)
-        if (int(i) != place && control->m_model->columns[i].key == key) throw ControlError(ControlError::KeyAlreadyUsed);
+        if (int(i) != place && control->m_model->columns[i].key == key)
+            throw ControlError(ControlError::KeyAlreadyUsed);
     control->m_model->columns[size_t(place)].key = key;
 }
 
@@ -167,4 +172,3 @@ void cColumn::setPosition(int position) {
 }
 
 int cColumn::Index() const { return Find().second + 1; }
-

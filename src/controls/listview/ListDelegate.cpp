@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/listview/ListDelegate.h"
 
-#include "controls/listview/ListModel.h"
 #include "controls/SystemColors.h"
+#include "controls/listview/ListModel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -48,8 +48,7 @@ void ListDelegate::PaintGroupHeader(QPainter* painter, const QStyleOptionViewIte
     painter->restore();
 }
 
-void ListDelegate::PaintTile(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
+void ListDelegate::PaintTile(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const pcListItem* row = static_cast<pcListItem*>(index.data(ListModel::RowPointerRole).value<void*>());
     if (!row) return;
     painter->save();
@@ -67,8 +66,8 @@ void ListDelegate::PaintTile(QPainter* painter, const QStyleOptionViewItem& opti
     if (row->Extras().cut) painter->setOpacity(0.5);
     if (!image.isNull()) painter->drawPixmap(iconRect, image);
     const bool selected = opt.state & QStyle::State_Selected;
-    const QColor text = selected ? opt.palette.color(QPalette::HighlightedText)
-                                 : opt.palette.brush(QPalette::Text).color();
+    const QColor text =
+        selected ? opt.palette.color(QPalette::HighlightedText) : opt.palette.brush(QPalette::Text).color();
     const QFontMetrics metrics(opt.font);
     int y = opt.rect.top() + 4;
     const int x = iconRect.right() + 6;

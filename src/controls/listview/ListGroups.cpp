@@ -14,7 +14,8 @@ void ListView::ApplyGroupSpans() {
 
 // ---- groups ----
 
-cItemGroup cItemGroups::Add(const std::optional<VIndex>& Index, const std::optional<QString>& Key, const QString& Text) {
+cItemGroup cItemGroups::Add(const std::optional<VIndex>& Index, const std::optional<QString>& Key,
+                            const QString& Text) {
     ListView* control = Control();
     ListModel* model = control->m_model;
     ListGroup group;
@@ -43,10 +44,13 @@ cItemGroup cItemGroups::Add(const std::optional<VIndex>& Index, const std::optio
 namespace {
 
 int FindGroup(ListModel* model, const VIndex& Index) {
-    return PlaceOf(Index, qsizetype(model->groups.size()), [model](const QString& key) {
-        const auto it = model->groupKeys.constFind(ListModel::Fold(key));
-        return it == model->groupKeys.constEnd() ? -1 : model->GroupIndexOf(*it);
-    }, ControlError::SubscriptOutOfRange);
+    return PlaceOf(
+        Index, qsizetype(model->groups.size()),
+        [model](const QString& key) {
+            const auto it = model->groupKeys.constFind(ListModel::Fold(key));
+            return it == model->groupKeys.constEnd() ? -1 : model->GroupIndexOf(*it);
+        },
+        ControlError::SubscriptOutOfRange);
 }
 
 }  // namespace
@@ -141,4 +145,3 @@ int cItemGroup::Index() const {
     const auto [control, group] = Find();
     return control->m_model->GroupIndexOf(group->id) + 1;
 }
-

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "system/OleColors.h"
 #include "controls/listview/RowTexts.h"
+#include "system/OleColors.h"
 
 #include <QFont>
 #include <QRect>
@@ -16,7 +16,7 @@
 
 // What few rows carry, kept apart: a list of many thousands of plain rows stays small.
 struct pcListItemExtras {
-    QString key;  // a key of the program's own (the row's autoKey is false)
+    QString key;                   // a key of the program's own (the row's autoKey is false)
     std::vector<int> cellIcons;    // image index per sub-item, -1 for none
     std::vector<bool> showInTile;  // per sub-item
     int smallIcon = -1;
@@ -32,16 +32,16 @@ struct pcListItemExtras {
 // The data of one row, owned by its control.
 struct pcListItem {
     qint64 id = 0;
-    qint64 groupId = 0;   // 0: in no group
-    RowTexts texts;       // the text, the tag and sub-items 1.. (column 2 onwards)
+    qint64 groupId = 0;  // 0: in no group
+    RowTexts texts;      // the text, the tag and sub-items 1.. (column 2 onwards)
     std::unique_ptr<pcListItemExtras> extras;
     OleColor foreColor = OleColors::Default;
     int icon = -1;
-    int position = 0;     // current 0-based position
-    int displayRow = -1;  // while groups are shown: the view's row, -1 when not shown
-    bool autoKey = false; // the key is "C" and the id, made when asked for
+    int position = 0;      // current 0-based position
+    int displayRow = -1;   // while groups are shown: the view's row, -1 when not shown
+    bool autoKey = false;  // the key is "C" and the id, made when asked for
     bool checked = false;
-    bool inArena = false; // made in its list's RowArena: destroyed, never freed, on its own
+    bool inArena = false;  // made in its list's RowArena: destroyed, never freed, on its own
 
     // The extras to read (defaults when the row has none), and to change (made on first use).
     const pcListItemExtras& Extras() const { return extras ? *extras : NoExtras(); }
@@ -58,8 +58,10 @@ struct pcListItem {
 // Owns a row, wherever it was made.
 struct RowDelete {
     void operator()(pcListItem* row) const {
-        if (!row->inArena) delete row;
-        else row->~pcListItem();
+        if (!row->inArena)
+            delete row;
+        else
+            row->~pcListItem();
     }
 };
 using RowPtr = std::unique_ptr<pcListItem, RowDelete>;
@@ -82,8 +84,8 @@ struct ListGroup {
     qint64 id = 0;
     QString key;
     QString header;
-    int align = 0;      // 0 left, 1 centre, 2 right
-    int state = 0;      // GroupStateCollapsed, GroupStateHidden
+    int align = 0;  // 0 left, 1 centre, 2 right
+    int state = 0;  // GroupStateCollapsed, GroupStateHidden
     int groupType = 0;
 };
 

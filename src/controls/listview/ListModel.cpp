@@ -248,8 +248,7 @@ void ListModel::GroupsChanged() {
 }
 
 void ListModel::RefreshAll() {
-    if (rowCount() > 0 && columnCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
@@ -260,8 +259,7 @@ void ListModel::Sort(const std::function<bool(const pcListItem*, const pcListIte
     before.reserve(size_t(persistent.size()));
     for (const QModelIndex& index : persistent) before.push_back(RowOfDisplay(index.row()));
 
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](const auto& a, const auto& b) { return less(a.get(), b.get()); });
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) { return less(a.get(), b.get()); });
     Renumber(0);
     RebuildDisplay();
 
@@ -304,8 +302,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     const ListViewSettings& s = m_control->m_settings;
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole:
-            return (column == 0 ? row->texts.text() : row->texts.cell(column - 1)).toString();
+        case Qt::EditRole: return (column == 0 ? row->texts.text() : row->texts.cell(column - 1)).toString();
         case Qt::DecorationRole: {
             if (column == 0) {
                 const bool large = s.View == ListView::ViewIcon || s.View == ListView::ViewTile;
@@ -313,7 +310,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
                 return image.isNull() ? QVariant() : QVariant(image);
             }
             if (m_control->m_subItemImages && size_t(column - 1) < row->Extras().cellIcons.size()) {
-                const QPixmap image = m_control->ImageFor(ListView::ImlSmall, row->Extras().cellIcons[size_t(column - 1)]);
+                const QPixmap image =
+                    m_control->ImageFor(ListView::ImlSmall, row->Extras().cellIcons[size_t(column - 1)]);
                 return image.isNull() ? QVariant() : QVariant(image);
             }
             return {};
@@ -321,7 +319,9 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole: {
             if (s.View != ListView::ViewReport || size_t(column) >= columns.size()) return {};
             const int align = columns[size_t(column)].alignment;
-            return int((align == 2 ? Qt::AlignRight : align == 1 ? Qt::AlignHCenter : Qt::AlignLeft) |
+            return int((align == 2   ? Qt::AlignRight
+                        : align == 1 ? Qt::AlignHCenter
+                                     : Qt::AlignLeft) |
                        Qt::AlignVCenter);
         }
         case Qt::ForegroundRole: {
@@ -343,10 +343,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         case Qt::CheckStateRole:
             if (column == 0 && s.CheckBoxes) return row->checked ? Qt::Checked : Qt::Unchecked;
             return {};
-        case RowPointerRole:
-            return QVariant::fromValue(static_cast<void*>(const_cast<pcListItem*>(row)));
-        default:
-            return {};
+        case RowPointerRole: return QVariant::fromValue(static_cast<void*>(const_cast<pcListItem*>(row)));
+        default: return {};
     }
 }
 
@@ -388,8 +386,9 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     switch (role) {
         case Qt::DisplayRole: return column.caption;
         case Qt::TextAlignmentRole:
-            return int((column.alignment == 2 ? Qt::AlignRight : column.alignment == 1 ? Qt::AlignHCenter
-                                                                                      : Qt::AlignLeft) |
+            return int((column.alignment == 2   ? Qt::AlignRight
+                        : column.alignment == 1 ? Qt::AlignHCenter
+                                                : Qt::AlignLeft) |
                        Qt::AlignVCenter);
         case Qt::DecorationRole: {
             const int icon = column.iconIndex >= 0 ? column.iconIndex : column.smallIcon;
@@ -429,6 +428,4 @@ bool ListModel::canDropMimeData(const QMimeData*, Qt::DropAction, int, int, cons
 }
 
 // Drops are the host's to handle, through OLEDragDrop; the model never moves rows itself.
-bool ListModel::dropMimeData(const QMimeData*, Qt::DropAction, int, int, const QModelIndex&) {
-    return false;
-}
+bool ListModel::dropMimeData(const QMimeData*, Qt::DropAction, int, int, const QModelIndex&) { return false; }

@@ -28,7 +28,7 @@ public:
     QHash<QString, pcListItem*> rowKeys;  // case-folded keys
     std::vector<ListColumn> columns;
     std::vector<ListGroup> groups;
-    QHash<QString, qint64> groupKeys;     // case-folded keys
+    QHash<QString, qint64> groupKeys;  // case-folded keys
     std::vector<ListWorkArea> workAreas;
     bool groupsEnabled = false;
 
@@ -61,12 +61,12 @@ public:
     void RemoveColumn(int place);
     void RowChanged(const pcListItem* row);
     void ColumnChanged(int place);
-    void GroupsChanged();                 // groups added, removed, renamed, collapsed
+    void GroupsChanged();  // groups added, removed, renamed, collapsed
     void Sort(const std::function<bool(const pcListItem*, const pcListItem*)>& less);
     void RefreshAll();
 
     // ---- view rows ----
-    int DisplayRowOf(const pcListItem* row) const;  // -1 when not shown
+    int DisplayRowOf(const pcListItem* row) const;   // -1 when not shown
     pcListItem* RowOfDisplay(int displayRow) const;  // nullptr for a group header
     const ListGroup* GroupOfDisplay(int displayRow) const;
 

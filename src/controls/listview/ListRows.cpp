@@ -22,8 +22,8 @@ ListView* ListCollection::Control() const { return Alive(m_control); }
 
 // ---- cListItems ----
 
-cListItem cListItems::Add(const std::optional<VIndex>& Index, const std::optional<QString>& Key,
-                          const QString& Text, const std::optional<int>& Icon, const std::optional<int>& SmallIcon) {
+cListItem cListItems::Add(const std::optional<VIndex>& Index, const std::optional<QString>& Key, const QString& Text,
+                          const std::optional<int>& Icon, const std::optional<int>& SmallIcon) {
     ListView* control = Control();
     ListModel* model = control->m_model;
     RowPtr row(new pcListItem);
@@ -53,10 +53,13 @@ cListItem cListItems::Add(const std::optional<VIndex>& Index, const std::optiona
 namespace {
 
 pcListItem* FindRow(ListModel* model, const VIndex& Index) {
-    const int place = PlaceOf(Index, model->RowCount(), [model](const QString& key) {
-        const pcListItem* row = model->RowByKey(key);
-        return row ? row->position : -1;
-    }, ControlError::SubscriptOutOfRange);
+    const int place = PlaceOf(
+        Index, model->RowCount(),
+        [model](const QString& key) {
+            const pcListItem* row = model->RowByKey(key);
+            return row ? row->position : -1;
+        },
+        ControlError::SubscriptOutOfRange);
     return model->RowAt(place);
 }
 
@@ -241,7 +244,8 @@ double cListItem::left() const {
 void cListItem::setTop(double top) {
     const QModelIndex index = m_control->ModelIndexOf(Find());
     IconView* icons = m_control->m_icons;
-    if (!index.isValid() || m_control->m_settings.View == ListView::ViewReport || icons->movement() == QListView::Static)
+    if (!index.isValid() || m_control->m_settings.View == ListView::ViewReport ||
+        icons->movement() == QListView::Static)
         return;
     icons->PlaceAt(QPoint(icons->visualRect(index).left() + icons->horizontalScrollBar()->value(),
                           int(std::lround(m_control->FromScale(top, true)))),
@@ -251,7 +255,8 @@ void cListItem::setTop(double top) {
 void cListItem::setleft(double left) {
     const QModelIndex index = m_control->ModelIndexOf(Find());
     IconView* icons = m_control->m_icons;
-    if (!index.isValid() || m_control->m_settings.View == ListView::ViewReport || icons->movement() == QListView::Static)
+    if (!index.isValid() || m_control->m_settings.View == ListView::ViewReport ||
+        icons->movement() == QListView::Static)
         return;
     icons->PlaceAt(QPoint(int(std::lround(m_control->FromScale(left))),
                           icons->visualRect(index).top() + icons->verticalScrollBar()->value()),
@@ -309,7 +314,8 @@ int cSubItems::Count() const {
 
 pcListItem* cSubItem::Find() const {
     pcListItem* row = Alive(m_control)->m_model->LiveRow(m_rowId, m_row);
-    if (m_cell < 1 || m_cell > int(m_control->m_model->columns.size()) - 1) throw ControlError(ControlError::CellOutOfRange);
+    if (m_cell < 1 || m_cell > int(m_control->m_model->columns.size()) - 1)
+        throw ControlError(ControlError::CellOutOfRange);
     return row;
 }
 
@@ -353,4 +359,3 @@ int cSubItem::Index() const {
     Find();
     return m_cell;
 }
-

@@ -3,12 +3,12 @@
 
 #include "controls/listview/ListView.h"
 
+#include "controls/ScaleModes.h"
+#include "controls/SystemColors.h"
+#include "controls/cImageList.h"
 #include "controls/listview/ListDelegate.h"
 #include "controls/listview/ListModel.h"
 #include "controls/listview/ListViewViews.h"
-#include "controls/SystemColors.h"
-#include "controls/ScaleModes.h"
-#include "controls/cImageList.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -34,8 +34,7 @@ void ListView::AppendRows(int count, const std::function<void(int index, pcListI
     m_model->AppendRows(count, fill);
 }
 
-ListView::ListView(QWidget* parent, const ListViewSettings& settings)
-    : QWidget(parent), m_settings(settings) {
+ListView::ListView(QWidget* parent, const ListViewSettings& settings) : QWidget(parent), m_settings(settings) {
     m_model = new ListModel(this);
     auto* delegate = new ListDelegate(this, this);
 
@@ -65,7 +64,8 @@ ListView::ListView(QWidget* parent, const ListViewSettings& settings)
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_report);
 
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
         view->viewport()->setMouseTracking(true);
@@ -177,7 +177,7 @@ void ListView::ApplyView() {
         m_icons->setFlow(view == ViewList ? QListView::TopToBottom : QListView::LeftToRight);
         m_icons->setWrapping(true);
         m_icons->setWordWrap(view == ViewIcon);
-        const QSize iconSize = view == ViewIcon ? ImageSizeFor(ImlLarge)
+        const QSize iconSize = view == ViewIcon   ? ImageSizeFor(ImlLarge)
                                : view == ViewTile ? ImageSizeFor(ImlTile)
                                                   : ImageSizeFor(ImlSmall);
         m_icons->setIconSize(iconSize);
@@ -213,9 +213,8 @@ void ListView::setLabelEdit(bool value) {
 }
 
 void ListView::ApplyEditTriggers() {
-    const auto triggers = m_settings.LabelEdit
-                              ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
-                              : QAbstractItemView::NoEditTriggers;
+    const auto triggers = m_settings.LabelEdit ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
+                                               : QAbstractItemView::NoEditTriggers;
     m_report->setEditTriggers(triggers);
     m_icons->setEditTriggers(triggers);
 }
@@ -273,7 +272,8 @@ void ListView::setFlatScrollBar(bool value) {
 
 void ListView::ApplyScrollBars() {
     const auto policy = m_settings.NoScrollBar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    for (QAbstractScrollArea* area : {static_cast<QAbstractScrollArea*>(m_report), static_cast<QAbstractScrollArea*>(m_icons)}) {
+    for (QAbstractScrollArea* area :
+         {static_cast<QAbstractScrollArea*>(m_report), static_cast<QAbstractScrollArea*>(m_icons)}) {
         area->setHorizontalScrollBarPolicy(policy);
         area->setVerticalScrollBarPolicy(policy);
         // Flat scroll bars: no bevelled frame around the bar.
@@ -330,7 +330,8 @@ void ListView::setBackColor(OleColor color) {
 }
 
 void ListView::ApplyColors() {
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
         QPalette palette = view->palette();
         const QColor fore = TranslateColor(m_settings.ForeColor, QApplication::palette());
         const QColor back = TranslateColor(m_settings.BackColor, QApplication::palette());
@@ -422,14 +423,15 @@ void ListView::setOLEDropMode(int mode) {
 }
 
 void ListView::ApplyDragDrop() {
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
         view->setDragEnabled(m_settings.OLEDragMode != 0);
         view->setAcceptDrops(m_settings.OLEDropMode != 0);
         view->viewport()->setAcceptDrops(m_settings.OLEDropMode != 0);
         view->setDropIndicatorShown(m_settings.OLEDropMode != 0);
         view->setDragDropMode(m_settings.OLEDragMode != 0 && m_settings.OLEDropMode != 0 ? QAbstractItemView::DragDrop
-                              : m_settings.OLEDragMode != 0 ? QAbstractItemView::DragOnly
-                              : m_settings.OLEDropMode != 0 ? QAbstractItemView::DropOnly
+                              : m_settings.OLEDragMode != 0                              ? QAbstractItemView::DragOnly
+                              : m_settings.OLEDropMode != 0                              ? QAbstractItemView::DropOnly
                                                             : QAbstractItemView::NoDragDrop);
     }
     // Free icon movement would drag icons around instead of starting the host's drag.
@@ -475,13 +477,21 @@ void ListView::setImageList(int kind, qintptr hIml) {
 
 QPixmap ListView::ImageFor(int kind, int index) const {
     if (index < 0) return {};
-    const int slot = kind == ImlLarge ? 0 : kind == ImlSmall ? 1 : kind == ImlState ? 2 : kind == ImlColumnHeader ? 3 : 4;
+    const int slot = kind == ImlLarge          ? 0
+                     : kind == ImlSmall        ? 1
+                     : kind == ImlState        ? 2
+                     : kind == ImlColumnHeader ? 3
+                                               : 4;
     const cImageList* list = cImageList::FromHandle(m_imageLists[slot]);
     return list ? list->ItemPicture(index) : QPixmap();
 }
 
 QSize ListView::ImageSizeFor(int kind) const {
-    const int slot = kind == ImlLarge ? 0 : kind == ImlSmall ? 1 : kind == ImlState ? 2 : kind == ImlColumnHeader ? 3 : 4;
+    const int slot = kind == ImlLarge          ? 0
+                     : kind == ImlSmall        ? 1
+                     : kind == ImlState        ? 2
+                     : kind == ImlColumnHeader ? 3
+                                               : 4;
     if (const cImageList* list = cImageList::FromHandle(m_imageLists[slot]))
         return {list->IconSizeX(), list->IconSizeY()};
     return kind == ImlLarge || kind == ImlTile ? QSize(32, 32) : QSize(16, 16);

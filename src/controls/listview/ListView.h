@@ -29,8 +29,8 @@ class ListViewItemView;
 // in which ApplySettings lists them.
 struct ListViewSettings {
     QFont Font;
-    OleColor ForeColor = OleColors::SystemFlag | 8;   // window text
-    OleColor BackColor = OleColors::SystemFlag | 5;   // window background
+    OleColor ForeColor = OleColors::SystemFlag | 8;  // window text
+    OleColor BackColor = OleColors::SystemFlag | 5;  // window background
     int View = 0;
     bool MultiSelect = false;
     bool LabelEdit = true;
@@ -74,11 +74,19 @@ public:
     enum BorderStyles { BorderNone = 0, BorderSunken = 1, BorderThin = 2 };
     enum ColumnAlignments { ColumnLeft = 0, ColumnCentre = 1, ColumnRight = 2 };
     enum ViewMode { ViewIcon = 0, ViewReport = 1, ViewSmallIcon = 2, ViewList = 3, ViewTile = 4 };
-    enum ImageListKind { ImlLarge = 0, ImlSmall = 1, ImlState = 2, ImlColumnHeader = 0x8000,
-                         ImlTile = 0x8001 };
-    enum SortTypes { SortText = 0, SortTextNoCase = 1, SortNumeric = 2, SortDate = 3, SortIcon = 4,
-                     SortChecked = 5, SortIndent = 6, SortSelected = 7, SortTag = 8,
-                     SortItemData = 9 };
+    enum ImageListKind { ImlLarge = 0, ImlSmall = 1, ImlState = 2, ImlColumnHeader = 0x8000, ImlTile = 0x8001 };
+    enum SortTypes {
+        SortText = 0,
+        SortTextNoCase = 1,
+        SortNumeric = 2,
+        SortDate = 3,
+        SortIcon = 4,
+        SortChecked = 5,
+        SortIndent = 6,
+        SortSelected = 7,
+        SortTag = 8,
+        SortItemData = 9
+    };
 
     explicit ListView(QWidget* parent = nullptr, const ListViewSettings& settings = {});
     ~ListView() override;
@@ -218,10 +226,9 @@ signals:
     void MouseMove(int button, int shift, double x, double y);
     void MouseUp(int button, int shift, double x, double y);
     void OLEStartDrag(QMimeData* data, Qt::DropActions& allowedEffects);
-    void OLEDragOver(const QMimeData* data, Qt::DropAction& effect, int button, int shift,
-                     double x, double y, int state);
-    void OLEDragDrop(const QMimeData* data, Qt::DropAction& effect, int button, int shift,
-                     double x, double y);
+    void OLEDragOver(const QMimeData* data, Qt::DropAction& effect, int button, int shift, double x, double y,
+                     int state);
+    void OLEDragDrop(const QMimeData* data, Qt::DropAction& effect, int button, int shift, double x, double y);
     void OLEGiveFeedback(Qt::DropAction effect, bool& defaultCursors);
     void OLESetData(QMimeData* data, const QString& format);
     void OLECompleteDrag(Qt::DropAction effect);

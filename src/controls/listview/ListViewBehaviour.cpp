@@ -124,8 +124,8 @@ pcListItem* ListView::RowAtPoint(const QPoint& point, QAbstractItemView* view) c
 }
 
 std::optional<cListItem> ListView::HitTest(double x, double y) const {
-    pcListItem* row = RowAtPoint(QPoint(int(std::lround(FromScale(x))), int(std::lround(FromScale(y, true)))),
-                                 CurrentView());
+    pcListItem* row =
+        RowAtPoint(QPoint(int(std::lround(FromScale(x))), int(std::lround(FromScale(y, true)))), CurrentView());
     if (!row) return std::nullopt;
     return cListItem(const_cast<ListView*>(this), row);
 }
@@ -134,4 +134,3 @@ QModelIndex ListView::ModelIndexOf(const pcListItem* row) const {
     const int display = row ? m_model->DisplayRowOf(row) : -1;
     return display >= 0 ? m_model->index(display, 0) : QModelIndex();
 }
-

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "controls/listview/ListItemData.h"
 #include "controls/VIndex.h"
+#include "controls/listview/ListItemData.h"
 
 #include <QPointer>
 
@@ -60,9 +60,8 @@ private:
 class cColumns : ListCollection {
 public:
     // Index: the key of the column before which the new one goes; Width in ScaleMode units.
-    std::optional<cColumn> Add(const std::optional<VIndex>& Index = {},
-                               const std::optional<QString>& Key = {}, const QString& Text = {},
-                               const std::optional<int>& SmallIcon = {}, double Width = 0);
+    std::optional<cColumn> Add(const std::optional<VIndex>& Index = {}, const std::optional<QString>& Key = {},
+                               const QString& Text = {}, const std::optional<int>& SmallIcon = {}, double Width = 0);
     cColumn Item(const VIndex& Index) const;
     int Count() const;
     bool Exists(const VIndex& Index) const;
@@ -102,8 +101,7 @@ public:
 
 private:
     friend class cListItem;
-    cSubItems(ListView* control, qint64 rowId, pcListItem* row)
-        : m_control(control), m_rowId(rowId), m_row(row) {}
+    cSubItems(ListView* control, qint64 rowId, pcListItem* row) : m_control(control), m_rowId(rowId), m_row(row) {}
     QPointer<ListView> m_control;
     qint64 m_rowId;
     pcListItem* m_row;
@@ -146,7 +144,7 @@ public:
     void setIndent(int indent);
     bool Selected() const;
     void setSelected(bool selected);
-    double Top() const;   // ScaleMode units, relative to the list's client area
+    double Top() const;  // ScaleMode units, relative to the list's client area
     void setTop(double top);
     double left() const;
     void setleft(double left);
@@ -262,8 +260,7 @@ private:
 class cWorkAreas : ListCollection {
 public:
     // Position and size in ScaleMode units.
-    cWorkArea Add(double left, double Top, double Width, double Height,
-                  const std::optional<QString>& Key = {});
+    cWorkArea Add(double left, double Top, double Width, double Height, const std::optional<QString>& Key = {});
     cWorkArea Item(const VIndex& Index) const;
     int Count() const;
     void Remove(const VIndex& Index);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard, mouse, drags and drops of the list view, passed on as its events.
 
+#include "controls/VirtualKeys.h"
 #include "controls/listview/ListModel.h"
 #include "controls/listview/ListViewViews.h"
-#include "controls/VirtualKeys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,7 +30,6 @@ int VbButtons(Qt::MouseButtons buttons) {
 }
 
 int VbShift(Qt::KeyboardModifiers modifiers) { return VirtualKeys::ModifierState(modifiers); }
-
 
 }  // namespace
 
@@ -65,8 +64,7 @@ bool ListViewBehaviour::DragEvent(QEvent* event) const {
             const QPointF at = drag->position();
             emit m_control->OLEDragOver(drag->mimeData(), effect, VbButtons(drag->buttons()),
                                         VbShift(drag->modifiers()), m_control->ToScale(at.x()),
-                                        m_control->ToScale(at.y(), true),
-                                        event->type() == QEvent::DragEnter ? 0 : 2);
+                                        m_control->ToScale(at.y(), true), event->type() == QEvent::DragEnter ? 0 : 2);
             if (effect == Qt::IgnoreAction) {
                 drag->ignore();
             } else {
@@ -94,8 +92,7 @@ bool ListViewBehaviour::DragEvent(QEvent* event) const {
                 drop->accept();
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -209,9 +206,7 @@ bool ListView::eventFilter(QObject* watched, QEvent* event) {
                 view->viewport()->update();
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return false;
 }
-

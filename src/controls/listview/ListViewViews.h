@@ -38,8 +38,7 @@ protected:
 
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
         if ((this->model()->flags(index) & Qt::ItemIsEditable) &&
-            (trigger & this->editTriggers() || trigger == Base::AllEditTriggers) &&
-            !m_behaviour.AllowEdit(this, index))
+            (trigger & this->editTriggers() || trigger == Base::AllEditTriggers) && !m_behaviour.AllowEdit(this, index))
             return false;
         return Base::edit(index, trigger, event);
     }
@@ -48,10 +47,18 @@ protected:
         return Base::viewportEvent(event);
     }
     void startDrag(Qt::DropActions supported) override { m_behaviour.StartDrag(this, supported); }
-    void dragEnterEvent(QDragEnterEvent* e) override { if (!m_behaviour.DragEvent(e)) Base::dragEnterEvent(e); }
-    void dragMoveEvent(QDragMoveEvent* e) override { if (!m_behaviour.DragEvent(e)) Base::dragMoveEvent(e); }
-    void dragLeaveEvent(QDragLeaveEvent* e) override { if (!m_behaviour.DragEvent(e)) Base::dragLeaveEvent(e); }
-    void dropEvent(QDropEvent* e) override { if (!m_behaviour.DragEvent(e)) Base::dropEvent(e); }
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (!m_behaviour.DragEvent(e)) Base::dragEnterEvent(e);
+    }
+    void dragMoveEvent(QDragMoveEvent* e) override {
+        if (!m_behaviour.DragEvent(e)) Base::dragMoveEvent(e);
+    }
+    void dragLeaveEvent(QDragLeaveEvent* e) override {
+        if (!m_behaviour.DragEvent(e)) Base::dragLeaveEvent(e);
+    }
+    void dropEvent(QDropEvent* e) override {
+        if (!m_behaviour.DragEvent(e)) Base::dropEvent(e);
+    }
     void paintEvent(QPaintEvent* event) override {
         m_behaviour.PaintBackground(this);
         Base::paintEvent(event);

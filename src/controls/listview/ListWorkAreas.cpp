@@ -77,11 +77,14 @@ cWorkArea cWorkAreas::Add(double left, double Top, double Width, double Height, 
 namespace {
 
 int FindWorkArea(ListModel* model, const VIndex& Index) {
-    return PlaceOf(Index, qsizetype(model->workAreas.size()), [model](const QString& key) {
-        for (size_t i = 0; i < model->workAreas.size(); ++i)
-            if (model->workAreas[i].key.compare(key, Qt::CaseInsensitive) == 0) return int(i);
-        return -1;
-    }, ControlError::SubscriptOutOfRange);
+    return PlaceOf(
+        Index, qsizetype(model->workAreas.size()),
+        [model](const QString& key) {
+            for (size_t i = 0; i < model->workAreas.size(); ++i)
+                if (model->workAreas[i].key.compare(key, Qt::CaseInsensitive) == 0) return int(i);
+            return -1;
+        },
+        ControlError::SubscriptOutOfRange);
 }
 
 }  // namespace
@@ -112,10 +115,22 @@ std::pair<ListView*, ListWorkArea*> cWorkArea::Find() const {
     throw ControlError(ControlError::ItemDoesNotExist);
 }
 
-double cWorkArea::left() const { const auto [c, a] = Find(); return c->ToScale(a->rect.left()); }
-double cWorkArea::Top() const { const auto [c, a] = Find(); return c->ToScale(a->rect.top(), true); }
-double cWorkArea::Width() const { const auto [c, a] = Find(); return c->ToScale(a->rect.width()); }
-double cWorkArea::Height() const { const auto [c, a] = Find(); return c->ToScale(a->rect.height(), true); }
+double cWorkArea::left() const {
+    const auto [c, a] = Find();
+    return c->ToScale(a->rect.left());
+}
+double cWorkArea::Top() const {
+    const auto [c, a] = Find();
+    return c->ToScale(a->rect.top(), true);
+}
+double cWorkArea::Width() const {
+    const auto [c, a] = Find();
+    return c->ToScale(a->rect.width());
+}
+double cWorkArea::Height() const {
+    const auto [c, a] = Find();
+    return c->ToScale(a->rect.height(), true);
+}
 
 void cWorkArea::setleft(double value) {
     const auto [c, a] = Find();

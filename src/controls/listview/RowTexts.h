@@ -44,7 +44,7 @@ public:
     void moveInto(RowArena& arena);
 
 private:
-    static constexpr int Fixed = 2;  // the text and the tag come before the cells
+    static constexpr int Fixed = 2;                        // the text and the tag come before the cells
     static constexpr std::uint32_t InArena = 0x80000000u;  // flag in the slot count
 
     int Slots() const { return m_block ? int(m_block[0] & ~InArena) : 0; }
