@@ -133,7 +133,9 @@ class ModernRows : public testing::TestWithParam<RowsCase> {};
 TEST_P(ModernRows, FollowTheRulesOfThePage) {
     XmlDocument results, record;
     results.LoadBytes(GetParam().results.toUtf8());
-    if (!GetParam().record.isEmpty()) ASSERT_TRUE(record.LoadBytes(GetParam().record.toUtf8()));
+    if (!GetParam().record.isEmpty()) {
+        ASSERT_TRUE(record.LoadBytes(GetParam().record.toUtf8()));
+    }
     MemoryDocument view;
     ModernResultRows::BuildModernRows(results, record, view);
     EXPECT_EQ(Rows(view), GetParam().expected);

@@ -163,7 +163,9 @@ TEST_P(OptionsElevation, OkRunsTheSwitchWithAdministratorRightsAndTellsTheOutcom
     EXPECT_EQ(launcher.starts[0].args,
               (QStringList{QCoreApplication::applicationFilePath(), GetParam().associate ? "/reg" : "/unreg"}));
     EXPECT_EQ(launcher.starts[0].folder, QCoreApplication::applicationDirPath());
-    if (GetParam().startError == 0) EXPECT_TRUE(ownerDisabledWhileWaiting);
+    if (GetParam().startError == 0) {
+        EXPECT_TRUE(ownerDisabledWhileWaiting);
+    }
     EXPECT_EQ(prompts.texts(), GetParam().expectedMessages);
     QApplication::processEvents();
 }
