@@ -125,28 +125,75 @@ bool ConvertToUtf8(const QByteArray& bytes, const QByteArray& encoding, QByteArr
     return ok;
 }
 
-// Reads a file a slice at a time.
+// Checks UTF-16 as it goes by: a high surrogate must be followed by a low one. (The parser
+// refuses a lone low surrogate, but reads a lone high one together with whatever follows as
+// another character.)
+class Utf16Check {
+public:
+    // Off unless the first bytes are UTF-16: a byte-order mark, or a NUL beside the first '<'.
+    explicit Utf16Check(const QByteArray& first) {
+        if (StartsWith(first, "\xFF\xFE", 2) || StartsWith(first, "<\x00", 2)) m_order = Order::LittleEndian;
+        else if (StartsWith(first, "\xFE\xFF", 2) || StartsWith(first, "\x00<", 2)) m_order = Order::BigEndian;
+    }
+    // False at the first unpaired surrogate.
+    bool Pass(std::string_view bytes) {
+        if (m_order == Order::None) return true;
+        for (const char c : bytes) {
+            if (!m_haveByte) {
+                m_byte = static_cast<unsigned char>(c);
+                m_haveByte = true;
+                continue;
+            }
+            m_haveByte = false;
+            const unsigned second = static_cast<unsigned char>(c);
+            const unsigned unit = m_order == Order::LittleEndian ? (second << 8 | m_byte) : (m_byte << 8 | second);
+            const bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
+            if (m_afterHigh != low) return false;
+            m_afterHigh = high;
+        }
+        return true;
+    }
+    // At the end no high surrogate may wait for its partner.
+    bool Finish() const { return !m_afterHigh; }
+
+private:
+    enum class Order { None, LittleEndian, BigEndian } m_order = Order::None;
+    unsigned m_byte = 0;
+    bool m_haveByte = false;
+    bool m_afterHigh = false;
+};
+
+// Reads a file a piece at a time, each as long as the parser asks for.
 class FileSource {
 public:
     static constexpr qint64 Slice = 64 * 1024;
-    explicit FileSource(QFile& file, QByteArray first) : m_file(file), m_slice(std::move(first)) {}
-    bool operator()(std::string_view& piece) {
+    explicit FileSource(QFile& file, QByteArray first) : m_file(file), m_check(first), m_slice(std::move(first)) {}
+    bool operator()(std::size_t wanted, std::string_view& piece) {
         if (!m_first) {
-            m_slice.resize(Slice);
-            const qint64 n = m_file.read(m_slice.data(), Slice);
+            m_slice.resize(qsizetype(wanted));
+            const qint64 n = m_file.read(m_slice.data(), qint64(wanted));
             if (n < 0) return false;
             m_slice.resize(n);
         }
         m_first = false;
         piece = std::string_view(m_slice.constData(), size_t(m_slice.size()));
-        return true;
+        return m_check.Pass(piece) && (!piece.empty() || m_check.Finish());
     }
 
 private:
     QFile& m_file;
+    Utf16Check m_check;
     QByteArray m_slice;
     bool m_first = true;
 };
+
+// A buffer as a source, checked as FileSource checks a file.
+XmlEvents::Source CheckedBufferSource(const QByteArray& bytes) {
+    Utf16Check check(bytes);
+    if (!check.Pass(std::string_view(bytes.constData(), size_t(bytes.size()))) || !check.Finish())
+        return [](std::size_t, std::string_view&) { return false; };
+    return XmlEvents::BufferSource(bytes.constData(), size_t(bytes.size()));
+}
 
 // Builds the tree of an open file: whole (no names), element by element (names and each), or
 // only the parts of those names.
@@ -297,13 +344,20 @@ XmlDocument::~XmlDocument() = default;
 
 namespace {
 
-// Running out of memory is a read error of its own, never an empty document.
+// Running out of memory, or entities beyond their bounds, are read errors of their own, never
+// an empty document.
 template <typename Work>
 bool TellingLackOfMemory(const QString& path, Work&& work) {
+    const QString name = path.isEmpty() ? QStringLiteral("the document") : QFileInfo(path).fileName();
+    const QString subject = path.isEmpty() ? QStringLiteral("The document") : name;
     try {
         return work();
     } catch (const std::bad_alloc&) {
-        throw ReadError(QStringLiteral("There is not enough memory to read %1.").arg(QFileInfo(path).fileName()));
+        throw ReadError(QStringLiteral("There is not enough memory to read %1.").arg(name));
+    } catch (const XmlEvents::ExpansionLimit&) {
+        throw ReadError(
+            QStringLiteral("%1 declares entities that expand far beyond the document's own size; it is not read.")
+                .arg(subject));
     }
 }
 
@@ -320,13 +374,13 @@ bool XmlDocument::LoadBytes(const QByteArray& bytes) {
     m_tree->Clear();
     const Decoding decoding = ChooseDecoding(bytes);
     if (decoding.kind == Decoding::Refused) return false;
-    if (decoding.kind == Decoding::Converted) {
+    return TellingLackOfMemory(QString(), [&] {
+        if (decoding.kind != Decoding::Converted) return XmlEvents::BuildTree(CheckedBufferSource(bytes), nullptr, *m_tree);
         QByteArray converted;
         if (!ConvertToUtf8(bytes, decoding.iconvName, converted)) return false;
         return XmlEvents::BuildTree(XmlEvents::BufferSource(converted.constData(), size_t(converted.size())), "UTF-8",
                                     *m_tree);
-    }
-    return XmlEvents::BuildTree(XmlEvents::BufferSource(bytes.constData(), size_t(bytes.size())), nullptr, *m_tree);
+    });
 }
 
 void XmlDocument::Swap(XmlDocument& other) { std::swap(*m_tree, *other.m_tree); }

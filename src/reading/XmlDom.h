@@ -95,8 +95,10 @@ public:
     XmlDocument& operator=(const XmlDocument&) = delete;
 
     // Replaces the content; answers whether the file was read and well-formed. Running out of
-    // memory throws ReadError ("There is not enough memory to read Result.xml."); LoadBytes
-    // throws std::bad_alloc then.
+    // memory throws ReadError ("There is not enough memory to read Result.xml."), and so do
+    // entities that expand far beyond the document's own size ("Result.xml declares entities
+    // that expand far beyond the document's own size; it is not read."); LoadBytes names it "the
+    // document".
     bool Load(const QString& path);
     bool LoadBytes(const QByteArray& bytes);
     // Load, keeping only the elements of those names (that are not inside one of them) with

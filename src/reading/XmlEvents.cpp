@@ -16,6 +16,13 @@ namespace {
 
 // expat keeps what it has not parsed yet in a buffer of its own; small slices keep that small.
 constexpr std::size_t SliceSize = 64 * 1024;
+// A piece is never larger: a document of a result file is at most 32 MB.
+constexpr std::size_t MaxSliceSize = std::size_t(64) << 20;
+// Entities may expand a document to at most twice its own size, once the first few megabytes
+// have been read: far above any real document (none declares an entity), far below what a
+// small archive could otherwise make the parser build.
+constexpr unsigned long long ExpansionActivation = 4ull << 20;
+constexpr float ExpansionFactor = 2.0f;
 
 struct ParserDeleter {
     void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
@@ -28,16 +35,25 @@ Parser MakeParser(const char* encoding) {
     // Nothing outside the document is read: no handler for external entities, no parameter
     // entities from outside.
     XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+    XML_SetBillionLaughsAttackProtectionActivationThreshold(parser.get(), ExpansionActivation);
+    XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser.get(), ExpansionFactor);
     return parser;
 }
 
-// Feeds what the source hands out; answers whether all of it parsed.
-bool Feed(XML_Parser parser, const Source& source) {
+// Feeds what the source hands out; answers whether all of it parsed. `events` counts what the
+// parser reported. A token that runs past the piece handed in (a long comment, tag, attribute
+// or name) is scanned again from its start with every further piece: while pieces bring no
+// event, each is twice as long as the one before, so a token of any length is scanned a few
+// times at most, never once per slice.
+bool Feed(XML_Parser parser, const Source& source, const std::size_t& events) {
+    std::size_t wanted = SliceSize;
     for (;;) {
         std::string_view piece;
-        if (!source(piece)) return false;
+        if (!source(wanted, piece)) return false;
+        const std::size_t before = events;
         if (XML_Parse(parser, piece.data(), int(piece.size()), piece.empty()) != XML_STATUS_OK) return false;
         if (piece.empty()) return true;
+        wanted = events == before ? std::min(wanted * 2, MaxSliceSize) : SliceSize;
     }
 }
 
@@ -63,9 +79,12 @@ public:
         XML_SetCommentHandler(parser, Comment);
         XML_SetProcessingInstructionHandler(parser, Instruction);
         XML_SetDoctypeDeclHandler(parser, StartDoctype, EndDoctype);
+        XML_SetEntityDeclHandler(parser, EntityDeclaration);
     }
 
     bool outOfMemory() const { return m_outOfMemory; }
+    // How many events the parser has reported.
+    const std::size_t& events() const { return m_events; }
 
     // Hands out the subtrees of a last, unfinished batch.
     void Finish() {
@@ -74,7 +93,11 @@ public:
     std::exception_ptr callbackError() const { return m_callbackError; }
 
 private:
-    static TreeBuilder& Self(void* data) { return *static_cast<TreeBuilder*>(data); }
+    static TreeBuilder& Self(void* data) {
+        TreeBuilder& self = *static_cast<TreeBuilder*>(data);
+        ++self.m_events;
+        return self;
+    }
 
     // Whether events go into the tree now: always for the whole document; inside a subtree
     // while one is being built.
@@ -178,6 +201,12 @@ private:
         Self(data).m_inDoctype = true;
     }
 
+    // Only counted: a long declaration is a long token too.
+    static void XMLCALL EntityDeclaration(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                                          const XML_Char*, const XML_Char*, const XML_Char*) {
+        Self(data);
+    }
+
     static void XMLCALL EndDoctype(void* data) { Self(data).m_inDoctype = false; }
 
     template <typename Work>
@@ -256,6 +285,7 @@ private:
     bool m_inDoctype = false;
     bool m_stopped = false;
     bool m_outOfMemory = false;
+    std::size_t m_events = 0;
     std::exception_ptr m_callbackError;
 };
 
@@ -265,11 +295,15 @@ bool Build(const Source& source, const char* encoding, XmlTree& tree, const std:
     tree.Clear();
     const Parser parser = MakeParser(encoding);
     TreeBuilder builder(parser.get(), tree, subtreeNames, each, batch);
-    const bool ok = Feed(parser.get(), source);
+    const bool ok = Feed(parser.get(), source, builder.events());
     if (ok) builder.Finish();
     if (builder.outOfMemory() || XML_GetErrorCode(parser.get()) == XML_ERROR_NO_MEMORY) {
         tree.Release();
         throw std::bad_alloc();
+    }
+    if (XML_GetErrorCode(parser.get()) == XML_ERROR_AMPLIFICATION_LIMIT_BREACH) {
+        tree.Release();
+        throw ExpansionLimit();
     }
     if (!ok) {
         tree.Clear();
@@ -283,8 +317,8 @@ bool Build(const Source& source, const char* encoding, XmlTree& tree, const std:
 }  // namespace
 
 Source BufferSource(const char* data, std::size_t size) {
-    return [data, size, offset = std::size_t(0)](std::string_view& piece) mutable {
-        const std::size_t length = std::min(SliceSize, size - offset);
+    return [data, size, offset = std::size_t(0)](std::size_t wanted, std::string_view& piece) mutable {
+        const std::size_t length = std::min(wanted, size - offset);
         piece = std::string_view(data + offset, length);
         offset += length;
         return true;

@@ -5,18 +5,28 @@
 
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 // Trees built from the events of a conforming XML 1.0 parser (expat): a document that is not
 // well-formed gives no tree. External entities and DTDs are never read; entities of an internal
-// DTD subset are expanded and its default attributes applied; entity expansion far beyond the
-// document's own size makes a document not well-formed. All text is UTF-8.
+// DTD subset are expanded and its default attributes applied, within bounds (ExpansionLimit).
+// All text is UTF-8.
 namespace XmlEvents {
 
-// Hands out the document's bytes piece by piece: sets `piece` to the next one (empty at the
-// end) and answers false when reading failed.
-using Source = std::function<bool(std::string_view& piece)>;
+// Hands out the document's bytes piece by piece: sets `piece` to the next one, of `wanted`
+// bytes where the document has that many (empty at the end), and answers false when reading
+// failed or the bytes are not what they claim to be.
+using Source = std::function<bool(std::size_t wanted, std::string_view& piece)>;
+
+// Thrown when a document's entities expand to more than twice the document's own size (beyond
+// the first few megabytes): no result file declares an entity, and a small file must not take
+// the machine.
+class ExpansionLimit : public std::runtime_error {
+public:
+    ExpansionLimit() : std::runtime_error("entity expansion beyond its bounds") {}
+};
 
 // The whole of a buffer as a Source, in slices small enough that the parser copies little.
 Source BufferSource(const char* data, std::size_t size);
@@ -25,7 +35,8 @@ Source BufferSource(const char* data, std::size_t size);
 // dropped), text of white space only dropped. encoding is the name to parse with, overriding
 // the declaration ("UTF-8" for text converted beforehand), or null to let the parser read it
 // from the byte-order mark and declaration. Answers false, leaving tree empty, when the source
-// failed or the document is not well-formed; throws std::bad_alloc when memory runs out.
+// failed or the document is not well-formed; throws std::bad_alloc when memory runs out and
+// ExpansionLimit when its entities expand beyond their bounds.
 bool BuildTree(const Source& source, const char* encoding, XmlTree& tree);
 
 // Builds, one after the other, a tree for each element named `name` that is not inside another

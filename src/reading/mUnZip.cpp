@@ -64,7 +64,8 @@ private:
 class PartialFile {
 public:
     explicit PartialFile(int dirFd) : m_dirFd(dirFd) {
-        static std::mt19937_64 random{std::random_device{}()};
+        // One generator a thread: the readers of a batch make temporary files at once.
+        thread_local std::mt19937_64 random{std::random_device{}()};
         for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
             m_name = ".tallyview-partial-" + std::to_string(random());
             m_fd = openat(dirFd, m_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

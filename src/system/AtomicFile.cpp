@@ -56,7 +56,7 @@ bool AtomicFile::open() {
     if (exists && S_ISDIR(st.st_mode)) return Fail(EISDIR);
     if (exists) mode = st.st_mode & 07777;
 
-    static std::mt19937_64 random{std::random_device{}()};
+    thread_local std::mt19937_64 random{std::random_device{}()};  // one a thread: writers may run at once
     const QByteArray folder = FolderOf(m_target);
     int error = EEXIST;
     for (int attempt = 0; attempt < 100; ++attempt) {

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "reading/ReadError.h"
 #include "reading/XmlDom.h"
+#include "reading/XmlEvents.h"
 
 #include <QTemporaryDir>
 
@@ -236,20 +237,33 @@ QByteArray QuadraticBlowUp() {
     return "<!DOCTYPE r [<!ENTITY a \"" + text + "\">]><r>" + QByteArray("&a;").repeated(200000) + "</r>";
 }
 
+// One large entity used a few times: each use is far below the ratio a billion laughs reaches.
+QByteArray LargeEntityUsedOften() {
+    return "<!DOCTYPE r [<!ENTITY a \"" + QByteArray(16 << 20, 'a') + "\">]><r>" + QByteArray("&a;").repeated(95) +
+           "</r>";
+}
+
 class EntityAmplification : public testing::TestWithParam<AmplificationCase> {};
 
-TEST_P(EntityAmplification, GivesAnEmptyDocumentWithoutGrowingMemory) {
+TEST_P(EntityAmplification, IsAReadErrorOfItsOwnWithoutGrowingMemory) {
     const long before = PeakResidentKilobytes();
     XmlDocument document;
-    EXPECT_FALSE(document.LoadBytes(GetParam().xml));
+    try {
+        document.LoadBytes(GetParam().xml);
+        ADD_FAILURE() << "read without an error";
+    } catch (const ReadError& error) {
+        EXPECT_EQ(error.description(),
+                  "The document declares entities that expand far beyond the document's own size; it is not read.");
+    }
     EXPECT_TRUE(document.IsEmpty());
-    // Fully expanded these would be gigabytes; the input itself is a few megabytes.
-    EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
+    // Fully expanded these would be gigabytes; the input itself is at most 16 MB.
+    EXPECT_LT(PeakResidentKilobytes() - before, 128 * 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EntityAmplification,
                          testing::Values(AmplificationCase{"billion_laughs", BillionLaughs()},
-                                         AmplificationCase{"quadratic", QuadraticBlowUp()}),
+                                         AmplificationCase{"quadratic", QuadraticBlowUp()},
+                                         AmplificationCase{"large_entity_used_often", LargeEntityUsedOften()}),
                          testing_support::CaseName());
 
 TEST(XmlDocument, AByteOrderMarkThatContradictsTheDeclarationGivesAnEmptyDocument) {
@@ -262,6 +276,63 @@ TEST(XmlDocument, AByteOrderMarkThatContradictsTheDeclarationGivesAnEmptyDocumen
         XmlDocument document;
         EXPECT_FALSE(document.LoadBytes(xml)) << xml.toHex().toStdString();
         EXPECT_TRUE(document.IsEmpty());
+    }
+}
+
+// A high surrogate must be followed by a low one; the parser alone would read a lone one as
+// part of another character.
+TEST(XmlDocument, ALoneSurrogateInUtf16MakesTheDocumentNotWellFormed) {
+    const QChar high(0xD83D), low(0xDE00);
+    struct Case {
+        QString text;
+        bool wellFormed;
+    };
+    const Case cases[] = {
+        {QStringLiteral("<a>score ") + high + QStringLiteral("504</a>"), false},
+        {QStringLiteral("<a>score ") + high + QStringLiteral("</a>"), false},
+        {QStringLiteral("<a>score ") + low + QStringLiteral("504</a>"), false},
+        {QStringLiteral("<a>score ") + high + high + low + QStringLiteral("</a>"), false},
+        {QStringLiteral("<a>score ") + high + low + QStringLiteral("504</a>"), true},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QByteArray bytes = resultgen::Utf16LE(c.text);
+        XmlDocument fromBytes;
+        EXPECT_EQ(fromBytes.LoadBytes(bytes), c.wellFormed) << c.text.toStdString();
+        // From a file, with the pair split across the first piece the parser gets (64 KiB).
+        const QByteArray padded = resultgen::Utf16LE(QStringLiteral("<r>") + QString(32768 - 4, u' ')) +
+                                  bytes.mid(2) + resultgen::Utf16LE(QStringLiteral("</r>")).mid(2);
+        WriteFile(dir.filePath("SI.xml"), padded);
+        XmlDocument fromFile;
+        EXPECT_EQ(fromFile.Load(dir.filePath("SI.xml")), c.wellFormed) << c.text.toStdString();
+        if (c.wellFormed) EXPECT_EQ(fromFile.SelectSingleNode("a").Text(), QStringLiteral("score \U0001F600504"));
+    }
+}
+
+// A token longer than a piece (a comment, a start tag, an attribute, a name) is scanned again
+// with every further piece; the pieces grow while none brings an event, so a token of any
+// length costs a few pieces, not one per 64 KiB.
+TEST(XmlEvents, ALongTokenIsHandedToTheParserInGrowingPieces) {
+    const QByteArray big(8 << 20, 'x');
+    const QByteArray documents[] = {
+        "<r><!--" + big + "--></r>",
+        "<r a='" + big + "'/>",
+        "<r" + big + "/>",
+        "<r>" + big + "</r>",
+    };
+    for (const QByteArray& xml : documents) {
+        int pieces = 0;
+        XmlEvents::Source source = XmlEvents::BufferSource(xml.constData(), size_t(xml.size()));
+        XmlTree tree;
+        EXPECT_TRUE(XmlEvents::BuildTree(
+            [&](std::size_t wanted, std::string_view& piece) {
+                ++pieces;
+                return source(wanted, piece);
+            },
+            nullptr, tree));
+        // Text goes by in events as it is read: 64 KiB pieces. A long token: about log2(8 MB / 64 KiB).
+        if (xml.startsWith("<r>x")) EXPECT_GT(pieces, 100);
+        else EXPECT_LT(pieces, 20) << xml.left(8).toStdString();
     }
 }
 
