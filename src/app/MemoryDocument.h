@@ -23,6 +23,8 @@ public:
     void clearRows() override { m_rows.clear(); }
     void setStatusText(const QString& text) override { m_status = text; }
     void setBusy(bool busy) override { m_busy = busy; }
+    void addWarning(const QString& text) override { m_warnings << text; }
+    void clearWarnings() override { m_warnings.clear(); }
 
     // ShownDocument
     QString summaryText(SummaryLine line) const override;
@@ -33,6 +35,7 @@ public:
     QString rowCell(int row, int cell) const override { return m_rows.rowCell(row, cell); }
     QString rowValue(int row) const override { return m_rows.rowValue(row); }
     QString statusText() const override { return m_status; }
+    QStringList warnings() const override { return m_warnings; }
 
     QString caption() const { return m_caption; }
     bool busy() const { return m_busy; }
@@ -43,5 +46,6 @@ private:
     std::array<QString, SummaryLineCount> m_summary;
     RowTable m_rows;
     QString m_status = QStringLiteral("Ready");
+    QStringList m_warnings;
     bool m_busy = false;
 };

@@ -15,6 +15,7 @@ void CloseResultFile(DocumentView& view) {
     view.setCaption(AppInfo::Title());
     for (int line = 0; line < SummaryLineCount; ++line) view.setSummaryText(static_cast<SummaryLine>(line), QString());
     view.clearRows();
+    view.clearWarnings();
     view.setStatusText(QStringLiteral("Ready"));
 }
 

@@ -134,6 +134,7 @@ int RunSingle(const QString& path, const std::optional<QString>& output, std::FI
         return 1;
     }
     if (!mAppReadMark::LoadResultFile(path, document)) return 1;
+    for (const QString& warning : document.warnings()) Prompts::ShowWarning(warning);
     if (output) return mAppWriteMark::ExportResult(*output, document) ? 0 : 1;
     // Written as it is made: a long report is never held whole.
     const bool written = mAppWriteMark::WriteEncodedReport(
@@ -162,6 +163,8 @@ FileResult ReadOne(const QString& path, Format format) {
     const QString unable = QStringLiteral("Unable to open ") + mFileObj::GetFileName(path);
     if (!result.ok && (prompts.lines.isEmpty() || prompts.lines.last() != unable)) prompts.lines << unable;
     result.messages = prompts.lines;
+    for (const QString& warning : document.warnings())
+        result.messages << mFileObj::GetFileName(path) + QStringLiteral(": ") + warning;
     if (result.ok) {
         switch (format) {
             case Format::Text:

@@ -112,6 +112,13 @@ void Statusbar::AddPanel(int Style, int MinWidth, int Width, int Autosize, const
     LayoutPanels();
 }
 
+void Statusbar::RemovePanel(int panel) {
+    if (!At(panel)) return;
+    m_panels.removeAt(panel - 1);
+    LayoutPanels();
+    update();
+}
+
 int Statusbar::PanelCount() const { return m_initialized ? int(m_panels.size()) : 0; }
 
 QString Statusbar::PanelText(int panel) const {

@@ -32,6 +32,8 @@ public:
     bool Initialize(bool SizeGrip = false, bool ToolTips = false);
     void AddPanel(int Style = 0, int MinWidth = 100, int Width = 0, int Autosize = 0, const QString& Text = {},
                   const QString& TipText = {}, int IconIndex = -1);
+    // Takes panel (1-based) away; the panels after it move up one place.
+    void RemovePanel(int panel);
     int PanelCount() const;
 
     // Panel numbers count from 1; a number out of range, or any call before Initialize, is

@@ -102,6 +102,8 @@ QJsonObject JsonObject(const ShownDocument& document, const QString& file) {
     object.insert(QStringLiteral("file"), file);
     object.insert(QStringLiteral("summary"), summary);
     object.insert(QStringLiteral("groups"), groups);
+    if (const QStringList warnings = document.warnings(); !warnings.isEmpty())
+        object.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(warnings));
     return object;
 }
 

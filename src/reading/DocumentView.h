@@ -4,6 +4,7 @@
 #include "system/OleColors.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -52,6 +53,10 @@ public:
     virtual void setStatusText(const QString& text) = 0;
     // Shows or takes away the busy (hourglass) pointer.
     virtual void setBusy(bool busy) = 0;
+    // What a document that opened leaves unshown, and why ("Result.xml is not well-formed: no
+    // results shown"): shown beside the document, not in a message box.
+    virtual void addWarning(const QString& text) = 0;
+    virtual void clearWarnings() = 0;
 };
 
 // What the report reads back: what the window shows, not what the file holds.
@@ -73,4 +78,6 @@ public:
     }
     // "Ready", "Processing .." or the path of the document shown.
     virtual QString statusText() const = 0;
+    // The warnings of the document shown (DocumentView::addWarning), in order.
+    virtual QStringList warnings() const = 0;
 };

@@ -39,22 +39,28 @@ QString MemberPath(const QString& folder, const QString& name) {
     return exact;
 }
 
-bool ExtractResultFile(DocumentState& state, bool resultsOptional) {
+void ExtractResultFile(DocumentState& state, const QStringList& members, bool resultsOptional) {
     const QString temp = mSystemFolder::GetTempFolder();
     if (temp == QLatin1String("/")) {
         state.ExtractFolder.clear();
-        return false;
+        throw ReadError(mSystemFolder::TempFolderProblem());
     }
     state.ExtractFolder = temp + FolderNameFor(state.DocumentPath);
     // What an earlier, failed read of this base name left must not pass for this file's.
     RemoveExtractFolder(state);
-    const int unzipped = mUnZip::Unzip(state.DocumentPath, QString(), state.ExtractFolder);
-    // An archive over the limits (a few kilobytes that would unpack to gigabytes) is said so.
-    if (unzipped == mUnZip::PK_BADERR) throw ReadError(mUnZip::CollectedMessages().trimmed());
-    if (unzipped > 0) return false;
+    const int unzipped = mUnZip::Unzip(state.DocumentPath, members, state.ExtractFolder);
+    const auto fail = [&](const QString& reason) {
+        RemoveExtractFolder(state);
+        throw ReadError(reason);
+    };
+    if (unzipped == mUnZip::PK_FIND && resultsOptional)
+        fail(QStringLiteral("The archive holds none of the documents of a result file (%1).")
+                 .arg(members.join(QLatin1String(", "))));
+    if (unzipped > 0 && unzipped != mUnZip::PK_FIND) fail(mUnZip::CollectedMessages().trimmed());
     state.ResultXmlPath = MemberPath(state.ExtractFolder, QStringLiteral("Result.xml"));
     state.SystemInfoXmlPath = MemberPath(state.ExtractFolder, QStringLiteral("SI.xml"));
-    return resultsOptional || mFileObj::FileExists(state.ResultXmlPath, false);
+    if (!resultsOptional && !mFileObj::FileExists(state.ResultXmlPath, false))
+        fail(QStringLiteral("Result.xml is missing."));
 }
 
 void RemoveExtractFolder(const DocumentState& state) {

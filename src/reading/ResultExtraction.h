@@ -3,17 +3,20 @@
 
 #include "reading/DocumentState.h"
 
+#include <QStringList>
+
 namespace ResultExtraction {
 
-// Unpacks state.DocumentPath into a folder of its own inside the temporary folder, named
-// after the document's base name ("result" when that name is empty or only dots), and sets
-// ExtractFolder; on success also ResultXmlPath and SystemInfoXmlPath (the members Result.xml
-// and SI.xml, found in any letter case). Answers true when the archive was unpacked and, unless
-// resultsOptional, holds Result.xml. An unusable temporary folder answers false and
-// clears ExtractFolder. Throws ReadError when the ZIP library cannot be used, and when the
-// archive is over the limits (an XML member over 32 MB, too many entries or bytes) with what
-// is wrong.
-bool ExtractResultFile(DocumentState& state, bool resultsOptional = false);
+// Unpacks the members a reader reads (`members`, bare names in any letter case) of
+// state.DocumentPath into a folder of its own inside the temporary folder, named after the
+// document's base name ("result" when that name is empty or only dots), and sets ExtractFolder,
+// ResultXmlPath and SystemInfoXmlPath (the members Result.xml and SI.xml, found in any letter
+// case). Throws ReadError with the reason, having removed what it unpacked, when it cannot: the
+// temporary folder cannot be used, the file is not a ZIP archive or is damaged, a member cannot
+// be written, the archive is over the limits (a member over its cap, too many entries or bytes),
+// Result.xml is missing (unless resultsOptional), or none of the members is there; also when
+// the ZIP library cannot be used.
+void ExtractResultFile(DocumentState& state, const QStringList& members, bool resultsOptional = false);
 
 // The member of that name in the extraction folder, found in any letter case (exact first);
 // the exact path when there is none.

@@ -10,19 +10,21 @@
 #include "reading/XmlDom.h"
 #include "system/Prompts.h"
 
+#include <QFileInfo>
+
 #include <new>
 
 namespace ResultReaders {
 namespace {
 
-// The frame every reader shares: extraction under the base name's lock, the reader's own
-// reading, its errors shown, the folder removed.
+// The frame every reader shares: extraction of the members it reads under the base name's lock,
+// the reader's own reading, its errors shown, the folder removed.
 template <typename Read>
-bool ReadArchive(DocumentState& state, bool resultsOptional, Read&& read) {
+bool ReadArchive(DocumentState& state, const QStringList& members, bool resultsOptional, Read&& read) {
     bool ok = false;
     const ResultExtraction::ExtractionLock lock(state.DocumentPath);
     try {
-        if (!ResultExtraction::ExtractResultFile(state, resultsOptional)) return false;
+        ResultExtraction::ExtractResultFile(state, members, resultsOptional);
         read();
         ok = true;
     } catch (const ReadError& error) {
@@ -36,15 +38,69 @@ bool ReadArchive(DocumentState& state, bool resultsOptional, Read&& read) {
     return ok;
 }
 
+// Counts the rows written through it.
+class CountingWriter final : public RowWriter {
+public:
+    explicit CountingWriter(RowWriter& target) : m_target(target) {}
+    int appendRow(RowKind kind, const QString& name) override {
+        ++rows;
+        return m_target.appendRow(kind, name);
+    }
+    void setRowForeColor(int row, OleColor color) override { m_target.setRowForeColor(row, color); }
+    void setRowCell(int row, int cell, const QString& text) override { m_target.setRowCell(row, cell, text); }
+    void setRowValue(int row, const QString& plain) override { m_target.setRowValue(row, plain); }
+    int rows = 0;
+
+private:
+    RowWriter& m_target;
+};
+
+const QString ResultsName = QStringLiteral("Result.xml");
+
+// Why a results document shows no rows: it is not there, not well-formed, or holds none.
+void WarnOfNoResults(const QString& path, int rows, DocumentView& view) {
+    if (rows > 0) return;
+    if (rows == 0)
+        view.addWarning(QStringLiteral("Result.xml holds no results."));
+    else if (!QFileInfo::exists(path))
+        view.addWarning(QStringLiteral("Result.xml is missing: no results shown"));
+    else
+        view.addWarning(QStringLiteral("Result.xml is not well-formed: no results shown"));
+}
+
+// Loads a document that a reader can go without; one that is there but not well-formed is said.
+void LoadOrWarn(XmlDocument& document, const QString& path, const QString& lost, DocumentView& view,
+                const std::vector<std::string_view>* parts = nullptr) {
+    const bool loaded = parts ? document.LoadParts(path, *parts) : document.Load(path);
+    if (!loaded && QFileInfo::exists(path))
+        view.addWarning(QStringLiteral("%1 is not well-formed: %2").arg(QFileInfo(path).fileName(), lost));
+}
+
 bool ReadResult(DocumentState& state, DocumentView& view, ResultRows::Benchmark benchmark) {
-    return ReadArchive(state, false, [&] {
+    return ReadArchive(state, {QStringLiteral("SI.xml"), ResultsName}, false, [&] {
         XmlDocument document;
         document.Load(state.SystemInfoXmlPath);
         SummaryRules::ApplySummaryRules(
             document,
             benchmark == ResultRows::Benchmark::ThreeDMark ? QStringLiteral("3DMark") : QStringLiteral("PCMark"), view);
-        ResultRows::ReadResultRows(state.ResultXmlPath, benchmark, view);
+        WarnOfNoResults(state.ResultXmlPath, ResultRows::ReadResultRows(state.ResultXmlPath, benchmark, view), view);
     });
+}
+
+// The summary of the newer files' SI.xml; its memory goes before the results are read.
+void ReadModernSummary(const DocumentState& state, DocumentView& view) {
+    XmlDocument systemInfo;
+    LoadOrWarn(systemInfo, state.SystemInfoXmlPath, QStringLiteral("no system information shown"), view,
+               &ModernSummaryRules::ModernSummarySources());
+    ModernSummaryRules::ApplyModernSummaryRules(systemInfo, view);
+}
+
+// The rows that building gives, and a warning when there are none.
+template <typename Build>
+void BuildRowsOrWarn(const XmlDocument& results, const QString& path, DocumentView& view, Build&& build) {
+    CountingWriter counted(view);
+    build(counted);
+    WarnOfNoResults(path, results.IsEmpty() ? -1 : counted.rows, view);
 }
 
 }  // namespace
@@ -58,33 +114,28 @@ bool ReadPCMarkResult(DocumentState& state, DocumentView& view) {
 }
 
 bool ReadModern3DMarkResult(DocumentState& state, DocumentView& view) {
-    return ReadArchive(state, true, [&] {
-        {
-            // Its memory goes before the results are read.
-            XmlDocument systemInfo;
-            systemInfo.LoadParts(state.SystemInfoXmlPath, ModernSummaryRules::ModernSummarySources());
-            ModernSummaryRules::ApplyModernSummaryRules(systemInfo, view);
-        }
+    const QString runRecordName = QStringLiteral("Arielle.xml");
+    return ReadArchive(state, {QStringLiteral("SI.xml"), ResultsName, runRecordName}, true, [&] {
+        ReadModernSummary(state, view);
         XmlDocument runRecord;
-        runRecord.Load(ResultExtraction::MemberPath(state.ExtractFolder, QStringLiteral("Arielle.xml")));
+        LoadOrWarn(runRecord, ResultExtraction::MemberPath(state.ExtractFolder, runRecordName),
+                   QStringLiteral("no run information shown"), view);
         view.setSummaryText(SummaryLine::App, ModernSummaryRules::ApplicationText(runRecord));
         XmlDocument results;
         results.Load(state.ResultXmlPath);
-        ModernResultRows::BuildModernRows(results, runRecord, view);
+        BuildRowsOrWarn(results, state.ResultXmlPath, view,
+                        [&](RowWriter& rows) { ModernResultRows::BuildModernRows(results, runRecord, rows); });
     });
 }
 
 bool Read3DMark11Result(DocumentState& state, DocumentView& view) {
-    return ReadArchive(state, true, [&] {
-        {
-            XmlDocument systemInfo;
-            systemInfo.LoadParts(state.SystemInfoXmlPath, ModernSummaryRules::ModernSummarySources());
-            ModernSummaryRules::ApplyModernSummaryRules(systemInfo, view);
-        }
+    return ReadArchive(state, {QStringLiteral("SI.xml"), ResultsName}, true, [&] {
+        ReadModernSummary(state, view);
         XmlDocument results;
         results.Load(state.ResultXmlPath);
         view.setSummaryText(SummaryLine::App, ModernSummaryRules::ApplicationText(results));
-        ModernResultRows::Build3DMark11Rows(results, view);
+        BuildRowsOrWarn(results, state.ResultXmlPath, view,
+                        [&](RowWriter& rows) { ModernResultRows::Build3DMark11Rows(results, rows); });
     });
 }
 

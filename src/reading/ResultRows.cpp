@@ -137,7 +137,7 @@ bool ReadBatchesBeside(const QString& path, int batch, const std::function<void(
 
 }  // namespace
 
-void ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view) {
+int ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view) {
     // The rows wait aside until the document proved well-formed. The first row error ends the
     // building; the rows before it are shown, then the error is told.
     constexpr int Batch = 128;
@@ -157,9 +157,11 @@ void ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view) {
     const bool wellFormed = QFileInfo(path).size() >= ParallelFrom
                                 ? ReadBatchesBeside(path, Batch, build)
                                 : XmlDocument::ReadElements(path, "Result", build, Batch);
-    if (!wellFormed) return;
+    if (!wellFormed) return -1;
+    const int rows = pending.rowCount();
     view.appendRows(std::move(pending));
     if (rowError) std::rethrow_exception(rowError);
+    return rows;
 }
 
 }  // namespace ResultRows

@@ -132,8 +132,10 @@ class Utf16Check {
 public:
     // Off unless the first bytes are UTF-16: a byte-order mark, or a NUL beside the first '<'.
     explicit Utf16Check(const QByteArray& first) {
-        if (StartsWith(first, "\xFF\xFE", 2) || StartsWith(first, "<\x00", 2)) m_order = Order::LittleEndian;
-        else if (StartsWith(first, "\xFE\xFF", 2) || StartsWith(first, "\x00<", 2)) m_order = Order::BigEndian;
+        if (StartsWith(first, "\xFF\xFE", 2) || StartsWith(first, "<\x00", 2))
+            m_order = Order::LittleEndian;
+        else if (StartsWith(first, "\xFE\xFF", 2) || StartsWith(first, "\x00<", 2))
+            m_order = Order::BigEndian;
     }
     // False at the first unpaired surrogate.
     bool Pass(std::string_view bytes) {
@@ -375,7 +377,8 @@ bool XmlDocument::LoadBytes(const QByteArray& bytes) {
     const Decoding decoding = ChooseDecoding(bytes);
     if (decoding.kind == Decoding::Refused) return false;
     return TellingLackOfMemory(QString(), [&] {
-        if (decoding.kind != Decoding::Converted) return XmlEvents::BuildTree(CheckedBufferSource(bytes), nullptr, *m_tree);
+        if (decoding.kind != Decoding::Converted)
+            return XmlEvents::BuildTree(CheckedBufferSource(bytes), nullptr, *m_tree);
         QByteArray converted;
         if (!ConvertToUtf8(bytes, decoding.iconvName, converted)) return false;
         return XmlEvents::BuildTree(XmlEvents::BufferSource(converted.constData(), size_t(converted.size())), "UTF-8",

@@ -38,6 +38,7 @@ ZipLibrary::ZipLibrary() {
                         QStringLiteral("mZipCode::Unzip"));
     try {
         Resolve(m_handle, "zip_open", open);
+        Resolve(m_handle, "zip_fdopen", fdopen);
         Resolve(m_handle, "zip_discard", discard);
         Resolve(m_handle, "zip_get_num_entries", get_num_entries);
         Resolve(m_handle, "zip_stat_index", stat_index);

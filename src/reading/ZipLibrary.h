@@ -24,6 +24,7 @@ public:
     static void SetLibraryName(const QString& name);
 
     decltype(&zip_open) open = nullptr;
+    decltype(&zip_fdopen) fdopen = nullptr;
     decltype(&zip_discard) discard = nullptr;
     decltype(&zip_get_num_entries) get_num_entries = nullptr;
     decltype(&zip_stat_index) stat_index = nullptr;

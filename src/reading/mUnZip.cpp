@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -111,7 +112,38 @@ struct Entry {
     QString storedName;
     QString bareName;
     zip_uint64_t size;
+    bool atRoot;  // stored without a folder
 };
+
+bool IsAsked(const QStringList& members, const QString& bare) {
+    return members.isEmpty() || members.contains(bare, Qt::CaseInsensitive);
+}
+
+QString Megabytes(quint64 bytes) { return QString::number(double(bytes) / 1048576.0, 'f', 1); }
+
+QString SystemText(int error) { return QString::fromLocal8Bit(strerror(error)); }
+
+// Opens the archive from a descriptor of its own, so that the system's reason (no such file,
+// permission denied, a folder) reaches the user; null with the reason collected.
+zip_t* OpenArchive(const ZipLibrary& lib, const QString& archivePath) {
+    const int fd = ::open(archivePath.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int error = fd < 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : errno;
+        if (fd >= 0) ::close(fd);
+        Collect(SystemText(error) + u'.');
+        return nullptr;
+    }
+    int openError = 0;
+    zip_t* archive = lib.fdopen(fd, ZIP_RDONLY, &openError);
+    if (archive) return archive;
+    ::close(fd);
+    if (openError == ZIP_ER_NOZIP)
+        Collect(QStringLiteral("The file is not a ZIP archive."));
+    else
+        Collect(QStringLiteral("The archive is damaged: %1.").arg(lib.OpenErrorText(openError)));
+    return nullptr;
+}
 
 }  // namespace
 
@@ -131,48 +163,64 @@ namespace {
 // Takes stock of the archive's entries before anything is written: which to write, under what
 // name, and whether the archive stays within the limits. Answers PK_OK or the code to stop with;
 // `warned` is set for entries passed over.
-int TakeStock(const ZipLibrary& lib, const Archive& archive, const QString& archivePath, const QString& member,
-              const Options& options, std::vector<Entry>& entries, bool& warned) {
+int TakeStock(const ZipLibrary& lib, const Archive& archive, const QStringList& members, const Options& options,
+              std::vector<Entry>& entries, bool& warned) {
     const zip_int64_t count = lib.get_num_entries(archive.handle, 0);
     if (count < 0) return PK_NOZIP;
     if (quint64(count) > options.maxEntries) {
-        Collect(QStringLiteral("%1: %2 entries, more than %3").arg(archivePath).arg(count).arg(options.maxEntries));
+        Collect(QStringLiteral("The archive holds %1 entries, more than the %2 a result file may have.")
+                    .arg(count)
+                    .arg(options.maxEntries));
         return PK_BADERR;
     }
-    quint64 total = 0;
+    std::map<QString, size_t> byName;  // bare names in lower case
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
         zip_stat_t st;
         if (lib.stat_index(archive.handle, i, ZIP_FL_ENC_GUESS, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
             !(st.valid & ZIP_STAT_SIZE)) {
-            Collect(QStringLiteral("entry %1: %2").arg(i).arg(QString::fromUtf8(lib.strerror(archive.handle))));
+            Collect(QStringLiteral("The archive is damaged: entry %1: %2.")
+                        .arg(i)
+                        .arg(QString::fromUtf8(lib.strerror(archive.handle))));
             return PK_ERR;
         }
         const QString stored = QString::fromUtf8(st.name);
         if (stored.endsWith(u'/') || stored.endsWith(u'\\')) continue;  // a stored folder
-        if (!member.isEmpty() && stored != member && BareName(stored) != member) continue;
         const QString bare = BareName(stored);
         if (bare.isEmpty()) {
-            Collect(QStringLiteral("%1: not a usable file name, passed over").arg(stored));
-            warned = true;
+            if (members.isEmpty()) {
+                Collect(QStringLiteral("%1: not a usable file name, passed over").arg(stored));
+                warned = true;
+            }
             continue;
         }
-        if (bare.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) && st.size > options.maxXmlMemberBytes) {
-            Collect(QStringLiteral("%1 would unpack to %2 MB, more than the %3 MB an XML document of a result "
-                                   "file may have.")
-                        .arg(bare)
-                        .arg(QString::number(double(st.size) / 1048576.0, 'f', 1))
-                        .arg(options.maxXmlMemberBytes >> 20));
+        if (!IsAsked(members, bare)) continue;
+        const Entry entry{i, stored, bare, st.size, bare == stored};
+        // The member at the root wins; of the others, the first.
+        const auto [known, isNew] = byName.try_emplace(bare.toLower(), entries.size());
+        if (!isNew && (entries[known->second].atRoot || !entry.atRoot)) continue;
+        const bool xml = bare.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+        const quint64 cap = xml ? options.maxXmlMemberBytes : options.maxOtherMemberBytes;
+        if (st.size > cap) {
+            Collect(QStringLiteral("%1 would unpack to %2 MB, more than the %3 MB %4 of a result file may have.")
+                        .arg(bare, Megabytes(st.size))
+                        .arg(cap >> 20)
+                        .arg(xml ? QStringLiteral("an XML document") : QStringLiteral("a member")));
             return PK_BADERR;
         }
-        total += st.size;
-        if (total > options.maxTotalBytes) {
-            Collect(QStringLiteral("%1: unpacks to more than %2 bytes").arg(archivePath).arg(options.maxTotalBytes));
-            return PK_BADERR;
-        }
-        entries.push_back({i, stored, bare, st.size});
+        if (isNew)
+            entries.push_back(entry);
+        else
+            entries[known->second] = entry;
     }
-    if (!member.isEmpty() && entries.empty() && !warned) {
-        Collect(QStringLiteral("%1: not found in %2").arg(member, archivePath));
+    quint64 total = 0;
+    for (const Entry& entry : entries) total += entry.size;
+    if (total > options.maxTotalBytes) {
+        Collect(QStringLiteral("The archive would unpack to %1 MB, more than the %2 MB a result file may have.")
+                    .arg(Megabytes(total), Megabytes(options.maxTotalBytes)));
+        return PK_BADERR;
+    }
+    if (!members.isEmpty() && entries.empty()) {
+        Collect(QStringLiteral("%1 is not in the archive.").arg(members.join(QLatin1String(", "))));
         return PK_FIND;
     }
     return PK_OK;
@@ -182,11 +230,11 @@ int TakeStock(const ZipLibrary& lib, const Archive& archive, const QString& arch
 int OpenTargetFolder(const QString& target) {
     const QByteArray native = target.toLocal8Bit();
     if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        Collect(QStringLiteral("%1: cannot create the folder").arg(target));
+        Collect(QStringLiteral("The folder %1 cannot be made: %2.").arg(target, SystemText(errno)));
         return -1;
     }
     const int fd = open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) Collect(QStringLiteral("%1: not a folder that can be written").arg(target));
+    if (fd < 0) Collect(QStringLiteral("The folder %1 cannot be used: %2.").arg(target, SystemText(errno)));
     return fd;
 }
 
@@ -197,25 +245,30 @@ int WriteEntry(const ZipLibrary& lib, const Archive& archive, const Entry& entry
     zip_file_t* file = lib.fopen_index_encrypted(archive.handle, entry.index, 0, "");
     if (!file) {
         const int code = lib.error_code_zip(lib.get_error(archive.handle));
-        Collect(QStringLiteral("%1: %2").arg(entry.storedName, QString::fromUtf8(lib.strerror(archive.handle))));
-        return code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD ? IZ_BADPWD : PK_ERR;
+        const bool password = code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD;
+        if (password)
+            Collect(QStringLiteral("%1 is encrypted with a password.").arg(entry.storedName));
+        else
+            Collect(QStringLiteral("The archive is damaged: %1: %2.")
+                        .arg(entry.storedName, QString::fromUtf8(lib.strerror(archive.handle))));
+        return password ? IZ_BADPWD : PK_ERR;
     }
     const std::unique_ptr<zip_file_t, decltype(lib.fclose)> closer(file, lib.fclose);
 
     PartialFile partial(folder);
     if (!partial.IsOpen()) {
-        Collect(QStringLiteral("%1: cannot write in %2").arg(entry.bareName, target));
+        Collect(QStringLiteral("%1 cannot be written in %2: %3.").arg(entry.bareName, target, SystemText(errno)));
         return PK_DISK;
     }
     const auto damaged = [&](zip_int64_t n, const char* why) {
         Collect(
-            QStringLiteral("%1: damaged (%2)")
+            QStringLiteral("The archive is damaged: %1: %2.")
                 .arg(entry.storedName, n < 0 ? QString::fromUtf8(lib.file_strerror(file)) : QString::fromLatin1(why)));
         return PK_ERR;
     };
     const auto unwritable = [&] {
         Collect(
-            QStringLiteral("%1: cannot be written (%2)").arg(entry.bareName, QString::fromLocal8Bit(strerror(errno))));
+            QStringLiteral("%1 cannot be written: %2.").arg(entry.bareName, QString::fromLocal8Bit(strerror(errno))));
         return PK_DISK;
     };
     // Never more than the declared size: the library would go on inflating past it.
@@ -237,21 +290,16 @@ int WriteEntry(const ZipLibrary& lib, const Archive& archive, const Entry& entry
 
 }  // namespace
 
-int Unzip(const QString& archivePath, const QString& member, const QString& target, const Options& options) {
+int Unzip(const QString& archivePath, const QStringList& members, const QString& target, const Options& options) {
     g_messages.clear();
     const ZipLibrary lib;
 
-    int openError = 0;
-    Archive archive{lib, lib.open(archivePath.toLocal8Bit().constData(), ZIP_RDONLY, &openError)};
-    if (!archive.handle) {
-        Collect(QStringLiteral("%1: %2").arg(archivePath, lib.OpenErrorText(openError)));
-        return PK_NOZIP;
-    }
+    const Archive archive{lib, OpenArchive(lib, archivePath)};
+    if (!archive.handle) return PK_NOZIP;
 
     std::vector<Entry> entries;
     bool warned = false;
-    if (const int code = TakeStock(lib, archive, archivePath, member, options, entries, warned); code != PK_OK)
-        return code;
+    if (const int code = TakeStock(lib, archive, members, options, entries, warned); code != PK_OK) return code;
 
     const Folder folder(OpenTargetFolder(target));
     if (folder.fd() < 0) return PK_DISK;

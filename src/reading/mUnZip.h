@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // Unpacks a ZIP archive into a folder with the ZIP library loaded at run time.
@@ -13,8 +14,8 @@ enum ReturnCode {
     PK_WARN = 1,     // a member was passed over (a name that cannot be a file name, an existing
                      // file that may not be replaced)
     PK_ERR = 2,      // a damaged member: bad data, bad checksum, not the size it declares
-    PK_BADERR = 3,   // more entries or more bytes than an archive may hold, or an XML member
-                     // larger than a result file's XML can be
+    PK_BADERR = 3,   // more entries or more bytes than an archive may hold, or a member larger
+                     // than a member of its kind in a result file can be
     PK_NOZIP = 9,    // missing, unreadable, or not a ZIP archive
     PK_FIND = 11,    // the member asked for is not in the archive
     PK_DISK = 50,    // the target folder or a file in it cannot be written
@@ -28,19 +29,27 @@ struct Options {
     // No XML document of a result file comes near this (the largest seen are 4 MB); a member
     // named *.xml that would unpack to more is refused before anything is written.
     quint64 maxXmlMemberBytes = quint64(32) << 20;
+    // The same for every other member written (the monitoring data, *.csv and *.json: the
+    // largest seen are below 1 MB).
+    quint64 maxOtherMemberBytes = quint64(64) << 20;
 };
 
-// Writes every member (or only `member`, when not empty) of archive into target, each under
-// its bare file name: stored folders are dropped, and names that are empty, "." or "..", or
-// hold a control character are passed over (PK_WARN). The target folder is created when
-// missing (mode 0700). Nothing is created as, or written through, a symbolic link. Each member
-// is written to a temporary file and renamed into place once complete, so a damaged member
-// leaves nothing behind; an archive over the limits writes nothing. Encrypted members are
-// tried with the empty password. While it works, pending events of the application are
-// processed. Throws ReadError (source "mZipCode::Unzip") when the ZIP library cannot be used.
-int Unzip(const QString& archive, const QString& member, const QString& target, const Options& options = {});
+// Writes the members of archive whose bare names are in `members` (in any letter case; every
+// member when the list is empty) into target, each under its bare file name: stored folders are
+// dropped, and names that are empty, "." or "..", or hold a control character are passed over
+// (PK_WARN). Of several members with one bare name (in any letter case) one is written: the one
+// at the archive's root, else the first. PK_FIND when none of the members asked for is there.
+// The target folder is created when missing (mode 0700). Nothing is created as, or written
+// through, a symbolic link. Each member is written to a temporary file and renamed into place
+// once complete, so a damaged member leaves nothing behind; an archive over the limits writes
+// nothing. Encrypted members are tried with the empty password. While it works, pending events
+// of the application are processed. Throws ReadError (source "mZipCode::Unzip") when the ZIP
+// library cannot be used.
+int Unzip(const QString& archive, const QStringList& members, const QString& target, const Options& options = {});
 
-// What the last Unzip call of this thread had to say, one line per problem; empty after a clean run.
+// What the last Unzip call of this thread had to say, one sentence a line, as the user is told:
+// "The file is not a ZIP archive.", "The archive is damaged: ...", "Result.xml cannot be written:
+// No space left on device."; empty after a clean run.
 QString CollectedMessages();
 
 // The bare file name of a stored member name, split on both "/" and "\", or the empty text

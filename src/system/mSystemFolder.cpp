@@ -6,31 +6,45 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <random>
 
 namespace mSystemFolder {
 
 namespace {
 
-// A folder of this user's own in $TMPDIR (or /tmp), as GetTempFolder describes.
-QString PrivateFolder(const QString& suffix) {
+// A folder of this user's own in $TMPDIR (or /tmp), as GetTempFolder describes; "/" with the
+// reason in `problem` when it cannot be used.
+QString PrivateFolder(const QString& suffix, QString* problem = nullptr) {
     QString base = qEnvironmentVariable("TMPDIR");
     if (base.isEmpty()) base = QStringLiteral("/tmp");
     while (base.size() > 1 && base.endsWith(u'/')) base.chop(1);
     const uid_t uid = getuid();
     const QString folder = base + QStringLiteral("/tallyview-") + QString::number(uid) + suffix;
     const QByteArray native = folder.toLocal8Bit();
+    const auto refuse = [&](const QString& why) {
+        if (problem) *problem = QStringLiteral("The temporary folder %1 cannot be used: %2.").arg(folder, why);
+        return QStringLiteral("/");
+    };
 
-    if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return QStringLiteral("/");
+    if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return refuse(QString::fromLocal8Bit(strerror(errno)));
     struct stat st {};
-    if (lstat(native.constData(), &st) != 0) return QStringLiteral("/");
-    if (!S_ISDIR(st.st_mode) || st.st_uid != uid || (st.st_mode & 077) != 0) return QStringLiteral("/");
+    if (lstat(native.constData(), &st) != 0) return refuse(QString::fromLocal8Bit(strerror(errno)));
+    if (!S_ISDIR(st.st_mode)) return refuse(QStringLiteral("it is not a folder"));
+    if (st.st_uid != uid) return refuse(QStringLiteral("it belongs to another user"));
+    if ((st.st_mode & 077) != 0) return refuse(QStringLiteral("others may use it too"));
     return folder + u'/';
 }
 
 }  // namespace
 
 QString GetTempFolder() { return PrivateFolder({}); }
+
+QString TempFolderProblem() {
+    QString problem;
+    PrivateFolder({}, &problem);
+    return problem;
+}
 
 QString GetLockFolder() { return PrivateFolder(QStringLiteral("-locks")); }
 

@@ -10,6 +10,9 @@ namespace mSystemFolder {
 // closed to everyone else is refused, and so is a folder that cannot be made: the answer is
 // then a lone "/", which no caller may use as a place to write.
 QString GetTempFolder();
+// Why the temporary folder cannot be used ("The temporary folder /tmp/tallyview-1000 cannot be
+// used: it belongs to another user."), or an empty text when it can.
+QString TempFolderProblem();
 
 // A second such folder, "tallyview-<uid>-locks", for lock files: apart from the temporary
 // folder, so that no lock file can ever have the name of something unpacked there.

@@ -263,6 +263,20 @@ QString frmMain::rowCell(int row, int cell) const {
 void frmMain::setStatusText(const QString& text) { Statusbar1->setPanelText(1, text); }
 QString frmMain::statusText() const { return Statusbar1->PanelText(1); }
 
+// Warnings go in a panel of their own beside the path, there only while there are any.
+void frmMain::addWarning(const QString& text) {
+    m_warnings << text;
+    const QString shown = m_warnings.join(QStringLiteral("; "));
+    if (Statusbar1->PanelCount() < 2) Statusbar1->AddPanel(Statusbar::StyleSunken, 0, 0, Statusbar::AutosizeContents);
+    Statusbar1->setPanelText(2, shown);
+    Statusbar1->setPanelTipText(2, m_warnings.join(u'\n'));
+}
+
+void frmMain::clearWarnings() {
+    m_warnings.clear();
+    if (Statusbar1->PanelCount() >= 2) Statusbar1->RemovePanel(2);
+}
+
 void frmMain::setBusy(bool busy) {
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -35,6 +35,8 @@ public:
     void clearRows() override;
     void setStatusText(const QString& text) override;
     void setBusy(bool busy) override;
+    void addWarning(const QString& text) override;
+    void clearWarnings() override;
 
     // ShownDocument
     QString summaryText(SummaryLine line) const override;
@@ -45,6 +47,7 @@ public:
     QString rowCell(int row, int cell) const override;
     QString rowValue(int row) const override;
     QString statusText() const override;
+    QStringList warnings() const override { return m_warnings; }
 
     // The command of a button key, as the menus, the toolbar and the shortcuts choose it.
     void MainBar_ButtonClick(int index, const cButton& button);
@@ -83,6 +86,7 @@ private:
     void Form_Resize();
     QLabel* Label(SummaryLine line) const;
     int m_busy = 0;
+    QStringList m_warnings;
     // The kind of each row of ListView1, by position: the list is never sorted or reordered.
     std::vector<RowKind> m_rowKinds;
 };

@@ -40,6 +40,8 @@ public:
         busy = b;
         busyChanges << b;
     }
+    void addWarning(const QString& t) override { doc.addWarning(t); }
+    void clearWarnings() override { doc.clearWarnings(); }
     MemoryDocument doc;
     bool busy = false;
     bool busyWhileWriting = true;

@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReportToolFailure,
     testing::Values(
         FailureCase{"missing_file", "run1.3dr", QByteArray(), {"No such file or directory", "Unable to open run1.3dr"}},
-        FailureCase{"not_an_archive", "run1.3dr", "plain text", {"Unable to open run1.3dr"}},
+        FailureCase{
+            "not_an_archive", "run1.3dr", "plain text", {"The file is not a ZIP archive.", "Unable to open run1.3dr"}},
         FailureCase{"unknown_extension", "run1.zip", "plain text", {"Unable to open run1.zip"}}),
     testing_support::CaseName());
 
@@ -418,6 +419,25 @@ TEST(ReportTool, AnXmlMemberTooLargeForAResultFileIsRefused) {
     getrusage(RUSAGE_CHILDREN, &children);
     EXPECT_LT(children.ru_maxrss, 100 * 1024) << "peak KiB of the tool";
     EXPECT_FALSE(QFileInfo::exists(TempFolder() + "bomb"));
+}
+
+}  // namespace
+
+namespace {
+
+// A file that opens but shows no results says why: on standard error, and in JSON.
+TEST(ReportTool, AResultDocumentThatGivesNoRowsIsAWarning) {
+    const ResultArchive archive("run1.3dr", FullSystemInfo(), "<Benchmark_Results><Result>");
+    const ToolRun single = RunTool({archive.path()});
+    EXPECT_EQ(single.status, 0);
+    EXPECT_EQ(single.err, "Result.xml is not well-formed: no results shown\n");
+    EXPECT_TRUE(single.out.contains("Contoso Computers Vantage 7700 Workstation"));
+    const ToolRun json = RunTool({"--format=json", archive.path()});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.err, "run1.3dr: Result.xml is not well-formed: no results shown\n");
+    const QJsonObject object = QJsonDocument::fromJson(json.out).array().first().toObject();
+    EXPECT_EQ(object["warnings"].toArray(), QJsonArray{"Result.xml is not well-formed: no results shown"});
+    EXPECT_TRUE(object["groups"].toArray().isEmpty());
 }
 
 }  // namespace

@@ -5,8 +5,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -64,28 +69,84 @@ TEST_F(Readers, AMissingSystemInformationIsReportedAndCleanedUp) {
     EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
 }
 
-TEST_F(Readers, AnArchiveWithoutResultsFailsSilentlyAndLeavesTheFolder) {
-    const ResultArchive archive("run1.3dr", {{"SI.xml", FullSystemInfo().toUtf8()}});
-    EXPECT_FALSE(Read3D(archive.path()));
-    EXPECT_TRUE(m_prompts.messages.empty());
-    EXPECT_EQ(FolderEntries(ExtractFolder()), QStringList{"SI.xml"});
-    QDir(ExtractFolder()).removeRecursively();
-}
+// A read that fails for want of a usable archive says why, and leaves nothing unpacked.
+struct ExtractionFailure {
+    const char* name;
+    std::function<QString(QTemporaryDir&)> make;  // writes the file to read, answers its path
+    QString reason;
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+};
 
-TEST_F(Readers, AFileThatIsNotAnArchiveFailsSilently) {
+class FailedExtraction : public Readers, public testing::WithParamInterface<ExtractionFailure> {};
+
+TEST_P(FailedExtraction, SaysWhyAndLeavesNothing) {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("run1.3dr"), "plain text");
-    EXPECT_FALSE(Read3D(dir.filePath("run1.3dr")));
-    EXPECT_TRUE(m_prompts.messages.empty());
-    EXPECT_FALSE(QFileInfo::exists(ExtractFolder() + "/Result.xml"));
+    const QString path = GetParam().make(dir);
+    // A write past the limit fails instead of ending the process, as in the programs.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const rlimit limit{GetParam().fileSizeLimit, old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool ok = Read3D(path);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(m_prompts.texts(), QStringList{GetParam().reason});
+    EXPECT_EQ(m_view.rowCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
+    EXPECT_TRUE(FolderEntries(TempFolder()).isEmpty()) << FolderEntries(TempFolder()).join(u',').toStdString();
 }
 
-TEST_F(Readers, AMalformedResultDocumentGivesAnEmptyList) {
-    const ResultArchive archive("run1.3dr", FullSystemInfo(), "<Results><Result>");
-    EXPECT_TRUE(Read3D(archive.path()));
-    EXPECT_EQ(m_view.rowCount(), 0);
-    EXPECT_EQ(m_view.summaryText(SummaryLine::Model), "Contoso Computers Vantage 7700 Workstation");
-    EXPECT_TRUE(m_prompts.messages.empty());
+QString WriteArchiveIn(QTemporaryDir& dir, const std::vector<resultgen::ZipMember>& members) {
+    const QString path = dir.filePath("run1.3dr");
+    WriteArchive(path, members);
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedExtraction,
+    testing::Values(ExtractionFailure{"without_results",
+                                      [](QTemporaryDir& dir) {
+                                          return WriteArchiveIn(dir, {{"SI.xml", FullSystemInfo().toUtf8()}});
+                                      },
+                                      "Result.xml is missing."},
+                    ExtractionFailure{"not_an_archive",
+                                      [](QTemporaryDir& dir) {
+                                          WriteFile(dir.filePath("run1.3dr"), "plain text");
+                                          return dir.filePath("run1.3dr");
+                                      },
+                                      "The file is not a ZIP archive."},
+                    ExtractionFailure{"a_folder",
+                                      [](QTemporaryDir& dir) {
+                                          QDir(dir.path()).mkdir("run1.3dr");
+                                          return dir.filePath("run1.3dr");
+                                      },
+                                      "Is a directory."},
+                    // The members are written (SI.xml first), then Result.xml does not fit: SI.xml goes too.
+                    ExtractionFailure{"no_room_for_a_member",
+                                      [](QTemporaryDir& dir) {
+                                          return WriteArchiveIn(dir,
+                                                                {{"SI.xml", FullSystemInfo().toUtf8()},
+                                                                 {"Result.xml", QByteArray(64 * 1024, ' ') + "<r/>"}});
+                                      },
+                                      "Result.xml cannot be written: File too large.", 32 * 1024}),
+    testing_support::CaseName());
+
+TEST_F(Readers, AResultDocumentWithoutRowsShowsTheSummaryAndSaysWhy) {
+    const std::pair<QString, QString> cases[] = {
+        {"<Results><Result>", "Result.xml is not well-formed: no results shown"},
+        {"<Benchmark_Results/>", "Result.xml holds no results."},
+    };
+    for (const auto& [xml, warning] : cases) {
+        const ResultArchive archive("run1.3dr", FullSystemInfo(), xml);
+        m_view.clearWarnings();
+        EXPECT_TRUE(Read3D(archive.path()));
+        EXPECT_EQ(m_view.rowCount(), 0);
+        EXPECT_EQ(m_view.summaryText(SummaryLine::Model), "Contoso Computers Vantage 7700 Workstation");
+        EXPECT_TRUE(m_prompts.messages.empty());
+        EXPECT_EQ(m_view.warnings(), QStringList{warning});
+    }
 }
 
 // A fault of well-formedness: a piece written inside the root element, and one after it.
@@ -162,29 +223,44 @@ TEST_F(Readers, DocumentsNamedOnlyWithDotsUseAFolderInsideTheTemporaryFolder) {
 // What a failed read left in the folder of a base name never passes for another file's.
 TEST_F(Readers, TheSameBaseNameUsesTheSameFolderWithoutWhatAnEarlierReadLeft) {
     const ResultArchive first("run1.3dr", {{"Result.xml", "<first/>"}, {"SI.xml", "<bad"}});
-    const ResultArchive second("run1.3dr", {{"Other.xml", "<second/>"}});
+    const ResultArchive second("run1.3dr", {{"SI.xml", FullSystemInfo().toUtf8()}});
     EXPECT_FALSE(Read3D(first.path()));
     EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
-    // A read without results leaves its folder; the next read of the base name starts afresh.
+    // What another read left there (a crash, say) is not taken for this file's.
+    QDir().mkpath(ExtractFolder());
+    WriteFile(ExtractFolder() + "/Result.xml", OneResult.toUtf8());
     EXPECT_FALSE(Read3D(second.path()));
-    EXPECT_EQ(FolderEntries(ExtractFolder()), (QStringList{"Other.xml"}));
-    const ResultArchive onlySystemInfo("run1.3dr", {{"SI.xml", FullSystemInfo().toUtf8()}});
-    EXPECT_FALSE(Read3D(onlySystemInfo.path()));
-    EXPECT_EQ(FolderEntries(ExtractFolder()), (QStringList{"SI.xml"}));
-    QDir(ExtractFolder()).removeRecursively();
+    EXPECT_EQ(m_prompts.texts().last(), "Result.xml is missing.");
+    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
 }
 
-TEST_F(Readers, AnUnusableTemporaryFolderFailsWithoutTouchingAnything) {
-    QTemporaryDir base;
+// The temporary folder as another user or a careless script could leave it: the read fails with
+// the reason, and nothing in the folder is touched.
+TEST_F(Readers, AnUnusableTemporaryFolderFailsWithItsReason) {
     const ResultArchive archive("run1.3dr", FullSystemInfo(), OneResult);
     const QByteArray old = qgetenv("TMPDIR");
-    qputenv("TMPDIR", base.path().toLocal8Bit());
-    WriteFile(base.filePath("tallyview-" + QString::number(getuid())), "not a folder");
-    const bool ok = Read3D(archive.path());
-    qputenv("TMPDIR", old);
-    EXPECT_FALSE(ok);
-    EXPECT_TRUE(m_state.ExtractFolder.isEmpty());
-    EXPECT_EQ(FolderEntries(base.path()), QStringList{"tallyview-" + QString::number(getuid())});
+    for (const bool asFile : {true, false}) {
+        QTemporaryDir base;
+        qputenv("TMPDIR", base.path().toLocal8Bit());
+        const QString folder = base.filePath("tallyview-" + QString::number(getuid()));
+        if (asFile) {
+            WriteFile(folder, "not a folder");
+        } else {
+            QDir().mkpath(folder);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                              QFile::WriteOther | QFile::ExeOther);
+        }
+        m_prompts.messages.clear();
+        const bool ok = Read3D(archive.path());
+        qputenv("TMPDIR", old);
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(m_state.ExtractFolder.isEmpty());
+        EXPECT_EQ(m_prompts.texts(),
+                  QStringList{QStringLiteral("The temporary folder %1 cannot be used: %2.")
+                                  .arg(folder, asFile ? "it is not a folder" : "others may use it too")});
+        EXPECT_EQ(FolderEntries(base.path()), QStringList{"tallyview-" + QString::number(getuid())});
+        if (!asFile) EXPECT_TRUE(FolderEntries(folder).isEmpty());
+    }
 }
 
 TEST_F(Readers, ThePCMarkReaderUsesItsOwnWordAndGroups) {

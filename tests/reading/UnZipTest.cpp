@@ -52,7 +52,7 @@ protected:
     QString Target() const { return m_dir.filePath("target"); }
     int Extract(const std::vector<ZipMember>& members, const mUnZip::Options& options = {}) {
         WriteArchive(ArchivePath(), members);
-        return mUnZip::Unzip(ArchivePath(), QString(), Target(), options);
+        return mUnZip::Unzip(ArchivePath(), {}, Target(), options);
     }
     QTemporaryDir m_dir;
 };
@@ -69,9 +69,40 @@ TEST_F(Unzip, WritesEveryMemberUnderItsBareName) {
     EXPECT_TRUE(mUnZip::CollectedMessages().isEmpty());
 }
 
-TEST_F(Unzip, TheLaterOfTwoMembersWithOneBareNameWins) {
-    EXPECT_EQ(Extract({{"a/Result.xml", "first"}, {"b/Result.xml", "second"}}), mUnZip::PK_OK);
-    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "second");
+// Of several members with one bare name, in any letter case, the one at the root is written,
+// else the first; the order in the archive does not decide.
+TEST_F(Unzip, TheMemberAtTheRootWinsElseTheFirst) {
+    struct Case {
+        std::vector<ZipMember> members;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {{{"Result.xml", "root"}, {"x/Result.xml", "folder"}}, "root"},
+        {{{"x/Result.xml", "folder"}, {"Result.xml", "root"}}, "root"},
+        {{{"x/RESULT.XML", "folder"}, {"result.xml", "root"}, {"y/Result.xml", "other"}}, "root"},
+        {{{"a/Result.xml", "first"}, {"b/Result.xml", "second"}}, "first"},
+    };
+    for (const Case& c : cases) {
+        QDir(Target()).removeRecursively();
+        EXPECT_EQ(Extract(c.members), mUnZip::PK_OK);
+        const QStringList written = FolderEntries(Target());
+        ASSERT_EQ(written.size(), 1) << written.join(u',').toStdString();
+        EXPECT_EQ(ReadFile(Target() + u'/' + written.first()), c.expected);
+    }
+}
+
+// Only the members a reader reads are written; the others cost nothing, however large.
+TEST_F(Unzip, WritesOnlyTheMembersAskedForInAnyLetterCase) {
+    WriteArchive(ArchivePath(),
+                 {{"si.xml", "s"}, {"Monitoring.csv", QByteArray(70 << 20, ',')}, {"x/Result.xml", "r"}});
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"SI.xml", "Result.xml", "Arielle.xml"}, Target()), mUnZip::PK_OK);
+    EXPECT_EQ(FolderEntries(Target()), (QStringList{"Result.xml", "si.xml"}));
+    // Asked for, the monitoring member is over its cap and nothing is written.
+    QDir(Target()).removeRecursively();
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"SI.xml", "Monitoring.csv"}, Target()), mUnZip::PK_BADERR);
+    EXPECT_EQ(mUnZip::CollectedMessages().trimmed(),
+              "Monitoring.csv would unpack to 70.0 MB, more than the 64 MB a member of a result file may have.");
+    EXPECT_FALSE(QFileInfo::exists(Target()));
 }
 
 TEST_F(Unzip, ReplacesFilesOfEarlierExtractionsAndKeepsOthers) {
@@ -109,7 +140,7 @@ TEST_F(Unzip, NamesThatCannotBeFileNamesArePassedOverWithAWarning) {
     QByteArray bytes = ReadFile(ArchivePath());
     bytes.replace("d_name", QByteArray("d\tname"));
     WriteFile(ArchivePath(), bytes);
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "", Target()), mUnZip::PK_WARN);
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {}, Target()), mUnZip::PK_WARN);
     EXPECT_EQ(FolderEntries(Target()), QStringList{"ok.xml"});
     EXPECT_FALSE(mUnZip::CollectedMessages().isEmpty());
 }
@@ -135,9 +166,9 @@ TEST_F(Unzip, RefusesATargetFolderThatIsALink) {
 }
 
 TEST_F(Unzip, ArchivesThatAreNotThereOrNotZipFail) {
-    EXPECT_EQ(mUnZip::Unzip(m_dir.filePath("missing.zip"), "", Target()), mUnZip::PK_NOZIP);
+    EXPECT_EQ(mUnZip::Unzip(m_dir.filePath("missing.zip"), {}, Target()), mUnZip::PK_NOZIP);
     WriteFile(ArchivePath(), "this is plain text, not an archive");
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "", Target()), mUnZip::PK_NOZIP);
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {}, Target()), mUnZip::PK_NOZIP);
     EXPECT_FALSE(QFileInfo::exists(Target()));
     EXPECT_FALSE(mUnZip::CollectedMessages().isEmpty());
 }
@@ -154,21 +185,21 @@ TEST_F(Unzip, AMemberLargerThanItDeclaresIsDamagedAndLeavesNothing) {
     const QByteArray big(100000, 'a');
     WriteArchive(ArchivePath(), {{"First.xml", "fine"}, {"Result.xml", big}});
     PatchDeclaredSize(ArchivePath(), "Result.xml", 10);
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "", Target()), mUnZip::PK_ERR);
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {}, Target()), mUnZip::PK_ERR);
     EXPECT_EQ(FolderEntries(Target()), QStringList{"First.xml"});
 }
 
 TEST_F(Unzip, AMemberSmallerThanItDeclaresIsDamaged) {
     WriteArchive(ArchivePath(), {{"Result.xml", QByteArray(1000, 'b')}});
     PatchDeclaredSize(ArchivePath(), "Result.xml", 5000);
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "", Target()), mUnZip::PK_ERR);
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {}, Target()), mUnZip::PK_ERR);
     EXPECT_TRUE(FolderEntries(Target()).isEmpty());
 }
 
 TEST_F(Unzip, ABadChecksumIsDamagedAndLeavesNoPartialFile) {
     WriteArchive(ArchivePath(), {{"Result.xml", QByteArray(5000, 'c'), true}});
     CorruptStoredData(ArchivePath(), "Result.xml");
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "", Target()), mUnZip::PK_ERR);
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {}, Target()), mUnZip::PK_ERR);
     EXPECT_TRUE(FolderEntries(Target()).isEmpty());
     EXPECT_TRUE(mUnZip::CollectedMessages().contains("Result.xml"));
 }
@@ -190,16 +221,16 @@ TEST_F(Unzip, AnArchiveWithTooManyEntriesWritesNothing) {
 
 TEST_F(Unzip, ExtractsOneNamedMember) {
     WriteArchive(ArchivePath(), {{"x/Result.xml", "r"}, {"SI.xml", "s"}});
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "SI.xml", Target()), mUnZip::PK_OK);
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"SI.xml"}, Target()), mUnZip::PK_OK);
     EXPECT_EQ(FolderEntries(Target()), QStringList{"SI.xml"});
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), "missing.xml", Target()), mUnZip::PK_FIND);
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"missing.xml"}, Target()), mUnZip::PK_FIND);
 }
 
 TEST_F(Unzip, AMissingLibraryIsAnErrorFromTheWrapper) {
     WriteArchive(ArchivePath(), {{"Result.xml", "r"}});
     ZipLibrary::SetLibraryName("libtallyview-no-such-zip.so.0");
     try {
-        mUnZip::Unzip(ArchivePath(), "", Target());
+        mUnZip::Unzip(ArchivePath(), {}, Target());
         ZipLibrary::SetLibraryName("");
         FAIL() << "no error";
     } catch (const ReadError& error) {

@@ -300,8 +300,8 @@ TEST(XmlDocument, ALoneSurrogateInUtf16MakesTheDocumentNotWellFormed) {
         XmlDocument fromBytes;
         EXPECT_EQ(fromBytes.LoadBytes(bytes), c.wellFormed) << c.text.toStdString();
         // From a file, with the pair split across the first piece the parser gets (64 KiB).
-        const QByteArray padded = resultgen::Utf16LE(QStringLiteral("<r>") + QString(32768 - 4, u' ')) +
-                                  bytes.mid(2) + resultgen::Utf16LE(QStringLiteral("</r>")).mid(2);
+        const QByteArray padded = resultgen::Utf16LE(QStringLiteral("<r>") + QString(32768 - 4, u' ')) + bytes.mid(2) +
+                                  resultgen::Utf16LE(QStringLiteral("</r>")).mid(2);
         WriteFile(dir.filePath("SI.xml"), padded);
         XmlDocument fromFile;
         EXPECT_EQ(fromFile.Load(dir.filePath("SI.xml")), c.wellFormed) << c.text.toStdString();
@@ -331,8 +331,10 @@ TEST(XmlEvents, ALongTokenIsHandedToTheParserInGrowingPieces) {
             },
             nullptr, tree));
         // Text goes by in events as it is read: 64 KiB pieces. A long token: about log2(8 MB / 64 KiB).
-        if (xml.startsWith("<r>x")) EXPECT_GT(pieces, 100);
-        else EXPECT_LT(pieces, 20) << xml.left(8).toStdString();
+        if (xml.startsWith("<r>x"))
+            EXPECT_GT(pieces, 100);
+        else
+            EXPECT_LT(pieces, 20) << xml.left(8).toStdString();
     }
 }
 

@@ -160,7 +160,7 @@ TEST_F(MainWindow, AFileThatFailsEndsTheProgramWithoutAWindow) {
     mAppMain::StartUpResult started = mAppMain::StartUp({dir.filePath("broken.3dr")});
     EXPECT_FALSE(started.window);
     EXPECT_EQ(started.exitCode, 1);
-    EXPECT_EQ(prompts.texts(), QStringList{"Unable to open broken.3dr"});
+    EXPECT_EQ(prompts.texts(), (QStringList{"The file is not a ZIP archive.", "Unable to open broken.3dr"}));
 }
 
 TEST_F(MainWindow, AMissingZipLibraryEndsTheProgramWithItsMessage) {
@@ -291,7 +291,20 @@ TEST_F(MainWindow, AFailedOpenEmptiesTheWindowAndTurnsTheDocumentCommandsOff) {
     EXPECT_EQ(w.statusText(), "Ready");
     EXPECT_EQ(w.rowCount(), 0);
     EXPECT_FALSE(CommandsEnabled(w));
-    EXPECT_EQ(prompts.texts(), QStringList{"Unable to open broken.pcr"});
+    EXPECT_EQ(prompts.texts(), (QStringList{"The file is not a ZIP archive.", "Unable to open broken.pcr"}));
+}
+
+TEST_F(MainWindow, AFileWithoutRowsSaysWhyInTheStatusBarUntilItCloses) {
+    const ResultArchive archive("run1.3dr", FullSystemInfo(), "<Benchmark_Results><Result>");
+    frmMain& w = Start({archive.path()});
+    EXPECT_EQ(w.statusText(), archive.path());
+    ASSERT_EQ(w.Statusbar1->PanelCount(), 2);
+    EXPECT_EQ(w.Statusbar1->PanelText(2), "Result.xml is not well-formed: no results shown");
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(SaveScreenshot(&w, "main-window-warning").isEmpty());
+    Click("FILE_CLOSE");
+    EXPECT_EQ(w.Statusbar1->PanelCount(), 1);
+    EXPECT_TRUE(w.warnings().isEmpty());
 }
 
 TEST_F(MainWindow, OpenInNewWindowStartsAnotherProcessAndLeavesThisOne) {
