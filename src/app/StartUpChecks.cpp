@@ -3,6 +3,7 @@
 
 #include "reading/ZipLibrary.h"
 #include "system/Prompts.h"
+#include "system/mFileObj.h"
 
 #include <dlfcn.h>
 
@@ -11,6 +12,12 @@
 namespace StartUpChecks {
 
 void PrepareProcess() { std::signal(SIGXFSZ, SIG_IGN); }
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << mFileObj::PathFromNative(QByteArray(argv[i]));
+    return arguments;
+}
 
 QStringList RequiredLibraries() { return {ZipLibrary::LibraryName()}; }
 

@@ -9,6 +9,10 @@ namespace StartUpChecks {
 // "File too large" instead of killing the process (SIGXFSZ ignored), so that clean-up runs.
 void PrepareProcess();
 
+// The command line after the program's name, each argument as mFileObj::PathFromNative reads
+// it: a file name that is not valid UTF-8 still names its file.
+QStringList Arguments(int argc, char* argv[]);
+
 // The shared libraries the program loads at run time, in the order they are checked.
 QStringList RequiredLibraries();
 

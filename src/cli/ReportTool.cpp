@@ -6,12 +6,22 @@
 #include "app/mAppReadMark.h"
 #include "output/mAppWriteData.h"
 #include "output/mAppWriteMark.h"
+#include "reading/ResultKinds.h"
 #include "system/AppInfo.h"
 #include "system/AtomicFile.h"
 #include "system/Prompts.h"
+#include "system/mErrorAPI.h"
 #include "system/mFileObj.h"
+#include "system/mShellObj.h"
+#include "system/mSystemFolder.h"
 
 #include <QDateTime>
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <algorithm>
 #include <atomic>
@@ -41,8 +51,11 @@ const char Usage[] =
     "  --format=json     one JSON array (UTF-8) with an object per file: file, summary, groups\n"
     "                    with their rows; a file that cannot be read gives {\"file\", \"error\"}\n"
     "  -o, --output=FILE write to FILE, replaced only once complete, instead of standard output\n"
+    "                    (\"-\": standard output; a device or pipe is written as it is)\n"
     "  --jobs=N          read N files at a time (default: one per processor core)\n"
     "  --version         print the version and end\n"
+    "\n"
+    "A result file \"-\" is read from standard input. No output is ever one of the inputs.\n"
     "\n"
     "Messages go to standard error, one per line. Examples:\n"
     "  tallyview-report run1.3dr report.txt\n"
@@ -70,9 +83,9 @@ public:
 
 struct Options {
     std::optional<Format> format;
-    std::optional<QString> output;
-    int jobs = 0;
-    QStringList files;
+    std::optional<QString> output;  // "-": standard output
+    int jobs = 0;                   // 0: one a core
+    QStringList files;              // "-": standard input
 };
 
 // Answers false for wrong arguments.
@@ -125,6 +138,82 @@ bool Parse(const QStringList& arguments, Options& options) {
     return true;
 }
 
+bool IsResultFileName(const QString& path) { return ResultKinds::KindOfName(path) != ResultKinds::Kind::Unknown; }
+
+// Whether an existing file is a ZIP archive (a result file by another name).
+bool IsZipArchive(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray magic = file.read(4);
+    return magic == QByteArray("PK\x03\x04", 4) || magic == QByteArray("PK\x05\x06", 4);
+}
+
+// The device and inode of what a path leads to (through links), or none.
+std::optional<std::pair<dev_t, ino_t>> Identity(const QString& path) {
+    struct stat st {};
+    if (stat(mFileObj::NativePath(path).constData(), &st) != 0) return std::nullopt;
+    return std::pair{st.st_dev, st.st_ino};
+}
+
+// Refuses an output that would write over what is to be read, before anything is: the same
+// file as an input by any name or link. Answers the message, or an empty text.
+QString OutputOverInput(const Options& options) {
+    if (!options.output || *options.output == QLatin1String("-")) return {};
+    const auto output = Identity(*options.output);
+    if (!output) return {};
+    for (const QString& file : options.files)
+        if (file != QLatin1String("-") && Identity(file) == output)
+            return QStringLiteral("The output %1 is the result file %2: nothing was read or written.")
+                .arg(*options.output, file);
+    return {};
+}
+
+// Standard input kept in a file of its own while it is read, named as its content's kind asks.
+class StandardInput {
+public:
+    ~StandardInput() {
+        if (!m_folder.isEmpty()) mShellObj::ShellFileOperation(mShellObj::FO_DELETE, m_folder, QString(), 0);
+    }
+    // Reads standard input whole; the file's path, or an empty text with the reason shown.
+    QString Take(std::FILE* in) {
+        const QString temp = mSystemFolder::GetTempFolder();
+        if (temp == QLatin1String("/")) {
+            Prompts::ShowWarning(mSystemFolder::TempFolderProblem());
+            return {};
+        }
+        QByteArray folder = mFileObj::NativePath(temp + QStringLiteral("stdin-XXXXXX"));
+        if (!mkdtemp(folder.data())) {
+            Prompts::ShowWarning(mErrorAPI::GetSystemErrorText(errno).trimmed());
+            return {};
+        }
+        m_folder = mFileObj::PathFromNative(folder);
+        const QString spooled = m_folder + QStringLiteral("/standard input");
+        {
+            AtomicFile file(spooled);
+            bool ok = file.open();
+            char buffer[64 * 1024];
+            for (size_t n; ok && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+                ok = file.write(buffer, qint64(n));
+            if (ok && std::ferror(in)) ok = false;
+            if (!ok || !file.commit()) {
+                Prompts::ShowWarning(
+                    QStringLiteral("Standard input could not be read: %1")
+                        .arg(file.errorString().isEmpty() ? QStringLiteral("read error") : file.errorString()));
+                return {};
+            }
+        }
+        // A name its reader is chosen by; a file that is no result file keeps none and is refused.
+        const QString extension = ResultKinds::Extension(ResultKinds::KindOfContent(spooled));
+        if (extension.isEmpty()) return spooled;
+        const QString named = spooled + u'.' + extension;
+        QFile::rename(spooled, named);
+        return named;
+    }
+
+private:
+    QString m_folder;
+};
+
 // The one-file form of old: a text report to a file or to standard output.
 int RunSingle(const QString& path, const std::optional<QString>& output, std::FILE* out) {
     MemoryDocument document;
@@ -135,7 +224,7 @@ int RunSingle(const QString& path, const std::optional<QString>& output, std::FI
     }
     if (!mAppReadMark::LoadResultFile(path, document)) return 1;
     for (const QString& warning : document.warnings()) Prompts::ShowWarning(warning);
-    if (output) return mAppWriteMark::ExportResult(*output, document) ? 0 : 1;
+    if (output && *output != QLatin1String("-")) return mAppWriteMark::ExportResult(*output, document) ? 0 : 1;
     // Written as it is made: a long report is never held whole.
     const bool written = mAppWriteMark::WriteEncodedReport(
         document, QDateTime::currentDateTime(), [out](const QByteArray& bytes) { return WriteAll(out, bytes); });
@@ -153,29 +242,46 @@ struct FileResult {
     QStringList messages;
 };
 
-FileResult ReadOne(const QString& path, Format format) {
+// Reads one file and makes its output; `label` names it in the output ("-" for standard input).
+// Nothing it meets, running out of memory included, ends the run: it is that file's failure.
+FileResult ReadOne(const QString& path, const QString& label, Format format) {
     FileResult result;
     CollectingPrompts prompts;
     const Prompts::ScopedService installed(prompts);
-    MemoryDocument document;
-    DocumentState state;
-    result.ok = mAppReadMark::ReadResultFile(path, document, state);
-    const QString unable = QStringLiteral("Unable to open ") + mFileObj::GetFileName(path);
-    if (!result.ok && (prompts.lines.isEmpty() || prompts.lines.last() != unable)) prompts.lines << unable;
-    result.messages = prompts.lines;
-    for (const QString& warning : document.warnings())
-        result.messages << mFileObj::GetFileName(path) + QStringLiteral(": ") + warning;
-    if (result.ok) {
-        switch (format) {
-            case Format::Text:
-                result.bytes =
-                    mAppWriteMark::EncodeReport(mAppWriteMark::BuildReport(document, QDateTime::currentDateTime()));
-                break;
-            case Format::Csv: result.bytes = mAppWriteData::CsvRows(document, path); break;
-            case Format::Json: result.bytes = mAppWriteData::JsonText(mAppWriteData::JsonObject(document, path)); break;
+    const QString unable = QStringLiteral("Unable to open ") + mFileObj::GetFileName(label);
+    try {
+        MemoryDocument document;
+        DocumentState state;
+        result.ok = mAppReadMark::ReadResultFile(path, document, state);
+        if (!result.ok && (prompts.lines.isEmpty() || prompts.lines.last() != unable)) prompts.lines << unable;
+        for (const QString& warning : document.warnings())
+            prompts.lines << mFileObj::GetFileName(label) + QStringLiteral(": ") + warning;
+        if (result.ok) {
+            switch (format) {
+                case Format::Text:
+                    result.bytes =
+                        mAppWriteMark::EncodeReport(mAppWriteMark::BuildReport(document, QDateTime::currentDateTime()));
+                    break;
+                case Format::Csv: result.bytes = mAppWriteData::CsvRows(document, label); break;
+                case Format::Json:
+                    result.bytes = mAppWriteData::JsonText(mAppWriteData::JsonObject(document, label));
+                    break;
+            }
         }
-    } else if (format == Format::Json) {
-        result.bytes = mAppWriteData::JsonText(mAppWriteData::JsonError(path, result.messages.join(u'\n')));
+    } catch (const std::bad_alloc&) {
+        result = {};
+        prompts.lines << QStringLiteral("There is not enough memory to write the output of %1.").arg(label) << unable;
+    } catch (const std::exception& error) {
+        result = {};
+        prompts.lines << QString::fromLocal8Bit(error.what()) << unable;
+    }
+    result.messages = prompts.lines;
+    if (!result.ok && format == Format::Json) {
+        try {
+            result.bytes = mAppWriteData::JsonText(mAppWriteData::JsonError(label, result.messages.join(u'\n')));
+        } catch (const std::bad_alloc&) {
+            result.bytes = "{}";
+        }
     }
     return result;
 }
@@ -184,7 +290,7 @@ FileResult ReadOne(const QString& path, Format format) {
 class Output {
 public:
     Output(std::FILE* out, const std::optional<QString>& path) : m_out(out) {
-        if (path) {
+        if (path && *path != QLatin1String("-")) {
             m_file.emplace(*path);
             m_ok = m_file->open();
         }
@@ -210,7 +316,7 @@ private:
 
 // Reads the files on several threads and writes what they give in the order of the arguments,
 // each as soon as it and those before it are done.
-int RunMany(const Options& options, std::FILE* out, std::FILE* err) {
+int RunMany(const Options& options, const QStringList& paths, std::FILE* out, std::FILE* err) {
     const Format format = options.format.value_or(Format::Text);
     const qsizetype count = options.files.size();
     const int jobs = int(std::min<qsizetype>(
@@ -239,7 +345,7 @@ int RunMany(const Options& options, std::FILE* out, std::FILE* err) {
                     std::unique_lock lock(mutex);
                     changed.wait(lock, [&] { return index < written + window; });
                 }
-                FileResult result = ReadOne(options.files[index], format);
+                FileResult result = ReadOne(paths[index], options.files[index], format);
                 std::lock_guard lock(mutex);
                 results[size_t(index)] = std::move(result);
                 changed.notify_all();
@@ -292,19 +398,41 @@ int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) 
     }
     Options options;
     const bool parsed = Parse(arguments, options);
-    const bool many = options.format || options.output;
-    if (!parsed || options.files.isEmpty() || (!many && options.files.size() > 2)) {
+    const bool many = options.format || options.output || options.jobs > 0;
+    if (!parsed || options.files.isEmpty() || (!many && options.files.size() > 2) || options.files.count("-") > 1) {
         std::fputs(Usage, err);
         return 2;
     }
+    const auto refuse = [err](const QString& message) {
+        WriteAll(err, mFileObj::NativePath(message + u'\n'));
+        return 2;
+    };
+    if (!many && options.files.size() == 2) {
+        // The one-file form's second argument is where the report goes: never over a result file.
+        const QString& second = options.files[1];
+        if (second != QLatin1String("-") && mFileObj::FileExists(second, false) &&
+            (IsResultFileName(second) || IsZipArchive(second)))
+            return refuse(QStringLiteral("%1 is a result file, not a report: to read several result files, give "
+                                         "--format=text; to write the report there all the same, give -o %1.")
+                              .arg(second));
+        options.output = second;
+        options.files.removeLast();
+    }
+    if (const QString problem = OutputOverInput(options); !problem.isEmpty()) return refuse(problem);
 
     Prompts::StreamService prompts(err);
     const Prompts::ScopedService installed(prompts);
     if (!StartUpChecks::CheckRequiredLibraries()) return 1;
-    if (!many) {
-        const std::optional<QString> output =
-            options.files.size() == 2 ? std::optional<QString>(options.files[1]) : std::nullopt;
-        return RunSingle(options.files[0], output, out);
+    // The files to read: standard input is kept in a file of its own first.
+    StandardInput standardInput;
+    QStringList paths = options.files;
+    if (const qsizetype stdinAt = paths.indexOf(QStringLiteral("-")); stdinAt >= 0) {
+        paths[stdinAt] = standardInput.Take(stdin);
+        if (paths[stdinAt].isEmpty()) {
+            Prompts::ShowWarning(QStringLiteral("Unable to open standard input"));
+            return 1;
+        }
     }
-    return RunMany(options, out, err);
+    if (!many) return RunSingle(paths[0], options.output, out);
+    return RunMany(options, paths, out, err);
 }

@@ -7,7 +7,5 @@
 int main(int argc, char* argv[]) {
     StartUpChecks::PrepareProcess();
     QCoreApplication app(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    return RunReportTool(arguments, stdout, stderr);
+    return RunReportTool(StartUpChecks::Arguments(argc, argv), stdout, stderr);
 }

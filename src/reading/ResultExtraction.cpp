@@ -19,10 +19,14 @@
 namespace ResultExtraction {
 namespace {
 
-// A folder name that cannot turn into the temporary folder itself or one above it.
+// A folder name that cannot turn into the temporary folder itself or one above it. A byte of the
+// document's name that is not UTF-8 becomes "_": the folder's own name is always text.
 QString FolderNameFor(const QString& documentPath) {
-    const QString base = mFileObj::GetFileBaseName(documentPath);
+    QString base = mFileObj::GetFileBaseName(documentPath);
     if (base.isEmpty() || base.count(u'.') == base.size()) return QStringLiteral("result");
+    for (qsizetype i = 0; i < base.size(); ++i)
+        if (base[i].unicode() >= 0xDC80 && base[i].unicode() <= 0xDCFF && (i == 0 || !base[i - 1].isHighSurrogate()))
+            base[i] = u'_';
     return base;
 }
 
@@ -78,7 +82,7 @@ ExtractionLock::ExtractionLock(const QString& documentPath) {
     if (mSystemFolder::GetTempFolder() == QLatin1String("/")) return;
     const QString locks = mSystemFolder::GetLockFolder();
     if (locks == QLatin1String("/")) return;
-    m_path = (locks + FolderNameFor(documentPath)).toLocal8Bit();
+    m_path = mFileObj::NativePath(locks + FolderNameFor(documentPath));
     // The lock is on the file the name leads to when it is taken: a holder removes the name
     // before it lets go, so a waiter that got the old file tries again.
     for (;;) {

@@ -2,6 +2,7 @@
 #include "reading/mUnZip.h"
 
 #include "reading/ZipLibrary.h"
+#include "system/mFileObj.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -126,7 +127,7 @@ QString SystemText(int error) { return QString::fromLocal8Bit(strerror(error)); 
 // Opens the archive from a descriptor of its own, so that the system's reason (no such file,
 // permission denied, a folder) reaches the user; null with the reason collected.
 zip_t* OpenArchive(const ZipLibrary& lib, const QString& archivePath) {
-    const int fd = ::open(archivePath.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(mFileObj::NativePath(archivePath).constData(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         const int error = fd < 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : errno;
@@ -228,7 +229,7 @@ int TakeStock(const ZipLibrary& lib, const Archive& archive, const QStringList& 
 
 // The target folder, made when missing, opened without following a link; -1 when it cannot be.
 int OpenTargetFolder(const QString& target) {
-    const QByteArray native = target.toLocal8Bit();
+    const QByteArray native = mFileObj::NativePath(target);
     if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
         Collect(QStringLiteral("The folder %1 cannot be made: %2.").arg(target, SystemText(errno)));
         return -1;
@@ -321,6 +322,61 @@ int Unzip(const QString& archivePath, const QStringList& members, const QString&
             return code;
     }
     return warned ? PK_WARN : PK_OK;
+}
+
+namespace {
+
+// The archive's entries with usable bare names, in order; empty when it cannot be opened.
+std::vector<Entry> ListEntries(const ZipLibrary& lib, const Archive& archive) {
+    std::vector<Entry> entries;
+    const zip_int64_t count = archive.handle ? lib.get_num_entries(archive.handle, 0) : -1;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        if (lib.stat_index(archive.handle, zip_uint64_t(i), ZIP_FL_ENC_GUESS, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+            continue;
+        const QString stored = QString::fromUtf8(st.name);
+        const QString bare = BareName(stored);
+        if (!bare.isEmpty()) entries.push_back({zip_uint64_t(i), stored, bare, st.size, bare == stored});
+    }
+    return entries;
+}
+
+}  // namespace
+
+QStringList MemberNames(const QString& archivePath) {
+    const ZipLibrary lib;
+    const QString kept = g_messages;
+    const Archive archive{lib, OpenArchive(lib, archivePath)};
+    g_messages = kept;
+    QStringList names;
+    for (const Entry& entry : ListEntries(lib, archive)) names << entry.bareName;
+    return names;
+}
+
+QByteArray MemberStart(const QString& archivePath, const QString& bareName, qint64 maxBytes) {
+    const ZipLibrary lib;
+    const QString kept = g_messages;
+    const Archive archive{lib, OpenArchive(lib, archivePath)};
+    g_messages = kept;
+    const Entry* chosen = nullptr;
+    const std::vector<Entry> entries = ListEntries(lib, archive);
+    for (const Entry& entry : entries)
+        if (entry.bareName.compare(bareName, Qt::CaseInsensitive) == 0 &&
+            (!chosen || (entry.atRoot && !chosen->atRoot)))
+            chosen = &entry;
+    if (!chosen) return {};
+    zip_file_t* file = lib.fopen_index_encrypted(archive.handle, chosen->index, 0, "");
+    if (!file) return {};
+    const std::unique_ptr<zip_file_t, decltype(lib.fclose)> closer(file, lib.fclose);
+    QByteArray bytes(qsizetype(qMin<quint64>(quint64(maxBytes), chosen->size)), Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const zip_int64_t n = lib.fread(file, bytes.data() + filled, zip_uint64_t(bytes.size() - filled));
+        if (n <= 0) break;
+        filled += qsizetype(n);
+    }
+    bytes.resize(filled);
+    return bytes;
 }
 
 }  // namespace mUnZip

@@ -52,6 +52,13 @@ int Unzip(const QString& archive, const QStringList& members, const QString& tar
 // No space left on device."; empty after a clean run.
 QString CollectedMessages();
 
+// What an archive holds, without writing anything: the bare names of its members (empty when it
+// cannot be read as a ZIP archive), and the first bytes (at most maxBytes) of the member of that
+// bare name, in any letter case, the one at the root first (empty when there is none). Throws
+// ReadError when the ZIP library cannot be used.
+QStringList MemberNames(const QString& archive);
+QByteArray MemberStart(const QString& archive, const QString& bareName, qint64 maxBytes);
+
 // The bare file name of a stored member name, split on both "/" and "\", or the empty text
 // when it cannot be a file name of its own.
 QString BareName(const QString& storedName);

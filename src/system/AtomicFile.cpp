@@ -2,6 +2,8 @@
 #include "system/AtomicFile.h"
 
 #include "system/mErrorAPI.h"
+#include "system/mFileObj.h"
+#include "system/mSystemFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,7 +25,7 @@ QByteArray FolderOf(const QByteArray& path) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(const QString& path) : m_path(path), m_target(path.toLocal8Bit()) {}
+AtomicFile::AtomicFile(const QString& path) : m_path(path), m_target(mFileObj::NativePath(path)) {}
 
 AtomicFile::~AtomicFile() { Discard(); }
 
@@ -54,6 +56,13 @@ bool AtomicFile::open() {
     }
     const bool exists = stat(m_target.constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) return Fail(EISDIR);
+    if (exists && !S_ISREG(st.st_mode)) {
+        // /dev/null, a terminal, a pipe: written as they are.
+        m_fd = ::open(m_target.constData(), O_WRONLY | O_CLOEXEC);
+        if (m_fd < 0) return Fail(errno);
+        m_direct = true;
+        return true;
+    }
     if (exists) mode = st.st_mode & 07777;
 
     thread_local std::mt19937_64 random{std::random_device{}()};  // one a thread: writers may run at once
@@ -88,9 +97,50 @@ bool AtomicFile::open() {
 }
 
 bool AtomicFile::OpenInPlace() {
-    m_fd = ::open(m_target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    // The destination must be writable, or nothing is made at all.
+    if (access(m_target.constData(), W_OK) != 0) return Fail(errno);
+    const QString temp = mSystemFolder::MakeUniqueTempFile(QStringLiteral("out"));
+    if (temp.isEmpty()) return Fail(EACCES);
+    m_temp = mFileObj::NativePath(temp);
+    m_fd = ::open(m_temp.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
     if (m_fd < 0) return Fail(errno);
     m_inPlace = true;
+    return true;
+}
+
+// The content made in the temporary folder, copied over the destination.
+bool AtomicFile::CopyInPlace() {
+    const int in = ::open(m_temp.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return Fail(errno);
+    const int out = ::open(m_target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        return Fail(error);
+    }
+    char buffer[64 * 1024];
+    int error = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n < 0) error = errno;
+            break;
+        }
+        for (ssize_t done = 0; done < n && !error;) {
+            const ssize_t w = ::write(out, buffer + done, size_t(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0)
+                error = w < 0 ? errno : EIO;
+            else
+                done += w;
+        }
+        if (error) break;
+    }
+    if (!error && ::fsync(out) != 0) error = errno;
+    if (::close(out) != 0 && !error) error = errno;
+    ::close(in);
+    if (error) return Fail(error);
     return true;
 }
 
@@ -111,11 +161,21 @@ bool AtomicFile::write(const char* data, qint64 size) {
 
 bool AtomicFile::commit() {
     if (m_failed || m_fd < 0) return false;
+    if (m_direct) {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0 || Fail(errno);
+    }
     if (::fsync(m_fd) != 0) return Fail(errno);
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0) return Fail(errno);
-    if (m_inPlace) return true;
+    if (m_inPlace) {
+        if (!CopyInPlace()) return false;
+        ::unlink(m_temp.constData());
+        m_temp.clear();
+        return true;
+    }
     if (::rename(m_temp.constData(), m_target.constData()) != 0) return Fail(errno);
     m_temp.clear();
     return true;

@@ -10,8 +10,9 @@
 // left. A destination that is a symbolic link is written where the link points. A replaced
 // file keeps its permission bits, and its owner and group where the process may set them.
 // When no temporary file may be made beside an existing destination (a folder the user may
-// not write), the destination is written in place instead: then a failure part-way leaves it
-// cut short.
+// not write), the whole content is made in the program's temporary folder first and only then
+// copied over the destination, which stays as it was until commit. A destination that is no
+// regular file (a device, a pipe) is written directly, never replaced.
 class AtomicFile {
 public:
     explicit AtomicFile(const QString& path);
@@ -31,13 +32,15 @@ public:
 private:
     bool Fail(int error);
     bool OpenInPlace();
+    bool CopyInPlace();
     void Discard();
 
     QString m_path;
     QByteArray m_target;
     QByteArray m_temp;
     int m_fd = -1;
-    bool m_inPlace = false;
+    bool m_inPlace = false;  // made in the temporary folder, copied over the destination at commit
+    bool m_direct = false;   // written straight into a destination that is no regular file
     bool m_failed = false;
     QString m_error;
     int m_errorCode = 0;

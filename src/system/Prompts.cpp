@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/Prompts.h"
 
+#include "system/mFileObj.h"
+
 namespace Prompts {
 namespace {
 
@@ -11,7 +13,8 @@ thread_local Service* g_current = nullptr;
 }  // namespace
 
 Answer StreamService::message(const QString& text, Icon, Buttons) {
-    const QByteArray line = OneLine(text).toLocal8Bit() + '\n';
+    // File names in the text go out as the bytes they are.
+    const QByteArray line = mFileObj::NativePath(OneLine(text)) + '\n';
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), m_stream);
     std::fflush(m_stream);
     return Answer::Ok;

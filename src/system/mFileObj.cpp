@@ -26,10 +26,67 @@ QString TrimAtNull(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
+QByteArray NativePath(const QString& path) {
+    QByteArray bytes;
+    bytes.reserve(path.size());
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t unit = path.at(i).unicode();
+        const bool escaped = unit >= 0xDC80 && unit <= 0xDCFF && (i == 0 || !path.at(i - 1).isHighSurrogate());
+        if (escaped) {
+            bytes += char(unit - 0xDC00);
+            continue;
+        }
+        // The run up to the next escaped byte, as UTF-8.
+        qsizetype end = i + 1;
+        while (end < path.size()) {
+            const char16_t next = path.at(end).unicode();
+            if (next >= 0xDC80 && next <= 0xDCFF && !path.at(end - 1).isHighSurrogate()) break;
+            ++end;
+        }
+        bytes += QStringView(path).mid(i, end - i).toUtf8();
+        i = end - 1;
+    }
+    return bytes;
+}
+
+QString PathFromNative(const QByteArray& bytes) {
+    QString path;
+    path.reserve(bytes.size());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        const unsigned char lead = data[i];
+        // The length of a valid sequence starting here, or 0.
+        qsizetype length = lead < 0x80                    ? 1
+                           : lead >= 0xC2 && lead <= 0xDF ? 2
+                           : lead >= 0xE0 && lead <= 0xEF ? 3
+                           : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                          : 0;
+        if (length > 1) {
+            if (i + length > size) length = 0;
+            for (qsizetype k = 1; length && k < length; ++k)
+                if ((data[i + k] & 0xC0) != 0x80) length = 0;
+            // No overlong forms, no surrogates, nothing above U+10FFFF.
+            if (length == 3 && ((lead == 0xE0 && data[i + 1] < 0xA0) || (lead == 0xED && data[i + 1] >= 0xA0)))
+                length = 0;
+            if (length == 4 && ((lead == 0xF0 && data[i + 1] < 0x90) || (lead == 0xF4 && data[i + 1] >= 0x90)))
+                length = 0;
+        }
+        if (length == 0) {
+            path += QChar(char16_t(0xDC00 + lead));
+            ++i;
+            continue;
+        }
+        path += QString::fromUtf8(bytes.constData() + i, length);
+        i += length;
+    }
+    return path;
+}
+
 QString GetLongFileName(const QString& path) {
     if (path.isEmpty() || path.contains(QChar(0))) return {};
     struct stat st {};
-    if (stat(path.toLocal8Bit().constData(), &st) != 0) return {};
+    if (stat(NativePath(path).constData(), &st) != 0) return {};
     return path;
 }
 
@@ -62,7 +119,7 @@ bool FileExists(const QString& path, bool warn) {
     struct stat st {};
     int error = ENOENT;
     if (!path.contains(QChar(0))) {
-        if (stat(path.toLocal8Bit().constData(), &st) == 0) return true;
+        if (stat(NativePath(path).constData(), &st) == 0) return true;
         error = errno;
     }
     if (warn) Prompts::ShowWarning(mErrorAPI::GetSystemErrorText(error));

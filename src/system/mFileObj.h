@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -35,6 +36,13 @@ QString GetFileExtension(const QString& path);
 // True when the path names an existing file or folder. When it does not and warn is true, a
 // warning box shows the system's text for the error.
 bool FileExists(const QString& path, bool warn);
+
+// A path as the system takes it, and back. File names are bytes: one that is not valid UTF-8
+// still names its file. PathFromNative keeps each byte that is not part of valid UTF-8 as a
+// character of its own (U+DC80 to U+DCFF, which no valid text holds), and NativePath gives the
+// same bytes back; every other path is plain UTF-8 both ways.
+QByteArray NativePath(const QString& path);
+QString PathFromNative(const QByteArray& bytes);
 
 // The count as a whole number of bytes, KB, MB, GB or TB with the locale's digit grouping,
 // rounded a half away from zero: 1,536 bytes is "2 KB", 1,048,576 is "1,024 KB".

@@ -4,6 +4,7 @@
 #include "system/AtomicFile.h"
 #include "system/Prompts.h"
 #include "system/mErrorAPI.h"
+#include "system/mFileObj.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -69,7 +70,7 @@ bool IsOwnExecutable(const QString& path) {
     struct stat own {
     }, other{};
     return stat(QCoreApplication::applicationFilePath().toLocal8Bit().constData(), &own) == 0 &&
-           stat(path.toLocal8Bit().constData(), &other) == 0 && own.st_dev == other.st_dev &&
+           stat(mFileObj::NativePath(path).constData(), &other) == 0 && own.st_dev == other.st_dev &&
            own.st_ino == other.st_ino;
 }
 
@@ -139,8 +140,8 @@ int ShellRunAs(const QString& program, const QString& parameters, const QString&
 namespace {
 
 bool CopyFile(const QString& source, const QString& destination, int flags) {
-    const QByteArray from = source.toLocal8Bit();
-    const QByteArray to = destination.toLocal8Bit();
+    const QByteArray from = mFileObj::NativePath(source);
+    const QByteArray to = mFileObj::NativePath(destination);
     const auto fail = [](const QString& text) {
         Prompts::ShowWarning(text);
         return false;
@@ -200,7 +201,7 @@ bool ShellFileOperation(FileOperation operation, const QString& source, const QS
     if (operation != FO_DELETE || source.isEmpty()) return false;
     QString path = source;
     while (path.size() > 1 && path.endsWith(u'/')) path.chop(1);
-    const QByteArray native = path.toLocal8Bit();
+    const QByteArray native = mFileObj::NativePath(path);
     return RemoveAt(AT_FDCWD, native.constData());
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/mSystemFolder.h"
 
+#include "system/mFileObj.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +23,7 @@ QString PrivateFolder(const QString& suffix, QString* problem = nullptr) {
     while (base.size() > 1 && base.endsWith(u'/')) base.chop(1);
     const uid_t uid = getuid();
     const QString folder = base + QStringLiteral("/tallyview-") + QString::number(uid) + suffix;
-    const QByteArray native = folder.toLocal8Bit();
+    const QByteArray native = mFileObj::NativePath(folder);
     const auto refuse = [&](const QString& why) {
         if (problem) *problem = QStringLiteral("The temporary folder %1 cannot be used: %2.").arg(folder, why);
         return QStringLiteral("/");
@@ -62,7 +64,8 @@ QString MakeUniqueTempFile(const QString& prefix) {
     thread_local std::mt19937 random{std::random_device{}()};  // one a thread: callers may run at once
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString path = folder + stem + QString::number(random() & 0xFFFFFF, 16) + QStringLiteral(".tmp");
-        const int fd = open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd =
+            open(mFileObj::NativePath(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             close(fd);
             return path;

@@ -98,8 +98,7 @@ StartUpResult ProcessCommandLine(const QStringList& arguments) {
 
 int Main(int argc, char* argv[]) {
     StartUpChecks::PrepareProcess();
-    QStringList raw;
-    for (int i = 1; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+    const QStringList raw = StartUpChecks::Arguments(argc, argv);
     if (raw.size() == 1 &&
         (raw[0] == QLatin1String("--help") || raw[0] == QLatin1String("-h") || raw[0] == QLatin1String("--version"))) {
         QCoreApplication app(argc, argv);
@@ -123,9 +122,8 @@ int Main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("tallyview"));
     DialogPrompts prompts;
     const Prompts::ScopedService installed(prompts);
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    StartUpResult started = StartUp(arguments);
+    // What Qt's own options left of the command line.
+    StartUpResult started = StartUp(StartUpChecks::Arguments(argc, argv));
     if (!started.window) return started.exitCode;
     prompts.setOwner(started.window.get());
     return app.exec();

@@ -259,7 +259,9 @@ TEST_F(Readers, AnUnusableTemporaryFolderFailsWithItsReason) {
                   QStringList{QStringLiteral("The temporary folder %1 cannot be used: %2.")
                                   .arg(folder, asFile ? "it is not a folder" : "others may use it too")});
         EXPECT_EQ(FolderEntries(base.path()), QStringList{"tallyview-" + QString::number(getuid())});
-        if (!asFile) EXPECT_TRUE(FolderEntries(folder).isEmpty());
+        if (!asFile) {
+            EXPECT_TRUE(FolderEntries(folder).isEmpty());
+        }
     }
 }
 

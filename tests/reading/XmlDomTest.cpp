@@ -305,7 +305,9 @@ TEST(XmlDocument, ALoneSurrogateInUtf16MakesTheDocumentNotWellFormed) {
         WriteFile(dir.filePath("SI.xml"), padded);
         XmlDocument fromFile;
         EXPECT_EQ(fromFile.Load(dir.filePath("SI.xml")), c.wellFormed) << c.text.toStdString();
-        if (c.wellFormed) EXPECT_EQ(fromFile.SelectSingleNode("a").Text(), QStringLiteral("score \U0001F600504"));
+        if (c.wellFormed) {
+            EXPECT_EQ(fromFile.SelectSingleNode("a").Text(), QStringLiteral("score \U0001F600504"));
+        }
     }
 }
 
@@ -331,10 +333,11 @@ TEST(XmlEvents, ALongTokenIsHandedToTheParserInGrowingPieces) {
             },
             nullptr, tree));
         // Text goes by in events as it is read: 64 KiB pieces. A long token: about log2(8 MB / 64 KiB).
-        if (xml.startsWith("<r>x"))
+        if (xml.startsWith("<r>x")) {
             EXPECT_GT(pieces, 100);
-        else
+        } else {
             EXPECT_LT(pieces, 20) << xml.left(8).toStdString();
+        }
     }
 }
 

@@ -10,6 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -67,15 +71,35 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(AtomicFileTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
+// The content is made whole in the program's temporary folder first; the destination is cut
+// and written only then, so a write that fails before (here: no room in the temporary folder)
+// leaves it as it was.
+TEST_F(AtomicFileTest, AWritableFileInAFolderThatIsNotIsWrittenInPlaceOnlyOnceComplete) {
     const QString target = Out("report.txt");
     WriteFile(target, "old content that is longer");
     Own(target, 0640);
+    const QString temp = m_dir.filePath("temp");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    Own(temp, 0700);
     ASSERT_EQ(chmod(Out().toLocal8Bit().constData(), 0555), 0);  // no new files in here
-    EXPECT_EQ(AsOrdinaryUser([&] { return WriteFileAtomically(target, "new").isEmpty() ? 0 : 1; }), 0);
+    const auto write = [&](const QByteArray& content, rlim_t limit) {
+        return AsOrdinaryUser([&] {
+            qputenv("TMPDIR", temp.toLocal8Bit());
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit size{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &size);
+            return WriteFileAtomically(target, content).isEmpty() ? 0 : 1;
+        });
+    };
+    EXPECT_EQ(write(QByteArray(8192, 'x'), 4096), 1);
+    EXPECT_EQ(ReadFile(target), "old content that is longer");
+    EXPECT_EQ(write("new", RLIM_INFINITY), 0);
     EXPECT_EQ(ReadFile(target), "new");
     EXPECT_EQ(FolderEntries(Out()), QStringList{"report.txt"});
     EXPECT_EQ(Stat(target).st_mode & 07777, 0640u);
+    // Nothing left of the content made in the temporary folder.
+    const QString own = temp + "/tallyview-" + QString::number(OrdinaryUser());
+    EXPECT_TRUE(FolderEntries(own).isEmpty()) << FolderEntries(own).join(u',').toStdString();
     chmod(Out().toLocal8Bit().constData(), 0755);
 }
 

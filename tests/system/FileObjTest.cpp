@@ -118,3 +118,25 @@ TEST(FormatByteSize, UsesTheLocalesGroupSeparator) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every byte string comes back as it was; valid UTF-8 reads as its text.
+TEST(NativePath, GivesBackTheBytesOfAnyFileName) {
+    const QByteArray names[] = {
+        "plain.3dr",
+        "r\xc3\xa9sultat.3dr",    // UTF-8
+        "r\xe9sultat.3dr",        // Latin-1
+        "\xff\xfe\x80",           // no UTF-8 at all
+        "\xed\xa0\x80.3dr",       // an encoded surrogate is not UTF-8
+        "\xe0\x80\xaf",           // nor an overlong form
+        "\xf0\x9f\x98\x80 \xc3",  // a whole emoji, then a cut sequence
+    };
+    for (const QByteArray& name : names)
+        EXPECT_EQ(mFileObj::NativePath(mFileObj::PathFromNative(name)), name) << name.toHex().toStdString();
+    EXPECT_EQ(mFileObj::PathFromNative("r\xc3\xa9sultat.3dr"), QString::fromUtf8("r\xc3\xa9sultat.3dr"));
+    EXPECT_EQ(mFileObj::PathFromNative("r\xe9sultat").size(), 8);
+    EXPECT_EQ(mFileObj::NativePath(QString::fromUtf8("\xf0\x9f\x98\x80")), "\xf0\x9f\x98\x80");
+}
+
+}  // namespace
