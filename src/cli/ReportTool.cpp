@@ -6,9 +6,11 @@
 #include "app/mAppReadMark.h"
 #include "output/mAppWriteData.h"
 #include "output/mAppWriteMark.h"
+#include "reading/ResultExtraction.h"
 #include "reading/ResultKinds.h"
 #include "system/AppInfo.h"
 #include "system/AtomicFile.h"
+#include "system/Interruption.h"
 #include "system/Prompts.h"
 #include "system/mErrorAPI.h"
 #include "system/mFileObj.h"
@@ -18,7 +20,9 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -173,6 +177,8 @@ class StandardInput {
 public:
     ~StandardInput() {
         if (!m_folder.isEmpty()) mShellObj::ShellFileOperation(mShellObj::FO_DELETE, m_folder, QString(), 0);
+        m_guard.reset();
+        if (m_lock >= 0) ::close(m_lock);
     }
     // Reads standard input whole; the file's path, or an empty text with the reason shown.
     QString Take(std::FILE* in) {
@@ -187,6 +193,10 @@ public:
             return {};
         }
         m_folder = mFileObj::PathFromNative(folder);
+        // Locked while it is in use; taken away if the run is interrupted.
+        m_guard.emplace(folder);
+        m_lock = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_lock >= 0) Interruption::TryLock(m_lock);
         const QString spooled = m_folder + QStringLiteral("/standard input");
         {
             AtomicFile file(spooled);
@@ -212,6 +222,8 @@ public:
 
 private:
     QString m_folder;
+    std::optional<Interruption::RemoveIfInterrupted> m_guard;
+    int m_lock = -1;
 };
 
 // The one-file form of old: a text report to a file or to standard output.
@@ -423,6 +435,16 @@ int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) 
     Prompts::StreamService prompts(err);
     const Prompts::ScopedService installed(prompts);
     if (!StartUpChecks::CheckRequiredLibraries()) return 1;
+    // What an interrupted run left: in the temporary folder, and beside the output.
+    ResultExtraction::RemoveStaleFolders();
+    if (options.output && *options.output != QLatin1String("-")) {
+        const QByteArray output = mFileObj::NativePath(*options.output);
+        const qsizetype slash = output.lastIndexOf('/');
+        Interruption::RemoveUnlockedFiles(slash < 0    ? "."
+                                          : slash == 0 ? "/"
+                                                       : output.left(slash),
+                                          ".tallyview-", ".tmp");
+    }
     // The files to read: standard input is kept in a file of its own first.
     StandardInput standardInput;
     QStringList paths = options.files;

@@ -3,6 +3,7 @@
 
 #include "reading/ReadError.h"
 #include "reading/mUnZip.h"
+#include "system/Interruption.h"
 #include "system/mFileObj.h"
 #include "system/mShellObj.h"
 #include "system/mSystemFolder.h"
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace ResultExtraction {
 namespace {
@@ -76,38 +78,90 @@ void RemoveExtractFolder(const DocumentState& state) {
 }  // namespace ResultExtraction
 
 namespace ResultExtraction {
+namespace {
 
-ExtractionLock::ExtractionLock(const QString& documentPath) {
-    // No extraction without a temporary folder: nothing to take turns on.
-    if (mSystemFolder::GetTempFolder() == QLatin1String("/")) return;
-    const QString locks = mSystemFolder::GetLockFolder();
-    if (locks == QLatin1String("/")) return;
-    m_path = mFileObj::NativePath(locks + FolderNameFor(documentPath));
-    // The lock is on the file the name leads to when it is taken: a holder removes the name
-    // before it lets go, so a waiter that got the old file tries again.
+// Takes the lock of a lock file, waiting for it or not. The lock is on the file the name leads to
+// when it is taken: a holder removes the name before it lets go, so a waiter that got the old
+// file tries again. Answers the open descriptor, or -1 with errno set (EWOULDBLOCK: held).
+int TakeLock(const QByteArray& path, bool wait) {
     for (;;) {
-        const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) return;
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return -1;
         int locked;
         do {
-            locked = flock(fd, LOCK_EX);
+            locked = flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
         } while (locked != 0 && errno == EINTR);
         struct stat held {
         }, named{};
-        if (locked == 0 && fstat(fd, &held) == 0 && stat(m_path.constData(), &named) == 0 &&
-            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
-            m_fd = fd;
-            return;
-        }
+        if (locked == 0 && fstat(fd, &held) == 0 && stat(path.constData(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            return fd;
+        const int error = errno;
         ::close(fd);
-        if (locked != 0) return;
+        if (locked != 0) {
+            errno = error;
+            return -1;
+        }
     }
 }
 
+void ReleaseLock(const QByteArray& path, int fd) {
+    ::unlink(path.constData());
+    ::close(fd);
+}
+
+}  // namespace
+
+ExtractionLock::ExtractionLock(const QString& documentPath) {
+    // No extraction without a temporary folder: nothing to take turns on.
+    const QString temp = mSystemFolder::GetTempFolder();
+    if (temp == QLatin1String("/")) return;
+    // Reading without the lock could read another file's members: never.
+    const QString locks = mSystemFolder::GetLockFolder();
+    if (locks == QLatin1String("/")) throw ReadError(mSystemFolder::LockFolderProblem());
+    const QString name = FolderNameFor(documentPath);
+    m_path = mFileObj::NativePath(locks + name);
+    m_fd = TakeLock(m_path, true);
+    if (m_fd < 0)
+        throw ReadError(QStringLiteral("The lock file %1 cannot be used: %2.")
+                            .arg(mFileObj::PathFromNative(m_path), QString::fromLocal8Bit(strerror(errno))));
+    // Only a lock held is this run's to take away.
+    m_lockGuard.emplace(m_path);
+    m_folderGuard.emplace(mFileObj::NativePath(temp + name));
+}
+
 ExtractionLock::~ExtractionLock() {
-    if (m_fd < 0) return;
-    ::unlink(m_path.constData());
-    ::close(m_fd);
+    m_folderGuard.reset();
+    m_lockGuard.reset();
+    if (m_fd >= 0) ReleaseLock(m_path, m_fd);
+}
+
+void RemoveStaleFolders() {
+    const QString temp = mSystemFolder::GetTempFolder();
+    const QString locks = mSystemFolder::GetLockFolder();
+    if (temp == QLatin1String("/") || locks == QLatin1String("/")) return;
+    const QStringList folders =
+        QDir(temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : folders) {
+        const QString folder = temp + name;
+        // A folder of standard input is locked by its reader; an extraction folder by the lock
+        // of its base name.
+        if (name.startsWith(QLatin1String("stdin-"))) {
+            const int fd =
+                ::open(mFileObj::NativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) continue;
+            if (Interruption::TryLock(fd)) mShellObj::ShellFileOperation(mShellObj::FO_DELETE, folder, QString(), 0);
+            ::close(fd);
+            continue;
+        }
+        const QByteArray lockPath = mFileObj::NativePath(locks + name);
+        const int fd = TakeLock(lockPath, false);
+        if (fd < 0) continue;
+        mShellObj::ShellFileOperation(mShellObj::FO_DELETE, folder, QString(), 0);
+        ReleaseLock(lockPath, fd);
+    }
+    // What in-place writing made and an interrupted run left.
+    Interruption::RemoveUnlockedFiles(mFileObj::NativePath(temp), "out", ".tmp");
 }
 
 }  // namespace ResultExtraction

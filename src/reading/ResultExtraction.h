@@ -2,8 +2,11 @@
 #pragma once
 
 #include "reading/DocumentState.h"
+#include "system/Interruption.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace ResultExtraction {
 
@@ -27,9 +30,9 @@ void RemoveExtractFolder(const DocumentState& state);
 
 // The advisory lock of the extraction folder of a document's base name, held from before the
 // extraction until the folder is removed: readers of files with one base name, in any process
-// or thread, take turns instead of sharing the folder. Waits for the lock; without a usable
-// lock folder (mSystemFolder::GetLockFolder) it holds nothing. The lock file, named after the
-// base name, goes when released.
+// or thread, take turns instead of sharing the folder. Waits for the lock; throws ReadError with
+// the reason when it cannot be had (the lock folder, mSystemFolder::GetLockFolder, cannot be
+// used). The lock file, named after the base name, goes when released.
 class ExtractionLock {
 public:
     explicit ExtractionLock(const QString& documentPath);
@@ -40,6 +43,12 @@ public:
 private:
     QByteArray m_path;
     int m_fd = -1;
+    // An interruption takes away the extraction folder and the lock file.
+    std::optional<Interruption::RemoveIfInterrupted> m_lockGuard, m_folderGuard;
 };
+
+// Removes what reads that were interrupted (a crash, a signal) left in the temporary folder:
+// extraction folders whose lock no one holds, and the like. Answers nothing.
+void RemoveStaleFolders();
 
 }  // namespace ResultExtraction

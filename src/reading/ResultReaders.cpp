@@ -19,14 +19,11 @@ namespace {
 
 // The frame every reader shares: extraction of the members it reads under the base name's lock,
 // the reader's own reading, its errors shown, the folder removed.
-template <typename Read>
-bool ReadArchive(DocumentState& state, const QStringList& members, bool resultsOptional, Read&& read) {
-    bool ok = false;
-    const ResultExtraction::ExtractionLock lock(state.DocumentPath);
+template <typename Work>
+bool ShowingErrors(Work&& work) {
     try {
-        ResultExtraction::ExtractResultFile(state, members, resultsOptional);
-        read();
-        ok = true;
+        work();
+        return true;
     } catch (const ReadError& error) {
         Prompts::ShowWarning(error.description());
     } catch (const std::bad_alloc&) {
@@ -34,7 +31,20 @@ bool ReadArchive(DocumentState& state, const QStringList& members, bool resultsO
     } catch (const std::exception& error) {
         Prompts::ShowWarning(QString::fromLocal8Bit(error.what()));
     }
-    ResultExtraction::RemoveExtractFolder(state);
+    return false;
+}
+
+template <typename Read>
+bool ReadArchive(DocumentState& state, const QStringList& members, bool resultsOptional, Read&& read) {
+    bool ok = false;
+    ShowingErrors([&] {
+        const ResultExtraction::ExtractionLock lock(state.DocumentPath);
+        ok = ShowingErrors([&] {
+            ResultExtraction::ExtractResultFile(state, members, resultsOptional);
+            read();
+        });
+        ResultExtraction::RemoveExtractFolder(state);
+    });
     return ok;
 }
 

@@ -40,10 +40,18 @@ bool AtomicFile::Fail(int error) {
 }
 
 void AtomicFile::Discard() {
+    if (!m_temp.isEmpty()) ::unlink(m_temp.constData());
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
-    if (!m_temp.isEmpty()) ::unlink(m_temp.constData());
     m_temp.clear();
+    m_tempGuard.reset();
+}
+
+// The temporary file is this writer's: locked, so that a later run does not take it for one an
+// interrupted run left, and taken away if this run is interrupted.
+void AtomicFile::Claim() {
+    Interruption::TryLock(m_fd);
+    m_tempGuard.emplace(m_temp);
 }
 
 bool AtomicFile::open() {
@@ -71,7 +79,10 @@ bool AtomicFile::open() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_temp = folder + "/.tallyview-" + QByteArray::number(quint64(random()), 36) + ".tmp";
         m_fd = ::open(m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (m_fd >= 0) break;
+        if (m_fd >= 0) {
+            Claim();
+            break;
+        }
         m_temp.clear();
         error = errno;
         if (error != EEXIST) break;
@@ -102,22 +113,19 @@ bool AtomicFile::OpenInPlace() {
     const QString temp = mSystemFolder::MakeUniqueTempFile(QStringLiteral("out"));
     if (temp.isEmpty()) return Fail(EACCES);
     m_temp = mFileObj::NativePath(temp);
-    m_fd = ::open(m_temp.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    m_fd = ::open(m_temp.constData(), O_RDWR | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
     if (m_fd < 0) return Fail(errno);
+    Claim();
     m_inPlace = true;
     return true;
 }
 
-// The content made in the temporary folder, copied over the destination.
+// The content made in the temporary file (still open, and locked), copied over the destination.
 bool AtomicFile::CopyInPlace() {
-    const int in = ::open(m_temp.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return Fail(errno);
+    const int in = m_fd;
+    if (::lseek(in, 0, SEEK_SET) != 0) return Fail(errno);
     const int out = ::open(m_target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (out < 0) {
-        const int error = errno;
-        ::close(in);
-        return Fail(error);
-    }
+    if (out < 0) return Fail(errno);
     char buffer[64 * 1024];
     int error = 0;
     for (;;) {
@@ -139,7 +147,6 @@ bool AtomicFile::CopyInPlace() {
     }
     if (!error && ::fsync(out) != 0) error = errno;
     if (::close(out) != 0 && !error) error = errno;
-    ::close(in);
     if (error) return Fail(error);
     return true;
 }
@@ -167,16 +174,16 @@ bool AtomicFile::commit() {
         return ::close(fd) == 0 || Fail(errno);
     }
     if (::fsync(m_fd) != 0) return Fail(errno);
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0) return Fail(errno);
+    // The temporary file stays open, and so locked, until it has its place.
     if (m_inPlace) {
         if (!CopyInPlace()) return false;
         ::unlink(m_temp.constData());
-        m_temp.clear();
-        return true;
+    } else if (::rename(m_temp.constData(), m_target.constData()) != 0) {
+        return Fail(errno);
     }
-    if (::rename(m_temp.constData(), m_target.constData()) != 0) return Fail(errno);
     m_temp.clear();
-    return true;
+    m_tempGuard.reset();
+    const int fd = m_fd;
+    m_fd = -1;
+    return ::close(fd) == 0 || Fail(errno);
 }

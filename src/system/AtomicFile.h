@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "system/Interruption.h"
+
 #include <QString>
+
+#include <optional>
 
 // Writes a file so that it appears whole or not at all: the bytes go to a temporary file in
 // the destination's folder, which replaces the destination only when every write, the flush to
@@ -33,11 +37,13 @@ private:
     bool Fail(int error);
     bool OpenInPlace();
     bool CopyInPlace();
+    void Claim();
     void Discard();
 
     QString m_path;
     QByteArray m_target;
-    QByteArray m_temp;
+    QByteArray m_temp;  // locked while it is written; an interruption takes it away
+    std::optional<Interruption::RemoveIfInterrupted> m_tempGuard;
     int m_fd = -1;
     bool m_inPlace = false;  // made in the temporary folder, copied over the destination at commit
     bool m_direct = false;   // written straight into a destination that is no regular file

@@ -277,12 +277,14 @@ void frmMain::clearWarnings() {
     if (Statusbar1->PanelCount() >= 2) Statusbar1->RemovePanel(2);
 }
 
+// While a file is read the window keeps painting (the extraction lets events through), but
+// nothing may start another read or use the document half read: those commands wait.
 void frmMain::setBusy(bool busy) {
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        ++m_busy;
+        if (m_busy++ == 0) m_enabledBeforeBusy = mAppCommandBar::SetReadingCommands(*this, false);
     } else if (m_busy > 0) {
         QApplication::restoreOverrideCursor();
-        --m_busy;
+        if (--m_busy == 0) mAppCommandBar::SetReadingCommands(*this, true, m_enabledBeforeBusy);
     }
 }

@@ -86,6 +86,7 @@ private:
     void Form_Resize();
     QLabel* Label(SummaryLine line) const;
     int m_busy = 0;
+    std::vector<bool> m_enabledBeforeBusy;
     QStringList m_warnings;
     // The kind of each row of ListView1, by position: the list is never sorted or reordered.
     std::vector<RowKind> m_rowKinds;

@@ -224,6 +224,19 @@ void RemoveCommandButtons(frmMain& form) {
         }
 }
 
+std::vector<bool> SetReadingCommands(frmMain& form, bool enabled, const std::vector<bool>& restore) {
+    cButtons buttons = form.MainBar[0]->Buttons();
+    std::vector<bool> before;
+    size_t index = 0;
+    for (const char* key : {"FILE_OPEN", "FILE_CLOSE", "FILE_SAVEAS", "FILE_EXPORT", "FILE_PRINT"}) {
+        cButton button = buttons.Item(QString::fromLatin1(key));
+        before.push_back(button.Enabled());
+        button.setEnabled(enabled && (index < restore.size() ? restore[index] : true));
+        ++index;
+    }
+    return before;
+}
+
 void UpdateCommandState(frmMain& form, bool enabled) {
     cButtons buttons = form.MainBar[0]->Buttons();
     for (const char* key : {"FILE_CLOSE", "FILE_SAVEAS", "FILE_EXPORT", "FILE_PRINT"})

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 class frmMain;
 
 // The main window's menus and toolbar, built in code from command keys, and the state of the
@@ -20,6 +22,9 @@ QStringList CommandKeys();
 // Enables or disables FILE_CLOSE, FILE_SAVEAS, FILE_EXPORT and FILE_PRINT, in the menu and on
 // the toolbar alike.
 void UpdateCommandState(frmMain& form, bool enabled);
+// The commands that open or use a document, off while a file is read: answers whether each was
+// on before. `restore` puts those states back.
+std::vector<bool> SetReadingCommands(frmMain& form, bool enabled, const std::vector<bool>& restore = {});
 // Takes the window's buttons and bars out of the program's tables again, when the window goes.
 void RemoveCommandButtons(frmMain& form);
 

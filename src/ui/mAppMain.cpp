@@ -12,6 +12,7 @@
 #include "ui/mHTMLHelp.h"
 
 #include "app/StartUpChecks.h"
+#include "reading/ResultExtraction.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -27,6 +28,8 @@ StartUpResult StartUp(const QStringList& arguments) {
         return result;
     }
     mUxThemeSupport::InitThemeSupport();
+    // What reads that were interrupted left in the temporary folder.
+    ResultExtraction::RemoveStaleFolders();
     return ProcessCommandLine(arguments);
 }
 

@@ -2,8 +2,11 @@
 #include "ResultDocuments.h"
 #include "TestSupport.h"
 #include "cli/ReportTool.h"
+#include "reading/ResultExtraction.h"
 #include "reading/ZipLibrary.h"
+#include "system/Interruption.h"
 #include "system/mFileObj.h"
+#include "system/mSystemFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +15,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -19,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -559,6 +564,57 @@ TEST(ReportToolInputs, FileNamesThatAreNotUtf8AreOpened) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(WithoutFooter(out), ReportOf(Example3D));
     ::unlink(name.constData());  // a name QTemporaryDir cannot reach
+}
+
+}  // namespace
+
+namespace {
+
+// A batch stopped by a signal takes away what it had made: here the output's temporary file and
+// the lock of the file it waits for (a pipe no one writes).
+TEST(ReportToolInterrupted, LeavesNoTemporaryFiles) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("waiting.3dr");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        QProcess process;
+        process.start(REPORT_TOOL, {"--format=csv", "-o", dir.filePath("out.csv"), Example3D, fifo});
+        ASSERT_TRUE(process.waitForStarted());
+        const QString locks = mSystemFolder::GetLockFolder();
+        // Until it waits for the pipe, with its output begun.
+        for (int i = 0; i < 500 && !(FolderEntries(dir.path()).size() > 1 && QFileInfo::exists(locks + "waiting")); ++i)
+            QThread::msleep(20);
+        ASSERT_EQ(FolderEntries(dir.path()).size(), 2) << FolderEntries(dir.path()).join(u',').toStdString();
+        ASSERT_TRUE(QFileInfo::exists(locks + "waiting"));
+        ::kill(pid_t(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(FolderEntries(dir.path()), QStringList{"waiting.3dr"});
+        EXPECT_FALSE(QFileInfo::exists(locks + "waiting"));
+        EXPECT_TRUE(FolderEntries(TempFolder()).isEmpty());
+    }
+}
+
+// What an interrupted run left is taken away by the next; what another run holds is not.
+TEST(ReportToolInterrupted, TheNextRunTakesAwayWhatNoOneHolds) {
+    QTemporaryDir dir;
+    const QString temp = TempFolder();
+    QDir().mkpath(temp + "stale");
+    WriteFile(temp + "stale/Result.xml", "<r/>");
+    QDir().mkpath(temp + "held");
+    WriteFile(dir.filePath(".tallyview-stale.tmp"), "cut");
+    WriteFile(dir.filePath(".tallyview-held.tmp"), "being written");
+    {
+        const ResultExtraction::ExtractionLock held(dir.filePath("held.3dr"));
+        QFile writing(dir.filePath(".tallyview-held.tmp"));
+        ASSERT_TRUE(writing.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(Interruption::TryLock(writing.handle()));
+        const ToolRun run = RunTool({"--format=csv", "-o", dir.filePath("out.csv"), Example3D});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(FolderEntries(temp), QStringList{"held"});
+        EXPECT_EQ(FolderEntries(dir.path()), (QStringList{".tallyview-held.tmp", "out.csv"}));
+    }
+    QDir(temp + "held").removeRecursively();
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+#include <new>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,6 +186,30 @@ TEST(ListViewRows, AppendRowsAddsManyAtOnceWithAutomaticKeys) {
     EXPECT_EQ(rows.Item(12).ForeColor(), OleColors::Blue);  // i = 10, after the first row
     rows.Remove(1);
     EXPECT_EQ(rows.Item(1).Text(), "   Test 0");
+}
+
+// A failure while the rows are made (memory running out) leaves the list and its views as they
+// were: nothing is announced before everything is built.
+TEST(ListViewRows, AppendRowsThatFailLeaveTheListAsItWas) {
+    const auto list = MainWindowList();
+    list->ListItems().Add({}, QString("before"), "x");
+    QAbstractItemModel* model = list->findChild<QAbstractItemView*>()->model();
+    int announced = 0;
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, [&] { ++announced; });
+    for (const int count : {10, RowArena::MinimumRows + 10}) {
+        EXPECT_THROW(list->AppendRows(count,
+                                      [&](int i, pcListItem& row) {
+                                          if (i == count - 2) throw std::bad_alloc();
+                                          row.texts.assign(QStringLiteral("Test %1").arg(i), {}, {u"1", u"FPS", u"OK"});
+                                      }),
+                     std::bad_alloc);
+        EXPECT_EQ(announced, 0);
+        EXPECT_EQ(list->ListItems().Count(), 1);
+        EXPECT_EQ(model->rowCount(), 1);
+    }
+    list->AppendRows(3, [](int i, pcListItem& row) { row.texts.assign(QString::number(i), {}, {}); });
+    EXPECT_EQ(list->ListItems().Count(), 4);
+    EXPECT_EQ(model->rowCount(), 4);
 }
 
 // Rows appended in bulk live in the list's arena; they change, sort and go like any other row,

@@ -265,6 +265,25 @@ TEST_F(Readers, AnUnusableTemporaryFolderFailsWithItsReason) {
     }
 }
 
+// A lock folder that others may use gives no lock worth having: no read without it.
+TEST_F(Readers, AnUnusableLockFolderFailsTheReadWithItsReason) {
+    const ResultArchive archive("run1.3dr", FullSystemInfo(), OneResult);
+    const QByteArray old = qgetenv("TMPDIR");
+    QTemporaryDir base;
+    qputenv("TMPDIR", base.path().toLocal8Bit());
+    const QString locks = base.filePath("tallyview-" + QString::number(getuid()) + "-locks");
+    QDir().mkpath(locks);
+    QFile::setPermissions(locks, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                     QFile::WriteOther | QFile::ExeOther);
+    const bool ok = Read3D(archive.path());
+    qputenv("TMPDIR", old);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(m_prompts.texts(),
+              QStringList{QStringLiteral("The temporary folder %1 cannot be used: others may use it too.").arg(locks)});
+    EXPECT_EQ(m_view.rowCount(), 0);
+    EXPECT_TRUE(FolderEntries(base.filePath("tallyview-" + QString::number(getuid()))).isEmpty());
+}
+
 TEST_F(Readers, ThePCMarkReaderUsesItsOwnWordAndGroups) {
     const ResultArchive archive("run1.pcr", FullSystemInfo("PCMark05 1.2.0"),
                                 Results("<PCMark05_Results><Result><Name>Suite CPU Suite</Name>"

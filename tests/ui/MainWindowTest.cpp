@@ -318,6 +318,30 @@ TEST_F(MainWindow, OpenInNewWindowStartsAnotherProcessAndLeavesThisOne) {
     EXPECT_EQ(w.windowTitle(), "contoso-vantage.3dr - Tallyview");
 }
 
+// While a file is read the window still paints; nothing may start another read or use the
+// document half read.
+TEST_F(MainWindow, WhileAFileIsReadOpenAndTheDocumentCommandsWait) {
+    frmMain& w = Start({Example3D});
+    QWidget* focus = w.ListView1->hWndListView();
+    focus->setFocus();
+    w.setBusy(true);
+    for (const char* key : {"FILE_OPEN", "FILE_CLOSE", "FILE_SAVEAS", "FILE_EXPORT", "FILE_PRINT"})
+        EXPECT_FALSE(w.MainBar[0]->Buttons().Item(key).Enabled()) << key;
+    QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(prompts.dialogs.empty());
+    EXPECT_EQ(w.statusText(), Example3D);
+    w.setBusy(false);
+    EXPECT_TRUE(CommandsEnabled(w));
+    EXPECT_TRUE(w.MainBar[0]->Buttons().Item("FILE_OPEN").Enabled());
+    // Without a document, the document commands come back off.
+    Click("FILE_CLOSE");
+    w.setBusy(true);
+    w.setBusy(false);
+    EXPECT_FALSE(CommandsEnabled(w));
+    EXPECT_TRUE(w.MainBar[0]->Buttons().Item("FILE_OPEN").Enabled());
+}
+
 TEST_F(MainWindow, ShortcutsArriveAsTheirCommands) {
     frmMain& w = Start();
     QWidget* focus = w.ListView1->hWndListView();

@@ -111,13 +111,11 @@ void ListModel::AppendRows(int count, const std::function<void(int index, pcList
     if (count <= 0) return;
     const int first = RowCount();
     const size_t cells = columns.size() > 1 ? columns.size() - 1 : 0;
-    const bool grouped = Grouped();
-    if (grouped)
-        beginResetModel();
-    else
-        beginInsertRows(QModelIndex(), first, first + count - 1);
+    // Everything that can fail comes before the views are told: a failure leaves the list as it was.
     rows.reserve(rows.size() + size_t(count));
     rowsById.reserve(rowsById.size() + count);
+    std::vector<RowPtr> built;
+    built.reserve(size_t(count));
     // Many rows go into the arena: a few huge pages instead of two heap blocks per row. Each
     // row's texts are built on the heap and moved over, so the heap reuses one block for all.
     const bool bulk = count >= RowArena::MinimumRows;
@@ -131,6 +129,14 @@ void ListModel::AppendRows(int count, const std::function<void(int index, pcList
         fill(i, *row);
         row->texts.setCellCount(int(cells));
         if (bulk) row->texts.moveInto(arena);
+        built.push_back(std::move(row));
+    }
+    const bool grouped = Grouped();
+    if (grouped)
+        beginResetModel();
+    else
+        beginInsertRows(QModelIndex(), first, first + count - 1);
+    for (RowPtr& row : built) {
         rowsById.insert(row->id, row.get());
         rows.push_back(std::move(row));
     }
