@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartUpChecks.h"
 
+#include "reading/ReadError.h"
 #include "reading/ZipLibrary.h"
 #include "system/Prompts.h"
 #include "system/mFileObj.h"
-
-#include <dlfcn.h>
 
 #include <csignal>
 
@@ -22,14 +21,13 @@ QStringList Arguments(int argc, char* argv[]) {
 QStringList RequiredLibraries() { return {ZipLibrary::LibraryName()}; }
 
 bool CheckRequiredLibraries() {
-    for (const QString& name : RequiredLibraries()) {
-        void* handle = dlopen(name.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            Prompts::ShowMessage(QStringLiteral("Required file is missing or currupted : ") + name,
-                                 Prompts::Icon::Critical);
-            return false;
-        }
-        dlclose(handle);
+    try {
+        // Loaded once for the whole run: the readers use it as it is.
+        ZipLibrary::Loaded();
+    } catch (const ReadError&) {
+        Prompts::ShowMessage(QStringLiteral("Required file is missing or currupted : ") + ZipLibrary::LibraryName(),
+                             Prompts::Icon::Critical);
+        return false;
     }
     return true;
 }

@@ -16,9 +16,9 @@ QStringList Arguments(int argc, char* argv[]);
 // The shared libraries the program loads at run time, in the order they are checked.
 QStringList RequiredLibraries();
 
-// Loads and releases each required library. The first that cannot be loaded is reported in an
-// error box, "Required file is missing or currupted : " and its name, and the answer is false:
-// the caller ends the process. Nothing stays loaded.
+// Loads each required library, and keeps it for the run. The first that cannot be loaded is
+// reported in an error box, "Required file is missing or currupted : " and its name, and the
+// answer is false: the caller ends the process.
 bool CheckRequiredLibraries();
 
 }  // namespace StartUpChecks

@@ -5,6 +5,10 @@
 
 #include <dlfcn.h>
 
+#include <map>
+#include <memory>
+#include <mutex>
+
 #ifndef TALLYVIEW_ZIP_LIBRARY
 #error "TALLYVIEW_ZIP_LIBRARY must name the ZIP library's shared object"
 #endif
@@ -59,6 +63,15 @@ ZipLibrary::ZipLibrary() {
 }
 
 ZipLibrary::~ZipLibrary() { dlclose(m_handle); }
+
+const ZipLibrary& ZipLibrary::Loaded() {
+    static std::mutex mutex;
+    static std::map<QString, std::unique_ptr<ZipLibrary>> loaded;  // by name: a test may change it
+    const std::lock_guard lock(mutex);
+    std::unique_ptr<ZipLibrary>& library = loaded[LibraryName()];
+    if (!library) library = std::make_unique<ZipLibrary>();
+    return *library;
+}
 
 QString ZipLibrary::OpenErrorText(int code) const {
     zip_error_t error;

@@ -10,6 +10,11 @@
 // it still starts and reports the missing file.
 class ZipLibrary {
 public:
+    // The library named by LibraryName(), loaded on first use and kept for the rest of the
+    // process (loading it costs more than reading a small archive). Throws ReadError (source
+    // "mZipCode::Unzip") when the library or an entry point is missing; a later call tries again.
+    static const ZipLibrary& Loaded();
+
     // Loads the library named by LibraryName() and resolves its entry points; throws
     // ReadError (source "mZipCode::Unzip") when the library or an entry point is missing.
     ZipLibrary();

@@ -293,7 +293,7 @@ int WriteEntry(const ZipLibrary& lib, const Archive& archive, const Entry& entry
 
 int Unzip(const QString& archivePath, const QStringList& members, const QString& target, const Options& options) {
     g_messages.clear();
-    const ZipLibrary lib;
+    const ZipLibrary& lib = ZipLibrary::Loaded();
 
     const Archive archive{lib, OpenArchive(lib, archivePath)};
     if (!archive.handle) return PK_NOZIP;
@@ -344,7 +344,7 @@ std::vector<Entry> ListEntries(const ZipLibrary& lib, const Archive& archive) {
 }  // namespace
 
 QStringList MemberNames(const QString& archivePath) {
-    const ZipLibrary lib;
+    const ZipLibrary& lib = ZipLibrary::Loaded();
     const QString kept = g_messages;
     const Archive archive{lib, OpenArchive(lib, archivePath)};
     g_messages = kept;
@@ -354,7 +354,7 @@ QStringList MemberNames(const QString& archivePath) {
 }
 
 QByteArray MemberStart(const QString& archivePath, const QString& bareName, qint64 maxBytes) {
-    const ZipLibrary lib;
+    const ZipLibrary& lib = ZipLibrary::Loaded();
     const QString kept = g_messages;
     const Archive archive{lib, OpenArchive(lib, archivePath)};
     g_messages = kept;

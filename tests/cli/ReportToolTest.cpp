@@ -25,7 +25,6 @@
 
 #include <csignal>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -501,13 +500,13 @@ TEST(ReportToolOutput, DevicesAndPipesAreWrittenNotReplaced) {
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     QFile::link(fifo, dir.filePath("to-pipe"));
     for (const QString& target : {fifo, dir.filePath("to-pipe")}) {
-        QByteArray received;
-        std::thread reader([&] {
-            QFile pipe(fifo);
-            if (pipe.open(QIODevice::ReadOnly)) received = pipe.readAll();
-        });
+        // The other end of the pipe, a process of its own.
+        QProcess reader;
+        reader.start("cat", {fifo});
+        ASSERT_TRUE(reader.waitForStarted());
         const ToolRun run = RunTool({"--format=csv", "-o", target, Example3D});
-        reader.join();
+        ASSERT_TRUE(reader.waitForFinished(10000));
+        const QByteArray received = reader.readAllStandardOutput();
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_TRUE(received.startsWith("file,application,")) << received.left(40).toStdString();
         EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());

@@ -361,8 +361,8 @@ namespace {
 // Out of memory is a read error with its own message, never an empty document. The document
 // is read in a child process whose address space is limited.
 TEST(XmlDocument, RunningOutOfMemoryIsAReadErrorOfItsOwn) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer's allocator ends the process when the address space runs out";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the process when the address space runs out";
 #endif
     QTemporaryDir dir;
     const QString path = dir.filePath("Result.xml");
