@@ -12,9 +12,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -74,10 +74,12 @@ std::vector<Case> Cases() {
                                                  {QStringLiteral("Result.xml"), "<benchmark><results/></benchmark>"}};
     };
     return {
-        {"comment_32mb", "a.3dr", [=] { return old("<Benchmark_Results><!--" + Filled(Big, 'x') + "--></Benchmark_Results>"); }},
+        {"comment_32mb", "a.3dr",
+         [=] { return old("<Benchmark_Results><!--" + Filled(Big, 'x') + "--></Benchmark_Results>"); }},
         {"attribute_32mb", "a.3dr", [=] { return old("<Benchmark_Results a='" + Filled(Big, 'x') + "'/>"); }},
         {"text_32mb", "a.3dr", [=] { return old("<Benchmark_Results>" + Filled(Big, 'x') + "</Benchmark_Results>"); }},
-        {"element_name_32mb", "a.3dr", [=] { return old("<Benchmark_Results><" + Filled(Big, 'x') + "/></Benchmark_Results>"); }},
+        {"element_name_32mb", "a.3dr",
+         [=] { return old("<Benchmark_Results><" + Filled(Big, 'x') + "/></Benchmark_Results>"); }},
         {"cdata_32mb", "a.3dr",
          [=] { return old("<Benchmark_Results><![CDATA[" + Filled(Big, 'x') + "]]></Benchmark_Results>"); }},
         {"nested_1m", "a.3dr", [=] { return old(Nested(1 << 20)); }},
@@ -90,7 +92,8 @@ std::vector<Case> Cases() {
         {"billion_laughs", "a.3dr", [=] { return old(BillionLaughs("Benchmark_Results")); }},
         {"quadratic_entity", "a.3dr", [=] { return old(EntityUsed("Benchmark_Results", 200000, 200000)); }},
         {"entity_16mb_used_95", "a.3dr", [=] { return old(EntityUsed("Benchmark_Results", 16 << 20, 95)); }},
-        {"run_record_entity_16mb_used_95", "a.3dmark-result", [=] { return current(EntityUsed("root", 16 << 20, 95)); }},
+        {"run_record_entity_16mb_used_95", "a.3dmark-result",
+         [=] { return current(EntityUsed("root", 16 << 20, 95)); }},
         {"run_record_comment_32mb", "a.3dmark-result",
          [=] { return current("<root><!--" + Filled(Big, 'x') + "--></root>"); }},
         {"unread_monitoring_256mb", "a.3dmark-result",
@@ -138,8 +141,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList wanted = QCoreApplication::arguments().mid(1);
     QTemporaryDir dir;
-    std::printf("%-32s %10s %6s %9s %9s %8s %8s\n", "case", "archive", "exit", "seconds", "peak MB", "t/2s",
-                "m/250MB");
+    std::printf("%-32s %10s %6s %9s %9s %8s %8s\n", "case", "archive", "exit", "seconds", "peak MB", "t/2s", "m/250MB");
     bool met = true;
     for (const Case& c : Cases()) {
         if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(c.name))) continue;
