@@ -6,6 +6,9 @@
 // examples/contoso-timespy.3dmark-result: a current 3DMark Time Spy run (Arielle.xml,
 //   Result.xml, SI.xml of SystemInfo 5.x and the run's other members).
 // examples/fabrikam-desktop.3dmark-11-result: a 3DMark 11 Performance run.
+// examples/northwind-stress.3dmark-result: a Steel Nomad stress test of twenty loops.
+// examples/tailspin-cpuprofile.3dmark-result: a CPU Profile run.
+// examples/contoso-storage.3dmark-result: a Storage benchmark run with its seven traces.
 #include "ModernDocuments.h"
 #include "ResultDocuments.h"
 #include "ZipWriter.h"
@@ -79,7 +82,37 @@ int main(int argc, char* argv[]) {
                       "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
                       "<Default Extension=\"xml\" ContentType=\"text/xml\"/></Types>")}}},
     };
-    for (const Example& example : examples) {
+    // The newer kinds of runs, each on a machine of its own.
+    const auto current = [](const QString& arielle, const QString& results, const ModernMachine& machine) {
+        return std::vector<ZipMember>{{QStringLiteral("Arielle.xml"), arielle.toUtf8()},
+                                      {QStringLiteral("Result.xml"), results.toUtf8()},
+                                      {QStringLiteral("SI.xml"), ModernSystemInfoXml(machine).toUtf8()},
+                                      {QStringLiteral("hash.txt"), QByteArray("made-up-example-hash\r\n")}};
+    };
+    ModernMachine northwind;
+    northwind.boardMaker = QStringLiteral("Northwind");
+    northwind.boardModel = QStringLiteral("X870 Summit Creator");
+    northwind.gpu = QStringLiteral("Tailspin Graphics TG-9080 Super");
+    northwind.gpuMemoryMB = QStringLiteral("16384");
+    ModernMachine tailspin;
+    tailspin.boardMaker = QStringLiteral("Tailspin");
+    tailspin.boardModel = QStringLiteral("B650 Studio");
+    tailspin.cpu = QStringLiteral("Northwind(R) Quasar(TM) 7 7700");
+    tailspin.memoryMB = QStringLiteral("65536");
+    ModernMachine storage;
+    storage.boardModel = QStringLiteral("Z790 Workstation");
+    storage.osVersion = QStringLiteral("10.0.26100");
+    const Example current3DMark[] = {
+        {"northwind-stress.3dmark-result",
+         current(SteelNomadStressTestArielleXml(), SteelNomadStressTestResultXml(), northwind)},
+        {"tailspin-cpuprofile.3dmark-result", current(CpuProfileArielleXml(), CpuProfileResultXml(), tailspin)},
+        {"contoso-storage.3dmark-result", current(StorageArielleXml(), StorageResultXml(), storage)},
+    };
+    std::vector<const Example*> all;
+    for (const Example& example : examples) all.push_back(&example);
+    for (const Example& example : current3DMark) all.push_back(&example);
+    for (const Example* each : all) {
+        const Example& example = *each;
         const QString path = out.filePath(QString::fromLatin1(example.name));
         const QString error = WriteZip(path, example.members);
         if (!error.isEmpty()) {

@@ -29,7 +29,8 @@ bool OpenResultFile(const QString& path, bool newWindow, DocumentView& view,
                            "3DMark Result Files (*.3dr)|*.3dr|"
                            "PCMark Result Files (*.pcr)|*.pcr|"
                            "3DMark Result Files (*.3dmark-result;*.3dmark-11-result)|"
-                           "*.3dmark-result;*.3dmark-11-result"),
+                           "*.3dmark-result;*.3dmark-11-result|"
+                           "Exported results (*.xml)|*.xml"),
             QStringLiteral("Open"));
     if (file.isEmpty()) return false;
     if (!mFileObj::FileExists(file, true)) return false;

@@ -22,12 +22,8 @@ private:
 };
 
 bool RunReader(DocumentState& state, DocumentView& view) {
-    const QString extension = mFileObj::GetFileExtension(state.DocumentPath).toLower();
     try {
-        if (extension == QLatin1String("3dr")) return ResultReaders::Read3DMarkResult(state, view);
-        if (extension == QLatin1String("pcr")) return ResultReaders::ReadPCMarkResult(state, view);
-        if (extension == QLatin1String("3dmark-result")) return ResultReaders::ReadModern3DMarkResult(state, view);
-        if (extension == QLatin1String("3dmark-11-result")) return ResultReaders::Read3DMark11Result(state, view);
+        return ResultReaders::ReadByKind(state, view);
     } catch (...) {
         // Whatever escapes a reader is a failed read.
     }

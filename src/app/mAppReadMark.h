@@ -9,8 +9,9 @@ namespace mAppReadMark {
 // The document state of this process.
 DocumentState& Document();
 
-// Reads the result file at path into view with the reader that its lower-cased extension picks
-// ("3dr", "pcr", "3dmark-result" or "3dmark-11-result"). Shows the busy pointer and "Processing .." meanwhile. On
+// Reads the result file at path into view with the reader of its kind: what it holds, else what
+// its lower-cased extension names ("3dr", "pcr", "3dmark-result", "3dmark-11-result", "xml";
+// ResultReaders::ReadByKind). Shows the busy pointer and "Processing .." meanwhile. On
 // success the caption becomes the file name, " - " and the program's title, and the status text the path exactly as
 // given. On failure the user is told "Unable to open " and the file name, and the status text goes back to "Ready";
 // what the reader wrote before it failed stays. A missing file answers false after a warning with the system's text.

@@ -16,6 +16,22 @@ QString PlainValue(const ShownDocument& document, int row) {
     return plain.isEmpty() ? document.rowCell(row, 1) : plain;
 }
 
+// A value as machines take it: the number, and the preset letter a score carries before it
+// ("P12018": 12018 and "P"); a text that is no number keeps its letters as part of it.
+struct Value {
+    QString number;  // the plain text when it is no number
+    QString preset;
+};
+
+Value SplitPreset(const QString& plain) {
+    qsizetype letters = 0;
+    while (letters < plain.size() && plain.at(letters).isLetter() && plain.at(letters).unicode() < 128) ++letters;
+    if (letters == 0 || letters == plain.size()) return {plain, {}};
+    bool ok = false;
+    QLocale::c().toDouble(plain.mid(letters), &ok);
+    return ok ? Value{plain.mid(letters), plain.left(letters)} : Value{plain, {}};
+}
+
 }  // namespace
 
 Format FormatOfFile(const QString& path) {
@@ -34,7 +50,7 @@ QString CsvField(const QString& text) {
 
 QByteArray CsvHeader() {
     return "file,application,system model,processor,physical memory,graphic,video memory,"
-           "operating system,group,name,value,unit,status\r\n";
+           "operating system,group,name,value,unit,status,preset\r\n";
 }
 
 QByteArray CsvRows(const ShownDocument& document, const QString& file) {
@@ -52,8 +68,9 @@ QByteArray CsvRows(const ShownDocument& document, const QString& file) {
             continue;
         }
         out += summary;
-        for (const QString& field : {group, document.rowName(row), PlainValue(document, row), document.rowCell(row, 2),
-                                     document.rowCell(row, 3)})
+        const Value value = SplitPreset(PlainValue(document, row));
+        for (const QString& field : {group, document.rowName(row), value.number, document.rowCell(row, 2),
+                                     document.rowCell(row, 3), value.preset})
             out += u',' + CsvField(field);
         out += QLatin1String("\r\n");
     }
@@ -87,11 +104,13 @@ QJsonObject JsonObject(const ShownDocument& document, const QString& file) {
             group.insert(QStringLiteral("name"), QString());
             open = true;
         }
+        const Value plain = SplitPreset(document.rowValue(row));
         bool number = false;
-        const double value = QLocale::c().toDouble(document.rowValue(row), &number);
+        const double value = QLocale::c().toDouble(plain.number, &number);
         QJsonObject line;
         line.insert(QStringLiteral("name"), document.rowName(row));
         line.insert(QStringLiteral("value"), number && qIsFinite(value) ? QJsonValue(value) : QJsonValue());
+        if (!plain.preset.isEmpty()) line.insert(QStringLiteral("preset"), plain.preset);
         line.insert(QStringLiteral("text"), document.rowCell(row, 1));
         line.insert(QStringLiteral("unit"), document.rowCell(row, 2));
         line.insert(QStringLiteral("status"), document.rowCell(row, 3));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/ModernResultRows.h"
 
+#include "reading/MetricNames.h"
 #include "reading/ResultRows.h"
 
 #include "system/OleColors.h"
@@ -16,6 +17,9 @@
 
 namespace ModernResultRows {
 namespace {
+
+using MetricNames::MetricName;
+using MetricNames::NameOfMetric;
 
 // ---- Reading the documents ----
 
@@ -110,61 +114,6 @@ std::vector<RecordedResult> RecordedResults(const XmlDocument& record) {
     return out;
 }
 
-// ---- Names ----
-
-constexpr int UnknownRank = 1000;
-
-struct Polish {
-    const char* squashed;
-    const char* shown;
-};
-constexpr Polish GroupNames[] = {
-    {"timespyextreme", "Time Spy Extreme"},
-    {"firestrikeultra", "Fire Strike Ultra"},
-    {"firestrikeextreme", "Fire Strike Extreme"},
-    {"firestrike", "Fire Strike"},
-    {"portroyal", "Port Royal"},
-    {"speedway", "Speed Way"},
-    {"steelnomadstresstest", "Steel Nomad Stress Test"},
-    {"steelnomaddx12", "Steel Nomad DX12"},
-    {"steelnomad", "Steel Nomad"},
-    {"cpuprofile", "CPU Profile"},
-    {"directxraytracing", "DirectX Raytracing feature test"},
-    {"directxraytracingfeaturetest", "DirectX Raytracing feature test"},
-    {"dxrfeaturetest", "DirectX Raytracing feature test"},
-    {"storage", "Storage"},
-    {"timespy", "Time Spy"},
-};
-
-QString Squashed(const QString& text) {
-    QString out;
-    for (const QChar c : text)
-        if (c.isLetterOrNumber()) out += c.toLower();
-    return out;
-}
-
-QString PolishedGroupName(const QString& prefix) {
-    const QString squashed = Squashed(prefix);
-    for (const Polish& entry : GroupNames)
-        if (squashed == QLatin1String(entry.squashed)) return QString::fromLatin1(entry.shown);
-    // Time Spy with a preset: "Time Spy" and the preset's words.
-    if (prefix.startsWith(QLatin1String("TimeSpy")) && prefix.size() > 7)
-        return QStringLiteral("Time Spy ") + SplitWords(prefix.mid(7));
-    return SplitWords(prefix);
-}
-
-QString WithoutForPass(const QString& name) {
-    return name.endsWith(QLatin1String("ForPass")) ? name.left(name.size() - 7) : name;
-}
-
-// ---- Values ----
-
-int DecimalsFor(const QString& unit) {
-    if (unit == QLatin1String("FPS") || unit == QLatin1String("MB/s")) return 2;
-    if (unit == QLatin1String("ms") || unit == QLatin1String("%")) return 1;
-    return 0;
-}
-
 // A metric of the export layout, with what the run record says of it.
 struct Metric {
     QString element;  // the element's name, as written
@@ -174,139 +123,18 @@ struct Metric {
     int order = 0;  // in the document
 };
 
+QString WithoutForPass(const QString& name) {
+    return name.endsWith(QLatin1String("ForPass")) ? name.left(name.size() - 7) : name;
+}
+
 }  // namespace
 
-QString SplitWords(const QString& name) {
-    QString out;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name.at(i);
-        if (i > 0) {
-            const QChar before = name.at(i - 1);
-            const bool nextLower = i + 1 < name.size() && name.at(i + 1).isLower();
-            // "3DMark" is one word.
-            const bool threeDMark = i >= 2 && name.at(i - 2) == u'3' && before == u'D' && c == u'M';
-            const bool split = !threeDMark && ((c.isUpper() && (before.isLower() || (before.isUpper() && nextLower))) ||
-                                               (c.isDigit() && before.isLower()));
-            if (split) out += u' ';
-        }
-        out += c;
-    }
-    return out;
-}
+namespace {
 
-MetricName NameOfMetric(const QString& remainder, const QString& group) {
-    struct Fixed {
-        const char* remainder;
-        const char* name;
-        const char* unit;
-        int rank;
-    };
-    static const Fixed fixed[] = {
-        {"3DMarkScore", "3DMark score", "", 0},
-        {"GraphicsScore", "Graphics score", "", 10},
-        {"CPUScore", "CPU score", "", 20},
-        {"CpuScore", "CPU score", "", 20},
-        {"PhysicsScore", "Physics score", "", 30},
-        {"CombinedScore", "Combined score", "", 40},
-        {"GraphicsTest", "Graphics test", "FPS", 50},
-        {"PhysicsTest", "Physics test", "FPS", 300},
-        {"CombinedTest", "Combined test", "FPS", 310},
-        {"CpuSection0", "CPU test", "ms", 320},
-        {"CPUSection0", "CPU test", "ms", 320},
-        {"CpuSection2", "CPU test", "FPS", 330},
-        {"CPUSection2", "CPU test", "FPS", 330},
-        {"Stability", "Frame rate stability", "%", 340},
-        {"BestScore", "Best loop score", "", 350},
-        {"WorstScore", "Worst loop score", "", 351},
-        {"Passed", "Passed", "", 360},
-        {"TestLoopsDone", "Loops done", "", 361},
-        {"Fps", "Average frame rate", "FPS", 370},
-    };
-    // A score alone is the Storage benchmark's, or a loop's.
-    if (remainder == QLatin1String("Score"))
-        return {group == QLatin1String("Storage") ? QStringLiteral("Storage score") : QStringLiteral("Score"),
-                QString(), 600, true};
-    for (const Fixed& f : fixed)
-        if (remainder == QLatin1String(f.remainder))
-            return {QString::fromLatin1(f.name), QString::fromUtf8(f.unit), f.rank, true};
-
-    static const QRegularExpression graphicsTest(QStringLiteral("^GraphicsTest(\\d+)$"));
-    if (const QRegularExpressionMatch m = graphicsTest.match(remainder); m.hasMatch())
-        return {QStringLiteral("Graphics test ") + m.captured(1), QStringLiteral("FPS"),
-                50 + std::min(m.captured(1).toInt(), 240), true};
-
-    // CPU Profile: 1 thread, n threads, max threads; scores, and times in ms.
-    static const QRegularExpression threads(
-        QStringLiteral("^(Single|Unlimited|(\\d+))Threads?(Score|Time|Section0\\w*)$"));
-    if (const QRegularExpressionMatch m = threads.match(remainder); m.hasMatch()) {
-        QString who;
-        int order = 0;
-        if (m.captured(1) == QLatin1String("Single")) {
-            who = QStringLiteral("1 thread");
-            order = 1;
-        } else if (m.captured(1) == QLatin1String("Unlimited")) {
-            who = QStringLiteral("Max threads");
-            order = 999;
-        } else {
-            who = m.captured(2) + QStringLiteral(" threads");
-            order = std::min(m.captured(2).toInt(), 998);
-        }
-        const bool time = m.captured(3) != QLatin1String("Score");
-        return {who + (time ? QStringLiteral(" time") : QStringLiteral(" score")),
-                time ? QStringLiteral("ms") : QString(), 400 + order * 2 + (time ? 1 : 0), true};
-    }
-
-    // Storage: bandwidth and average access time, per trace.
-    for (const auto& [key, words, unit, rank] :
-         {std::tuple{QStringLiteral("Bandwidth"), QStringLiteral("bandwidth"), QStringLiteral("MB/s"), 610},
-          std::tuple{QStringLiteral("AverageAccessTime"), QStringLiteral("average access time"),
-                     QStringLiteral("\u00B5s"), 611}}) {
-        const qsizetype at = remainder.indexOf(key);
-        if (at < 0) continue;
-        const QString trace = SplitWords(remainder.left(at) + remainder.mid(at + key.size())).trimmed();
-        QString name = trace.isEmpty() ? words : trace + u' ' + words;
-        name[0] = name.at(0).toUpper();
-        return {name, unit, rank, true};
-    }
-
-    return {SplitWords(remainder), QString(), UnknownRank, false};
-}
-
-QString GroupName(const QStringList& metricNames, qsizetype* prefixLength) {
-    QString prefix;
-    if (!metricNames.isEmpty()) {
-        prefix = metricNames.first();
-        for (const QString& name : metricNames) {
-            qsizetype n = 0;
-            while (n < prefix.size() && n < name.size() && prefix.at(n) == name.at(n)) ++n;
-            prefix.truncate(n);
-        }
-        // Back to where every name goes on with a new word.
-        const auto goesOn = [&](const QString& name) {
-            return name.size() > prefix.size() &&
-                   (name.at(prefix.size()).isUpper() || name.at(prefix.size()).isDigit());
-        };
-        while (!prefix.isEmpty() && !std::all_of(metricNames.begin(), metricNames.end(), goesOn)) prefix.chop(1);
-    }
-    if (prefixLength) *prefixLength = prefix.size();
-    return PolishedGroupName(prefix);
-}
-
-QString MetricValueText(const QString& text, const QString& unit) {
-    const QString trimmed = text.trimmed();
-    qsizetype letters = 0;
-    while (letters < trimmed.size() && trimmed.at(letters).isLetter()) ++letters;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(trimmed.mid(letters), &ok);
-    if (!ok || trimmed.size() == letters) return trimmed;
-    return trimmed.left(letters) + mNumberFormat::FormatNumber(value, DecimalsFor(unit));
-}
-
-void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, RowWriter& view) {
-    // The metrics of the export layout: every element of a benchmark result that is not one of
-    // its four fields.
+// The metrics of the export layout: every element of a benchmark result (of the run, or of its
+// first pass) that is not one of its four fields.
+std::vector<Metric> ExportedMetrics(const XmlDocument& results, QStringList& names) {
     std::vector<Metric> metrics;
-    QStringList names;
     for (const XmlNode& result : results.ElementsByName("result")) {
         if (ParentName(result) != QLatin1String("results") || ParentName(result, 2) != QLatin1String("benchmark"))
             continue;
@@ -316,43 +144,86 @@ void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, R
             if (!IsElement(child)) continue;
             const QString element = child.Name();
             if (element == QLatin1String("name") || element == QLatin1String("description") ||
-                element == QLatin1String("passIndex") || element == QLatin1String("benchmarkRunId"))
+                element == QLatin1String("passIndex") || element == QLatin1String("benchmarkRunId") ||
+                element == QLatin1String("sourceId"))
                 continue;
             names << element;
             // Those of the pass that end in ForPass repeat the run's own.
-            if (pass == 0 && element.endsWith(QLatin1String("ForPass"))) continue;
+            if (pass == 0 && element.endsWith(QLatin1String("ForPass"), Qt::CaseInsensitive)) continue;
             metrics.push_back({element, child.Text(), pass, {}, int(metrics.size())});
         }
     }
+    return metrics;
+}
+
+// What follows a run's prefix in a name of the run record, whose own prefix may differ in its
+// last words ("SteelNomadGt1LoopDX" beside "SteelNomadStressTest...").
+QString RemainderAfter(const QString& name, const QString& prefix) {
+    qsizetype n = 0;
+    while (n < prefix.size() && n < name.size() && prefix.at(n) == name.at(n)) ++n;
+    while (n > 0 && n < name.size() && !(name.at(n).isUpper() || name.at(n).isDigit())) --n;
+    return name.mid(n);
+}
+
+}  // namespace
+
+// "3DMark 11" and the preset its 3DMark score's letter names.
+QString ThreeDMark11Group(const QString& score) {
+    const QString letter = score.trimmed().left(1).toUpper();
+    if (letter == QLatin1String("P")) return QStringLiteral("3DMark 11 Performance");
+    if (letter == QLatin1String("E")) return QStringLiteral("3DMark 11 Entry");
+    if (letter == QLatin1String("X")) return QStringLiteral("3DMark 11 Extreme");
+    return QStringLiteral("3DMark 11");
+}
+
+void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, RowWriter& view) {
+    QStringList names;
+    std::vector<Metric> metrics = ExportedMetrics(results, names);
     if (metrics.empty()) return;
 
     qsizetype prefix = 0;
-    const QString group = GroupName(names, &prefix);
-    for (Metric& metric : metrics) metric.shown = NameOfMetric(WithoutForPass(metric.element.mid(prefix)), group);
+    QString group = MetricNames::GroupName(names, &prefix);
+    // 3DMark 11's exports share no prefix; their score names the preset.
+    if (group.isEmpty())
+        for (const Metric& metric : metrics)
+            if (metric.element.compare(QLatin1String("_3dmarkscore"), Qt::CaseInsensitive) == 0)
+                group = ThreeDMark11Group(metric.value);
+    MetricNames::Context context{group};
+    for (Metric& metric : metrics) metric.shown = NameOfMetric(metric.element.mid(prefix), context);
     std::stable_sort(metrics.begin(), metrics.end(), [](const Metric& a, const Metric& b) {
         if (a.shown.known != b.shown.known) return a.shown.known;
         if (!a.shown.known) return false;  // unknown ones keep their order
         if (a.pass != b.pass) return a.pass < b.pass;
         return a.shown.rank < b.shown.rank;
     });
+    context.numberedTests = std::any_of(metrics.begin(), metrics.end(), [](const Metric& m) {
+        return m.shown.name.startsWith(QLatin1String("Graphics test "));
+    });
 
-    // What the run record says: by name, and of the run as a whole.
+    // What the run record says: by name, and of the run as a whole. Without one, nothing backs
+    // a status.
     const std::vector<RecordedResult> recorded = RecordedResults(runRecord);
-    const bool runOk = std::all_of(recorded.begin(), recorded.end(), [](const RecordedResult& r) {
+    const bool runOk = !recorded.empty() && std::all_of(recorded.begin(), recorded.end(), [](const RecordedResult& r) {
         return r.code.isEmpty() || r.code == QLatin1String("0");
     });
     const auto find = [&](const QString& element) -> const RecordedResult* {
         for (const RecordedResult& r : recorded)
-            if (r.name == element || r.name == WithoutForPass(element)) return &r;
+            if (r.name.compare(element, Qt::CaseInsensitive) == 0 ||
+                r.name.compare(WithoutForPass(element), Qt::CaseInsensitive) == 0)
+                return &r;
         return nullptr;
+    };
+    const auto statusOf = [&](const RecordedResult* record) {
+        return record && !record->code.isEmpty() ? record->code == QLatin1String("0") : runOk;
     };
 
     ResultRows::AppendGroupHeader(group, view);
     for (const Metric& metric : metrics) {
+        if (metric.shown.hidden) continue;
         const RecordedResult* record = find(metric.element);
         const QString unit = record && !record->unit.isEmpty() ? record->unit : metric.shown.unit;
-        const bool ok = record && !record->code.isEmpty() ? record->code == QLatin1String("0") : runOk;
-        AppendLine(metric.shown.name, metric.value, MetricValueText(metric.value, unit), unit, ok, view);
+        AppendLine(metric.shown.name, metric.value, MetricNames::ShownValue(metric.value, unit, metric.shown), unit,
+                   statusOf(record), view);
     }
 
     // Stress tests keep every loop in the run record only: one group per loop.
@@ -362,20 +233,23 @@ void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, R
     std::map<int, std::vector<const RecordedResult*>> byLoop;
     for (const RecordedResult& r : recorded)
         if (r.pass >= 0) byLoop[r.pass].push_back(&r);
-    const QString prefixText = names.isEmpty() ? QString() : names.first().left(prefix);
+    const QString prefixText = names.first().left(prefix);
     for (auto& [pass, loopResults] : byLoop) {
         std::stable_sort(loopResults.begin(), loopResults.end(),
                          [](const RecordedResult* a, const RecordedResult* b) { return !a->workload && b->workload; });
         ResultRows::AppendGroupHeader(QStringLiteral("%1 - loop %2").arg(group).arg(pass + 1), view);
         for (const RecordedResult* r : loopResults) {
-            QString remainder = WithoutForPass(r->name);
-            if (!prefixText.isEmpty() && remainder.startsWith(prefixText)) remainder = remainder.mid(prefixText.size());
-            const MetricName shown = NameOfMetric(remainder, group);
+            const MetricName shown = NameOfMetric(RemainderAfter(r->name, prefixText), context);
+            if (shown.hidden) continue;
             const QString unit = r->unit.isEmpty() ? shown.unit : r->unit;
-            AppendLine(shown.name, r->value, MetricValueText(r->value, unit), unit,
-                       r->code.isEmpty() ? runOk : r->code == QLatin1String("0"), view);
+            AppendLine(shown.name, r->value, MetricNames::ShownValue(r->value, unit, shown), unit, statusOf(r), view);
         }
     }
+}
+
+void BuildExportedRows(const XmlDocument& results, RowWriter& view) {
+    const XmlDocument noRunRecord;
+    BuildModernRows(results, noRunRecord, view);
 }
 
 void Build3DMark11Rows(const XmlDocument& results, RowWriter& view) {
@@ -423,13 +297,8 @@ void Build3DMark11Rows(const XmlDocument& results, RowWriter& view) {
     if (scores.empty() && tests.empty()) return;
 
     QString group = QStringLiteral("3DMark 11");
-    for (const Score& score : scores) {
-        if (score.name != QLatin1String("3DMarkScore")) continue;
-        const QString letter = score.value.trimmed().left(1).toUpper();
-        if (letter == QLatin1String("P")) group += QStringLiteral(" Performance");
-        if (letter == QLatin1String("E")) group += QStringLiteral(" Entry");
-        if (letter == QLatin1String("X")) group += QStringLiteral(" Extreme");
-    }
+    for (const Score& score : scores)
+        if (score.name == QLatin1String("3DMarkScore")) group = ThreeDMark11Group(score.value);
     std::stable_sort(scores.begin(), scores.end(), [](const Score& a, const Score& b) {
         return NameOfMetric(a.name).rank < NameOfMetric(b.name).rank;
     });
@@ -439,12 +308,13 @@ void Build3DMark11Rows(const XmlDocument& results, RowWriter& view) {
     ResultRows::AppendGroupHeader(group, view);
     for (const Score& score : scores) {
         const MetricName shown = NameOfMetric(score.name);
-        AppendLine(shown.name, score.value, MetricValueText(score.value, shown.unit), shown.unit, score.ok, view);
+        AppendLine(shown.name, score.value, MetricNames::ShownValue(score.value, shown.unit, shown), shown.unit,
+                   score.ok, view);
     }
     for (const Test& test : tests) {
         const MetricName shown = NameOfMetric(test.name);
         const QString unit = test.unit.isEmpty() ? shown.unit : test.unit;
-        AppendLine(shown.name, test.value, MetricValueText(test.value, unit), unit, test.ok, view);
+        AppendLine(shown.name, test.value, MetricNames::ShownValue(test.value, unit, shown), unit, test.ok, view);
     }
 }
 

@@ -32,6 +32,7 @@ Kind KindOfName(const QString& path) {
     if (extension == QLatin1String("pcr")) return Kind::PCMark;
     if (extension == QLatin1String("3dmark-result")) return Kind::Current3DMark;
     if (extension == QLatin1String("3dmark-11-result")) return Kind::ThreeDMark11;
+    if (extension == QLatin1String("xml")) return Kind::Exported;
     return Kind::Unknown;
 }
 
@@ -49,6 +50,8 @@ Kind KindOfContent(const QString& path) {
 
 Kind KindToRead(const QString& path) {
     const Kind named = KindOfName(path);
+    // A file whose name is of no kind has no reader, whatever it holds.
+    if (named == Kind::Unknown || named == Kind::Exported) return named;
     const Kind content = KindOfContent(path);
     if (content == Kind::Unknown) return named;
     const auto older = [](Kind kind) { return kind == Kind::ThreeDMark || kind == Kind::PCMark; };
@@ -62,6 +65,7 @@ QString Description(Kind kind) {
         case Kind::PCMark: return QStringLiteral("PCMark");
         case Kind::Current3DMark: return QStringLiteral("current 3DMark");
         case Kind::ThreeDMark11: return QStringLiteral("3DMark 11");
+        case Kind::Exported: return QStringLiteral("exported");
         case Kind::Unknown: break;
     }
     return {};
@@ -73,6 +77,7 @@ QString Extension(Kind kind) {
         case Kind::PCMark: return QStringLiteral("pcr");
         case Kind::Current3DMark: return QStringLiteral("3dmark-result");
         case Kind::ThreeDMark11: return QStringLiteral("3dmark-11-result");
+        case Kind::Exported: return QStringLiteral("xml");
         case Kind::Unknown: break;
     }
     return {};

@@ -5,10 +5,12 @@
 #include "reading/ModernSummaryRules.h"
 #include "reading/ReadError.h"
 #include "reading/ResultExtraction.h"
+#include "reading/ResultKinds.h"
 #include "reading/ResultRows.h"
 #include "reading/SummaryRules.h"
 #include "reading/XmlDom.h"
 #include "system/Prompts.h"
+#include "system/mFileObj.h"
 
 #include <QFileInfo>
 
@@ -46,6 +48,13 @@ bool ReadArchive(DocumentState& state, const QStringList& members, bool resultsO
         ResultExtraction::RemoveExtractFolder(state);
     });
     return ok;
+}
+
+// The name of the document's root element.
+QString ElementRootName(const XmlDocument& document) {
+    for (const XmlNode& child : document.Root().ChildNodes())
+        if (!child.LocalName().isEmpty() && !child.Name().isEmpty()) return child.LocalName();
+    return {};
 }
 
 // Counts the rows written through it.
@@ -136,6 +145,46 @@ bool ReadModern3DMarkResult(DocumentState& state, DocumentView& view) {
         BuildRowsOrWarn(results, state.ResultXmlPath, view,
                         [&](RowWriter& rows) { ModernResultRows::BuildModernRows(results, runRecord, rows); });
     });
+}
+
+bool ReadExportedResult(DocumentState& state, DocumentView& view) {
+    return ShowingErrors([&] {
+        const QString& path = state.DocumentPath;
+        const qint64 size = QFileInfo(mFileObj::PathFromNative(mFileObj::NativePath(path))).size();
+        constexpr qint64 Cap = qint64(32) << 20;
+        if (size > Cap)
+            throw ReadError(
+                QStringLiteral("%1 is %2 MB, more than the 32 MB an XML document of a result file may have.")
+                    .arg(mFileObj::GetFileName(path), QString::number(double(size) / 1048576.0, 'f', 1)));
+        XmlDocument results;
+        if (!results.Load(path)) throw ReadError(QStringLiteral("The file is not well-formed XML."));
+        const QString root = results.Root().ChildCount() > 0 ? ElementRootName(results) : QString();
+        if (root != QLatin1String("benchmark"))
+            throw ReadError(
+                QStringLiteral("The file is not an exported result: its root element is \"%1\".").arg(root));
+        BuildRowsOrWarn(results, path, view,
+                        [&](RowWriter& rows) { ModernResultRows::BuildExportedRows(results, rows); });
+    });
+}
+
+bool ReadByKind(DocumentState& state, DocumentView& view) {
+    using ResultKinds::Kind;
+    const Kind named = ResultKinds::KindOfName(state.DocumentPath);
+    const Kind kind = ResultKinds::KindToRead(state.DocumentPath);
+    bool ok = false;
+    switch (kind) {
+        case Kind::ThreeDMark: ok = Read3DMarkResult(state, view); break;
+        case Kind::PCMark: ok = ReadPCMarkResult(state, view); break;
+        case Kind::Current3DMark: ok = ReadModern3DMarkResult(state, view); break;
+        case Kind::ThreeDMark11: ok = Read3DMark11Result(state, view); break;
+        case Kind::Exported: ok = ReadExportedResult(state, view); break;
+        case Kind::Unknown: return false;
+    }
+    if (ok && kind != named)
+        view.addWarning(QStringLiteral("Read as a %1 result file, as what it holds says; its name says %2.")
+                            .arg(ResultKinds::Description(kind),
+                                 named == Kind::Unknown ? QStringLiteral("no kind") : ResultKinds::Description(named)));
+    return ok;
 }
 
 bool Read3DMark11Result(DocumentState& state, DocumentView& view) {

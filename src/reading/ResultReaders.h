@@ -20,4 +20,13 @@ bool ReadPCMarkResult(DocumentState& state, DocumentView& view);
 bool ReadModern3DMarkResult(DocumentState& state, DocumentView& view);
 bool Read3DMark11Result(DocumentState& state, DocumentView& view);
 
+// An exported result (a plain .xml file with root "benchmark", as the benchmark's command line
+// writes it): no archive, no system information, the results named as in a current file.
+bool ReadExportedResult(DocumentState& state, DocumentView& view);
+
+// Reads the file with the reader of its kind (ResultKinds::KindToRead): what it holds decides,
+// and the view is told when that differs from what its name says. False for a file of no kind,
+// with nothing shown.
+bool ReadByKind(DocumentState& state, DocumentView& view);
+
 }  // namespace ResultReaders

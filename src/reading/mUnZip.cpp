@@ -125,9 +125,18 @@ QString Megabytes(quint64 bytes) { return QString::number(double(bytes) / 104857
 QString SystemText(int error) { return QString::fromLocal8Bit(strerror(error)); }
 
 // Opens the archive from a descriptor of its own, so that the system's reason (no such file,
-// permission denied, a folder) reaches the user; null with the reason collected.
-zip_t* OpenArchive(const ZipLibrary& lib, const QString& archivePath) {
-    const int fd = ::open(mFileObj::NativePath(archivePath).constData(), O_RDONLY | O_CLOEXEC);
+// permission denied, a folder) reaches the user; null with the reason collected. A look only
+// (`peek`) never waits: it opens regular files alone.
+zip_t* OpenArchive(const ZipLibrary& lib, const QString& archivePath, bool peek = false) {
+    const int fd =
+        ::open(mFileObj::NativePath(archivePath).constData(), O_RDONLY | O_CLOEXEC | (peek ? O_NONBLOCK : 0));
+    if (peek && fd >= 0) {
+        struct stat st {};
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return nullptr;
+        }
+    }
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         const int error = fd < 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : errno;
@@ -346,7 +355,7 @@ std::vector<Entry> ListEntries(const ZipLibrary& lib, const Archive& archive) {
 QStringList MemberNames(const QString& archivePath) {
     const ZipLibrary& lib = ZipLibrary::Loaded();
     const QString kept = g_messages;
-    const Archive archive{lib, OpenArchive(lib, archivePath)};
+    const Archive archive{lib, OpenArchive(lib, archivePath, true)};
     g_messages = kept;
     QStringList names;
     for (const Entry& entry : ListEntries(lib, archive)) names << entry.bareName;
@@ -356,7 +365,7 @@ QStringList MemberNames(const QString& archivePath) {
 QByteArray MemberStart(const QString& archivePath, const QString& bareName, qint64 maxBytes) {
     const ZipLibrary& lib = ZipLibrary::Loaded();
     const QString kept = g_messages;
-    const Archive archive{lib, OpenArchive(lib, archivePath)};
+    const Archive archive{lib, OpenArchive(lib, archivePath, true)};
     g_messages = kept;
     const Entry* chosen = nullptr;
     const std::vector<Entry> entries = ListEntries(lib, archive);

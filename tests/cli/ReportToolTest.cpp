@@ -164,7 +164,7 @@ TEST(BundledExamples, AreWhatTheGeneratorWrites) {
     QStringList committedNames = FolderEntries(EXAMPLES_DIR);
     committedNames.removeAll("CMakeLists.txt");
     EXPECT_EQ(written, committedNames);
-    EXPECT_EQ(written.size(), 4);
+    EXPECT_EQ(written.size(), 7);
     for (const QString& name : written) {
         const QByteArray committed = ReadFile(EXAMPLES_DIR "/" + name);
         EXPECT_FALSE(committed.isEmpty()) << name.toStdString();
@@ -290,9 +290,13 @@ TEST(ReportTool, ReadsTheNewerFilesByTheirExtensionInAnyLetterCase) {
 
 namespace {
 
-const QStringList AllExamples = {EXAMPLES_DIR "/contoso-vantage.3dr", EXAMPLES_DIR "/contoso-vantage.pcr",
+const QStringList AllExamples = {EXAMPLES_DIR "/contoso-vantage.3dr",
+                                 EXAMPLES_DIR "/contoso-vantage.pcr",
                                  EXAMPLES_DIR "/contoso-timespy.3dmark-result",
-                                 EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result"};
+                                 EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result",
+                                 EXAMPLES_DIR "/northwind-stress.3dmark-result",
+                                 EXAMPLES_DIR "/tailspin-cpuprofile.3dmark-result",
+                                 EXAMPLES_DIR "/contoso-storage.3dmark-result"};
 
 // The report line of a result as the text report lays it out.
 QByteArray ReportLine(const QString& name, const QString& text, const QString& unit) {
@@ -614,6 +618,26 @@ TEST(ReportToolInterrupted, TheNextRunTakesAwayWhatNoOneHolds) {
         EXPECT_EQ(FolderEntries(dir.path()), (QStringList{".tallyview-held.tmp", "out.csv"}));
     }
     QDir(temp + "held").removeRecursively();
+}
+
+}  // namespace
+
+namespace {
+
+// The 3DMark 11 score keeps its preset letter in the text; machines get the number and the letter.
+TEST(ReportToolJson, The3DMark11ScoreIsANumberWithItsPreset) {
+    const ToolRun run = RunTool({"--format=json", EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject group =
+        QJsonDocument::fromJson(run.out).array().first().toObject()["groups"].toArray().first().toObject();
+    EXPECT_EQ(group["name"].toString(), "3DMark 11 Performance");
+    const QJsonObject score = group["rows"].toArray().first().toObject();
+    EXPECT_EQ(score["name"].toString(), "3DMark score");
+    EXPECT_EQ(score["text"].toString(), "P12,018");
+    EXPECT_EQ(score["value"].toDouble(), 12018);
+    EXPECT_EQ(score["preset"].toString(), "P");
+    const ToolRun csv = RunTool({"--format=csv", EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result"});
+    EXPECT_TRUE(csv.out.contains(",3DMark 11 Performance,3DMark score,12018,,OK,P\r\n")) << csv.out.toStdString();
 }
 
 }  // namespace

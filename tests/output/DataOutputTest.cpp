@@ -56,7 +56,8 @@ MemoryDocument Sample() {
     line("Score", "6,183.0", "6183", "3DMarks");
     doc.setRowForeColor(doc.appendRow(RowKind::Group, "Feature \"Tests\""), OleColors::Blue);
     line("Two\nlines", "0.3", mNumberFormat::PlainNumber(1.0 / 3.0), "fps");
-    line("Not a number", "P12,018", "P12018", "");
+    line("Preset score", "P12,018", "P12018", "");
+    line("Not a number", "true", "true", "");
     return doc;
 }
 
@@ -64,15 +65,16 @@ TEST(Csv, OneRowPerResultLineWithItsGroupAndSummary) {
     const QByteArray csv = mAppWriteData::CsvHeader() + mAppWriteData::CsvRows(Sample(), "/runs/a,b.3dr");
     EXPECT_TRUE(
         csv.startsWith("file,application,system model,processor,physical memory,graphic,video memory,"
-                       "operating system,group,name,value,unit,status\r\n"));
-    const QList<QByteArray> lines = csv.split('\n');
-    EXPECT_EQ(csv.count("\r\n"), 5);  // header and four lines; the name's own LF is quoted
+                       "operating system,group,name,value,unit,status,preset\r\n"));
+    EXPECT_EQ(csv.count("\r\n"), 6);  // header and five lines; the name's own LF is quoted
     EXPECT_TRUE(
         csv.contains("\"/runs/a,b.3dr\",3DMark06 1.1.0,\"Contoso, Inc. \"\"Vantage\"\"\",,,,,,,"
-                     "\"Before, any group\",1,u,OK\r\n"));
-    EXPECT_TRUE(csv.contains(",Main Test Results,Score,6183,3DMarks,OK\r\n"));
-    EXPECT_TRUE(csv.contains(",\"Feature \"\"Tests\"\"\",\"Two\nlines\",0.3333333333333333,fps,OK\r\n"));
-    EXPECT_TRUE(csv.contains(",Not a number,P12018,,OK\r\n"));
+                     "\"Before, any group\",1,u,OK,\r\n"));
+    EXPECT_TRUE(csv.contains(",Main Test Results,Score,6183,3DMarks,OK,\r\n"));
+    EXPECT_TRUE(csv.contains(",\"Feature \"\"Tests\"\"\",\"Two\nlines\",0.3333333333333333,fps,OK,\r\n"));
+    // A score with its preset letter: the number, and the letter in a column of its own.
+    EXPECT_TRUE(csv.contains(",Preset score,12018,,OK,P\r\n"));
+    EXPECT_TRUE(csv.contains(",Not a number,true,,OK,\r\n"));
 }
 
 // What a row is travels with it: a heading whose name begins with a blank is still a heading.
@@ -82,7 +84,7 @@ TEST(Csv, AGroupWhoseNameBeginsWithABlankStaysAGroup) {
     doc.setRowCell(doc.appendRow(RowKind::Result, " Score"), 1, "1.0");
     const QByteArray csv = mAppWriteData::CsvRows(doc, "a.3dr");
     EXPECT_EQ(csv.count("\r\n"), 1);
-    EXPECT_TRUE(csv.endsWith(", Graphics, Score,1.0,,\r\n")) << csv.constData();
+    EXPECT_TRUE(csv.endsWith(", Graphics, Score,1.0,,,\r\n")) << csv.constData();
     const QJsonArray groups = mAppWriteData::JsonObject(doc, "a.3dr")["groups"].toArray();
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0].toObject()["name"].toString(), " Graphics");
@@ -108,12 +110,15 @@ TEST(Json, GroupsRowsAndValuesAsNumbersWhereTheyAreOne) {
     EXPECT_EQ(groups[0].toObject()["name"].toString(), "");
     EXPECT_EQ(groups[1].toObject()["name"].toString(), "Main Test Results");
     const QJsonArray rows = groups[2].toObject()["rows"].toArray();
-    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].toObject()["value"].toDouble(), 1.0 / 3.0);
     EXPECT_EQ(rows[0].toObject()["text"].toString(), "0.3");
     EXPECT_EQ(rows[0].toObject()["name"].toString(), "Two\nlines");
-    EXPECT_TRUE(rows[1].toObject()["value"].isNull());
+    EXPECT_EQ(rows[1].toObject()["value"].toDouble(), 12018);
+    EXPECT_EQ(rows[1].toObject()["preset"].toString(), "P");
     EXPECT_EQ(rows[1].toObject()["text"].toString(), "P12,018");
+    EXPECT_TRUE(rows[2].toObject()["value"].isNull());
+    EXPECT_FALSE(rows[2].toObject().contains("preset"));
     // The text written reads back the same.
     const QByteArray text = mAppWriteData::DocumentBytes(Sample(), "/runs/a.3dr", mAppWriteData::Format::Json);
     QJsonParseError error;

@@ -4,11 +4,17 @@
 #include "ModernDocuments.h"
 #include "TestSupport.h"
 #include "app/MemoryDocument.h"
+#include "output/mAppWriteMark.h"
+#include "reading/MetricNames.h"
 #include "reading/ModernResultRows.h"
 #include "reading/ModernSummaryRules.h"
 #include "reading/ResultReaders.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -152,12 +158,13 @@ const QString TimeSpyExtreme = ModernResultXml({{"TimeSpyExtremeGraphicsScore", 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ModernRows,
     testing::Values(
-        // The worked example: the run's metrics, then the pass's without ForPass, by the name table.
+        // The worked example: the run's metrics, then the pass's without ForPass, by the name
+        // table. Without a run record nothing backs a status.
         RowsCase{"worked_example_without_a_run_record",
                  TimeSpyExtreme,
                  {},
-                 {"#Time Spy Extreme", "3DMark score|8,335||OK", "Graphics score|8,047||OK", "CPU score|10,465||OK",
-                  "Graphics test 1|50.83|FPS|OK", "Graphics test 2|47.47|FPS|OK", "CPU test|33.4|ms|OK"}},
+                 {"#Time Spy Extreme", "3DMark score|8,335||N/A", "Graphics score|8,047||N/A", "CPU score|10,465||N/A",
+                  "Graphics test 1|50.83|FPS|N/A", "Graphics test 2|47.47|FPS|N/A", "CPU test|33.4|ms|N/A"}},
         RowsCase{"run_record_gives_units_and_status",
                  TimeSpyResultXml(),
                  ArielleXml("2.29.8294 s64", {{0, "TimeSpyGraphicsTest1", "115.02", "fps", "0", true},
@@ -167,45 +174,58 @@ INSTANTIATE_TEST_SUITE_P(
                   "Graphics test 1|115.02|FPS|OK", "Graphics test 2|99.87|FPS|N/A", "CPU test|44.04|FPS|OK"}},
         RowsCase{"prefix_cut_back_to_a_new_word",
                  ModernResultXml({{"TimeSpyCPUScore", "9000"}}, {{"TimeSpyCpuSection2", "30"}}),
-                 {},
+                 ArielleXml("2.29", {{-1, "TimeSpyCPUScore", "9000", ""}}),
                  {"#Time Spy", "CPU score|9,000||OK", "CPU test|30.00|FPS|OK"}},
+        RowsCase{"default_preset_not_shown",
+                 ModernResultXml({{"PortRoyalPerformanceGraphicsScore", "9000"}},
+                                 {{"PortRoyalPerformanceGraphicsTest", "41.7"}}),
+                 ArielleXml("2.29", {{-1, "PortRoyalPerformanceGraphicsScore", "9000", ""}}),
+                 {"#Port Royal", "Graphics score|9,000||OK", "Graphics test|41.70|FPS|OK"}},
         RowsCase{"group_names_polished",
                  ModernResultXml({{"SteelNomadDx123DMarkScore", "4100"}}, {{"SteelNomadDx12Fps", "41.0"}}),
-                 {},
-                 {"#Steel Nomad DX12", "3DMark score|4,100||OK", "Average frame rate|41.00|FPS|OK"}},
-        RowsCase{"stress_test_names",
-                 ModernResultXml({{"PortRoyalStressTestStability", "98.84"},
-                                  {"PortRoyalStressTestBestScore", "8421"},
-                                  {"PortRoyalStressTestWorstScore", "8323"},
-                                  {"PortRoyalStressTestPassed", "true"},
-                                  {"PortRoyalStressTestTestLoopsDone", "20"}},
-                                 {}),
-                 {},
-                 {"#Port Royal Stress Test", "Frame rate stability|98.8|%|OK", "Best loop score|8,421||OK",
-                  "Worst loop score|8,323||OK", "Passed|true||OK", "Loops done|20||OK"}},
-        RowsCase{"cpu_profile_threads",
-                 ModernResultXml({{"CpuProfileUnlimitedThreadsScore", "12000"},
-                                  {"CpuProfileSingleThreadScore", "1100"},
-                                  {"CpuProfile8ThreadsScore", "8000"},
-                                  {"CpuProfile8ThreadsSection0", "44.55"}},
-                                 {}),
-                 {},
-                 {"#CPU Profile", "1 thread score|1,100||OK", "8 threads score|8,000||OK", "8 threads time|44.6|ms|OK",
-                  "Max threads score|12,000||OK"}},
-        RowsCase{"storage_traces",
-                 ModernResultXml({{"StorageScore", "3500"},
-                                  {"StorageQuickLoadBandwidth", "2450.5"},
-                                  {"StorageQuickLoadAverageAccessTime", "45.6"}},
-                                 {}),
-                 {},
-                 {"#Storage", "Storage score|3,500||OK", "Quick Load bandwidth|2,450.50|MB/s|OK",
-                  "Quick Load average access time|46|\u00B5s|OK"}},
+                 ArielleXml("2.29", {}),
+                 {"#Steel Nomad DX12", "3DMark score|4,100||N/A", "Average frame rate|41.00|FPS|N/A"}},
         RowsCase{
-            "unknown_metrics_last_in_their_order",
-            ModernResultXml(
-                {{"SpeedWayNewMetricB", "1.5"}, {"SpeedWay3DMarkScore", "5000"}, {"SpeedWayNewMetricA", "n/a"}}, {}),
-            {},
-            {"#Speed Way", "3DMark score|5,000||OK", "New Metric B|2||OK", "New Metric A|n/a||OK"}},
+            "directx_raytracing_feature_test",
+            ModernResultXml({{"DirectxRaytracingFtFpsPerformance", "50.84"}},
+                            {{"DirectxRaytracingFtFpsPerformanceForPass", "50.84"},
+                             {"DirectxRaytracingFtPerformanceGraphicsTest1", "50.84"}}),
+            ArielleXml("2.29", {{-1, "DirectxRaytracingFtFpsPerformance", "50.84", "fps"}}),
+            {"#DirectX Raytracing feature test", "Average frame rate|50.84|FPS|OK", "Graphics test 1|50.84|FPS|OK"}},
+        RowsCase{
+            "cpu_profile_threads",
+            ModernResultXml({{"CpuProfileUnlimitedThreadsScore", "12000"},
+                             {"CpuProfileSingleThreadScore", "1100"},
+                             {"CpuProfile16ThreadScore", "8000"}},
+                            {{"CpuProfileSection016Thread", "31.8"},
+                             {"CpuProfileSection0UnlimitedThreads", "25.44"},
+                             {"CpuProfileSection01Thread", "318.2"},
+                             {"CpuProfile16ThreadForPass", "8000"}}),
+            ArielleXml("2.29", {{-1, "CpuProfileSingleThreadScore", "1100", ""}}),
+            {"#CPU Profile", "1 thread score|1,100||OK", "16 threads score|8,000||OK", "Max threads score|12,000||OK",
+             "1 thread time|318.2|ms|OK", "16 threads time|31.8|ms|OK", "Max threads time|25.4|ms|OK"}},
+        RowsCase{
+            "storage_traces_and_full_repeats",
+            ModernResultXml({{"StorageScore", "2118"},
+                             {"StorageObsBandwidth", "1530.1"},
+                             {"StorageBfBandwidth", "2450.5"},
+                             {"StorageBfAverageAccessTime", "45.6"},
+                             {"StorageBandwidthOverall", "350.25"},
+                             {"StorageAverageAccessTimeOverall", "61"}},
+                            {{"StorageFullBfBandwidth", "2450.5"}, {"StorageFullResult", "2119"}}),
+            ArielleXml("2.29", {{-1, "StorageScore", "2118", ""}}),
+            {"#Storage", "Storage score|2,118||OK", "Average bandwidth|350.25|MB/s|OK",
+             "Average access time|61|\u00B5s|OK", "Battlefield V load bandwidth|2,450.50|MB/s|OK",
+             "Battlefield V load average access time|46|\u00B5s|OK", "OBS video recording bandwidth|1,530.10|MB/s|OK"}},
+        RowsCase{"unknown_metrics_last_in_their_order_with_their_decimals_and_record_unit",
+                 ModernResultXml({{"SpeedWayNewMetricB", "1.5"},
+                                  {"SpeedWay3DMarkScore", "5000"},
+                                  {"SpeedWayNewMetricA", "n/a"},
+                                  {"SpeedWayPeakPower", "231.25"}},
+                                 {}),
+                 ArielleXml("2.29", {{-1, "SpeedWayPeakPower", "231.25", "W"}}),
+                 {"#Speed Way", "3DMark score|5,000||OK", "New Metric B|1.5||OK", "New Metric A|n/a||OK",
+                  "Peak Power|231.25|W|OK"}},
         RowsCase{"loops_of_a_stress_test_from_the_run_record",
                  ModernResultXml({{"SpeedWayStressTestStability", "99.1"}}, {}),
                  ArielleXml("2.29", {{0, "SpeedWayStressTestScore", "5010", ""},
@@ -219,8 +239,153 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"not_well_formed_no_rows", "<benchmark><results>", {}, {}}),
     testing_support::CaseName());
 
+// The worked example of Steel Nomad's stress test: API tags and the loop records' own names.
+TEST(ModernRows, TheStressTestWorkedExampleReportsAsThePageShows) {
+    XmlDocument results, record;
+    ASSERT_TRUE(results.LoadBytes(SteelNomadStressTestResultXml().toUtf8()));
+    ASSERT_TRUE(record.LoadBytes(SteelNomadStressTestArielleXml().toUtf8()));
+    MemoryDocument view;
+    ModernResultRows::BuildModernRows(results, record, view);
+    const QString report = QString::fromUtf8(mAppWriteMark::EncodeReport(
+        mAppWriteMark::BuildReport(view, QDateTime(QDate(2026, 12, 13), QTime(9, 0)), "en_US.UTF-8")));
+    const QString expected = QStringLiteral(
+        "  < Steel Nomad Stress Test >\r\n"
+        "\r\n"
+        "    Frame rate stability               98.8                %\r\n"
+        "    Best loop score                    3,660               \r\n"
+        "    Worst loop score                   3,615               \r\n"
+        "    Stress test result                 Passed              \r\n"
+        "    Loops done                         20                  \r\n"
+        "    Graphics test                      36.61               FPS\r\n"
+        "\r\n"
+        "  < Steel Nomad Stress Test - loop 1 >\r\n"
+        "\r\n"
+        "    3DMark score                       3,660               \r\n"
+        "    Graphics score                     3,660               \r\n"
+        "    Graphics test                      36.61               FPS\r\n"
+        "\r\n"
+        "  < Steel Nomad Stress Test - loop 2 >\r\n");
+    EXPECT_TRUE(report.contains(expected)) << report.toStdString();
+    EXPECT_TRUE(report.contains("  < Steel Nomad Stress Test - loop 20 >\r\n"));
+    EXPECT_EQ(view.rowCount(), 7 + 20 * 4);
+}
+
+// Every metric name the page lists: its name, unit, decimals, and whether it is shown.
+struct NameCase {
+    const char* name;
+    QString remainder;
+    QString group;
+    QString shown;  // empty: not shown
+    QString unit;
+    QString value;  // what a value text (the second field) is shown as
+    QString text = QStringLiteral("12.345");
+};
+
+class MetricNameTable : public testing::TestWithParam<NameCase> {};
+
+TEST_P(MetricNameTable, NamesUnitsAndDecimalsAsThePageSays) {
+    const MetricNames::MetricName name = MetricNames::NameOfMetric(GetParam().remainder, {GetParam().group});
+    if (GetParam().shown.isEmpty()) {
+        EXPECT_TRUE(name.hidden) << name.name.toStdString();
+        return;
+    }
+    EXPECT_FALSE(name.hidden);
+    EXPECT_TRUE(name.known);
+    EXPECT_EQ(name.name, GetParam().shown);
+    EXPECT_EQ(name.unit, GetParam().unit);
+    EXPECT_EQ(MetricNames::ShownValue(GetParam().text, name.unit, name), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Section3a, MetricNameTable,
+    testing::Values(
+        NameCase{"stability_api_tag_first", "Dx12Stability", "", "Frame rate stability", "%", "12.3"},
+        NameCase{"stability_api_tag_last", "StabilityDX", "", "Frame rate stability", "%", "12.3"},
+        NameCase{"best_loop_score", "Dx12BestScore", "", "Best loop score", "", "12"},
+        NameCase{"worst_loop_score", "WorstScore", "", "Worst loop score", "", "12"},
+        NameCase{"passed", "Dx12Passed", "", "Stress test result", "", "Passed", "1"},
+        NameCase{"failed", "PassDX", "", "Stress test result", "", "Failed", "0"},
+        NameCase{"loops_done", "Dx12TestLoopsDone", "", "Loops done", "", "20", "20"},
+        NameCase{"loops_done_record", "LoopsDoneDX", "", "Loops done", "", "20", "20"},
+        NameCase{"overall_score", "OverallScoreDX", "", "3DMark score", "", "12"},
+        NameCase{"loop_test", "Gt1LoopDX", "", "Graphics test 1", "FPS", "12.35"},
+        NameCase{"fps_performance", "FpsPerformance", "", "Average frame rate", "FPS", "12.35"},
+        NameCase{"fps_p", "FpsP", "", "Average frame rate", "FPS", "12.35"},
+        NameCase{"fps", "Fps", "", "Average frame rate", "FPS", "12.35"},
+        NameCase{"performance_graphics_test", "PerformanceGraphicsTest1", "", "Graphics test 1", "FPS", "12.35"},
+        NameCase{"one_thread_score", "SingleThreadScore", "", "1 thread score", "", "12"},
+        NameCase{"n_threads_score", "16ThreadScore", "", "16 threads score", "", "12"},
+        NameCase{"max_threads_score", "UnlimitedThreadsScore", "", "Max threads score", "", "12"},
+        NameCase{"one_thread_time", "Section01Thread", "", "1 thread time", "ms", "12.3"},
+        NameCase{"n_threads_time", "Section016Thread", "", "16 threads time", "ms", "12.3"},
+        NameCase{"max_threads_time", "Section0UnlimitedThreads", "", "Max threads time", "ms", "12.3"},
+        NameCase{"thread_repeat", "16ThreadForPass", "", "", "", ""},
+        NameCase{"one_thread_repeat", "1ThreadForPass", "", "", "", ""},
+        NameCase{"max_threads_repeat", "UnlimitedThreadsForPass", "", "", "", ""},
+        NameCase{"trace_bandwidth", "CodBandwidth", "Storage", "Call of Duty Black Ops 4 load bandwidth", "MB/s",
+                 "12.35"},
+        NameCase{"trace_access_time", "TowiAverageAccessTime", "Storage",
+                 "The Outer Worlds install average access time", "\u00B5s", "12"},
+        NameCase{"trace_ow", "OwBandwidth", "Storage", "Overwatch load bandwidth", "MB/s", "12.35"},
+        NameCase{"trace_tows", "TowsBandwidth", "Storage", "The Outer Worlds save bandwidth", "MB/s", "12.35"},
+        NameCase{"trace_cs", "CsAverageAccessTime", "Storage", "CS:GO folder copy average access time", "\u00B5s",
+                 "12"},
+        NameCase{"bandwidth_overall", "BandwidthOverall", "Storage", "Average bandwidth", "MB/s", "12.35"},
+        NameCase{"access_time_overall", "AverageAccessTimeOverall", "Storage", "Average access time", "\u00B5s", "12"},
+        NameCase{"storage_score", "Score", "Storage", "Storage score", "", "12"},
+        NameCase{"full_repeat", "FullBfBandwidth", "Storage", "", "", ""},
+        NameCase{"full_result", "FullResult", "Storage", "", "", ""},
+        NameCase{"export_lower_case_score", "graphicsscorep", "", "Graphics score", "", "12"},
+        NameCase{"export_lower_case_test", "gt1p", "", "Graphics test 1", "FPS", "12.35"},
+        NameCase{"export_3dmark11_score", "_3dmarkscore", "", "3DMark score", "", "12"},
+        NameCase{"export_3dmark11_test", "graphicstest1_fps", "", "Graphics test 1", "FPS", "12.35"},
+        NameCase{"export_3dmark11_demo", "demo_fps", "", "Demo", "FPS", "12.35"}),
+    testing_support::CaseName());
+
+// What no rule names keeps its words (numbers whole) and its decimals as written.
+TEST(MetricNameTable, AMetricNoRuleKnowsKeepsItsWordsAndDecimals) {
+    const struct {
+        QString remainder, name, text, value;
+    } cases[] = {
+        {"Dx11NewThing", "New Thing", "1.50", "1.50"},
+        {"Loop12Power", "Loop 12Power", "231.125", "231.125"},
+        {"PeakTemperature", "Peak Temperature", "78", "78"},
+        {"Frames", "Frames", "12345.6", "12,345.6"},
+    };
+    for (const auto& c : cases) {
+        const MetricNames::MetricName name = MetricNames::NameOfMetric(c.remainder);
+        EXPECT_FALSE(name.known);
+        EXPECT_EQ(name.name, c.name);
+        EXPECT_EQ(MetricNames::ShownValue(c.text, name.unit, name), c.value);
+    }
+}
+
+// Group names by the prefix their metrics share.
+TEST(MetricNameTable, GroupsByThePrefixTheirMetricsShare) {
+    const std::pair<QStringList, QString> cases[] = {
+        {{"TimeSpyPerformanceGraphicsScore", "TimeSpyPerformanceCPUScore"}, "Time Spy"},
+        {{"TimeSpyExtremeGraphicsScore", "TimeSpyExtremeCPUScore"}, "Time Spy Extreme"},
+        {{"FireStrikePerformanceGraphicsScore", "FireStrikePerformancePhysicsScore"}, "Fire Strike"},
+        {{"FireStrikeExtremeGraphicsScore", "FireStrikeExtremePhysicsScore"}, "Fire Strike Extreme"},
+        {{"FireStrikeUltraGraphicsScore", "FireStrikeUltraPhysicsScore"}, "Fire Strike Ultra"},
+        {{"FireStrikeCustomGraphicsScore", "FireStrikeCustomPhysicsScore"}, "Fire Strike (custom settings)"},
+        {{"PortRoyalPerformanceGraphicsScore", "PortRoyalPerformanceGraphicsTest"}, "Port Royal"},
+        {{"SpeedWayPerformanceGraphicsScore", "SpeedWayPerformanceGraphicsTest"}, "Speed Way"},
+        {{"SteelNomadDx12GraphicsScore", "SteelNomadDx12Fps"}, "Steel Nomad DX12"},
+        {{"SteelNomadStressTestDx12Stability", "SteelNomadStressTestBestScore"}, "Steel Nomad Stress Test"},
+        {{"CpuProfileSingleThreadScore", "CpuProfile16ThreadScore"}, "CPU Profile"},
+        {{"DirectxRaytracingFtFpsPerformance", "DirectxRaytracingFtPerformanceGraphicsTest1"},
+         "DirectX Raytracing feature test"},
+        {{"StorageScore", "StorageBfBandwidth"}, "Storage"},
+        {{"firestrikegraphicsscorep", "firestrikegt1p"}, "Fire Strike"},
+        {{"NightRaidPerformanceGraphicsScore", "NightRaidPerformanceCPUScore"}, "Night Raid"},
+    };
+    for (const auto& [names, group] : cases)
+        EXPECT_EQ(MetricNames::GroupName(names), group) << names.first().toStdString();
+}
+
 TEST(ModernValues, HaveTheDecimalsOfTheirUnit) {
-    using ModernResultRows::MetricValueText;
+    using MetricNames::MetricValueText;
     EXPECT_EQ(MetricValueText("8335", ""), "8,335");
     EXPECT_EQ(MetricValueText("24.5", "MB/s"), "24.50");
     EXPECT_EQ(MetricValueText("98.84", "%"), "98.8");
@@ -228,8 +393,8 @@ TEST(ModernValues, HaveTheDecimalsOfTheirUnit) {
     EXPECT_EQ(MetricValueText("P12018", ""), "P12,018");
     EXPECT_EQ(MetricValueText(" true ", ""), "true");
     EXPECT_EQ(MetricValueText("1e400", ""), "1e400");
-    EXPECT_EQ(ModernResultRows::SplitWords("CPUScoreTest1"), "CPU Score Test 1");
-    EXPECT_EQ(ModernResultRows::SplitWords("3DMarkScore"), "3DMark Score");
+    EXPECT_EQ(MetricNames::SplitWords("CPUScoreTest1"), "CPU Score Test 1");
+    EXPECT_EQ(MetricNames::SplitWords("3DMarkScore"), "3DMark Score");
 }
 
 // ---- 3DMark 11 ----
@@ -250,7 +415,7 @@ TEST(ThreeDMark11Rows, OneGroupWithThePresetScoresThenTests) {
         const QStringList rows = Rows(view);
         ASSERT_EQ(rows.size(), 11) << preset.score.toStdString();
         EXPECT_EQ(rows[0], "#" + preset.group);
-        EXPECT_EQ(rows[1], "3DMark score|" + ModernResultRows::MetricValueText(preset.score, "") + "||OK");
+        EXPECT_EQ(rows[1], "3DMark score|" + MetricNames::MetricValueText(preset.score, "") + "||OK");
         EXPECT_EQ(rows.mid(2, 3),
                   (QStringList{"Graphics score|13,474||OK", "Physics score|10,697||OK", "Combined score|8,290||OK"}));
         EXPECT_EQ(rows[5], "Graphics test 1|61.30|FPS|OK");
@@ -325,13 +490,14 @@ TEST_F(ModernArchives, WithoutUsableResultsTheSummaryShowsAndTheListStaysEmpty) 
     EXPECT_TRUE(m_prompts.messages.empty());
 }
 
-TEST_F(ModernArchives, WithoutARunRecordUnitsComeFromTheNameTable) {
+// Units from the name table; no status, since nothing backs one.
+TEST_F(ModernArchives, WithoutARunRecordUnitsComeFromTheNameTableAndNoStatusIsOk) {
     const ResultArchive archive("run1.3dmark-result", {{"Result.xml", TimeSpyResultXml().toUtf8()},
                                                        {"SI.xml", ModernSystemInfoXml().toUtf8()}});
     ASSERT_TRUE(Read(archive.path()));
     EXPECT_EQ(m_view.summaryText(SummaryLine::App), "");
-    EXPECT_EQ(Rows(m_view).mid(4),
-              (QStringList{"Graphics test 1|115.02|FPS|OK", "Graphics test 2|99.87|FPS|OK", "CPU test|44.04|FPS|OK"}));
+    EXPECT_EQ(Rows(m_view).mid(4), (QStringList{"Graphics test 1|115.02|FPS|N/A", "Graphics test 2|99.87|FPS|N/A",
+                                                "CPU test|44.04|FPS|N/A"}));
 }
 
 TEST_F(ModernArchives, Read3DMark11Files) {
@@ -341,6 +507,111 @@ TEST_F(ModernArchives, Read3DMark11Files) {
     EXPECT_EQ(m_view.summaryText(SummaryLine::App), "3DMark 11 1.0.132.0");
     EXPECT_EQ(Rows(m_view).first(), "#3DMark 11 Performance");
     EXPECT_EQ(m_view.rowCount(), 11);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- What a file holds, whatever its name ----
+
+struct Kinds {
+    QString example;
+    QString extension;  // its own
+};
+const Kinds Examples[] = {{EXAMPLES_DIR "/contoso-vantage.3dr", "3dr"},
+                          {EXAMPLES_DIR "/contoso-vantage.pcr", "pcr"},
+                          {EXAMPLES_DIR "/contoso-timespy.3dmark-result", "3dmark-result"},
+                          {EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result", "3dmark-11-result"}};
+
+QStringList ReadAs(const QString& example, const QString& extension, QStringList* warnings = nullptr) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("renamed." + extension);
+    QFile::copy(example, path);
+    DocumentState state;
+    state.DocumentPath = path;
+    MemoryDocument view;
+    RecordingPrompts prompts;
+    EXPECT_TRUE(ResultReaders::ReadByKind(state, view)) << path.toStdString();
+    if (warnings) *warnings = view.warnings();
+    return Rows(view);
+}
+
+// Each kind renamed to each other extension opens as what it holds says; .3dr and .pcr, alike
+// inside, keep their name's choice between themselves.
+TEST(ResultKinds, ARenamedFileIsReadAsWhatItHolds) {
+    for (const Kinds& file : Examples) {
+        const QStringList own = ReadAs(file.example, file.extension);
+        ASSERT_FALSE(own.isEmpty());
+        for (const Kinds& name : Examples) {
+            QStringList warnings;
+            const QStringList rows = ReadAs(file.example, name.extension, &warnings);
+            const bool older = (file.extension == "3dr" || file.extension == "pcr") &&
+                               (name.extension == "3dr" || name.extension == "pcr");
+            if (older) continue;  // the name chooses between the two
+            EXPECT_EQ(rows, own) << file.extension.toStdString() << " as " << name.extension.toStdString();
+            if (file.extension == name.extension) {
+                EXPECT_TRUE(warnings.isEmpty());
+            } else {
+                ASSERT_EQ(warnings.size(), 1);
+                EXPECT_TRUE(warnings.first().startsWith("Read as a ")) << warnings.first().toStdString();
+            }
+        }
+    }
+    // PCMark's results as .3dr: the 3DMark reader's groups, no warning.
+    QStringList warnings;
+    EXPECT_NE(ReadAs(Examples[1].example, "3dr", &warnings), ReadAs(Examples[1].example, "pcr"));
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
+// The plain .xml files the benchmark's command line exports, of each layout.
+TEST(ResultKinds, ExportedResultsOpenWithTheirNames) {
+    struct Case {
+        const char* name;
+        QString xml;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"current",
+         ExportedResultXml({{"TimeSpyExtremeGraphicsScore", "8047"}, {"TimeSpyExtreme3DMarkScore", "8335"}},
+                           {{"TimeSpyExtremeGraphicsTest1", "50.83"}}),
+         {"#Time Spy Extreme", "3DMark score|8,335||N/A", "Graphics score|8,047||N/A",
+          "Graphics test 1|50.83|FPS|N/A"}},
+        {"lower_case",
+         ExportedResultXml({{"firestrikegraphicsscorep", "24500"}, {"firestrikegt1p", "118.2"}}, {}),
+         {"#Fire Strike", "Graphics score|24,500||N/A", "Graphics test 1|118.20|FPS|N/A"}},
+        {"3dmark11",
+         ExportedResultXml({{"_3dmarkscore", "P12018"},
+                            {"graphicstest1_fps", "61.3"},
+                            {"physicstest_fps", "33.96"},
+                            {"combinedtest_fps", "26.07"},
+                            {"demo_fps", "45"}},
+                           {}),
+         {"#3DMark 11 Performance", "3DMark score|P12,018||N/A", "Graphics test 1|61.30|FPS|N/A",
+          "Physics test|33.96|FPS|N/A", "Combined test|26.07|FPS|N/A", "Demo|45.00|FPS|N/A"}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("%1.xml").arg(c.name));
+        WriteFile(path, c.xml.toUtf8());
+        DocumentState state;
+        state.DocumentPath = path;
+        MemoryDocument view;
+        RecordingPrompts prompts;
+        EXPECT_TRUE(ResultReaders::ReadByKind(state, view)) << c.name;
+        EXPECT_EQ(Rows(view), c.expected) << c.name;
+        EXPECT_EQ(view.summaryText(SummaryLine::Model), "");
+        EXPECT_TRUE(prompts.messages.empty()) << prompts.texts().join(u'|').toStdString();
+    }
+    // Other XML is not a result.
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("other.xml"), "<?xml version=\"1.0\"?><settings/>");
+    DocumentState state;
+    state.DocumentPath = dir.filePath("other.xml");
+    MemoryDocument view;
+    RecordingPrompts prompts;
+    EXPECT_FALSE(ResultReaders::ReadByKind(state, view));
+    EXPECT_EQ(prompts.texts(), QStringList{"The file is not an exported result: its root element is \"settings\"."});
 }
 
 }  // namespace

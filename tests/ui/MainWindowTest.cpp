@@ -263,7 +263,8 @@ TEST_F(MainWindow, OpenCloseAndTheDocumentCommands) {
               "All Supported Files (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)|"
               "*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result|3DMark Result Files (*.3dr)|*.3dr|"
               "PCMark Result Files (*.pcr)|*.pcr|"
-              "3DMark Result Files (*.3dmark-result;*.3dmark-11-result)|*.3dmark-result;*.3dmark-11-result");
+              "3DMark Result Files (*.3dmark-result;*.3dmark-11-result)|*.3dmark-result;*.3dmark-11-result|"
+              "Exported results (*.xml)|*.xml");
     EXPECT_EQ(w.statusText(), ExamplePC);
     EXPECT_TRUE(CommandsEnabled(w));
     // A cancelled dialog changes nothing.

@@ -134,6 +134,86 @@ QString TimeSpyArielleXml() {
                                                         {0, "TimeSpyCpuSection2", "44.04", "fps", "0", true}});
 }
 
+QString SteelNomadStressTestResultXml() {
+    return ModernResultXml({{"SteelNomadStressTestDx12Stability", "98.8"},
+                            {"SteelNomadStressTestDx12BestScore", "3660"},
+                            {"SteelNomadStressTestDx12WorstScore", "3615"},
+                            {"SteelNomadStressTestDx12Passed", "1"},
+                            {"SteelNomadStressTestDx12TestLoopsDone", "20"}},
+                           {{"SteelNomadStressTestDx12GraphicsTest", "36.61"}});
+}
+
+QString SteelNomadStressTestArielleXml() {
+    std::vector<Recorded> records = {{-1, "SteelNomadStressTestStabilityDX", "98.8", "%"},
+                                     {-1, "SteelNomadStressTestPassDX", "1", ""},
+                                     {-1, "SteelNomadStressTestLoopsDoneDX", "20", ""}};
+    // Twenty loops; the card warms and loses a little from the fourth on.
+    for (int loop = 0; loop < 20; ++loop) {
+        const int score = loop < 3 ? 3660 - loop * 5 : 3615 + (loop * 7) % 11;
+        const QString fps = loop == 0 ? QStringLiteral("36.61") : QString::number(score / 100.0, 'f', 2);
+        records.push_back({loop, "SteelNomadStressTestOverallScoreDX", QString::number(score), ""});
+        records.push_back({loop, "SteelNomadStressTestGraphicsScoreDX", QString::number(score), ""});
+        records.push_back({loop, "SteelNomadGt1LoopDX", fps, "fps", "0", true});
+    }
+    return ArielleXml(QStringLiteral("2.32.8454 s64"), records);
+}
+
+QString CpuProfileResultXml() {
+    return ModernResultXml({{"CpuProfileUnlimitedThreadsScore", "11872"},
+                            {"CpuProfile16ThreadScore", "10214"},
+                            {"CpuProfile8ThreadScore", "7620"},
+                            {"CpuProfile4ThreadScore", "4311"},
+                            {"CpuProfile2ThreadScore", "2240"},
+                            {"CpuProfileSingleThreadScore", "1139"}},
+                           {{"CpuProfileSection0UnlimitedThreads", "29.5"},
+                            {"CpuProfileSection016Thread", "34.3"},
+                            {"CpuProfileSection08Thread", "45.9"},
+                            {"CpuProfileSection04Thread", "81.2"},
+                            {"CpuProfileSection02Thread", "156.3"},
+                            {"CpuProfileSection01Thread", "307.4"},
+                            {"CpuProfile16ThreadForPass", "10214"},
+                            {"CpuProfileUnlimitedThreadsForPass", "11872"}});
+}
+
+QString CpuProfileArielleXml() {
+    return ArielleXml(QStringLiteral("2.31.8385 s64"),
+                      {{-1, "CpuProfileUnlimitedThreadsScore", "11872", ""},
+                       {-1, "CpuProfileSingleThreadScore", "1139", ""},
+                       {0, "CpuProfileSection0UnlimitedThreads", "29.5", "ms", "0", true},
+                       {0, "CpuProfileSection01Thread", "307.4", "ms", "0", true}});
+}
+
+QString StorageResultXml() {
+    std::vector<Metric> run = {
+        {"StorageScore", "2118"}, {"StorageBandwidthOverall", "351.27"}, {"StorageAverageAccessTimeOverall", "58"}};
+    std::vector<Metric> pass = {{"StorageFullResult", "2118"}};
+    const struct {
+        const char* code;
+        const char* bandwidth;
+        const char* access;
+    } traces[] = {{"Bf", "1741.86", "46"},  {"Cod", "1033.39", "74"},  {"Ow", "632.55", "92"}, {"Obs", "329.71", "23"},
+                  {"Towi", "235.12", "99"}, {"Tows", "1712.40", "21"}, {"Cs", "498.20", "64"}};
+    for (const auto& trace : traces) {
+        run.push_back({QStringLiteral("Storage%1Bandwidth").arg(QLatin1String(trace.code)), trace.bandwidth});
+        run.push_back({QStringLiteral("Storage%1AverageAccessTime").arg(QLatin1String(trace.code)), trace.access});
+        pass.push_back({QStringLiteral("StorageFull%1Bandwidth").arg(QLatin1String(trace.code)), trace.bandwidth});
+    }
+    return ModernResultXml(run, pass);
+}
+
+QString StorageArielleXml() {
+    return ArielleXml(QStringLiteral("2.30.8348 s64"), {{-1, "StorageScore", "2118", ""},
+                                                        {-1, "StorageBandwidthOverall", "351.27", "MB/s"},
+                                                        {-1, "StorageAverageAccessTimeOverall", "58", "us"}});
+}
+
+QString ExportedResultXml(const std::vector<Metric>& run, const std::vector<Metric>& pass) {
+    QString xml = ModernResultXml(run, pass);
+    return xml.replace(QStringLiteral("  <results>\r\n"),
+                       QStringLiteral("  <sourceId>C:\\Users\\example\\Documents\\run.3dmark-result</sourceId>\r\n"
+                                      "  <results>\r\n"));
+}
+
 QString ThreeDMark11ResultXml(const QString& score) {
     QString xml = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><benchmark_run><application_info>"

@@ -54,6 +54,19 @@ QString ArielleXml(const QString& applicationVersion, const std::vector<Recorded
 QString TimeSpyResultXml();
 QString TimeSpyArielleXml();
 
+// The Steel Nomad stress test (twenty loops), CPU Profile and Storage runs of the examples:
+// Result.xml and Arielle.xml each.
+QString SteelNomadStressTestResultXml();
+QString SteelNomadStressTestArielleXml();
+QString CpuProfileResultXml();
+QString CpuProfileArielleXml();
+QString StorageResultXml();
+QString StorageArielleXml();
+
+// An exported result (the benchmark's --export-xml): root "benchmark", the results of
+// Result.xml, and sourceId naming the result file it came from.
+QString ExportedResultXml(const std::vector<Metric>& run, const std::vector<Metric>& pass);
+
 // 3DMark 11's Result.xml (run-record layout, one line, a signature at the end) for a 3DMark
 // score such as "P12018".
 QString ThreeDMark11ResultXml(const QString& score = QStringLiteral("P12018"));
