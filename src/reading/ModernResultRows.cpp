@@ -145,7 +145,8 @@ std::vector<Metric> ExportedMetrics(const XmlDocument& results, QStringList& nam
             const QString element = child.Name();
             if (element == QLatin1String("name") || element == QLatin1String("description") ||
                 element == QLatin1String("passIndex") || element == QLatin1String("benchmarkRunId") ||
-                element == QLatin1String("sourceId"))
+                element == QLatin1String("sourceId") ||
+                element.startsWith(QLatin1String("system_"), Qt::CaseInsensitive))
                 continue;
             names << element;
             // Those of the pass that end in ForPass repeat the run's own.
@@ -222,6 +223,11 @@ void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, R
         if (metric.shown.hidden) continue;
         const RecordedResult* record = find(metric.element);
         const QString unit = record && !record->unit.isEmpty() ? record->unit : metric.shown.unit;
+        // A score of 0 is one that was not computed (a custom run, a part skipped).
+        if (metric.shown.name.endsWith(QLatin1String("score")) && metric.value.trimmed() == QLatin1String("0")) {
+            AppendLine(metric.shown.name, QString(), QStringLiteral("N/A"), unit, false, view);
+            continue;
+        }
         AppendLine(metric.shown.name, metric.value, MetricNames::ShownValue(metric.value, unit, metric.shown), unit,
                    statusOf(record), view);
     }

@@ -162,6 +162,13 @@ bool ReadExportedResult(DocumentState& state, DocumentView& view) {
         if (root != QLatin1String("benchmark"))
             throw ReadError(
                 QStringLiteral("The file is not an exported result: its root element is \"%1\".").arg(root));
+        // 3DMark 11's exports name the machine in a few elements (empty in every file seen).
+        for (const auto& [element, line] :
+             {std::pair{"system_cpu", SummaryLine::Processor}, std::pair{"system_gpu", SummaryLine::Graphic},
+              std::pair{"system_os", SummaryLine::OS}, std::pair{"system_memory", SummaryLine::Memory}}) {
+            const XmlNode node = results.SelectSingleNode(element);
+            if (!node.IsNone() && !node.Text().isEmpty()) view.setSummaryText(line, node.Text());
+        }
         BuildRowsOrWarn(results, path, view,
                         [&](RowWriter& rows) { ModernResultRows::BuildExportedRows(results, rows); });
     });
