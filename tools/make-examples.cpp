@@ -10,6 +10,7 @@
 // examples/tailspin-cpuprofile.3dmark-result: a CPU Profile run.
 // examples/contoso-storage.3dmark-result: a Storage benchmark run with its seven traces.
 #include "ModernDocuments.h"
+#include "MonitoringDocuments.h"
 #include "ResultDocuments.h"
 #include "ZipWriter.h"
 
@@ -63,9 +64,8 @@ int main(int argc, char* argv[]) {
           {QStringLiteral("Result.xml"), TimeSpyResultXml().toUtf8()},
           {QStringLiteral("SI.xml"), ModernSystemInfoXml().toUtf8()},
           {QStringLiteral("hash.txt"), QByteArray("made-up-example-hash-0001\r\n")},
-          {QStringLiteral("Monitoring.csv"),
-           QByteArray("Time (ms),GPU temperature (C),CPU clock (MHz)\r\n0,41,4700\r\n500,55,5400\r\n")},
-          {QStringLiteral("RawMonitoringData.json"), QByteArray("{\"samples\": []}\r\n")},
+          {QStringLiteral("Monitoring.csv"), MonitoringCsv(TimeSpyRun())},
+          {QStringLiteral("RawMonitoringData.json"), QByteArray("{}")},
           {QStringLiteral("product-info-level.log"), QByteArray("level=professional\r\n")}}},
         {"fabrikam-desktop.3dmark-11-result",
          {{QStringLiteral("Result.xml"), ThreeDMark11ResultXml().toUtf8()},
@@ -83,12 +83,29 @@ int main(int argc, char* argv[]) {
                       "<Default Extension=\"xml\" ContentType=\"text/xml\"/></Types>")}}},
     };
     // The newer kinds of runs, each on a machine of its own.
-    const auto current = [](const QString& arielle, const QString& results, const ModernMachine& machine) {
-        return std::vector<ZipMember>{{QStringLiteral("Arielle.xml"), arielle.toUtf8()},
-                                      {QStringLiteral("Result.xml"), results.toUtf8()},
-                                      {QStringLiteral("SI.xml"), ModernSystemInfoXml(machine).toUtf8()},
-                                      {QStringLiteral("hash.txt"), QByteArray("made-up-example-hash\r\n")}};
+    const auto current = [](const QString& arielle, const QString& results, const ModernMachine& machine,
+                            std::vector<ZipMember> monitoring) {
+        std::vector<ZipMember> members{{QStringLiteral("Arielle.xml"), arielle.toUtf8()},
+                                       {QStringLiteral("Result.xml"), results.toUtf8()},
+                                       {QStringLiteral("SI.xml"), ModernSystemInfoXml(machine).toUtf8()},
+                                       {QStringLiteral("hash.txt"), QByteArray("made-up-example-hash\r\n")}};
+        members.insert(members.end(), monitoring.begin(), monitoring.end());
+        return members;
     };
+    // The Storage benchmark: events only, and its table of traces.
+    const QByteArray storageEvents =
+        "BM/RunTimeSeconds:E;BM/Events:E\r\n"
+        "0.004000;BeginWorkloadWork:StorageTest:StorageTest:0:0\r\n"
+        "1274.120000;EndWorkloadWork:StorageTest:StorageTest:1:0\r\n";
+    const QByteArray storageTraces =
+        "trace;bw;aat;at50;at90;at99;at999;at9999\r\n"
+        "bf;1741.860000;46.000000;31.000000;72.000000;180.000000;410.000000;1210.000000\r\n"
+        "cod;1033.390000;74.000000;52.000000;121.000000;302.000000;688.000000;1980.000000\r\n"
+        "ow;632.550000;92.000000;61.000000;160.000000;398.000000;911.000000;2510.000000\r\n"
+        "obs;329.710000;23.000000;19.000000;33.000000;88.000000;204.000000;740.000000\r\n"
+        "towi;235.120000;99.000000;70.000000;171.000000;431.000000;985.000000;2870.000000\r\n"
+        "tows;1712.400000;21.000000;15.000000;30.000000;79.000000;190.000000;602.000000\r\n"
+        "cs;498.200000;64.000000;44.000000;110.000000;270.000000;615.000000;1799.000000\r\n";
     ModernMachine northwind;
     northwind.boardMaker = QStringLiteral("Northwind");
     northwind.boardModel = QStringLiteral("X870 Summit Creator");
@@ -104,9 +121,12 @@ int main(int argc, char* argv[]) {
     storage.osVersion = QStringLiteral("10.0.26100");
     const Example current3DMark[] = {
         {"northwind-stress.3dmark-result",
-         current(SteelNomadStressTestArielleXml(), SteelNomadStressTestResultXml(), northwind)},
-        {"tailspin-cpuprofile.3dmark-result", current(CpuProfileArielleXml(), CpuProfileResultXml(), tailspin)},
-        {"contoso-storage.3dmark-result", current(StorageArielleXml(), StorageResultXml(), storage)},
+         current(SteelNomadStressTestArielleXml(), SteelNomadStressTestResultXml(), northwind,
+                 {{QStringLiteral("Monitoring.csv"), MonitoringCsv(StressTestRun())}})},
+        {"tailspin-cpuprofile.3dmark-result", current(CpuProfileArielleXml(), CpuProfileResultXml(), tailspin, {})},
+        {"contoso-storage.3dmark-result", current(StorageArielleXml(), StorageResultXml(), storage,
+                                                  {{QStringLiteral("Monitoring.csv"), storageEvents},
+                                                   {QStringLiteral("storage_results.csv"), storageTraces}})},
     };
     std::vector<const Example*> all;
     for (const Example& example : examples) all.push_back(&example);

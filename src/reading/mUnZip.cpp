@@ -362,6 +362,48 @@ QStringList MemberNames(const QString& archivePath) {
     return names;
 }
 
+int ReadMember(const QString& archivePath, const QString& bareName, quint64 cap, QByteArray& out) {
+    g_messages.clear();
+    out.clear();
+    const ZipLibrary& lib = ZipLibrary::Loaded();
+    const Archive archive{lib, OpenArchive(lib, archivePath)};
+    if (!archive.handle) return PK_NOZIP;
+    const Entry* chosen = nullptr;
+    const std::vector<Entry> entries = ListEntries(lib, archive);
+    for (const Entry& entry : entries)
+        if (entry.bareName.compare(bareName, Qt::CaseInsensitive) == 0 &&
+            (!chosen || (entry.atRoot && !chosen->atRoot)))
+            chosen = &entry;
+    if (!chosen) return PK_FIND;
+    if (chosen->size > cap) {
+        Collect(QStringLiteral("%1 would unpack to %2 MB, more than the %3 MB it may have in a result file.")
+                    .arg(chosen->bareName, Megabytes(chosen->size))
+                    .arg(cap >> 20));
+        return PK_BADERR;
+    }
+    zip_file_t* file = lib.fopen_index_encrypted(archive.handle, chosen->index, 0, "");
+    if (!file) {
+        Collect(QStringLiteral("The archive is damaged: %1: %2.")
+                    .arg(chosen->storedName, QString::fromUtf8(lib.strerror(archive.handle))));
+        return PK_ERR;
+    }
+    const std::unique_ptr<zip_file_t, decltype(lib.fclose)> closer(file, lib.fclose);
+    out.resize(qsizetype(chosen->size));
+    qsizetype filled = 0;
+    while (filled < out.size()) {
+        const zip_int64_t n = lib.fread(file, out.data() + filled, zip_uint64_t(out.size() - filled));
+        if (n <= 0) break;
+        filled += qsizetype(n);
+    }
+    char extra = 0;
+    if (filled != out.size() || lib.fread(file, &extra, 1) != 0) {
+        Collect(QStringLiteral("The archive is damaged: %1 is not the size it declares.").arg(chosen->storedName));
+        out.clear();
+        return PK_ERR;
+    }
+    return PK_OK;
+}
+
 QByteArray MemberStart(const QString& archivePath, const QString& bareName, qint64 maxBytes) {
     const ZipLibrary& lib = ZipLibrary::Loaded();
     const QString kept = g_messages;

@@ -59,6 +59,12 @@ QString CollectedMessages();
 QStringList MemberNames(const QString& archive);
 QByteArray MemberStart(const QString& archive, const QString& bareName, qint64 maxBytes);
 
+// Reads the member of that bare name (in any letter case, the one at the root first) whole into
+// `out`, without writing anything: PK_OK, PK_FIND when there is none, PK_BADERR when it would
+// unpack to more than `cap` bytes, PK_ERR when it is damaged, PK_NOZIP when the archive cannot be
+// read; the reason in CollectedMessages. Throws ReadError when the ZIP library cannot be used.
+int ReadMember(const QString& archive, const QString& bareName, quint64 cap, QByteArray& out);
+
 // The bare file name of a stored member name, split on both "/" and "\", or the empty text
 // when it cannot be a file name of its own.
 QString BareName(const QString& storedName);

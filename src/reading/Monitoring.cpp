@@ -1,0 +1,621 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reading/Monitoring.h"
+
+#include "reading/MetricNames.h"
+#include "reading/ResultKinds.h"
+#include "reading/XmlDom.h"
+#include "reading/mUnZip.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <string_view>
+
+namespace Monitoring {
+namespace {
+
+const QString TimeColumn = QStringLiteral("BM/RunTimeSeconds:E");
+const QString EventColumn = QStringLiteral("BM/Events:E");
+
+double ReadNumber(std::string_view cell) {
+    while (!cell.empty() && (cell.front() == ' ' || cell.front() == '"')) cell.remove_prefix(1);
+    while (!cell.empty() && (cell.back() == ' ' || cell.back() == '"')) cell.remove_suffix(1);
+    if (cell.empty()) return NoValue;
+    double value = NoValue;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (error != std::errc() || end != cell.data() + cell.size()) return NoValue;
+    return value;
+}
+
+// The cells of a line, split on ';'.
+void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    cells.clear();
+    for (;;) {
+        const size_t semicolon = line.find(';');
+        cells.push_back(line.substr(0, semicolon));
+        if (semicolon == std::string_view::npos) return;
+        line.remove_prefix(semicolon + 1);
+    }
+}
+
+// ---- What a column measures ----
+
+struct Quantity {
+    const char* name;
+    const char* label;
+    const char* unit;
+    Kind kind;
+};
+const Quantity Quantities[] = {
+    {"FramesPerSecond", "Frame rate", "FPS", Kind::FrameRate},
+    {"FramesPerSecondAvgPerLoop", "Frame rate, loop average", "FPS", Kind::FrameRate},
+    {"ProcessorCoreClockFrequency", "clock", "MHz", Kind::Clock},
+    {"ProcessorCoreTemperature", "temperature", "\u00B0C", Kind::Temperature},
+    {"AllProcessorsUtilization", "CPU load", "%", Kind::Load},
+    {"AllProcessorsUtility", "CPU utility", "%", Kind::Load},
+    {"AllProcessorsPowerConsumption", "CPU power (as reported)", "W", Kind::Power},
+    {"GpuCoreClock", "GPU clock", "MHz", Kind::Clock},
+    {"GpuMemoryClock", "Memory clock", "MHz", Kind::Clock},
+    {"GpuTemperature", "GPU temperature", "\u00B0C", Kind::Temperature},
+    {"GpuLoad", "GPU load", "%", Kind::Load},
+    {"VgaFanSpeedPercent", "Fan speed", "%", Kind::Fan},
+    {"VgaFanSpeedRPM", "Fan speed", "rpm", Kind::Fan},
+    {"DedicatedMemoryUsed", "Video memory used", "MB", Kind::Memory},
+    {"SystemMemoryUsed", "System memory used", "MB", Kind::Memory},
+    {"StorageTemperature", "temperature", "\u00B0C", Kind::Temperature},
+    {"StorageUtilization", "activity", "%", Kind::Storage},
+    {"StorageBandwidth", "", "MB/s", Kind::Storage},
+};
+
+// Columns that are no measurement: the run's own clock and events, sample timestamps, settings.
+bool IsNoSeries(const QString& source, const QString& quantity) {
+    if (source == QLatin1String("BM") &&
+        (quantity == QLatin1String("RunTimeSeconds") || quantity == QLatin1String("Events")))
+        return true;
+    if (quantity == QLatin1String("TickCount") || quantity == QLatin1String("MultimediaTime") ||
+        quantity == QLatin1String("QPFCounter") || quantity == QLatin1String("QPFFrequency"))
+        return true;
+    return quantity == QLatin1String("Setting");
+}
+
+// The names of the devices the columns number, from SI.xml: the cards of GPUZ_Info and the
+// devices of CPUID_Info, by position. Only those two sections are parsed: SI.xml is megabytes.
+struct DeviceNames {
+    QStringList cards;
+    QStringList devices;
+    QString processor;
+};
+
+QByteArray Section(const QByteArray& xml, const char* name) {
+    const QByteArray open = QByteArray("<") + name;
+    const QByteArray close = QByteArray("</") + name + ">";
+    qsizetype from = xml.indexOf(open + ">");
+    if (from < 0) from = xml.indexOf(open + " ");
+    if (from < 0) return {};
+    const qsizetype to = xml.indexOf(close, from);
+    return to < 0 ? QByteArray() : xml.mid(from, to + close.size() - from);
+}
+
+QString ChildText(const XmlNode& parent, const char* name) {
+    for (const XmlNode& child : parent.ChildNodes())
+        if (child.LocalName() == QLatin1String(name)) return child.Text();
+    return {};
+}
+
+DeviceNames ReadDeviceNames(const QByteArray& systemInfo) {
+    DeviceNames names;
+    XmlDocument gpus;
+    if (gpus.LoadBytes(Section(systemInfo, "GPUZ_Info")))
+        for (const XmlNode& gpu : gpus.ElementsByName("GPU")) names.cards << ChildText(gpu, "CARD_NAME");
+    XmlDocument cpuid;
+    if (cpuid.LoadBytes(Section(systemInfo, "CPUID_Info"))) {
+        for (const XmlNode& device : cpuid.ElementsByName("Device")) {
+            if (device.Parent().LocalName() != QLatin1String("Devices")) continue;
+            names.devices << ChildText(device, "Name");
+        }
+        const XmlNode processor = cpuid.SelectSingleNode("Processor_Specification");
+        if (!processor.IsNone()) names.processor = processor.Text();
+    }
+    return names;
+}
+
+Series SeriesOfColumn(const QString& column, const DeviceNames& devices) {
+    Series series;
+    series.column = column;
+    const QString name = column.left(column.lastIndexOf(u':'));
+    const QStringList parts = name.split(u'/');
+    const QString source = parts.value(0);
+    series.quantity = parts.value(1);
+    if (parts.size() >= 3) series.device = parts.value(2).toInt();
+    const QString slot = parts.value(3);
+    const Quantity* known = nullptr;
+    for (const Quantity& q : Quantities)
+        if (series.quantity == QLatin1String(q.name)) known = &q;
+    series.label = known ? QString::fromUtf8(known->label) : MetricNames::SplitWords(series.quantity);
+    series.unit = known ? QString::fromUtf8(known->unit) : QString();
+    series.kind = known ? known->kind : Kind::Other;
+    if (source == QLatin1String("GPUZ")) {
+        const QString card = devices.cards.value(series.device);
+        series.deviceName = card.isEmpty() ? QStringLiteral("Graphics card %1").arg(series.device + 1) : card;
+    } else if (series.quantity.startsWith(QLatin1String("Processor"))) {
+        // CPUID/ProcessorCore.../0/n: package 0, core n.
+        const int core = slot.toInt();
+        series.label = QStringLiteral("Core %1 %2").arg(core).arg(series.label);
+        series.device = core;
+        series.deviceName = QStringLiteral("Processor");
+    } else if (series.quantity.startsWith(QLatin1String("AllProcessors"))) {
+        series.device = -1;
+        series.deviceName = QStringLiteral("Processor");
+    } else if (series.quantity.startsWith(QLatin1String("Storage"))) {
+        const QString drive = devices.devices.value(series.device);
+        series.deviceName = drive.isEmpty() ? QStringLiteral("Drive %1").arg(series.device) : drive;
+        if (series.quantity == QLatin1String("StorageBandwidth"))
+            series.label = slot;  // "Read Rate"
+        else if (series.quantity == QLatin1String("StorageTemperature"))
+            series.label = slot + QStringLiteral(" temperature");
+        else
+            series.label = QStringLiteral("Activity");
+    }
+    return series;
+}
+
+// ---- Windows ----
+
+struct Event {
+    QString kind;  // "BeginWorkloadWork", ...
+    QString set;
+    double time;
+};
+
+QString WindowName(const QString& set) {
+    static const QRegularExpression graphics(QStringLiteral("Gt(\\d+)"));
+    static const QRegularExpression threads(QStringLiteral("(\\d+)Threads?$"));
+    if (set.contains(QLatin1String("Demo"), Qt::CaseInsensitive)) return QStringLiteral("Demo");
+    if (const QRegularExpressionMatch m = graphics.match(set); m.hasMatch())
+        return QStringLiteral("Graphics test ") + m.captured(1);
+    if (const QRegularExpressionMatch m = threads.match(set); m.hasMatch())
+        return m.captured(1) == QLatin1String("1") ? QStringLiteral("1 thread")
+                                                   : m.captured(1) + QStringLiteral(" threads");
+    if (set.contains(QLatin1String("MaxThreads"), Qt::CaseInsensitive) ||
+        set.contains(QLatin1String("UnlimitedThreads"), Qt::CaseInsensitive))
+        return QStringLiteral("Max threads");
+    if (set.contains(QLatin1String("Physics"), Qt::CaseInsensitive)) return QStringLiteral("Physics test");
+    if (set.contains(QLatin1String("Combined"), Qt::CaseInsensitive)) return QStringLiteral("Combined test");
+    static const QRegularExpression cpu(QStringLiteral("(Ct\\d*|Cpu|CPU)"));
+    if (cpu.match(set).hasMatch()) return QStringLiteral("CPU test");
+    return MetricNames::SplitWords(set);
+}
+
+std::vector<Window> WindowsOf(const std::vector<Event>& events, double lastTime) {
+    std::vector<Window> windows;
+    std::map<QString, int> occurrences;
+    for (const Event& e : events)
+        if (e.kind == QLatin1String("BeginWorkloadWork")) ++occurrences[e.set];
+    const bool stress = std::any_of(occurrences.begin(), occurrences.end(), [](const auto& o) { return o.second > 1; });
+    std::map<QString, int> seen;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const Event& begin = events[i];
+        if (begin.kind != QLatin1String("BeginWorkloadWork")) continue;
+        Window window;
+        window.set = begin.set;
+        window.start = begin.time;
+        window.end = lastTime;
+        // Up to the end of its work, or the next test's beginning, whichever comes first.
+        for (size_t j = i + 1; j < events.size(); ++j) {
+            if (events[j].kind == QLatin1String("EndWorkloadWork") ||
+                events[j].kind == QLatin1String("BeginWorkloadWork") ||
+                events[j].kind == QLatin1String("BeginWorkloadInit")) {
+                window.end = events[j].time;
+                break;
+            }
+        }
+        const int occurrence = seen[begin.set]++;
+        if (stress && occurrences[begin.set] > 1) {
+            window.loop = occurrence;
+            window.name = QStringLiteral("Loop %1").arg(occurrence + 1);
+        } else {
+            window.name = WindowName(begin.set);
+        }
+        window.demo = begin.set.contains(QLatin1String("Demo"), Qt::CaseInsensitive);
+        windows.push_back(window);
+    }
+    return windows;
+}
+
+// The part of each window where frames are drawn.
+void FindRendering(Data& data) {
+    const Series* fps = data.Find(QStringLiteral("FramesPerSecond"));
+    if (!fps) return;
+    for (Window& window : data.windows) {
+        for (size_t i = 0; i < data.times.size(); ++i) {
+            const double t = data.times[i];
+            if (t < window.start || t > window.end || !HasValue(fps->values[i])) continue;
+            if (!HasValue(window.renderStart)) window.renderStart = t;
+            window.renderEnd = t;
+        }
+    }
+}
+
+// The processor's average clock and highest temperature over its cores, as series of their own.
+void AddDerived(Data& data) {
+    const auto derive = [&](const QString& quantity, const QString& label, bool highest) {
+        std::vector<const Series*> cores;
+        for (const Series& s : data.series)
+            if (s.quantity == quantity) cores.push_back(&s);
+        if (cores.size() < 2) return;
+        Series out;
+        out.column =
+            QStringLiteral("%1 (%2)").arg(quantity, highest ? QStringLiteral("highest") : QStringLiteral("average"));
+        out.quantity = quantity;
+        out.label = label;
+        out.unit = cores.front()->unit;
+        out.kind = cores.front()->kind;
+        out.deviceName = QStringLiteral("Processor");
+        out.derived = true;
+        out.values.resize(data.times.size(), NoValue);
+        for (size_t i = 0; i < data.times.size(); ++i) {
+            double sum = 0, best = NoValue;
+            int n = 0;
+            for (const Series* core : cores) {
+                const double v = core->values[i];
+                if (!HasValue(v)) continue;
+                sum += v;
+                best = HasValue(best) ? std::max(best, v) : v;
+                ++n;
+            }
+            out.values[i] = n == 0 ? NoValue : highest ? best : sum / n;
+        }
+        data.series.push_back(std::move(out));
+    };
+    derive(QStringLiteral("ProcessorCoreClockFrequency"), QStringLiteral("CPU clock (average of the cores)"), false);
+    derive(QStringLiteral("ProcessorCoreTemperature"), QStringLiteral("CPU temperature (highest core)"), true);
+}
+
+const QString StorageTraceNames[][2] = {
+    {QStringLiteral("bf"), QStringLiteral("Battlefield V load")},
+    {QStringLiteral("cod"), QStringLiteral("Call of Duty Black Ops 4 load")},
+    {QStringLiteral("ow"), QStringLiteral("Overwatch load")},
+    {QStringLiteral("obs"), QStringLiteral("OBS video recording")},
+    {QStringLiteral("towi"), QStringLiteral("The Outer Worlds install")},
+    {QStringLiteral("tows"), QStringLiteral("The Outer Worlds save")},
+    {QStringLiteral("cs"), QStringLiteral("CS:GO folder copy")},
+};
+
+// storage_*.csv: a header of column names, then one row a trace whose first cell names it.
+void ReadStorage(const Sources& sources, Data& data) {
+    std::vector<std::string_view> cells;
+    for (const auto& [name, bytes] : sources.storage) {
+        const std::string_view text(bytes.constData(), size_t(bytes.size()));
+        size_t at = 0;
+        QStringList header;
+        while (at < text.size()) {
+            size_t end = text.find('\n', at);
+            if (end == std::string_view::npos) end = text.size();
+            std::string_view line = text.substr(at, end - at);
+            at = end + 1;
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (line.empty()) continue;
+            SplitCells(line.find(';') == std::string_view::npos ? line : line, cells);
+            if (cells.size() == 1 && line.find(',') != std::string_view::npos) {
+                // Some are comma separated.
+                cells.clear();
+                for (std::string_view rest = line;;) {
+                    const size_t comma = rest.find(',');
+                    cells.push_back(rest.substr(0, comma));
+                    if (comma == std::string_view::npos) break;
+                    rest.remove_prefix(comma + 1);
+                }
+            }
+            if (header.isEmpty()) {
+                for (const std::string_view c : cells)
+                    header << QString::fromUtf8(c.data(), qsizetype(c.size())).trimmed();
+                continue;
+            }
+            StorageTrace trace;
+            trace.trace = QString::fromUtf8(cells[0].data(), qsizetype(cells[0].size())).trimmed().toLower();
+            trace.name = trace.trace;
+            for (const auto& known : StorageTraceNames)
+                if (known[0] == trace.trace) trace.name = known[1];
+            trace.columns = header.mid(1);
+            for (size_t c = 1; c < cells.size(); ++c) trace.values.push_back(ReadNumber(cells[c]));
+            data.storage.push_back(trace);
+        }
+        (void)name;
+    }
+    std::stable_sort(data.storage.begin(), data.storage.end(), [](const StorageTrace& a, const StorageTrace& b) {
+        const auto order = [](const QString& t) {
+            for (size_t i = 0; i < std::size(StorageTraceNames); ++i)
+                if (StorageTraceNames[i][0] == t) return int(i);
+            return int(std::size(StorageTraceNames));
+        };
+        return order(a.trace) < order(b.trace);
+    });
+}
+
+double Mean(const std::vector<double>& values, const std::vector<double>& times, double from, double to) {
+    double sum = 0;
+    int n = 0;
+    for (size_t i = 0; i < times.size(); ++i)
+        if (times[i] >= from && times[i] <= to && HasValue(values[i]) && values[i] >= 0) {
+            sum += values[i];
+            ++n;
+        }
+    return n == 0 ? NoValue : sum / n;
+}
+
+void Extremes(const std::vector<double>& values, const std::vector<double>& times, double from, double to,
+              double& minimum, double& maximum) {
+    for (size_t i = 0; i < times.size(); ++i) {
+        if (times[i] < from || times[i] > to || !HasValue(values[i]) || values[i] < 0) continue;
+        minimum = HasValue(minimum) ? std::min(minimum, values[i]) : values[i];
+        maximum = HasValue(maximum) ? std::max(maximum, values[i]) : values[i];
+    }
+}
+
+// The first card with a series of that quantity: the add-in card comes first in the files.
+const Series* FirstCard(const Data& data, const QString& quantity) {
+    const Series* found = nullptr;
+    for (const Series& s : data.series)
+        if (s.quantity == quantity && (!found || s.device < found->device)) found = &s;
+    return found;
+}
+
+const Series* CpuTemperature(const Data& data) {
+    for (const Series& s : data.series)
+        if (s.derived && s.quantity == QLatin1String("ProcessorCoreTemperature")) return &s;
+    return data.Find(QStringLiteral("ProcessorCoreTemperature"));
+}
+
+const Series* CpuClock(const Data& data) {
+    for (const Series& s : data.series)
+        if (s.derived && s.quantity == QLatin1String("ProcessorCoreClockFrequency")) return &s;
+    return data.Find(QStringLiteral("ProcessorCoreClockFrequency"));
+}
+
+}  // namespace
+
+Data Read(const QString& resultFile) {
+    Data data;
+    if (ResultKinds::KindToRead(resultFile) != ResultKinds::Kind::Current3DMark) {
+        data.problem = QStringLiteral("Only current 3DMark result files (.3dmark-result) hold monitoring data.");
+        return data;
+    }
+    Sources sources;
+    constexpr quint64 DataCap = quint64(64) << 20, XmlCap = quint64(32) << 20;
+    const int csv = mUnZip::ReadMember(resultFile, QStringLiteral("Monitoring.csv"), DataCap, sources.csv);
+    if (csv != mUnZip::PK_OK && csv != mUnZip::PK_FIND) {
+        data.problem = mUnZip::CollectedMessages().trimmed();
+        return data;
+    }
+    for (const QString& member : mUnZip::MemberNames(resultFile)) {
+        if (!member.startsWith(QLatin1String("storage_"), Qt::CaseInsensitive) ||
+            !member.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+            continue;
+        QByteArray bytes;
+        if (mUnZip::ReadMember(resultFile, member, DataCap, bytes) == mUnZip::PK_OK)
+            sources.storage.emplace_back(member, bytes);
+    }
+    // Names only: a broken run record or system information leaves them plain.
+    mUnZip::ReadMember(resultFile, QStringLiteral("Arielle.xml"), XmlCap, sources.runRecord);
+    mUnZip::ReadMember(resultFile, QStringLiteral("SI.xml"), XmlCap, sources.systemInfo);
+    return Parse(sources);
+}
+
+const Series* Data::Find(const QString& quantity, int device) const {
+    for (const Series& s : series)
+        if (s.quantity == quantity && !s.derived && (device < 0 || s.device == device)) return &s;
+    return nullptr;
+}
+
+const Window* Data::WindowAt(double time) const {
+    const Window* found = nullptr;
+    for (const Window& w : windows)
+        if (time >= w.start && time <= w.end && (!found || w.start >= found->start)) found = &w;
+    return found;
+}
+
+Data Parse(const Sources& sources) {
+    Data data;
+    ReadStorage(sources, data);
+    const std::string_view text(sources.csv.constData(), size_t(sources.csv.size()));
+    std::vector<std::string_view> cells;
+    std::vector<int> column;  // series index of each column, or -1
+    int timeColumn = -1, eventColumn = -1;
+    size_t columnCount = 0;
+    std::vector<Event> events;
+    const DeviceNames devices = ReadDeviceNames(sources.systemInfo);
+    bool header = true;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        SplitCells(line, cells);
+        if (header) {
+            header = false;
+            columnCount = cells.size();
+            for (size_t c = 0; c < cells.size(); ++c) {
+                const QString name = QString::fromUtf8(cells[c].data(), qsizetype(cells[c].size())).trimmed();
+                column.push_back(-1);
+                if (name == TimeColumn) timeColumn = int(c);
+                if (name == EventColumn) eventColumn = int(c);
+                const QStringList parts = name.left(name.lastIndexOf(u':')).split(u'/');
+                if (name.isEmpty() || IsNoSeries(parts.value(0), parts.value(1))) continue;
+                column.back() = int(data.series.size());
+                data.series.push_back(SeriesOfColumn(name, devices));
+            }
+            if (timeColumn < 0) {
+                data.series.clear();
+                data.problem = QStringLiteral("Monitoring.csv has no time column (BM/RunTimeSeconds:E).");
+                return data;
+            }
+            continue;
+        }
+        if (cells.size() != columnCount) continue;  // a cut line
+        const double time = ReadNumber(cells[size_t(timeColumn)]);
+        if (!HasValue(time)) continue;  // "Infinity" and the like
+        if (eventColumn >= 0 && !cells[size_t(eventColumn)].empty()) {
+            const QStringList parts =
+                QString::fromUtf8(cells[size_t(eventColumn)].data(), qsizetype(cells[size_t(eventColumn)].size()))
+                    .split(u':');
+            events.push_back({parts.value(0), parts.value(1), time});
+            continue;
+        }
+        data.times.push_back(time);
+        for (size_t c = 0; c < cells.size(); ++c)
+            if (column[c] >= 0) data.series[size_t(column[c])].values.push_back(ReadNumber(cells[c]));
+    }
+    if (header) {
+        data.problem = sources.csv.isEmpty() ? QStringLiteral("The file has no monitoring data (Monitoring.csv).")
+                                             : QStringLiteral("Monitoring.csv is empty.");
+        if (!data.storage.empty()) data.problem.clear();
+    }
+    // Samples in time order; events may come between them.
+    if (!std::is_sorted(data.times.begin(), data.times.end())) {
+        std::vector<size_t> order(data.times.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return data.times[a] < data.times[b]; });
+        const auto reorder = [&](std::vector<double>& v) {
+            std::vector<double> sorted(v.size());
+            for (size_t i = 0; i < order.size(); ++i) sorted[i] = v[order[i]];
+            v.swap(sorted);
+        };
+        reorder(data.times);
+        for (Series& s : data.series) reorder(s.values);
+    }
+    // A series no sample gives a value is left out.
+    data.series.erase(
+        std::remove_if(data.series.begin(), data.series.end(),
+                       [](const Series& s) { return std::none_of(s.values.begin(), s.values.end(), HasValue); }),
+        data.series.end());
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+    data.windows = WindowsOf(events, data.times.empty() ? 0 : data.times.back());
+    FindRendering(data);
+    AddDerived(data);
+
+    if (!data.storage.empty())
+        data.run = RunKind::Storage;
+    else if (std::any_of(data.windows.begin(), data.windows.end(), [](const Window& w) { return w.loop >= 0; }))
+        data.run = RunKind::StressTest;
+    else if (!data.Find(QStringLiteral("FramesPerSecond")) && data.Find(QStringLiteral("ProcessorCoreClockFrequency")))
+        data.run = RunKind::CpuTest;
+    if (data.problem.isEmpty() && data.times.empty() && data.storage.empty())
+        data.problem = QStringLiteral("Monitoring.csv holds no samples.");
+    return data;
+}
+
+std::vector<WindowStatistics> Statistics(const Data& data) {
+    std::vector<WindowStatistics> out;
+    const Series* fps = data.Find(QStringLiteral("FramesPerSecond"));
+    const Series* gpuTemperature = FirstCard(data, QStringLiteral("GpuTemperature"));
+    const Series* gpuClock = FirstCard(data, QStringLiteral("GpuCoreClock"));
+    const Series* gpuLoad = FirstCard(data, QStringLiteral("GpuLoad"));
+    const Series* cpuTemperature = CpuTemperature(data);
+    const Series* cpuClock = CpuClock(data);
+    const Series* cpuLoad = data.Find(QStringLiteral("AllProcessorsUtilization"));
+    for (const Window& window : data.windows) {
+        if (window.demo) continue;
+        const bool rendered = HasValue(window.renderStart);
+        const double from = rendered ? window.renderStart : window.start;
+        const double to = rendered ? window.renderEnd : window.end;
+        WindowStatistics s;
+        s.window = window.name;
+        const auto mean = [&](const Series* series) {
+            return series ? Mean(series->values, data.times, from, to) : NoValue;
+        };
+        if (fps) {
+            s.fpsAverage = mean(fps);
+            Extremes(fps->values, data.times, from, to, s.fpsMinimum, s.fpsMaximum);
+        }
+        if (gpuTemperature) {
+            s.gpuTemperatureAverage = mean(gpuTemperature);
+            double ignored = NoValue;
+            Extremes(gpuTemperature->values, data.times, from, to, ignored, s.gpuTemperatureMaximum);
+        }
+        s.gpuClockAverage = mean(gpuClock);
+        s.gpuLoadAverage = mean(gpuLoad);
+        if (cpuTemperature) {
+            double ignored = NoValue;
+            Extremes(cpuTemperature->values, data.times, from, to, ignored, s.cpuTemperatureMaximum);
+        }
+        s.cpuClockAverage = mean(cpuClock);
+        s.cpuLoadAverage = mean(cpuLoad);
+        out.push_back(s);
+    }
+    return out;
+}
+
+StressStatistics Stress(const Data& data) {
+    StressStatistics stress;
+    std::vector<const Window*> loops;
+    for (const Window& w : data.windows)
+        if (w.loop >= 0) loops.push_back(&w);
+    if (loops.empty()) return stress;
+    stress.present = true;
+    const Series* perLoop = data.Find(QStringLiteral("FramesPerSecondAvgPerLoop"));
+    const Series* fps = data.Find(QStringLiteral("FramesPerSecond"));
+    const Series* temperature = FirstCard(data, QStringLiteral("GpuTemperature"));
+    std::vector<double> loopFps, loopTemperature;
+    for (const Window* loop : loops) {
+        const bool rendered = HasValue(loop->renderStart);
+        const double from = rendered ? loop->renderStart : loop->start;
+        const double to = rendered ? loop->renderEnd : loop->end;
+        // The benchmark's own loop average where the file has it.
+        double value = perLoop ? Mean(perLoop->values, data.times, from, to) : NoValue;
+        if (!HasValue(value) && fps) value = Mean(fps->values, data.times, from, to);
+        loopFps.push_back(value);
+        loopTemperature.push_back(temperature ? Mean(temperature->values, data.times, from, to) : NoValue);
+    }
+    for (size_t i = 0; i < loopFps.size(); ++i) {
+        if (!HasValue(loopFps[i])) continue;
+        if (stress.bestLoop < 0 || loopFps[i] > stress.bestFps) {
+            stress.bestLoop = loops[i]->loop;
+            stress.bestFps = loopFps[i];
+        }
+        if (stress.worstLoop < 0 || loopFps[i] < stress.worstFps) {
+            stress.worstLoop = loops[i]->loop;
+            stress.worstFps = loopFps[i];
+        }
+    }
+    if (HasValue(stress.bestFps) && stress.bestFps > 0) stress.stability = stress.worstFps / stress.bestFps * 100.0;
+    if (HasValue(loopTemperature.front()) && HasValue(loopTemperature.back()))
+        stress.temperatureRise = loopTemperature.back() - loopTemperature.front();
+    return stress;
+}
+
+std::vector<int> DefaultSeries(const Data& data) {
+    std::vector<int> out;
+    const auto add = [&](const Series* s) {
+        if (!s) return;
+        const int index = int(s - data.series.data());
+        if (std::find(out.begin(), out.end(), index) == out.end()) out.push_back(index);
+    };
+    switch (data.run) {
+        case RunKind::GpuTest:
+            add(data.Find(QStringLiteral("FramesPerSecond")));
+            add(FirstCard(data, QStringLiteral("GpuTemperature")));
+            add(CpuTemperature(data));
+            add(FirstCard(data, QStringLiteral("GpuCoreClock")));
+            add(FirstCard(data, QStringLiteral("GpuLoad")));
+            break;
+        case RunKind::CpuTest:
+            add(CpuClock(data));
+            add(CpuTemperature(data));
+            add(data.Find(QStringLiteral("AllProcessorsUtilization")));
+            break;
+        case RunKind::StressTest:
+            add(data.Find(QStringLiteral("FramesPerSecond")));
+            add(data.Find(QStringLiteral("FramesPerSecondAvgPerLoop")));
+            add(FirstCard(data, QStringLiteral("GpuTemperature")));
+            add(FirstCard(data, QStringLiteral("GpuCoreClock")));
+            break;
+        case RunKind::Storage: break;
+    }
+    return out;
+}
+
+}  // namespace Monitoring
