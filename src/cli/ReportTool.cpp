@@ -4,8 +4,10 @@
 #include "app/MemoryDocument.h"
 #include "app/StartUpChecks.h"
 #include "app/mAppReadMark.h"
+#include "output/MonitoringOutput.h"
 #include "output/mAppWriteData.h"
 #include "output/mAppWriteMark.h"
+#include "reading/Monitoring.h"
 #include "reading/ResultExtraction.h"
 #include "reading/ResultKinds.h"
 #include "system/AppInfo.h"
@@ -58,6 +60,11 @@ const char Usage[] =
     "  -o, --output=FILE write to FILE, replaced only once complete, instead of standard output\n"
     "                    (\"-\": standard output; a device or pipe is written as it is)\n"
     "  --jobs=N          read N files at a time (default: one per processor core)\n"
+    "  --monitoring      add each test's statistics from the file's monitoring data (frame rate,\n"
+    "                    temperatures, clocks, loads): a section of the text report, rows of group\n"
+    "                    \"Monitoring: <test>\" in CSV, a \"monitoring\" object in JSON\n"
+    "  --series          write the monitoring series of one file as CSV (time, test, a column a\n"
+    "                    series with its unit) instead of its results\n"
     "  --version         print the version and end\n"
     "\n"
     "A result file \"-\" is read from standard input. No output is ever one of the inputs.\n"
@@ -91,6 +98,8 @@ struct Options {
     std::optional<QString> output;  // "-": standard output
     int jobs = 0;                   // 0: one a core
     QStringList files;              // "-": standard input
+    bool monitoring = false;
+    bool series = false;
 };
 
 // Answers false for wrong arguments.
@@ -104,6 +113,10 @@ bool Parse(const QStringList& arguments, Options& options) {
         }
         if (argument == QLatin1String("--")) {
             onlyFiles = true;
+            continue;
+        }
+        if (argument == QLatin1String("--monitoring") || argument == QLatin1String("--series")) {
+            (argument == QLatin1String("--series") ? options.series : options.monitoring) = true;
             continue;
         }
         // "--name=value", "--name value" and "-o value".
@@ -227,78 +240,6 @@ private:
     int m_lock = -1;
 };
 
-// The one-file form of old: a text report to a file or to standard output.
-int RunSingle(const QString& path, const std::optional<QString>& output, std::FILE* out) {
-    MemoryDocument document;
-    // The viewer checks the file before it empties its window; a missing file ends that way.
-    if (!mFileObj::FileExists(path, true)) {
-        Prompts::ShowWarning(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
-        return 1;
-    }
-    if (!mAppReadMark::LoadResultFile(path, document)) return 1;
-    for (const QString& warning : document.warnings()) Prompts::ShowWarning(warning);
-    if (output && *output != QLatin1String("-")) return mAppWriteMark::ExportResult(*output, document) ? 0 : 1;
-    // Written as it is made: a long report is never held whole.
-    const bool written = mAppWriteMark::WriteEncodedReport(
-        document, QDateTime::currentDateTime(), [out](const QByteArray& bytes) { return WriteAll(out, bytes); });
-    if (!written || std::fflush(out) != 0) {
-        Prompts::ShowWarning(QStringLiteral("The report could not be written to standard output."));
-        return 1;
-    }
-    return 0;
-}
-
-// What reading one file gave: its output in the format asked for, and its messages.
-struct FileResult {
-    bool ok = false;
-    QByteArray bytes;
-    QStringList messages;
-};
-
-// Reads one file and makes its output; `label` names it in the output ("-" for standard input).
-// Nothing it meets, running out of memory included, ends the run: it is that file's failure.
-FileResult ReadOne(const QString& path, const QString& label, Format format) {
-    FileResult result;
-    CollectingPrompts prompts;
-    const Prompts::ScopedService installed(prompts);
-    const QString unable = QStringLiteral("Unable to open ") + mFileObj::GetFileName(label);
-    try {
-        MemoryDocument document;
-        DocumentState state;
-        result.ok = mAppReadMark::ReadResultFile(path, document, state);
-        if (!result.ok && (prompts.lines.isEmpty() || prompts.lines.last() != unable)) prompts.lines << unable;
-        for (const QString& warning : document.warnings())
-            prompts.lines << mFileObj::GetFileName(label) + QStringLiteral(": ") + warning;
-        if (result.ok) {
-            switch (format) {
-                case Format::Text:
-                    result.bytes =
-                        mAppWriteMark::EncodeReport(mAppWriteMark::BuildReport(document, QDateTime::currentDateTime()));
-                    break;
-                case Format::Csv: result.bytes = mAppWriteData::CsvRows(document, label); break;
-                case Format::Json:
-                    result.bytes = mAppWriteData::JsonText(mAppWriteData::JsonObject(document, label));
-                    break;
-            }
-        }
-    } catch (const std::bad_alloc&) {
-        result = {};
-        prompts.lines << QStringLiteral("There is not enough memory to write the output of %1.").arg(label) << unable;
-    } catch (const std::exception& error) {
-        result = {};
-        prompts.lines << QString::fromLocal8Bit(error.what()) << unable;
-    }
-    result.messages = prompts.lines;
-    if (!result.ok && format == Format::Json) {
-        try {
-            result.bytes = mAppWriteData::JsonText(mAppWriteData::JsonError(label, result.messages.join(u'\n')));
-        } catch (const std::bad_alloc&) {
-            result.bytes = "{}";
-        }
-    }
-    return result;
-}
-
 // Where the output goes: standard output, or a file replaced once complete.
 class Output {
 public:
@@ -326,6 +267,134 @@ private:
     std::optional<AtomicFile> m_file;
     bool m_ok = true;
 };
+
+// The monitoring section of a file's report, and its rows.
+struct MonitoringRows {
+    MemoryDocument rows;
+    std::vector<mAppWriteMark::ReportSection> sections;
+    explicit MonitoringRows(const QString& path) {
+        const Monitoring::Data data = Monitoring::Read(path);
+        if (!data.problem.isEmpty()) rows.appendRow(RowKind::Group, data.problem);
+        MonitoringOutput::WriteStatisticRows(data, rows);
+        sections.push_back({QStringLiteral("Monitoring (measured during the run, not the tests' results)"), &rows});
+    }
+};
+
+// The one-file form of old: a text report to a file or to standard output.
+int RunSingle(const QString& path, const Options& options, std::FILE* out) {
+    MemoryDocument document;
+    // The viewer checks the file before it empties its window; a missing file ends that way.
+    if (!mFileObj::FileExists(path, true)) {
+        Prompts::ShowWarning(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
+        return 1;
+    }
+    if (!mAppReadMark::LoadResultFile(path, document)) return 1;
+    for (const QString& warning : document.warnings()) Prompts::ShowWarning(warning);
+    std::optional<MonitoringRows> monitoring;
+    if (options.monitoring) monitoring.emplace(path);
+    Output output(out, options.output);
+    // Written as it is made: a long report is never held whole.
+    mAppWriteMark::WriteEncodedReport(
+        document, QDateTime::currentDateTime(),
+        [&](const QByteArray& bytes) {
+            output.Write(bytes);
+            return output.Problem().isEmpty();
+        },
+        monitoring ? monitoring->sections : std::vector<mAppWriteMark::ReportSection>{});
+    if (const QString problem = output.Finish(); !problem.isEmpty()) {
+        const QString where = options.output && *options.output != QLatin1String("-")
+                                  ? *options.output
+                                  : QStringLiteral("standard output");
+        Prompts::ShowWarning(QStringLiteral("The report could not be written to %1: %2").arg(where, problem));
+        return 1;
+    }
+    return 0;
+}
+
+// The monitoring series of one file, as CSV.
+int RunSeries(const QString& path, const Options& options, std::FILE* out) {
+    if (!mFileObj::FileExists(path, true)) {
+        Prompts::ShowWarning(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
+        return 1;
+    }
+    const Monitoring::Data data = Monitoring::Read(path);
+    if (!data.problem.isEmpty() || data.times.empty()) {
+        Prompts::ShowWarning(data.problem.isEmpty() ? QStringLiteral("The file has no monitoring series.")
+                                                    : data.problem);
+        return 1;
+    }
+    Output output(out, options.output);
+    output.Write(MonitoringOutput::SeriesCsv(data));
+    if (const QString problem = output.Finish(); !problem.isEmpty()) {
+        Prompts::ShowWarning(QStringLiteral("The series could not be written: %1").arg(problem));
+        return 1;
+    }
+    return 0;
+}
+
+// What reading one file gave: its output in the format asked for, and its messages.
+struct FileResult {
+    bool ok = false;
+    QByteArray bytes;
+    QStringList messages;
+};
+
+// Reads one file and makes its output; `label` names it in the output ("-" for standard input).
+// Nothing it meets, running out of memory included, ends the run: it is that file's failure.
+FileResult ReadOne(const QString& path, const QString& label, Format format, bool monitoring) {
+    FileResult result;
+    CollectingPrompts prompts;
+    const Prompts::ScopedService installed(prompts);
+    const QString unable = QStringLiteral("Unable to open ") + mFileObj::GetFileName(label);
+    try {
+        MemoryDocument document;
+        DocumentState state;
+        result.ok = mAppReadMark::ReadResultFile(path, document, state);
+        if (!result.ok && (prompts.lines.isEmpty() || prompts.lines.last() != unable)) prompts.lines << unable;
+        for (const QString& warning : document.warnings())
+            prompts.lines << mFileObj::GetFileName(label) + QStringLiteral(": ") + warning;
+        if (result.ok) {
+            std::optional<MonitoringRows> rows;
+            if (monitoring && format == Format::Text) rows.emplace(path);
+            switch (format) {
+                case Format::Text:
+                    result.bytes = mAppWriteMark::EncodeReport(mAppWriteMark::BuildReport(
+                        document, QDateTime::currentDateTime(), {},
+                        rows ? rows->sections : std::vector<mAppWriteMark::ReportSection>{}));
+                    break;
+                case Format::Csv:
+                    if (monitoring)
+                        MonitoringOutput::WriteStatisticRows(Monitoring::Read(path), document,
+                                                             QStringLiteral("Monitoring: "));
+                    result.bytes = mAppWriteData::CsvRows(document, label);
+                    break;
+                case Format::Json: {
+                    QJsonObject object = mAppWriteData::JsonObject(document, label);
+                    if (monitoring)
+                        object.insert(QStringLiteral("monitoring"),
+                                      MonitoringOutput::JsonObject(Monitoring::Read(path)));
+                    result.bytes = mAppWriteData::JsonText(object);
+                    break;
+                }
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        result = {};
+        prompts.lines << QStringLiteral("There is not enough memory to write the output of %1.").arg(label) << unable;
+    } catch (const std::exception& error) {
+        result = {};
+        prompts.lines << QString::fromLocal8Bit(error.what()) << unable;
+    }
+    result.messages = prompts.lines;
+    if (!result.ok && format == Format::Json) {
+        try {
+            result.bytes = mAppWriteData::JsonText(mAppWriteData::JsonError(label, result.messages.join(u'\n')));
+        } catch (const std::bad_alloc&) {
+            result.bytes = "{}";
+        }
+    }
+    return result;
+}
 
 // Reads the files on several threads and writes what they give in the order of the arguments,
 // each as soon as it and those before it are done.
@@ -358,7 +427,7 @@ int RunMany(const Options& options, const QStringList& paths, std::FILE* out, st
                     std::unique_lock lock(mutex);
                     changed.wait(lock, [&] { return index < written + window; });
                 }
-                FileResult result = ReadOne(paths[index], options.files[index], format);
+                FileResult result = ReadOne(paths[index], options.files[index], format, options.monitoring);
                 std::lock_guard lock(mutex);
                 results[size_t(index)] = std::move(result);
                 changed.notify_all();
@@ -411,8 +480,9 @@ int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) 
     }
     Options options;
     const bool parsed = Parse(arguments, options);
-    const bool many = options.format || options.output || options.jobs > 0;
-    if (!parsed || options.files.isEmpty() || (!many && options.files.size() > 2) || options.files.count("-") > 1) {
+    const bool many = !options.series && (options.format || options.output || options.jobs > 0);
+    if (!parsed || options.files.isEmpty() || (!many && options.files.size() > 2) || options.files.count("-") > 1 ||
+        (options.series && (options.files.size() != 1 || options.format || options.monitoring))) {
         std::fputs(Usage, err);
         return 2;
     }
@@ -456,6 +526,7 @@ int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) 
             return 1;
         }
     }
-    if (!many) return RunSingle(paths[0], options.output, out);
+    if (options.series) return RunSeries(paths[0], options, out);
+    if (!many) return RunSingle(paths[0], options, out);
     return RunMany(options, paths, out, err);
 }

@@ -112,25 +112,10 @@ QString DateTimeText(const QDateTime& moment, const QByteArray& timeLocale) {
     return date + u' ' + FormatTime("%X", fields, timeLocale);
 }
 
-bool WriteReport(const ShownDocument& document, const QDateTime& now, const ReportSink& sink,
-                 const QByteArray& timeLocale) {
-    ReportText report(sink);
-    report.Line();
-    report.Line(QStringLiteral("<<< System Information >>>"));
-    report.Line(Rule);
-    report.Line();
-    for (const SummaryLine line : SummaryLines) {
-        report.GoToColumn(5);
-        report.Write(SummaryCaption(line));
-        report.GoToColumn(40);
-        report.Line(document.summaryText(line));
-    }
-    report.Line();
-    report.Line();
-    report.Line(QStringLiteral("<<< Result >>>"));
-    report.Line(Rule);
-    report.Line();
+namespace {
 
+// The groups and lines of a list, in the report's columns.
+void WriteRows(ReportText& report, const ShownDocument& document) {
     const int rows = document.rowCount();
     for (int row = 0; row < rows; ++row) {
         const QString text = document.rowText(row);
@@ -149,6 +134,37 @@ bool WriteReport(const ShownDocument& document, const QDateTime& now, const Repo
             report.Line(document.rowCell(row, 2));
         }
     }
+}
+
+}  // namespace
+
+bool WriteReport(const ShownDocument& document, const QDateTime& now, const ReportSink& sink,
+                 const QByteArray& timeLocale, const std::vector<ReportSection>& sections) {
+    ReportText report(sink);
+    report.Line();
+    report.Line(QStringLiteral("<<< System Information >>>"));
+    report.Line(Rule);
+    report.Line();
+    for (const SummaryLine line : SummaryLines) {
+        report.GoToColumn(5);
+        report.Write(SummaryCaption(line));
+        report.GoToColumn(40);
+        report.Line(document.summaryText(line));
+    }
+    report.Line();
+    report.Line();
+    report.Line(QStringLiteral("<<< Result >>>"));
+    report.Line(Rule);
+    report.Line();
+    WriteRows(report, document);
+    for (const ReportSection& section : sections) {
+        report.Line();
+        report.Line();
+        report.Line(QStringLiteral("<<< %1 >>>").arg(section.title));
+        report.Line(Rule);
+        report.Line();
+        if (section.rows) WriteRows(report, *section.rows);
+    }
 
     report.Line();
     report.Line(Rule);
@@ -158,7 +174,8 @@ bool WriteReport(const ShownDocument& document, const QDateTime& now, const Repo
     return report.Flush();
 }
 
-QString BuildReport(const ShownDocument& document, const QDateTime& now, const QByteArray& timeLocale) {
+QString BuildReport(const ShownDocument& document, const QDateTime& now, const QByteArray& timeLocale,
+                    const std::vector<ReportSection>& sections) {
     QString text;
     WriteReport(
         document, now,
@@ -166,14 +183,16 @@ QString BuildReport(const ShownDocument& document, const QDateTime& now, const Q
             text += piece;
             return true;
         },
-        timeLocale);
+        timeLocale, sections);
     return text;
 }
 
 bool WriteEncodedReport(const ShownDocument& document, const QDateTime& now,
-                        const std::function<bool(const QByteArray&)>& write) {
+                        const std::function<bool(const QByteArray&)>& write,
+                        const std::vector<ReportSection>& sections) {
     QStringEncoder encoder(QStringConverter::System);
-    return WriteReport(document, now, [&](QStringView piece) { return write(encoder.encode(piece)); });
+    return WriteReport(
+        document, now, [&](QStringView piece) { return write(encoder.encode(piece)); }, {}, sections);
 }
 
 QByteArray EncodeReport(const QString& report) {

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <vector>
 
 namespace mAppWriteMark {
 
@@ -16,7 +17,14 @@ namespace mAppWriteMark {
 // footer with the program's name, version and `now`. Lines end in CR LF; columns count
 // characters; all filling is blanks. timeLocale names the C library's locale for the date and
 // time ("de_DE.UTF-8"); empty, the process's LC_TIME.
-QString BuildReport(const ShownDocument& document, const QDateTime& now, const QByteArray& timeLocale = {});
+// A section after the results ("Monitoring"), laid out as they are: groups and their lines.
+struct ReportSection {
+    QString title;
+    const ShownDocument* rows = nullptr;
+};
+
+QString BuildReport(const ShownDocument& document, const QDateTime& now, const QByteArray& timeLocale = {},
+                    const std::vector<ReportSection>& sections = {});
 
 // Where a report goes a piece at a time; answers false to stop it.
 using ReportSink = std::function<bool(QStringView piece)>;
@@ -24,11 +32,12 @@ using ReportSink = std::function<bool(QStringView piece)>;
 // The same report handed to sink a piece at a time (never held whole); answers false when the
 // sink refused a piece.
 bool WriteReport(const ShownDocument& document, const QDateTime& now, const ReportSink& sink,
-                 const QByteArray& timeLocale = {});
+                 const QByteArray& timeLocale = {}, const std::vector<ReportSection>& sections = {});
 
 // The report in the locale's encoding, written a piece at a time; answers false when write did.
 bool WriteEncodedReport(const ShownDocument& document, const QDateTime& now,
-                        const std::function<bool(const QByteArray&)>& write);
+                        const std::function<bool(const QByteArray&)>& write,
+                        const std::vector<ReportSection>& sections = {});
 
 // The report as the bytes of a file: the locale's encoding, no byte-order mark.
 QByteArray EncodeReport(const QString& report);

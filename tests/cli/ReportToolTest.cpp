@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ModernDocuments.h"
 #include "ResultDocuments.h"
 #include "TestSupport.h"
 #include "cli/ReportTool.h"
@@ -638,6 +639,78 @@ TEST(ReportToolJson, The3DMark11ScoreIsANumberWithItsPreset) {
     EXPECT_EQ(score["preset"].toString(), "P");
     const ToolRun csv = RunTool({"--format=csv", EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result"});
     EXPECT_TRUE(csv.out.contains(",3DMark 11 Performance,3DMark score,12018,,OK,P\r\n")) << csv.out.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A run of one graphics test with four rendering samples: each statistic by hand.
+const QByteArray SmallMonitoring =
+    "BM/RunTimeSeconds:E;BM/Events:E;BM/FramesPerSecond:E;GPUZ/GpuTemperature/0/2:;GPUZ/GpuCoreClock/0/0:\r\n"
+    "0.0;BeginWorkloadWork:TimeSpyGt1P:a:0:0;;;\r\n"
+    "0.5;;;30;200\r\n"
+    "1.5;;100;60;2700\r\n"
+    "2.5;;110;62;2710\r\n"
+    "4.5;;90;64;2690\r\n"
+    "6.0;EndWorkloadWork:TimeSpyGt1P:a:1:0;;;\r\n";
+
+QString SmallMonitoredRun(QTemporaryDir& dir) {
+    const QString path = dir.filePath("small.3dmark-result");
+    WriteArchive(path, {{"Arielle.xml", resultgen::TimeSpyArielleXml().toUtf8()},
+                        {"Result.xml", resultgen::TimeSpyResultXml().toUtf8()},
+                        {"SI.xml", resultgen::ModernSystemInfoXml().toUtf8()},
+                        {"Monitoring.csv", SmallMonitoring}});
+    return path;
+}
+
+TEST(ReportToolMonitoring, GivesEachTestsStatisticsInEveryFormat) {
+    QTemporaryDir dir;
+    const QString path = SmallMonitoredRun(dir);
+    const ToolRun json = RunTool({"--monitoring", "--format=json", path});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonObject monitoring =
+        QJsonDocument::fromJson(json.out).array().first().toObject()["monitoring"].toObject();
+    const QJsonArray windows = monitoring["windows"].toArray();
+    ASSERT_EQ(windows.size(), 1);
+    const QJsonObject test = windows.first().toObject();
+    EXPECT_EQ(test["name"].toString(), "Graphics test 1");
+    EXPECT_DOUBLE_EQ(test["frameRate"].toObject()["average"].toDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(test["frameRate"].toObject()["minimum"].toDouble(), 90.0);
+    EXPECT_DOUBLE_EQ(test["frameRate"].toObject()["maximum"].toDouble(), 110.0);
+    EXPECT_DOUBLE_EQ(test["gpuTemperature"].toObject()["average"].toDouble(), 62.0);
+    EXPECT_DOUBLE_EQ(test["gpuTemperature"].toObject()["maximum"].toDouble(), 64.0);
+    EXPECT_DOUBLE_EQ(test["gpuClock"].toObject()["average"].toDouble(), 2700.0);
+    EXPECT_FALSE(test.contains("cpuLoad"));  // the file has no such series
+
+    const ToolRun csv = RunTool({"--monitoring", "--format=csv", path});
+    EXPECT_TRUE(csv.out.contains(",Monitoring: Graphics test 1,\"Frame rate, average\",100,FPS,,\r\n"))
+        << csv.out.toStdString();
+    const ToolRun text = RunTool({"--monitoring", path});
+    EXPECT_TRUE(text.out.contains("<<< Monitoring (measured during the run, not the tests' results) >>>"));
+    EXPECT_TRUE(text.out.contains("    GPU clock, average                 2,700               MHz\r\n"));
+    // A file without monitoring says so in its place; the results are written all the same.
+    const ToolRun older = RunTool({"--monitoring", "--format=json", Example3D});
+    EXPECT_EQ(older.status, 0);
+    EXPECT_EQ(
+        QJsonDocument::fromJson(older.out).array().first().toObject()["monitoring"].toObject()["problem"].toString(),
+        "Only current 3DMark result files (.3dmark-result) hold monitoring data.");
+}
+
+TEST(ReportToolMonitoring, TheSeriesOfOneFileAsCsv) {
+    QTemporaryDir dir;
+    const ToolRun run = RunTool({"--series", SmallMonitoredRun(dir)});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out,
+              "time (s),test,Frame rate [FPS],GPU temperature (Tailspin Graphics TG-9070 Ti) [\xC2\xB0"
+              "C],"
+              "GPU clock (Tailspin Graphics TG-9070 Ti) [MHz]\r\n"
+              "0.5,Graphics test 1,,30,200\r\n1.5,Graphics test 1,100,60,2700\r\n2.5,Graphics test 1,110,62,2710\r\n"
+              "4.5,Graphics test 1,90,64,2690\r\n");
+    const ToolRun none = RunTool({"--series", Example3D});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, "Only current 3DMark result files (.3dmark-result) hold monitoring data.\n");
+    EXPECT_EQ(RunTool({"--series", Example3D, ExamplePC}).status, 2);
 }
 
 }  // namespace
