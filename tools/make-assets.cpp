@@ -4,8 +4,8 @@
 // program.ico  the program icon, 16, 24, 32 and 48 pixels with alpha: a blue square, white arrow
 // emblem.png   the same picture at 32 pixels, for the About box
 // header.png   the 613 x 120 pale-blue background of the main window's header panel
-// commands.png the 112 x 16 strip of command images on magenta: open folder, two windows,
-//              diskette, diskette with arrow, printer, tools, help book
+// commands.png the 128 x 16 strip of command images on magenta: open folder, two windows,
+//              diskette, diskette with arrow, printer, tools, help book, chart
 // icon-N.png   the program icon drawn at N pixels (16 to 256), for the desktop's icon theme
 #include <QBuffer>
 #include <QDataStream>
@@ -156,12 +156,24 @@ void Book(QPainter& p) {
     p.drawPoint(7, 11);
 }
 
+// A chart: axes and a rising line. Drawn without smoothing, as Tools.
+void Chart(QPainter& p) {
+    p.fillRect(2, 2, 12, 12, Qt::white);
+    p.setPen(QColor(60, 60, 70));
+    p.drawLine(1, 1, 1, 14);
+    p.drawLine(1, 14, 14, 14);
+    p.setPen(QPen(QColor(210, 60, 40), 2));
+    p.drawPolyline(QPolygon({QPoint(3, 11), QPoint(6, 8), QPoint(9, 9), QPoint(13, 3)}));
+    p.setPen(QPen(QColor(40, 100, 200), 1));
+    p.drawPolyline(QPolygon({QPoint(3, 13), QPoint(7, 12), QPoint(10, 12), QPoint(13, 10)}));
+}
+
 QImage Commands() {
-    QImage strip(112, 16, QImage::Format_RGB888);
+    QImage strip(128, 16, QImage::Format_RGB888);
     strip.fill(QColor(255, 0, 255));
     QPainter p(&strip);
-    void (*draw[])(QPainter&) = {Folder, Windows, Diskette, nullptr, Printer, Tools, Book};
-    for (int i = 0; i < 7; ++i) {
+    void (*draw[])(QPainter&) = {Folder, Windows, Diskette, nullptr, Printer, Tools, Book, Chart};
+    for (int i = 0; i < 8; ++i) {
         p.save();
         p.translate(i * 16, 0);
         if (i == 3) {

@@ -269,8 +269,8 @@ void AddDerived(Data& data) {
         }
         data.series.push_back(std::move(out));
     };
-    derive(QStringLiteral("ProcessorCoreClockFrequency"), QStringLiteral("CPU clock (average of the cores)"), false);
-    derive(QStringLiteral("ProcessorCoreTemperature"), QStringLiteral("CPU temperature (highest core)"), true);
+    derive(QStringLiteral("ProcessorCoreClockFrequency"), QStringLiteral("CPU clock (average)"), false);
+    derive(QStringLiteral("ProcessorCoreTemperature"), QStringLiteral("CPU temperature (highest)"), true);
 }
 
 const QString StorageTraceNames[][2] = {

@@ -8,6 +8,7 @@
 #include "controls/mAlphaIcon.h"
 #include "reading/RowTable.h"
 #include "system/AppInfo.h"
+#include "ui/frmMonitoring.h"
 #include "ui/mAppCommandBar.h"
 
 #include <QApplication>
@@ -185,6 +186,16 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::MainBar_ButtonClick(int, const cButton& button) { mAppCommandBar::RunCommand(*this, button.Key()); }
+
+frmMonitoring* frmMain::MonitoringWindow() const { return m_monitoring; }
+
+void frmMain::ShowMonitoring() {
+    if (!m_monitoring) m_monitoring = new frmMonitoring(this);
+    m_monitoring->ShowFile(statusText());
+    m_monitoring->show();
+    m_monitoring->raise();
+    m_monitoring->activateWindow();
+}
 
 void frmMain::CloseDocument() {
     mAppCommon::CloseResultFile(*this);

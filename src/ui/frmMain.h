@@ -5,6 +5,7 @@
 #include "reading/DocumentView.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -13,6 +14,7 @@ class CommandBar;
 class ListView;
 class Statusbar;
 class cButton;
+class frmMonitoring;
 
 // The program's document window: the menu bar and toolbar, the header panel with the system
 // summary, the results list and the status bar. It is the view the readers write into and the
@@ -52,6 +54,9 @@ public:
     // The command of a button key, as the menus, the toolbar and the shortcuts choose it.
     void MainBar_ButtonClick(int index, const cButton& button);
     void CloseDocument();
+    // The monitoring window of the document shown: made on first use, then shown again.
+    void ShowMonitoring();
+    frmMonitoring* MonitoringWindow() const;
     // The element made for a drop-down menu on RequestNewInstance.
     CommandBar* AddMainBar();
 
@@ -86,6 +91,7 @@ private:
     void Form_Resize();
     QLabel* Label(SummaryLine line) const;
     int m_busy = 0;
+    QPointer<frmMonitoring> m_monitoring;
     std::vector<bool> m_enabledBeforeBusy;
     QStringList m_warnings;
     // The kind of each row of ListView1, by position: the list is never sorted or reordered.

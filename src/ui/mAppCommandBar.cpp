@@ -8,6 +8,7 @@
 #include "controls/commandbar/CommandBar.h"
 #include "output/mAppWriteMark.h"
 #include "printing/Printing.h"
+#include "reading/ResultKinds.h"
 #include "system/AppInfo.h"
 #include "system/mShellObj.h"
 #include "ui/frmAbout.h"
@@ -81,6 +82,7 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"FILE", NoPicture, " &File ", Button, "", NoKey, Ctrl, Toolbar::Caption, true, nullptr},
         {"TOOLS", NoPicture, " &Tools ", Button, "", NoKey, Ctrl, Toolbar::Caption, true, nullptr},
+        {"VIEW", NoPicture, " &View ", Button, "", NoKey, Ctrl, Toolbar::Caption, true, nullptr},
         {"HELP", NoPicture, " &Help ", Button, "", NoKey, Ctrl, Toolbar::Caption, true, nullptr},
         {"FILE_OPEN", 0, "Open", Button, "Open", Letter('O'), Ctrl, Toolbar::Caption, true,
          [](frmMain& form) { OpenFile(form, false); }},
@@ -100,6 +102,8 @@ const std::vector<Command>& Commands() {
         {"FILE_SEP2", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
         {"FILE_SEP3", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
         {"TOOLS_OPTIONS", 5, "Options", Button, "Options", NoKey, Ctrl, Toolbar::Caption, true, ShowOptions},
+        {"VIEW_MONITORING", 7, "Monitoring", Button, "Monitoring", Letter('M'), Ctrl, Toolbar::Caption, false,
+         [](frmMain& form) { form.ShowMonitoring(); }},
         {"HELP_CONTENTS", 6, "Contents", Button, "Help Contents", F1, NoModifier, Toolbar::Default, true,
          [](frmMain&) { mHTMLHelp::ShowHelpContents(); }},
         {"HELP_SEARCH", NoPicture, "Search", Button, "", NoKey, Ctrl, Toolbar::Default, true,
@@ -145,12 +149,13 @@ struct Bar {
 
 const std::vector<Bar>& Bars() {
     static const std::vector<Bar> bars = {
-        {"MENU", "Menu", nullptr, {"FILE", "TOOLS", "HELP"}},
+        {"MENU", "Menu", nullptr, {"FILE", "VIEW", "TOOLS", "HELP"}},
         {"FILEMENU",
          "",
          "FILE",
          {"FILE_OPEN", "FILE_OPENWIN", "FILE_CLOSE", "FILE_SEP1", "FILE_SAVEAS", "FILE_EXPORT", "FILE_SEP2",
           "FILE_PRINT", "FILE_SEP3", "FILE_EXIT"}},
+        {"VIEWMENU", "", "VIEW", {"VIEW_MONITORING"}},
         {"TOOLSMENU", "", "TOOLS", {"TOOLS_OPTIONS"}},
         {"HELPMENU",
          "",
@@ -160,8 +165,8 @@ const std::vector<Bar>& Bars() {
         {"TOOLBAR",
          "",
          nullptr,
-         {"FILE_OPEN", "FILE_OPENWIN", "TB_SEP1", "FILE_EXPORT", "FILE_PRINT", "TB_SEP2", "TOOLS_OPTIONS",
-          "HELP_CONTENTS"}},
+         {"FILE_OPEN", "FILE_OPENWIN", "TB_SEP1", "FILE_EXPORT", "FILE_PRINT", "TB_SEP2", "VIEW_MONITORING",
+          "TOOLS_OPTIONS", "HELP_CONTENTS"}},
     };
     return bars;
 }
@@ -228,7 +233,7 @@ std::vector<bool> SetReadingCommands(frmMain& form, bool enabled, const std::vec
     cButtons buttons = form.MainBar[0]->Buttons();
     std::vector<bool> before;
     size_t index = 0;
-    for (const char* key : {"FILE_OPEN", "FILE_CLOSE", "FILE_SAVEAS", "FILE_EXPORT", "FILE_PRINT"}) {
+    for (const char* key : {"FILE_OPEN", "FILE_CLOSE", "FILE_SAVEAS", "FILE_EXPORT", "FILE_PRINT", "VIEW_MONITORING"}) {
         cButton button = buttons.Item(QString::fromLatin1(key));
         before.push_back(button.Enabled());
         button.setEnabled(enabled && (index < restore.size() ? restore[index] : true));
@@ -241,6 +246,14 @@ void UpdateCommandState(frmMain& form, bool enabled) {
     cButtons buttons = form.MainBar[0]->Buttons();
     for (const char* key : {"FILE_CLOSE", "FILE_SAVEAS", "FILE_EXPORT", "FILE_PRINT"})
         buttons.Item(QString::fromLatin1(key)).setEnabled(enabled);
+    // Only the current files hold monitoring data; the tool tip says why the command is off.
+    const bool monitored = enabled && ResultKinds::KindToRead(form.statusText()) == ResultKinds::Kind::Current3DMark;
+    cButton monitoring = buttons.Item(QStringLiteral("VIEW_MONITORING"));
+    monitoring.setEnabled(monitored);
+    monitoring.setToolTip(monitored || !enabled
+                              ? QStringLiteral("Monitoring")
+                              : QStringLiteral("Monitoring: only current 3DMark result files (.3dmark-result) hold "
+                                               "monitoring data"));
 }
 
 }  // namespace mAppCommandBar

@@ -1,0 +1,468 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "charts/MonitoringCharts.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QEvent>
+#include <QGraphicsLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+using Monitoring::HasValue;
+
+// Colours that read on a light and on a dark background alike.
+const QColor SeriesColours[] = {QColor(0x1f, 0x77, 0xd4), QColor(0xe0, 0x6c, 0x10), QColor(0x2c, 0xa0, 0x2c),
+                                QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x17, 0xbe, 0xcf),
+                                QColor(0xbc, 0xbd, 0x22), QColor(0xe3, 0x77, 0xc2)};
+
+// The order of the charts: frame rate, temperatures, clocks, loads, then the others by unit.
+int UnitOrder(const QString& unit) {
+    static const QStringList order = {QStringLiteral("FPS"), QStringLiteral("\u00B0C"), QStringLiteral("MHz"),
+                                      QStringLiteral("%")};
+    const qsizetype at = order.indexOf(unit);
+    return at < 0 ? int(order.size()) : int(at);
+}
+
+QString UnitTitle(const QString& unit) { return unit.isEmpty() ? QStringLiteral("value") : unit; }
+
+QString SeriesName(const Monitoring::Series& s) {
+    if (s.deviceName.isEmpty() || s.deviceName == QLatin1String("Processor")) return s.label;
+    return QStringLiteral("%1 (%2)").arg(s.label, s.deviceName);
+}
+
+// The points of a series in [from, to], reduced to at most two a pixel column (its lowest and
+// highest, in time order), split where the series has no values.
+std::vector<QList<QPointF>> Segments(const std::vector<double>& times, const std::vector<double>& values, double from,
+                                     double to, int pixels) {
+    std::vector<QList<QPointF>> segments;
+    auto first = std::lower_bound(times.begin(), times.end(), from);
+    if (first != times.begin()) --first;
+    auto last = std::upper_bound(times.begin(), times.end(), to);
+    if (last != times.end()) ++last;
+    const size_t begin = size_t(first - times.begin()), end = size_t(last - times.begin());
+    const double bucket = pixels > 0 ? (to - from) / pixels : 0;
+    QList<QPointF> current;
+    const auto close = [&] {
+        if (!current.isEmpty()) segments.push_back(std::move(current));
+        current = {};
+    };
+    size_t i = begin;
+    while (i < end) {
+        if (!HasValue(values[i]) || values[i] < 0) {
+            close();
+            ++i;
+            continue;
+        }
+        // One pixel's column: its lowest and highest point.
+        const long column = bucket > 0 ? long(std::floor((times[i] - from) / bucket)) : long(i);
+        size_t low = i, high = i, j = i;
+        for (; j < end && HasValue(values[j]) && values[j] >= 0; ++j) {
+            const long c = bucket > 0 ? long(std::floor((times[j] - from) / bucket)) : long(j);
+            if (c != column) break;
+            if (values[j] < values[low]) low = j;
+            if (values[j] > values[high]) high = j;
+        }
+        const size_t a = std::min(low, high), b = std::max(low, high);
+        current.append(QPointF(times[a], values[a]));
+        if (b != a) current.append(QPointF(times[b], values[b]));
+        i = j;
+    }
+    close();
+    return segments;
+}
+
+}  // namespace
+
+// One chart: the shown series of one unit.
+class MonitoringCharts::ChartView final : public QChartView {
+public:
+    ChartView(MonitoringCharts* owner, const QString& unit, bool labels)
+        : QChartView(new QChart), m_owner(owner), m_unit(unit), m_labels(labels) {
+        setRenderHint(QPainter::Antialiasing);
+        setMouseTracking(true);
+        setMinimumHeight(150);
+        chart()->layout()->setContentsMargins(0, 0, 0, 0);
+        chart()->setBackgroundRoundness(0);
+        chart()->legend()->setAlignment(Qt::AlignTop);
+        chart()->setMargins(QMargins(4, 4, 8, 4));
+        m_x = new QValueAxis;
+        m_y = new QValueAxis;
+        m_x->setLabelFormat(QStringLiteral("%.0f s"));
+        m_y->setLabelFormat(QStringLiteral("%.0f"));
+        m_y->setTitleText(UnitTitle(unit));
+        chart()->addAxis(m_x, Qt::AlignBottom);
+        chart()->addAxis(m_y, Qt::AlignLeft);
+    }
+
+    const QString& unit() const { return m_unit; }
+    std::vector<int> series;  // indexes into the data, this chart's
+
+    void Fill(const Monitoring::Data& data, double from, double to) {
+        chart()->removeAllSeries();
+        m_points = 0;
+        const int pixels = std::max(100, int(chart()->plotArea().width() > 10 ? chart()->plotArea().width() : width()));
+        double low = 0, high = 1;
+        bool any = false;
+        int colour = 0;
+        for (const int index : series) {
+            const Monitoring::Series& s = data.series[size_t(index)];
+            const QColor c = SeriesColours[size_t(m_colourBase + colour++) % std::size(SeriesColours)];
+            bool first = true;
+            for (QList<QPointF>& points : Segments(data.times, s.values, from, to, pixels)) {
+                for (const QPointF& p : points) {
+                    low = any ? std::min(low, p.y()) : p.y();
+                    high = any ? std::max(high, p.y()) : p.y();
+                    any = true;
+                }
+                auto* line = new QLineSeries;
+                line->setName(SeriesName(s));
+                line->setPen(QPen(c, 1.6));
+                m_points += points.size();
+                line->replace(points);
+                chart()->addSeries(line);
+                line->attachAxis(m_x);
+                line->attachAxis(m_y);
+                // One entry in the legend for all the pieces of a series.
+                if (!first)
+                    for (QLegendMarker* marker : chart()->legend()->markers(line)) marker->setVisible(false);
+                first = false;
+            }
+        }
+        m_x->setRange(from, to);
+        if (any) {
+            const double margin = std::max((high - low) * 0.08, 0.5);
+            m_y->setRange(std::max(0.0, low - margin), high + margin);
+            m_y->applyNiceNumbers();
+        }
+    }
+    qsizetype points() const { return m_points; }
+    void setColourBase(int base) { m_colourBase = base; }
+
+    void ApplyColours(const QPalette& palette) {
+        const QColor text = palette.color(QPalette::Text), grid = palette.color(QPalette::Mid);
+        chart()->setBackgroundBrush(palette.color(QPalette::Base));
+        chart()->setPlotAreaBackgroundVisible(false);
+        chart()->legend()->setLabelColor(text);
+        for (QValueAxis* axis : {m_x, m_y}) {
+            axis->setLabelsColor(text);
+            axis->setTitleBrush(text);
+            axis->setGridLineColor(grid);
+            axis->setLinePenColor(grid);
+        }
+        setBackgroundBrush(palette.color(QPalette::Base));
+    }
+
+    double TimeAt(double sceneX) const {
+        const QRectF plot = chart()->plotArea();
+        return m_x->min() + (sceneX - plot.left()) / std::max(1.0, plot.width()) * (m_x->max() - m_x->min());
+    }
+    double SceneX(double time) const {
+        const QRectF plot = chart()->plotArea();
+        return plot.left() + (time - m_x->min()) / std::max(1e-9, m_x->max() - m_x->min()) * plot.width();
+    }
+
+    double hover = Monitoring::NoValue;
+
+protected:
+    // The test windows behind the lines: shaded, named; loading and demo greyed; loops marked.
+    void drawForeground(QPainter* painter, const QRectF& rect) override {
+        QChartView::drawForeground(painter, rect);
+        const Monitoring::Data* data = m_owner->m_data;
+        if (!data) return;
+        const QRectF plot = chart()->plotArea();
+        const QPalette& pal = palette();
+        QColor shade = pal.color(QPalette::Highlight), grey = pal.color(QPalette::Mid),
+               text = pal.color(QPalette::Text);
+        shade.setAlpha(28);
+        grey.setAlpha(70);
+        painter->save();
+        painter->setClipRect(plot);
+        QFont small = font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        painter->setFont(small);
+        int index = 0;
+        for (const Monitoring::Window& w : data->windows) {
+            const double left = SceneX(w.start), right = SceneX(w.end);
+            if (right < plot.left() || left > plot.right()) {
+                ++index;
+                continue;
+            }
+            const QRectF band(QPointF(left, plot.top()), QPointF(right, plot.bottom()));
+            if (w.demo) {
+                painter->fillRect(band, grey);
+            } else {
+                if (index % 2 == 0) painter->fillRect(band, shade);
+                if (HasValue(w.renderStart) && w.renderStart > w.start)
+                    painter->fillRect(QRectF(QPointF(left, plot.top()), QPointF(SceneX(w.renderStart), plot.bottom())),
+                                      grey);
+            }
+            if (w.loop >= 0) {
+                painter->setPen(QPen(text, 1, Qt::DashLine));
+                painter->drawLine(QPointF(left, plot.top()), QPointF(left, plot.bottom()));
+            }
+            if (m_labels) {
+                painter->setPen(text);
+                const QString name = w.loop >= 0 ? QString::number(w.loop + 1) : w.name;
+                const QRectF label(left + 3, plot.top() + 1, std::max(0.0, right - left - 6), 15);
+                painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
+                                  painter->fontMetrics().elidedText(name, Qt::ElideRight, int(label.width())));
+            }
+            ++index;
+        }
+        if (HasValue(hover)) {
+            painter->setPen(QPen(text, 1));
+            const double x = SceneX(hover);
+            painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        }
+        if (m_dragging) {
+            QColor band = pal.color(QPalette::Highlight);
+            band.setAlpha(60);
+            painter->fillRect(QRectF(QPointF(m_dragFrom, plot.top()), QPointF(m_dragTo, plot.bottom())).normalized(),
+                              band);
+        }
+        painter->restore();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const QPointF scene = mapToScene(event->position().toPoint());
+        if (m_dragging) {
+            m_dragTo = scene.x();
+            viewport()->update();
+            return;
+        }
+        const QRectF plot = chart()->plotArea();
+        if (!plot.contains(scene) || !m_owner->m_data) {
+            m_owner->SetHover(Monitoring::NoValue);
+            QToolTip::hideText();
+            return;
+        }
+        const double time = TimeAt(scene.x());
+        m_owner->SetHover(time);
+        QToolTip::showText(event->globalPosition().toPoint(), m_owner->DescribeTime(time), this);
+    }
+    void leaveEvent(QEvent* event) override {
+        m_owner->SetHover(Monitoring::NoValue);
+        QChartView::leaveEvent(event);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return;
+        m_dragging = true;
+        m_dragFrom = m_dragTo = mapToScene(event->position().toPoint()).x();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (!m_dragging) return;
+        m_dragging = false;
+        m_dragTo = mapToScene(event->position().toPoint()).x();
+        viewport()->update();
+        if (std::abs(m_dragTo - m_dragFrom) < 6) return;
+        const double a = TimeAt(std::min(m_dragFrom, m_dragTo)), b = TimeAt(std::max(m_dragFrom, m_dragTo));
+        m_owner->SetRange(a, b);
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override { m_owner->ResetRange(); }
+    void wheelEvent(QWheelEvent* event) override {
+        const double factor = event->angleDelta().y() > 0 ? 0.8 : 1.25;
+        const double at = TimeAt(mapToScene(event->position().toPoint()).x());
+        const double from = at - (at - m_owner->m_from) * factor, to = at + (m_owner->m_to - at) * factor;
+        m_owner->SetRange(from, to);
+        event->accept();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QChartView::resizeEvent(event);
+        if (m_owner->m_data) {
+            Fill(*m_owner->m_data, m_owner->m_from, m_owner->m_to);
+            m_owner->AlignPlots();
+        }
+    }
+
+private:
+    MonitoringCharts* m_owner;
+    QString m_unit;
+    bool m_labels;
+    QValueAxis* m_x;
+    QValueAxis* m_y;
+    qsizetype m_points = 0;
+    int m_colourBase = 0;
+    bool m_dragging = false;
+    double m_dragFrom = 0, m_dragTo = 0;
+};
+
+MonitoringCharts::MonitoringCharts(QWidget* parent) : QWidget(parent) {
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(2);
+}
+
+void MonitoringCharts::SetData(const Monitoring::Data* data, const std::vector<int>& shown) {
+    m_data = data;
+    m_shown = shown;
+    ResetRange();
+    Rebuild();
+}
+
+void MonitoringCharts::SetShown(const std::vector<int>& shown) {
+    m_shown = shown;
+    Rebuild();
+}
+
+void MonitoringCharts::ResetRange() {
+    if (!m_data || m_data->times.empty()) {
+        m_from = 0;
+        m_to = 1;
+    } else {
+        m_from = std::min(m_data->times.front(), 0.0);
+        m_to = m_data->times.back();
+        for (const Monitoring::Window& w : m_data->windows) m_to = std::max(m_to, w.end);
+    }
+    Refill();
+    emit RangeChanged(m_from, m_to);
+}
+
+void MonitoringCharts::SetRange(double from, double to) {
+    if (!m_data || !(to > from)) return;
+    // Never smaller than a second, never beyond the run.
+    const double first = std::min(m_data->times.empty() ? 0.0 : m_data->times.front(), 0.0);
+    double last = m_data->times.empty() ? 1.0 : m_data->times.back();
+    for (const Monitoring::Window& w : m_data->windows) last = std::max(last, w.end);
+    if (to - from < 1) {
+        const double middle = (from + to) / 2;
+        from = middle - 0.5;
+        to = middle + 0.5;
+    }
+    m_from = std::max(first, from);
+    m_to = std::min(last, to);
+    Refill();
+    emit RangeChanged(m_from, m_to);
+}
+
+void MonitoringCharts::SetHover(double time) {
+    for (ChartView* view : m_views) {
+        view->hover = time;
+        view->viewport()->update();
+    }
+}
+
+QStringList MonitoringCharts::ChartUnits() const {
+    QStringList units;
+    for (const ChartView* view : m_views) units << view->unit();
+    return units;
+}
+
+qsizetype MonitoringCharts::PointCount() const {
+    qsizetype n = 0;
+    for (const ChartView* view : m_views) n += view->points();
+    return n;
+}
+
+void MonitoringCharts::Rebuild() {
+    for (ChartView* view : m_views) {
+        m_layout->removeWidget(view);
+        delete view;
+    }
+    m_views.clear();
+    if (!m_data) return;
+    std::map<std::pair<int, QString>, std::vector<int>> byUnit;
+    for (const int index : m_shown) {
+        const QString& unit = m_data->series[size_t(index)].unit;
+        byUnit[{UnitOrder(unit), unit}].push_back(index);
+    }
+    int colour = 0;
+    for (const auto& [key, indexes] : byUnit) {
+        auto* view = new ChartView(this, key.second, m_views.empty());
+        view->series = indexes;
+        view->setColourBase(colour);
+        colour += int(indexes.size());
+        m_views.push_back(view);
+        m_layout->addWidget(view, key.first == 0 ? 3 : 2);
+    }
+    ApplyColours();
+    Refill();
+}
+
+void MonitoringCharts::Refill() {
+    if (!m_data) return;
+    for (ChartView* view : m_views) view->Fill(*m_data, m_from, m_to);
+    AlignPlots();
+}
+
+// One time axis for all: every plot as wide as the narrowest, from the same left edge.
+void MonitoringCharts::AlignPlots() {
+    if (m_views.size() < 2) return;
+    double left = 0, right = 1e9;
+    for (ChartView* view : m_views) {
+        view->chart()->setPlotArea(QRectF());
+        view->chart()->layout()->activate();
+        const QRectF plot = view->chart()->plotArea();
+        left = std::max(left, plot.left());
+        right = std::min(right, plot.right());
+    }
+    if (right <= left) return;
+    for (ChartView* view : m_views) {
+        const QRectF plot = view->chart()->plotArea();
+        view->chart()->setPlotArea(QRectF(QPointF(left, plot.top()), QPointF(right, plot.bottom())));
+    }
+}
+
+void MonitoringCharts::ApplyColours() {
+    for (ChartView* view : m_views) view->ApplyColours(palette());
+}
+
+void MonitoringCharts::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) ApplyColours();
+}
+
+QString MonitoringCharts::DescribeTime(double time) const {
+    if (!m_data || m_data->times.empty()) return {};
+    // The sample nearest the time.
+    auto at = std::lower_bound(m_data->times.begin(), m_data->times.end(), time);
+    if (at == m_data->times.end()) --at;
+    if (at != m_data->times.begin() && std::abs(*(at - 1) - time) < std::abs(*at - time)) --at;
+    const size_t i = size_t(at - m_data->times.begin());
+    QString text = QStringLiteral("%1 s").arg(QString::number(m_data->times[i], 'f', 1));
+    if (const Monitoring::Window* w = m_data->WindowAt(m_data->times[i])) text += QStringLiteral(" \u2014 ") + w->name;
+    for (const int index : m_shown) {
+        const Monitoring::Series& s = m_data->series[size_t(index)];
+        const double v = s.values[i];
+        text += u'\n' + SeriesName(s) + QStringLiteral(": ") +
+                (HasValue(v) ? QLocale().toString(v, 'f', s.unit == QLatin1String("FPS") ? 2 : 1) + u' ' + s.unit
+                             : QStringLiteral("\u2014"));
+    }
+    return text;
+}
+
+void MonitoringCharts::Render(QPainter& painter, const QRectF& target) {
+    double y = target.top();
+    int total = 0;
+    for (ChartView* view : m_views) total += m_layout->stretch(m_layout->indexOf(view));
+    for (ChartView* view : m_views) {
+        const double height = target.height() * m_layout->stretch(m_layout->indexOf(view)) / std::max(1, total);
+        view->render(&painter, QRectF(target.left(), y, target.width(), height));
+        y += height;
+    }
+}
+
+void MonitoringCharts::RenderData(QPainter& painter, const QRectF& target, const Monitoring::Data& data,
+                                  const std::vector<int>& shown, const QPalette& palette) {
+    MonitoringCharts charts;
+    charts.setPalette(palette);
+    charts.resize(target.size().toSize());
+    charts.SetData(&data, shown);
+    charts.setAttribute(Qt::WA_DontShowOnScreen);
+    charts.show();
+    charts.layout()->activate();
+    for (ChartView* view : charts.m_views) view->Fill(data, charts.m_from, charts.m_to);
+    charts.Render(painter, target);
+}

@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/frmMonitoring.h"
+
+#include "charts/MonitoringCharts.h"
+#include "system/AppInfo.h"
+#include "system/Prompts.h"
+#include "system/mFileDialog.h"
+#include "system/mFileObj.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QSvgGenerator>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace {
+
+using Monitoring::HasValue;
+
+QSettings Settings() { return QSettings(QStringLiteral("tallyview"), QStringLiteral("tallyview")); }
+
+QString Number(double value, int decimals) {
+    return HasValue(value) ? QLocale().toString(value, 'f', decimals) : QString();
+}
+
+}  // namespace
+
+frmMonitoring::frmMonitoring(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_data(std::make_unique<Monitoring::Data>()) {
+    setWindowTitle(QStringLiteral("Monitoring - ") + AppInfo::Title());
+    setMinimumSize(640, 420);
+
+    m_list = new QTreeWidget;
+    m_list->setHeaderLabel(QStringLiteral("Series"));
+    m_list->setMinimumWidth(220);
+    connect(m_list, &QTreeWidget::itemChanged, this, &frmMonitoring::ListChanged);
+
+    m_charts = new MonitoringCharts;
+    m_problem = new QLabel;
+    m_problem->setAlignment(Qt::AlignCenter);
+    m_problem->setWordWrap(true);
+    m_storage = new QTableWidget;
+    m_storage->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_storage->verticalHeader()->setVisible(false);
+    m_pages = new QStackedWidget;
+    m_pages->addWidget(m_charts);
+    m_pages->addWidget(m_storage);
+    m_pages->addWidget(m_problem);
+
+    m_note = new QLabel(QStringLiteral("Measured during the run: these are not the tests' results."));
+    m_statistics = new QTableWidget;
+    m_statistics->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_statistics->verticalHeader()->setVisible(false);
+
+    auto* savePng = new QPushButton(QStringLiteral("Save as PNG..."));
+    auto* saveSvg = new QPushButton(QStringLiteral("Save as SVG..."));
+    auto* reset = new QPushButton(QStringLiteral("Whole Run"));
+    m_chartButtons = {savePng, saveSvg, reset};
+    savePng->setObjectName(QStringLiteral("savePng"));
+    saveSvg->setObjectName(QStringLiteral("saveSvg"));
+    for (const auto& [button, suffix] : {std::pair{savePng, ".png"}, std::pair{saveSvg, ".svg"}})
+        connect(button, &QPushButton::clicked, this, [this, suffix = QString::fromLatin1(suffix)] {
+            if (const QString error = SaveCharts(suffix); !error.isEmpty()) Prompts::ShowWarning(error);
+        });
+    connect(reset, &QPushButton::clicked, m_charts, &MonitoringCharts::ResetRange);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(reset);
+    buttons->addStretch();
+    buttons->addWidget(savePng);
+    buttons->addWidget(saveSvg);
+
+    auto* right = new QSplitter(Qt::Vertical);
+    right->addWidget(m_pages);
+    auto* lower = m_lower = new QWidget;
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->addWidget(m_note);
+    lowerLayout->addWidget(m_statistics);
+    right->addWidget(lower);
+    right->setStretchFactor(0, 3);
+    right->setStretchFactor(1, 1);
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->addWidget(m_list);
+    split->addWidget(right);
+    split->setStretchFactor(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(split);
+
+    const QSettings settings = Settings();
+    resize(settings.value(QStringLiteral("monitoring/size"), QSize(980, 720)).toSize());
+}
+
+frmMonitoring::~frmMonitoring() = default;
+
+void frmMonitoring::closeEvent(QCloseEvent* event) {
+    QSettings settings = Settings();
+    settings.setValue(QStringLiteral("monitoring/size"), size());
+    QWidget::closeEvent(event);
+}
+
+void frmMonitoring::ShowFile(const QString& path) { ShowData(Monitoring::Read(path), mFileObj::GetFileName(path)); }
+
+void frmMonitoring::ShowData(Monitoring::Data data, const QString& caption) {
+    *m_data = std::move(data);
+    setWindowTitle(QStringLiteral("%1 - Monitoring - %2").arg(caption, AppInfo::Title()));
+    BuildList();
+    const bool charts = m_data->problem.isEmpty() && !m_data->series.empty();
+    if (!m_data->storage.empty()) {
+        FillStorage();
+        m_pages->setCurrentWidget(m_storage);
+    } else if (charts) {
+        m_pages->setCurrentWidget(m_charts);
+    } else {
+        m_problem->setText(m_data->problem.isEmpty() ? QStringLiteral("The file has no monitoring series to chart.")
+                                                     : m_data->problem);
+        m_pages->setCurrentWidget(m_problem);
+    }
+    m_charts->SetData(charts ? m_data.get() : nullptr,
+                      charts ? Monitoring::DefaultSeries(*m_data) : std::vector<int>{});
+    FillStatistics();
+    // Only what there is: the list and the buttons with charts, the statistics where they have values.
+    m_list->setVisible(charts);
+    for (QWidget* button : m_chartButtons) button->setEnabled(charts);
+    m_lower->setVisible(charts);
+}
+
+// Every series, by device: the benchmark's own, the processor, each card, each drive.
+void frmMonitoring::BuildList() {
+    m_filling = true;
+    m_list->clear();
+    const std::vector<int> shown = Monitoring::DefaultSeries(*m_data);
+    // The benchmark's own first, then the processor, the cards and the drives; each device's
+    // series by name, core 2 before core 10.
+    std::vector<size_t> order(m_data->series.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto rank = [](const Monitoring::Series& s) {
+        if (s.deviceName.isEmpty()) return 0;
+        if (s.deviceName == QLatin1String("Processor")) return 1;
+        return s.quantity.startsWith(QLatin1String("Storage")) ? 3 : 2;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const Monitoring::Series &x = m_data->series[a], &y = m_data->series[b];
+        if (rank(x) != rank(y)) return rank(x) < rank(y);
+        if (x.deviceName != y.deviceName) return x.deviceName < y.deviceName;
+        if (x.derived != y.derived) return x.derived;
+        if (x.quantity != y.quantity) return x.quantity < y.quantity;
+        return x.device < y.device;
+    });
+    std::map<QString, QTreeWidgetItem*> devices;
+    for (const size_t i : order) {
+        const Monitoring::Series& s = m_data->series[i];
+        const QString device = s.deviceName.isEmpty() ? QStringLiteral("Benchmark") : s.deviceName;
+        QTreeWidgetItem*& parent = devices[device];
+        if (!parent) {
+            parent = new QTreeWidgetItem(m_list, {device});
+            parent->setToolTip(0, device);
+            parent->setExpanded(true);
+        }
+        auto* item =
+            new QTreeWidgetItem(parent, {s.unit.isEmpty() ? s.label : QStringLiteral("%1 (%2)").arg(s.label, s.unit)});
+        item->setData(0, Qt::UserRole, int(i));
+        item->setToolTip(0, s.derived ? item->text(0) : item->text(0) + u'\n' + s.column);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0,
+                            std::find(shown.begin(), shown.end(), int(i)) != shown.end() ? Qt::Checked : Qt::Unchecked);
+    }
+    m_filling = false;
+}
+
+void frmMonitoring::ListChanged(QTreeWidgetItem*) {
+    if (m_filling) return;
+    std::vector<int> shown;
+    for (QTreeWidgetItemIterator it(m_list); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).isValid() && (*it)->checkState(0) == Qt::Checked)
+            shown.push_back((*it)->data(0, Qt::UserRole).toInt());
+    m_charts->SetShown(shown);
+}
+
+void frmMonitoring::FillStatistics() {
+    const std::vector<Monitoring::WindowStatistics> stats = Monitoring::Statistics(*m_data);
+    const QStringList columns = {
+        QStringLiteral("Test"),        QStringLiteral("FPS avg"),         QStringLiteral("FPS min"),
+        QStringLiteral("FPS max"),     QStringLiteral("GPU \u00B0C avg"), QStringLiteral("GPU \u00B0C max"),
+        QStringLiteral("GPU MHz avg"), QStringLiteral("GPU load % avg"),  QStringLiteral("CPU \u00B0C max"),
+        QStringLiteral("CPU MHz avg"), QStringLiteral("CPU load % avg")};
+    const Monitoring::StressStatistics stress = Monitoring::Stress(*m_data);
+    m_statistics->clear();
+    m_statistics->setColumnCount(int(columns.size()));
+    m_statistics->setHorizontalHeaderLabels(columns);
+    m_statistics->setRowCount(int(stats.size()) + (stress.present ? 1 : 0));
+    int row = 0;
+    for (const Monitoring::WindowStatistics& s : stats) {
+        const QString cells[] = {s.window,
+                                 Number(s.fpsAverage, 2),
+                                 Number(s.fpsMinimum, 2),
+                                 Number(s.fpsMaximum, 2),
+                                 Number(s.gpuTemperatureAverage, 1),
+                                 Number(s.gpuTemperatureMaximum, 1),
+                                 Number(s.gpuClockAverage, 0),
+                                 Number(s.gpuLoadAverage, 1),
+                                 Number(s.cpuTemperatureMaximum, 1),
+                                 Number(s.cpuClockAverage, 0),
+                                 Number(s.cpuLoadAverage, 1)};
+        for (int c = 0; c < int(std::size(cells)); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_statistics->setItem(row, c, item);
+        }
+        ++row;
+    }
+    if (stress.present) {
+        m_statistics->setItem(row, 0, new QTableWidgetItem(QStringLiteral("Stress test")));
+        const QString summary =
+            QStringLiteral("best loop %1: %2 FPS, worst loop %3: %4 FPS, frame rate stability %5 %")
+                .arg(stress.bestLoop + 1)
+                .arg(Number(stress.bestFps, 2))
+                .arg(stress.worstLoop + 1)
+                .arg(Number(stress.worstFps, 2), Number(stress.stability, 1)) +
+            (HasValue(stress.temperatureRise) ? QStringLiteral(", GPU temperature %1 \u00B0C higher in the last loop")
+                                                    .arg(Number(stress.temperatureRise, 1))
+                                              : QString());
+        m_statistics->setItem(row, 1, new QTableWidgetItem(summary));
+        m_statistics->setSpan(row, 1, 1, int(columns.size()) - 1);
+    }
+    m_statistics->resizeColumnsToContents();
+    m_note->setVisible(row > 0 || stress.present);
+}
+
+void frmMonitoring::FillStorage() {
+    const Monitoring::Data& data = *m_data;
+    QStringList columns = {QStringLiteral("Trace")};
+    for (const QString& c : data.storage.front().columns) {
+        if (c == QLatin1String("bw"))
+            columns << QStringLiteral("Bandwidth (MB/s)");
+        else if (c == QLatin1String("aat"))
+            columns << QStringLiteral("Average access time (\u00B5s)");
+        else if (c.startsWith(QLatin1String("at")))
+            columns << QStringLiteral("Access time, %1 % (\u00B5s)")
+                           .arg(c.mid(2).length() > 2 ? c.mid(2, 2) + u'.' + c.mid(4) : c.mid(2));
+        else
+            columns << c;
+    }
+    m_storage->clear();
+    m_storage->setColumnCount(int(columns.size()));
+    m_storage->setHorizontalHeaderLabels(columns);
+    m_storage->setRowCount(int(data.storage.size()));
+    for (size_t r = 0; r < data.storage.size(); ++r) {
+        const Monitoring::StorageTrace& trace = data.storage[r];
+        m_storage->setItem(int(r), 0, new QTableWidgetItem(trace.name));
+        for (size_t c = 0; c < trace.values.size(); ++c) {
+            auto* item = new QTableWidgetItem(
+                Number(trace.values[c], trace.columns.value(int(c)) == QLatin1String("bw") ? 2 : 0));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_storage->setItem(int(r), int(c) + 1, item);
+        }
+    }
+    m_storage->resizeColumnsToContents();
+}
+
+QString frmMonitoring::SaveCharts(const QString& path) {
+    QString target = path;
+    if (target.isEmpty() || target.startsWith(u'.')) {
+        const bool svg = target == QLatin1String(".svg");
+        target = mFileDialog::ShowSaveDialog(
+            svg ? QStringLiteral("SVG (*.svg)|*.svg") : QStringLiteral("PNG (*.png)|*.png"),
+            QStringLiteral("monitoring") + (svg ? QStringLiteral(".svg") : QStringLiteral(".png")),
+            QStringLiteral("Save Charts"));
+        if (target.isEmpty()) return {};
+    }
+    const QSize size = m_charts->size();
+    if (target.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setFileName(target);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(windowTitle());
+        QPainter painter;
+        if (!painter.begin(&svg)) return QStringLiteral("The charts could not be written to %1.").arg(target);
+        m_charts->Render(painter, QRectF(QPointF(0, 0), size));
+        painter.end();
+        return {};
+    }
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette().color(QPalette::Base));
+    QPainter painter(&image);
+    m_charts->Render(painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    return image.save(target) ? QString() : QStringLiteral("The charts could not be written to %1.").arg(target);
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "reading/Monitoring.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class MonitoringCharts;
+class QLabel;
+class QStackedWidget;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// What the machine did during the run of the document shown: its monitoring charts, a list of
+// every series (by device) to show more or fewer, the statistics of each test window under the
+// charts, and for a Storage run its table of traces. A window of its own, resizable, that keeps
+// its size. Without monitoring data it says why.
+class frmMonitoring final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmMonitoring(QWidget* parent = nullptr);
+    ~frmMonitoring() override;
+
+    // Shows the monitoring of a result file (read now), and the file's name in the caption.
+    void ShowFile(const QString& path);
+    // Shows data already read.
+    void ShowData(Monitoring::Data data, const QString& caption);
+
+    const Monitoring::Data& Data() const { return *m_data; }
+    MonitoringCharts* Charts() const { return m_charts; }
+    QTreeWidget* SeriesList() const { return m_list; }
+    QTableWidget* StatisticsTable() const { return m_statistics; }
+    QTableWidget* StorageTable() const { return m_storage; }
+    QLabel* Problem() const { return m_problem; }
+
+    // Saves the charts as they are shown: PNG at the screen's pixel ratio, or SVG. Answers the
+    // reason it failed, or an empty text. An empty path asks for one.
+    QString SaveCharts(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildList();
+    void FillStatistics();
+    void FillStorage();
+    void ListChanged(QTreeWidgetItem* item);
+
+    std::unique_ptr<Monitoring::Data> m_data;
+    QTreeWidget* m_list;
+    MonitoringCharts* m_charts;
+    QTableWidget* m_statistics;
+    QTableWidget* m_storage;
+    QLabel* m_problem;
+    QLabel* m_note;
+    QStackedWidget* m_pages;
+    QWidget* m_lower;
+    std::vector<QWidget*> m_chartButtons;
+    bool m_filling = false;
+};

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The monitoring window: the charts of a run, the series list, the statistics, and the command.
+#include "ModernDocuments.h"
+#include "MonitoringDocuments.h"
+#include "Screenshot.h"
+#include "TestSupport.h"
+#include "charts/MonitoringCharts.h"
+#include "controls/commandbar/CommandBar.h"
+#include "controls/listview/ListView.h"
+#include "ui/frmMain.h"
+#include "ui/frmMonitoring.h"
+#include "ui/mAppMain.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+const QString TimeSpy = EXAMPLES_DIR "/contoso-timespy.3dmark-result";
+const QString Stress = EXAMPLES_DIR "/northwind-stress.3dmark-result";
+
+QStringList Checked(const QTreeWidget* list) {
+    QStringList out;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(list)); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).isValid() && (*it)->checkState(0) == Qt::Checked) out << (*it)->text(0);
+    return out;
+}
+
+TEST(MonitoringView, ShowsTheChartsOfAGpuTestWithItsDefaultsAndStatistics) {
+    frmMonitoring view;
+    view.resize(1000, 760);
+    view.ShowFile(TimeSpy);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_TRUE(view.Problem()->isHidden() || !view.Problem()->isVisible());
+    EXPECT_EQ(view.Charts()->ChartUnits(), (QStringList{"FPS", "\u00B0C", "MHz", "%"}));
+    EXPECT_EQ(Checked(view.SeriesList()),
+              (QStringList{"Frame rate (FPS)", "Core 0 temperature (\u00B0C)", "GPU clock (MHz)", "GPU load (%)",
+                           "GPU temperature (\u00B0C)"}));
+    // A row a test, never the demo; the tests' names from the events.
+    QTableWidget* stats = view.StatisticsTable();
+    ASSERT_EQ(stats->rowCount(), 3);
+    EXPECT_EQ(stats->item(0, 0)->text(), "Graphics test 1");
+    EXPECT_EQ(stats->item(2, 0)->text(), "CPU test");
+    EXPECT_FALSE(stats->item(0, 1)->text().isEmpty());
+    // The tool tip's text: time, test, each value shown.
+    const QString hover = view.Charts()->DescribeTime(30.4);  // the nearest sample, at 30.5 s
+    EXPECT_TRUE(hover.startsWith("30.5 s \u2014 Graphics test 1\n")) << hover.toStdString();
+    EXPECT_TRUE(hover.contains("Frame rate: ")) << hover.toStdString();
+    EXPECT_EQ(hover.count(u'\n'), 5);
+    EXPECT_FALSE(SaveScreenshot(&view, "monitoring-gpu-test").isEmpty());
+}
+
+TEST(MonitoringView, TickingASeriesShowsItAndZoomingReducesNothingOfTheRange) {
+    frmMonitoring view;
+    view.resize(1000, 760);
+    view.ShowFile(Stress);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(view.Charts()->ChartUnits(), (QStringList{"FPS", "\u00B0C", "MHz"}));
+    ASSERT_EQ(view.StatisticsTable()->rowCount(), 21);  // twenty loops and the stress test's line
+    EXPECT_TRUE(view.StatisticsTable()->item(20, 1)->text().startsWith("best loop 1: 36.60 FPS, worst loop 20:"))
+        << view.StatisticsTable()->item(20, 1)->text().toStdString();
+    // Tick the fan: a chart of its unit appears.
+    for (QTreeWidgetItemIterator it(view.SeriesList()); *it; ++it)
+        if ((*it)->text(0) == "Fan speed (%)") (*it)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(view.Charts()->ChartUnits(), (QStringList{"FPS", "\u00B0C", "MHz", "%"}));
+    // Zooming keeps the range asked for; a double click in a chart shows the whole run again.
+    view.Charts()->SetRange(100, 160);
+    EXPECT_DOUBLE_EQ(view.Charts()->RangeFrom(), 100);
+    EXPECT_DOUBLE_EQ(view.Charts()->RangeTo(), 160);
+    view.Charts()->ResetRange();
+    EXPECT_LT(view.Charts()->RangeFrom(), 0);
+    EXPECT_GT(view.Charts()->RangeTo(), 1200);
+    EXPECT_FALSE(SaveScreenshot(&view, "monitoring-stress-test").isEmpty());
+}
+
+// A run far longer than any real one: what is drawn stays within what the pixels can show.
+TEST(MonitoringView, AVeryLongRunIsReducedToThePixels) {
+    resultgen::MonitoredRun run = resultgen::TimeSpyRun();
+    run.samples = 100000;
+    Monitoring::Sources sources;
+    sources.csv = resultgen::MonitoringCsv(run);
+    frmMonitoring view;
+    view.resize(1000, 760);
+    view.ShowData(Monitoring::Parse(sources), "long");
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_EQ(view.Data().times.size(), 100000u);
+    // Five series, at most two points a pixel of the plot, whatever part of the run is shown.
+    const qsizetype most = 5 * 2 * view.Charts()->width() + 200;
+    EXPECT_LT(view.Charts()->PointCount(), most);
+    EXPECT_GT(view.Charts()->PointCount(), 100);
+    view.Charts()->SetRange(10, 20);  // some 9,000 samples
+    EXPECT_LT(view.Charts()->PointCount(), most);
+    EXPECT_GT(view.Charts()->PointCount(), 1000);
+}
+
+TEST(MonitoringView, WithoutMonitoringItSaysWhy) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("run1.3dmark-result");
+    WriteArchive(path, {{"Result.xml", resultgen::TimeSpyResultXml().toUtf8()},
+                        {"Arielle.xml", resultgen::TimeSpyArielleXml().toUtf8()}});
+    frmMonitoring view;
+    view.ShowFile(path);
+    view.show();
+    EXPECT_TRUE(view.Problem()->isVisible());
+    EXPECT_EQ(view.Problem()->text(), "The file has no monitoring data (Monitoring.csv).");
+    EXPECT_EQ(view.StatisticsTable()->rowCount(), 0);
+    EXPECT_FALSE(SaveScreenshot(&view, "monitoring-none").isEmpty());
+}
+
+TEST(MonitoringView, AStorageRunShowsItsTableOfTraces) {
+    frmMonitoring view;
+    view.resize(1000, 600);
+    view.ShowFile(EXAMPLES_DIR "/contoso-storage.3dmark-result");
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_TRUE(view.StorageTable()->isVisible());
+    ASSERT_EQ(view.StorageTable()->rowCount(), 7);
+    EXPECT_EQ(view.StorageTable()->item(0, 0)->text(), "Battlefield V load");
+    EXPECT_EQ(view.StorageTable()->horizontalHeaderItem(1)->text(), "Bandwidth (MB/s)");
+    EXPECT_EQ(view.StorageTable()->item(0, 1)->text(), "1,741.86");
+    EXPECT_FALSE(SaveScreenshot(&view, "monitoring-storage").isEmpty());
+}
+
+TEST(MonitoringView, ChartsAreSavedAsPngAndSvg) {
+    frmMonitoring view;
+    view.resize(900, 700);
+    view.ShowFile(TimeSpy);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QTemporaryDir dir;
+    EXPECT_EQ(view.SaveCharts(dir.filePath("charts.png")), "");
+    EXPECT_EQ(view.SaveCharts(dir.filePath("charts.svg")), "");
+    QImage image(dir.filePath("charts.png"));
+    EXPECT_EQ(image.size(), view.Charts()->size() * view.devicePixelRatioF());
+    const QByteArray svg = ReadFile(dir.filePath("charts.svg"));
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+    EXPECT_TRUE(svg.contains("Graphics test 1"));
+}
+
+// The command: on for current files, off with the reason for the others.
+TEST(MonitoringCommand, IsOnlyForCurrentFiles) {
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    mAppMain::StartUpResult started = mAppMain::StartUp({EXAMPLES_DIR "/contoso-vantage.3dr"});
+    ASSERT_TRUE(started.window);
+    frmMain& w = *started.window;
+    cButton command = w.MainBar[0]->Buttons().Item("VIEW_MONITORING");
+    EXPECT_FALSE(command.Enabled());
+    EXPECT_TRUE(command.ToolTip().contains("only current 3DMark result files")) << command.ToolTip().toStdString();
+    prompts.dialogAnswers = {TimeSpy};
+    w.MainBar_ButtonClick(0, w.MainBar[0]->Buttons().Item("FILE_OPEN"));
+    EXPECT_TRUE(command.Enabled());
+    EXPECT_EQ(command.ShortcutKey(), 'M');
+    QTest::keyClick(w.ListView1->hWndListView(), Qt::Key_M, Qt::ControlModifier);
+    ASSERT_NE(w.MonitoringWindow(), nullptr);
+    EXPECT_TRUE(w.MonitoringWindow()->isVisible());
+    EXPECT_TRUE(w.MonitoringWindow()->windowTitle().startsWith("contoso-timespy.3dmark-result - Monitoring"));
+    w.MonitoringWindow()->close();
+}
+
+}  // namespace
