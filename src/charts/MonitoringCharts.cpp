@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QEvent>
 #include <QGraphicsLayout>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
@@ -463,6 +464,11 @@ void MonitoringCharts::RenderData(QPainter& painter, const QRectF& target, const
     charts.setAttribute(Qt::WA_DontShowOnScreen);
     charts.show();
     charts.layout()->activate();
-    for (ChartView* view : charts.m_views) view->Fill(data, charts.m_from, charts.m_to);
+    for (ChartView* view : charts.m_views) {
+        view->Fill(data, charts.m_from, charts.m_to);
+        view->chart()->layout()->activate();
+        view->chart()->legend()->layout()->activate();
+    }
+    charts.AlignPlots();
     charts.Render(painter, target);
 }

@@ -200,17 +200,26 @@ QByteArray EncodeReport(const QString& report) {
     return encoder.encode(report);
 }
 
-bool ExportResult(const QString& path, const ShownDocument& document) {
+bool ExportResult(const QString& path, const ShownDocument& document, const ExportFormat* further) {
     const bool interactive = path.isEmpty();
     QString target = path;
     mAppWriteData::Format format = mAppWriteData::Format::Text;
     if (interactive) {
         target = mFileDialog::ShowSaveDialog(
-            QStringLiteral("Text Documents (*.txt)|*.txt|CSV (*.csv)|*.csv|JSON (*.json)|*.json"),
+            QStringLiteral("Text Documents (*.txt)|*.txt|CSV (*.csv)|*.csv|JSON (*.json)|*.json") +
+                (further ? u'|' + further->filter : QString()),
             mFileObj::GetFileBaseName(document.statusText()), QStringLiteral("Export"));
         if (target.isEmpty()) return false;
         // The filter chosen gave the name its extension; the extension decides the format.
         format = mAppWriteData::FormatOfFile(target);
+    }
+    if (further && target.endsWith(further->suffix, Qt::CaseInsensitive)) {
+        if (const QString error = further->write(target); !error.isEmpty()) {
+            Prompts::ShowWarning(QStringLiteral("The report could not be written to %1: %2").arg(target, error));
+            return false;
+        }
+        if (interactive) mShellObj::ShellOpen(target, QString(), QString(), mShellObj::SW_SHOWNORMAL);
+        return true;
     }
 
     // Written as it is made: a long report is never held whole.

@@ -51,7 +51,14 @@ QString DateTimeText(const QDateTime& moment, const QByteArray& timeLocale = {})
 // decides which is written; the finished file is opened with the desktop's program for it. The file
 // is replaced only once the whole report is written: a failure shows one warning box with
 // its reason and leaves any earlier file at that path as it was. Answers true when written.
-bool ExportResult(const QString& path, const ShownDocument& document);
+// A further format Export may offer, written by a writer of the caller's ("PDF (*.pdf)|*.pdf").
+struct ExportFormat {
+    QString filter;
+    QString suffix;  // ".pdf"
+    // Writes the document to path whole or not at all; answers the reason it failed, or an empty text.
+    std::function<QString(const QString& path)> write;
+};
+bool ExportResult(const QString& path, const ShownDocument& document, const ExportFormat* further = nullptr);
 
 // Saves a byte-for-byte copy of the document shown (its path is the status text) under a name
 // the user chooses in the Save As dialog; the dialog's filter follows the document's type.

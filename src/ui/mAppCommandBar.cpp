@@ -8,6 +8,8 @@
 #include "controls/commandbar/CommandBar.h"
 #include "output/mAppWriteMark.h"
 #include "printing/Printing.h"
+#include "printing/ReportPdf.h"
+#include "reading/Monitoring.h"
 #include "reading/ResultKinds.h"
 #include "system/AppInfo.h"
 #include "system/mShellObj.h"
@@ -67,6 +69,16 @@ void OpenFile(frmMain& form, bool newWindow) {
                                [&form](bool enabled) { UpdateCommandState(form, enabled); });
 }
 
+// Export offers PDF besides the text report, CSV and JSON: the results with the charts.
+void ExportDocument(frmMain& form) {
+    const mAppWriteMark::ExportFormat pdf{QStringLiteral("PDF (*.pdf)|*.pdf"), QStringLiteral(".pdf"),
+                                          [&form](const QString& path) {
+                                              const Monitoring::Data monitoring = Monitoring::Read(form.statusText());
+                                              return ReportPdf::Write(path, form, &monitoring);
+                                          }};
+    mAppWriteMark::ExportResult(QString(), form, &pdf);
+}
+
 void ShowOptions(frmMain& form) {
     frmOptions options(&form);
     options.exec();
@@ -92,8 +104,7 @@ const std::vector<Command>& Commands() {
          [](frmMain& form) { form.CloseDocument(); }},
         {"FILE_SAVEAS", 2, "Save As", Button, "Save As", Letter('S'), Ctrl, Toolbar::NoCaption, false,
          [](frmMain& form) { mAppWriteMark::SaveResultAs(form); }},
-        {"FILE_EXPORT", 3, "Export", Button, "Export", Letter('X'), Ctrl, Toolbar::Caption, false,
-         [](frmMain& form) { mAppWriteMark::ExportResult(QString(), form); }},
+        {"FILE_EXPORT", 3, "Export", Button, "Export", Letter('X'), Ctrl, Toolbar::Caption, false, ExportDocument},
         {"FILE_PRINT", 4, "Print", Button, "Print", Letter('P'), Ctrl, Toolbar::Caption, false,
          [](frmMain& form) { Printing::PrintResult(form); }},
         {"FILE_EXIT", NoPicture, "Exit", Button, "Exit " + title, NoKey, Ctrl, Toolbar::Default, true,

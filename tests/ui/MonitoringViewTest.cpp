@@ -7,11 +7,14 @@
 #include "charts/MonitoringCharts.h"
 #include "controls/commandbar/CommandBar.h"
 #include "controls/listview/ListView.h"
+#include "printing/ReportPdf.h"
 #include "ui/frmMain.h"
 #include "ui/frmMonitoring.h"
 #include "ui/mAppMain.h"
 
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,6 +169,59 @@ TEST(MonitoringCommand, IsOnlyForCurrentFiles) {
     EXPECT_TRUE(w.MonitoringWindow()->isVisible());
     EXPECT_TRUE(w.MonitoringWindow()->windowTitle().startsWith("contoso-timespy.3dmark-result - Monitoring"));
     w.MonitoringWindow()->close();
+}
+
+}  // namespace
+
+namespace {
+
+QString PdfInfo(const QString& path, const QStringList& args = {}) {
+    QProcess process;
+    process.start("pdfinfo", args + QStringList{path});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfText(const QString& path) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Export as PDF: the summary and results, then the default charts and the statistics; on A4
+// or Letter.
+TEST(ReportPdfExport, HoldsTheResultsTheChartsAndTheStatistics) {
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    mAppMain::StartUpResult started = mAppMain::StartUp({TimeSpy});
+    ASSERT_TRUE(started.window);
+    frmMain& w = *started.window;
+    QTemporaryDir dir;
+    prompts.dialogAnswers = {dir.filePath("run.pdf")};
+    w.MainBar_ButtonClick(0, w.MainBar[0]->Buttons().Item("FILE_EXPORT"));
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_TRUE(prompts.dialogs[0].filter.endsWith("|PDF (*.pdf)|*.pdf"));
+    EXPECT_TRUE(prompts.messages.empty()) << prompts.texts().join('|').toStdString();
+    const QString pdf = dir.filePath("run.pdf");
+    ASSERT_TRUE(ReadFile(pdf).startsWith("%PDF"));
+    // Kept beside the screenshots, to be looked at.
+    QFile::remove(SCREENSHOT_DIR "/report-timespy.pdf");
+    QFile::copy(pdf, SCREENSHOT_DIR "/report-timespy.pdf");
+    EXPECT_TRUE(PdfInfo(pdf).contains(QRegularExpression("Pages:\\s+2\\n"))) << PdfInfo(pdf).toStdString();
+    const QString text = PdfText(pdf);
+    for (const char* expected : {"System Information", "Contoso Z790 Vantage-ITX/ax", "Graphics test 1", "115.02",
+                                 "Monitoring (measured during the run, not the tests' results)", "FPS avg"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    ASSERT_EQ(launcher.starts.size(), 1u);  // opened as other exports are
+
+    // The paper.
+    Monitoring::Data none;
+    EXPECT_EQ(ReportPdf::Write(dir.filePath("a4.pdf"), w, &none, QPageSize::A4), "");
+    EXPECT_EQ(ReportPdf::Write(dir.filePath("letter.pdf"), w, nullptr, QPageSize::Letter), "");
+    EXPECT_TRUE(PdfInfo(dir.filePath("a4.pdf")).contains("(A4)"));
+    EXPECT_TRUE(PdfInfo(dir.filePath("letter.pdf")).contains("(letter)"));
+    EXPECT_TRUE(PdfInfo(dir.filePath("a4.pdf")).contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "printing/ReportPdf.h"
+
+#include "charts/MonitoringCharts.h"
+#include "system/AppInfo.h"
+#include "system/AtomicFile.h"
+#include "system/mFileObj.h"
+
+#include <QBuffer>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace ReportPdf {
+namespace {
+
+using Monitoring::HasValue;
+
+// Lines laid out down the pages; a line that does not fit goes to the next page.
+class Pages {
+public:
+    Pages(QPdfWriter& writer, QPainter& painter) : m_writer(writer), m_painter(painter) {
+        m_area = QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+        m_y = m_area.top();
+    }
+    double width() const { return m_area.width(); }
+    void Room(double height) {
+        if (m_y + height <= m_area.bottom()) return;
+        m_writer.newPage();
+        m_y = m_area.top();
+    }
+    // A line of cells at the given left edges (fractions of the width), the first one elided.
+    void Line(const QStringList& cells, const std::vector<double>& at, const QFont& font,
+              const std::vector<Qt::Alignment>& align = {}) {
+        m_painter.setFont(font);
+        const double height = m_painter.fontMetrics().height() * 1.25;
+        Room(height);
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const double left = m_area.left() + at[size_t(i)] * m_area.width();
+            const double right =
+                size_t(i) + 1 < at.size() ? m_area.left() + at[size_t(i) + 1] * m_area.width() - 4 : m_area.right();
+            const QRectF cell(left, m_y, right - left, height);
+            const Qt::Alignment a = size_t(i) < align.size() ? align[size_t(i)] : Qt::AlignLeft;
+            m_painter.drawText(cell, a | Qt::AlignVCenter,
+                               m_painter.fontMetrics().elidedText(cells[i], Qt::ElideRight, int(cell.width())));
+        }
+        m_y += height;
+    }
+    void Space(double height) { m_y += height; }
+    QRectF Take(double height) {
+        Room(height);
+        const QRectF taken(m_area.left(), m_y, m_area.width(), height);
+        m_y += height;
+        return taken;
+    }
+    double Left() const { return m_area.height() - (m_y - m_area.top()); }
+
+private:
+    QPdfWriter& m_writer;
+    QPainter& m_painter;
+    QRectF m_area;
+    double m_y;
+};
+
+QString Number(double value, int decimals) {
+    return HasValue(value) ? QLocale().toString(value, 'f', decimals) : QString();
+}
+
+}  // namespace
+
+QPageSize::PageSizeId PaperOfLocale() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
+}
+
+QString Write(const QString& path, const ShownDocument& document, const Monitoring::Data* monitoring,
+              QPageSize::PageSizeId paper) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(paper));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setResolution(144);
+        writer.setTitle(mFileObj::GetFileName(document.statusText()) + QStringLiteral(" - ") + AppInfo::Title());
+        writer.setCreator(AppInfo::Title() + u' ' + AppInfo::VersionText());
+        QPainter painter;
+        if (!painter.begin(&writer)) return QStringLiteral("The PDF file could not be made.");
+        QFont body(QStringLiteral("DejaVu Sans"));
+        body.setPointSizeF(9);
+        QFont bold = body;
+        bold.setBold(true);
+        QFont title = body;
+        title.setPointSizeF(14);
+        title.setBold(true);
+        Pages pages(writer, painter);
+        pages.Line({mFileObj::GetFileName(document.statusText())}, {0}, title);
+        pages.Space(10);
+        pages.Line({QStringLiteral("System Information")}, {0}, bold);
+        for (const SummaryLine line : SummaryLines)
+            pages.Line({SummaryCaption(line), document.summaryText(line)}, {0.02, 0.3}, body);
+        pages.Space(10);
+        pages.Line({QStringLiteral("Result")}, {0}, bold);
+        const std::vector<double> columns = {0.02, 0.55, 0.72, 0.87};
+        const std::vector<Qt::Alignment> align = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignHCenter};
+        for (int row = 0; row < document.rowCount(); ++row) {
+            if (document.rowKind(row) == RowKind::Group) {
+                pages.Space(4);
+                pages.Line({document.rowName(row)}, {0.01}, bold);
+            } else {
+                pages.Line({document.rowName(row), document.rowCell(row, 1), document.rowCell(row, 2),
+                            document.rowCell(row, 3)},
+                           columns, body, align);
+            }
+        }
+        if (monitoring && monitoring->problem.isEmpty() && !monitoring->series.empty()) {
+            writer.newPage();
+            Pages charts(writer, painter);
+            charts.Line({QStringLiteral("Monitoring (measured during the run, not the tests' results)")}, {0}, bold);
+            charts.Space(6);
+            QPalette light;
+            light.setColor(QPalette::Base, Qt::white);
+            light.setColor(QPalette::Text, Qt::black);
+            light.setColor(QPalette::Mid, QColor(170, 170, 170));
+            light.setColor(QPalette::Highlight, QColor(48, 140, 198));
+            const QRectF area = charts.Take(charts.Left() * 0.62);
+            // The charts drawn at a screen's size, scaled onto the page.
+            const QSizeF drawn(960, 960 * area.height() / area.width());
+            painter.save();
+            painter.translate(area.topLeft());
+            painter.scale(area.width() / drawn.width(), area.height() / drawn.height());
+            MonitoringCharts::RenderData(painter, QRectF(QPointF(0, 0), drawn), *monitoring,
+                                         Monitoring::DefaultSeries(*monitoring), light);
+            painter.restore();
+            charts.Space(8);
+            const std::vector<double> at = {0.0, 0.16, 0.265, 0.37, 0.475, 0.58, 0.685, 0.79, 0.895};
+            const std::vector<Qt::Alignment> right(9, Qt::AlignRight);
+            std::vector<Qt::Alignment> aligned = right;
+            aligned[0] = Qt::AlignLeft;
+            QFont small = body, smallBold = bold;
+            small.setPointSizeF(7.5);
+            smallBold.setPointSizeF(7.5);
+            charts.Line(
+                {QStringLiteral("Test"), QStringLiteral("FPS avg"), QStringLiteral("FPS min"),
+                 QStringLiteral("FPS max"), QStringLiteral("GPU avg \u00B0C"), QStringLiteral("GPU max \u00B0C"),
+                 QStringLiteral("GPU MHz"), QStringLiteral("CPU max \u00B0C"), QStringLiteral("CPU MHz")},
+                at, smallBold, aligned);
+            for (const Monitoring::WindowStatistics& s : Monitoring::Statistics(*monitoring))
+                charts.Line(
+                    {s.window, Number(s.fpsAverage, 2), Number(s.fpsMinimum, 2), Number(s.fpsMaximum, 2),
+                     Number(s.gpuTemperatureAverage, 1), Number(s.gpuTemperatureMaximum, 1),
+                     Number(s.gpuClockAverage, 0), Number(s.cpuTemperatureMaximum, 1), Number(s.cpuClockAverage, 0)},
+                    at, small, aligned);
+        }
+        if (!painter.end()) return QStringLiteral("The PDF file could not be made.");
+    }
+    AtomicFile file(path);
+    if (!file.open() || !file.write(buffer.data()) || !file.commit()) return file.errorString();
+    return {};
+}
+
+}  // namespace ReportPdf
