@@ -234,6 +234,13 @@ void frmMonitoring::FillStatistics() {
         m_statistics->setItem(row, 1, new QTableWidgetItem(summary));
         m_statistics->setSpan(row, 1, 1, int(columns.size()) - 1);
     }
+    // A column no window gives a value is left out (no frames in CPU Profile, say).
+    for (int c = 1; c < m_statistics->columnCount(); ++c) {
+        bool empty = true;
+        for (int r = 0; r < int(stats.size()) && empty; ++r)
+            empty = !m_statistics->item(r, c) || m_statistics->item(r, c)->text().isEmpty();
+        m_statistics->setColumnHidden(c, empty && !stats.empty());
+    }
     m_statistics->resizeColumnsToContents();
     m_note->setVisible(row > 0 || stress.present);
 }

@@ -85,6 +85,23 @@ TEST(MonitoringView, TickingASeriesShowsItAndZoomingReducesNothingOfTheRange) {
     EXPECT_FALSE(SaveScreenshot(&view, "monitoring-stress-test").isEmpty());
 }
 
+// CPU Profile: the processor's clock, temperature and load, a window a thread count.
+TEST(MonitoringView, ShowsCpuProfileByItsThreadCounts) {
+    frmMonitoring view;
+    view.resize(1000, 760);
+    view.ShowFile(EXAMPLES_DIR "/tailspin-cpuprofile.3dmark-result");
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(view.Charts()->ChartUnits(), (QStringList{"\u00B0C", "MHz", "%"}));
+    EXPECT_EQ(Checked(view.SeriesList()),
+              (QStringList{"CPU clock (average) (MHz)", "CPU temperature (highest) (\u00B0C)", "CPU load (%)"}));
+    QStringList windows;
+    for (int row = 0; row < view.StatisticsTable()->rowCount(); ++row)
+        windows << view.StatisticsTable()->item(row, 0)->text();
+    EXPECT_EQ(windows, (QStringList{"Max threads", "16 threads", "8 threads", "4 threads", "2 threads", "1 thread"}));
+    EXPECT_FALSE(SaveScreenshot(&view, "monitoring-cpu-profile").isEmpty());
+}
+
 // A run far longer than any real one: what is drawn stays within what the pixels can show.
 TEST(MonitoringView, AVeryLongRunIsReducedToThePixels) {
     resultgen::MonitoredRun run = resultgen::TimeSpyRun();

@@ -30,6 +30,17 @@ MonitoredRun TimeSpyRun() {
     return run;
 }
 
+MonitoredRun CpuProfileRun() {
+    MonitoredRun run;
+    for (const char* set : {"CpuProfileMaxThreads", "CpuProfile16Threads", "CpuProfile8Threads", "CpuProfile4Threads",
+                            "CpuProfile2Threads", "CpuProfile1Thread"})
+        run.sets.push_back({QString::fromLatin1(set), 33, 3, 0});
+    run.cores = 16;
+    run.coreTemperatures = 16;
+    run.cpuProfile = true;
+    return run;
+}
+
 MonitoredRun StressTestRun() {
     MonitoredRun run;
     run.sets = {{QStringLiteral("SteelNomadDXST"), 60, 14, 36.6, 20}};
@@ -68,7 +79,6 @@ QByteArray MonitoringCsv(const MonitoredRun& run) {
     };
     std::vector<Column> columns = {{"BM/Events:E", Events},
                                    {"BM/RunTimeSeconds:E", Time},
-                                   {"BM/FramesPerSecond:E", Fps},
                                    {"CPUID/AllProcessorsUtilization:", CpuLoad},
                                    {"CPUID/AllProcessorsUtility/-1:", CpuUtility},
                                    {"CPUID/AllProcessorsPowerConsumption:", CpuPower},
@@ -80,6 +90,7 @@ QByteArray MonitoringCsv(const MonitoredRun& run) {
                                    {"GPUZ/VgaFanSpeedPercent/0/5:", Fan},
                                    {"GPUZ/DedicatedMemoryUsed/0/8:", Vram},
                                    {"SetupAPI/Setting/Tessellation:", Setting}};
+    if (!run.cpuProfile) columns.push_back({"BM/FramesPerSecond:E", Fps});
     if (std::any_of(run.sets.begin(), run.sets.end(), [](const MonitoredSet& s) { return s.repeats > 1; }))
         columns.push_back({"BM/FramesPerSecondAvgPerLoop:", LoopFps});
     for (int c = 0; c < run.cores; ++c)
@@ -134,17 +145,27 @@ QByteArray MonitoringCsv(const MonitoredRun& run) {
         const double time = -1.5 + i * step;
         while (nextSpan < spans.size() && spans[nextSpan].start <= time) {
             const Span& s = spans[nextSpan];
-            eventRow(QStringLiteral("BeginWorkloadWork:%1:%1:0:0").arg(s.set), s.start);
+            if (run.cpuProfile) {
+                // Init, Work, End of the work, Deinit: the Work window is exact.
+                eventRow(QStringLiteral("BeginWorkloadInit:%1:%1:0:0").arg(s.set), s.start);
+                eventRow(QStringLiteral("BeginWorkloadWork:%1:%1:0:0").arg(s.set), s.renderFrom);
+                eventRow(QStringLiteral("EndWorkloadWork:%1:%1:0:0").arg(s.set), s.end - 1.5);
+                eventRow(QStringLiteral("EndWorkloadDeinit:%1:%1:0:0").arg(s.set), s.end - 0.5);
+            } else {
+                eventRow(QStringLiteral("BeginWorkloadWork:%1:%1:0:0").arg(s.set), s.start);
+            }
             ++nextSpan;
         }
         if (time > end) {
-            eventRow(QStringLiteral("EndWorkloadWork:%1:%1:1:0").arg(spans.back().set), end);
+            if (!run.cpuProfile) eventRow(QStringLiteral("EndWorkloadWork:%1:%1:1:0").arg(spans.back().set), end);
             break;
         }
         const Span* span = nullptr;
         for (const Span& s : spans)
             if (time >= s.start && time < s.end) span = &s;
-        const bool rendering = span && time >= span->renderFrom && span->fps > 0;
+        const bool working = span && time >= span->renderFrom && time < span->end - 1.5;
+        const bool rendering = working && span->fps > 0;
+        const bool computing = working && run.cpuProfile;
         const double slowing = span ? 1.0 - run.warming * span->repeat : 1.0;
         const double heat = span ? std::min(1.0, (time - span->start + span->repeat * 60) / 120.0) : 0.0;
         QStringList cells;
@@ -167,10 +188,10 @@ QByteArray MonitoringCsv(const MonitoredRun& run) {
                     }
                     v = span->fps * slowing;
                     break;
-                case CoreClock: v = (rendering ? 5200 : 4300) - c.index * 12 + wobble(40); break;
+                case CoreClock: v = (rendering || computing ? 5200 : 4300) - c.index * 12 + wobble(40); break;
                 case CoreTemperature: v = 45 + 30 * heat + c.index * 0.5 + wobble(1.5); break;
                 case CpuLoad:
-                case CpuUtility: v = rendering ? 35 + wobble(5) : 8 + wobble(2); break;
+                case CpuUtility: v = rendering ? 35 + wobble(5) : computing ? 90 + wobble(8) : 8 + wobble(2); break;
                 case CpuPower: v = 480 + (rendering ? 220 : 0) + wobble(10); break;
                 case Tick: v = 81234567 + (time + 1.5) * 1000; break;
                 case GpuClock: v = c.index == 1 ? 2200 : rendering ? 2700 * slowing + wobble(15) : 210; break;

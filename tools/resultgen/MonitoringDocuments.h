@@ -27,12 +27,14 @@ struct MonitoredRun {
     int drives = 2;
     double warming = 0.0;  // how much the card slows per repeat (0.01: 1 %)
     bool crlf = true;
-    int samples = 0;  // more samples than the sets give, to make a large file
+    int samples = 0;          // more samples than the sets give, to make a large file
+    bool cpuProfile = false;  // sets with an Init and a Deinit part around their Work, no frames
 };
 
 // The run of the bundled examples' Time Spy, and of their stress test.
 MonitoredRun TimeSpyRun();
 MonitoredRun StressTestRun();
+MonitoredRun CpuProfileRun();
 
 QByteArray MonitoringCsv(const MonitoredRun& run);
 
