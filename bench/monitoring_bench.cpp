@@ -50,17 +50,21 @@ void ShowAndPaint(frmMonitoring& view) {
 double ZoomRedraw(frmMonitoring& view) {
     MonitoringCharts* charts = view.Charts();
     const double from = charts->RangeFrom(), to = charts->RangeTo();
-    std::vector<double> times;
+    std::vector<double> times, preparing;
     for (int step = 0; step < 20; ++step) {
         const double middle = from + (to - from) * (0.3 + 0.02 * step);
         const double half = (to - from) * (0.5 - 0.02 * step);
         QElapsedTimer timer;
         timer.start();
         charts->SetRange(middle - half, middle + half);
+        const double prepared = timer.nsecsElapsed() / 1e6;
         charts->grab();
         times.push_back(timer.nsecsElapsed() / 1e6);
+        preparing.push_back(prepared);
     }
     std::sort(times.begin(), times.end());
+    std::sort(preparing.begin(), preparing.end());
+    std::printf("  (of which reducing the points and laying out: %.2f ms)\n", preparing[preparing.size() / 2]);
     return times[times.size() / 2];
 }
 

@@ -111,36 +111,26 @@ public:
     const QString& unit() const { return m_unit; }
     std::vector<int> series;  // indexes into the data, this chart's
 
-    void Fill(const Monitoring::Data& data, double from, double to) {
-        chart()->removeAllSeries();
-        m_points = 0;
+    // A new range in two steps, so that Qt Charts outlines each line once and not again for every
+    // change of axis and plot area: Prepare reduces the points, empties the lines and sets the
+    // axes; Commit, after the plots are aligned, hands the points over. The lines themselves are
+    // kept from one range to the next: building series and legend entries anew costs more still.
+    void Prepare(const Monitoring::Data& data, double from, double to) {
+        m_lines.resize(series.size());
+        m_pending.assign(series.size(), {});
         const int pixels = std::max(100, int(chart()->plotArea().width() > 10 ? chart()->plotArea().width() : width()));
         double low = 0, high = 1;
         bool any = false;
-        int colour = 0;
-        for (const int index : series) {
-            const Monitoring::Series& s = data.series[size_t(index)];
-            const QColor c = SeriesColours[size_t(m_colourBase + colour++) % std::size(SeriesColours)];
-            bool first = true;
-            for (QList<QPointF>& points : Segments(data.times, s.values, from, to, pixels)) {
+        for (size_t k = 0; k < series.size(); ++k) {
+            m_pending[k] = Segments(data.times, data.series[size_t(series[k])].values, from, to, pixels);
+            for (const QList<QPointF>& points : m_pending[k])
                 for (const QPointF& p : points) {
                     low = any ? std::min(low, p.y()) : p.y();
                     high = any ? std::max(high, p.y()) : p.y();
                     any = true;
                 }
-                auto* line = new QLineSeries;
-                line->setName(SeriesName(s));
-                line->setPen(QPen(c, 1.6));
-                m_points += points.size();
-                line->replace(points);
-                chart()->addSeries(line);
-                line->attachAxis(m_x);
-                line->attachAxis(m_y);
-                // One entry in the legend for all the pieces of a series.
-                if (!first)
-                    for (QLegendMarker* marker : chart()->legend()->markers(line)) marker->setVisible(false);
-                first = false;
-            }
+            for (QLineSeries* line : m_lines[k])
+                if (line->count() > 0) line->clear();
         }
         m_x->setRange(from, to);
         if (any) {
@@ -148,6 +138,18 @@ public:
             m_y->setRange(std::max(0.0, low - margin), high + margin);
             m_y->applyNiceNumbers();
         }
+    }
+    void Commit(const Monitoring::Data& data) {
+        m_points = 0;
+        for (size_t k = 0; k < m_pending.size(); ++k) {
+            std::vector<QLineSeries*>& lines = m_lines[k];
+            for (size_t piece = 0; piece < m_pending[k].size(); ++piece) {
+                if (piece == lines.size()) lines.push_back(AddLine(data.series[size_t(series[k])], int(k), piece == 0));
+                m_points += m_pending[k][piece].size();
+                lines[piece]->replace(m_pending[k][piece]);
+            }
+        }
+        m_pending.clear();
     }
     qsizetype points() const { return m_points; }
     void setColourBase(int base) { m_colourBase = base; }
@@ -282,18 +284,30 @@ protected:
     }
     void resizeEvent(QResizeEvent* event) override {
         QChartView::resizeEvent(event);
-        if (m_owner->m_data) {
-            Fill(*m_owner->m_data, m_owner->m_from, m_owner->m_to);
-            m_owner->AlignPlots();
-        }
+        m_owner->Refill();
     }
 
 private:
+    // One more piece of a series' line; the legend names the series once.
+    QLineSeries* AddLine(const Monitoring::Series& s, int position, bool first) {
+        auto* line = new QLineSeries;
+        line->setName(SeriesName(s));
+        line->setPen(QPen(SeriesColours[size_t(m_colourBase + position) % std::size(SeriesColours)], 1.6));
+        chart()->addSeries(line);
+        line->attachAxis(m_x);
+        line->attachAxis(m_y);
+        if (!first)
+            for (QLegendMarker* marker : chart()->legend()->markers(line)) marker->setVisible(false);
+        return line;
+    }
+
     MonitoringCharts* m_owner;
     QString m_unit;
     bool m_labels;
     QValueAxis* m_x;
     QValueAxis* m_y;
+    std::vector<std::vector<QLineSeries*>> m_lines;  // by position in `series`: its pieces
+    std::vector<std::vector<QList<QPointF>>> m_pending;
     qsizetype m_points = 0;
     int m_colourBase = 0;
     bool m_dragging = false;
@@ -394,8 +408,9 @@ void MonitoringCharts::Rebuild() {
 
 void MonitoringCharts::Refill() {
     if (!m_data) return;
-    for (ChartView* view : m_views) view->Fill(*m_data, m_from, m_to);
+    for (ChartView* view : m_views) view->Prepare(*m_data, m_from, m_to);
     AlignPlots();
+    for (ChartView* view : m_views) view->Commit(*m_data);
 }
 
 // One time axis for all: every plot as wide as the narrowest, from the same left edge.
@@ -465,10 +480,9 @@ void MonitoringCharts::RenderData(QPainter& painter, const QRectF& target, const
     charts.show();
     charts.layout()->activate();
     for (ChartView* view : charts.m_views) {
-        view->Fill(data, charts.m_from, charts.m_to);
         view->chart()->layout()->activate();
         view->chart()->legend()->layout()->activate();
     }
-    charts.AlignPlots();
+    charts.Refill();
     charts.Render(painter, target);
 }
