@@ -44,6 +44,18 @@ QString SeriesName(const Monitoring::Series& s) {
     return QStringLiteral("%1 (%2)").arg(s.label, s.deviceName);
 }
 
+// A round step for an axis: 1, 2 or 5 times a power of ten, at least `span / intervals`.
+double NiceStep(double span, int intervals) {
+    const double raw = span / std::max(1, intervals);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double factor : {1.0, 2.0, 5.0})
+        if (factor * power >= raw * (1 - 1e-9)) return factor * power;
+    return 10 * power;
+}
+
+// The decimals a label needs to tell the ticks of a step apart.
+int StepDecimals(double step) { return std::max(0, int(std::ceil(-std::log10(step) - 1e-9))); }
+
 // The points of a series in [from, to], reduced to at most two a pixel column (its lowest and
 // highest, in time order), split where the series has no values.
 std::vector<QList<QPointF>> Segments(const std::vector<double>& times, const std::vector<double>& values, double from,
@@ -94,15 +106,18 @@ public:
         : QChartView(new QChart), m_owner(owner), m_unit(unit), m_labels(labels) {
         setRenderHint(QPainter::Antialiasing);
         setMouseTracking(true);
-        setMinimumHeight(150);
+        setMinimumHeight(110);
         chart()->layout()->setContentsMargins(0, 0, 0, 0);
         chart()->setBackgroundRoundness(0);
         chart()->legend()->setAlignment(Qt::AlignTop);
         chart()->setMargins(QMargins(4, 4, 8, 4));
         m_x = new QValueAxis;
         m_y = new QValueAxis;
-        m_x->setLabelFormat(QStringLiteral("%.0f s"));
-        m_y->setLabelFormat(QStringLiteral("%.0f"));
+        // Time ticks on round seconds from the start of the run, whatever part is shown.
+        m_x->setTickType(QValueAxis::TicksDynamic);
+        m_x->setTickAnchor(0);
+        m_y->setTickType(QValueAxis::TicksDynamic);
+        m_y->setTickAnchor(0);
         m_y->setTitleText(UnitTitle(unit));
         chart()->addAxis(m_x, Qt::AlignBottom);
         chart()->addAxis(m_y, Qt::AlignLeft);
@@ -118,7 +133,11 @@ public:
     void Prepare(const Monitoring::Data& data, double from, double to) {
         m_lines.resize(series.size());
         m_pending.assign(series.size(), {});
-        const int pixels = std::max(100, int(chart()->plotArea().width() > 10 ? chart()->plotArea().width() : width()));
+        // The plot's size from the view's: the chart lays itself out later than the view resizes.
+        const int line = fontMetrics().height();
+        const double width = std::max(100, this->width() - line * 5);
+        const double height = std::max(40, this->height() - line * 5);
+        const int pixels = int(width);
         double low = 0, high = 1;
         bool any = false;
         for (size_t k = 0; k < series.size(); ++k) {
@@ -132,12 +151,22 @@ public:
             for (QLineSeries* line : m_lines[k])
                 if (line->count() > 0) line->clear();
         }
+        // As many ticks as there is room for labels: a time label wants some five lines of width,
+        // a value label wants about two lines of height.
+        const double timeStep = NiceStep(to - from, std::max(1, int(width / (line * 5))));
+        m_x->setTickInterval(timeStep);
+        m_x->setLabelFormat(QStringLiteral("%.%1f s").arg(StepDecimals(timeStep)));
         m_x->setRange(from, to);
-        if (any) {
-            const double margin = std::max((high - low) * 0.08, 0.5);
-            m_y->setRange(std::max(0.0, low - margin), high + margin);
-            m_y->applyNiceNumbers();
-        }
+        if (!any) return;
+        // The values with a little room, the ticks on round values inside.
+        const double margin = std::max((high - low) * 0.08, 0.5);
+        low = low >= 0 ? std::max(0.0, low - margin) : low - margin;
+        high += margin;
+        const double step = NiceStep(high - low, std::max(2, int(height / (line * 1.6))));
+        // The lowest tick at the bottom, so that every chart names at least two values.
+        m_y->setRange(low >= 0 ? std::floor(low / step) * step : low, high);
+        m_y->setTickInterval(step);
+        m_y->setLabelFormat(QStringLiteral("%.%1f").arg(StepDecimals(step)));
     }
     void Commit(const Monitoring::Data& data) {
         m_points = 0;
@@ -153,6 +182,8 @@ public:
     }
     qsizetype points() const { return m_points; }
     void setColourBase(int base) { m_colourBase = base; }
+    // The time is told once, under the lowest chart.
+    void setTimeLabels(bool shown) { m_x->setLabelsVisible(shown); }
 
     void ApplyColours(const QPalette& palette) {
         const QColor text = palette.color(QPalette::Text), grid = palette.color(QPalette::Mid);
@@ -402,6 +433,7 @@ void MonitoringCharts::Rebuild() {
         m_views.push_back(view);
         m_layout->addWidget(view, key.first == 0 ? 3 : 2);
     }
+    for (ChartView* view : m_views) view->setTimeLabels(view == m_views.back());
     ApplyColours();
     Refill();
 }

@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -43,6 +45,9 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     m_list = new QTreeWidget;
     m_list->setHeaderLabel(QStringLiteral("Series"));
     m_list->setMinimumWidth(220);
+    // Whole names, with a scroll bar where the column is narrower than they are.
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(false);
     connect(m_list, &QTreeWidget::itemChanged, this, &frmMonitoring::ListChanged);
 
     m_charts = new MonitoringCharts;
@@ -61,6 +66,7 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     m_statistics = new QTableWidget;
     m_statistics->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_statistics->verticalHeader()->setVisible(false);
+    m_statistics->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
 
     auto* savePng = new QPushButton(QStringLiteral("Save as PNG..."));
     auto* saveSvg = new QPushButton(QStringLiteral("Save as SVG..."));
@@ -79,7 +85,7 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     buttons->addWidget(savePng);
     buttons->addWidget(saveSvg);
 
-    auto* right = new QSplitter(Qt::Vertical);
+    auto* right = m_right = new QSplitter(Qt::Vertical);
     right->addWidget(m_pages);
     auto* lower = m_lower = new QWidget;
     auto* lowerLayout = new QVBoxLayout(lower);
@@ -89,7 +95,7 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     right->addWidget(lower);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 1);
-    auto* split = new QSplitter(Qt::Horizontal);
+    auto* split = m_split = new QSplitter(Qt::Horizontal);
     split->addWidget(m_list);
     split->addWidget(right);
     split->setStretchFactor(1, 1);
@@ -99,10 +105,18 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     layout->addWidget(split);
 
     const QSettings settings = Settings();
-    resize(settings.value(QStringLiteral("monitoring/size"), QSize(980, 720)).toSize());
+    // Room for four charts and the statistics, within the screen.
+    QSize size(1000, 860);
+    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableSize() * 9 / 10);
+    resize(settings.value(QStringLiteral("monitoring/size"), size).toSize());
 }
 
 frmMonitoring::~frmMonitoring() = default;
+
+void frmMonitoring::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FitStatistics();
+}
 
 void frmMonitoring::closeEvent(QCloseEvent* event) {
     QSettings settings = Settings();
@@ -177,6 +191,12 @@ void frmMonitoring::BuildList() {
                             std::find(shown.begin(), shown.end(), int(i)) != shown.end() ? Qt::Checked : Qt::Unchecked);
     }
     m_filling = false;
+    // The list as wide as its names, up to a third of the window.
+    m_list->resizeColumnToContents(0);
+    const QList<int> sizes = m_split->sizes();
+    const int total = sizes.value(0) + sizes.value(1) > 0 ? sizes.value(0) + sizes.value(1) : width();
+    const int list = std::min(m_list->columnWidth(0) + 2 * m_list->frameWidth() + 4, total / 3);
+    m_split->setSizes({list, total - list});
 }
 
 void frmMonitoring::ListChanged(QTreeWidgetItem*) {
@@ -243,6 +263,24 @@ void frmMonitoring::FillStatistics() {
     }
     m_statistics->resizeColumnsToContents();
     m_note->setVisible(row > 0 || stress.present);
+    FitStatistics();
+}
+
+// The statistics as tall as their rows, up to two fifths of the height: every test of a run
+// in sight, and the charts never squeezed by a stress test's twenty loops.
+void frmMonitoring::FitStatistics() {
+    if (isVisible()) layout()->activate();
+    int rows = m_statistics->horizontalHeader()->sizeHint().height() + 2 * m_statistics->frameWidth();
+    for (int r = 0; r < m_statistics->rowCount(); ++r) rows += m_statistics->rowHeight(r);
+    // Room for a horizontal scroll bar: the columns are often wider than the window.
+    rows += m_statistics->horizontalScrollBar()->sizeHint().height();
+    const int wanted =
+        rows + (m_note->isVisible() ? m_note->sizeHint().height() + m_lower->layout()->spacing() : 0) + 2;
+    QList<int> sizes = m_right->sizes();
+    int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0) total = height() * 4 / 5;
+    const int lower = std::min(wanted, total * 2 / 5);
+    m_right->setSizes({total - lower, lower});
 }
 
 void frmMonitoring::FillStorage() {

@@ -10,6 +10,7 @@
 
 class MonitoringCharts;
 class QLabel;
+class QSplitter;
 class QStackedWidget;
 class QTableWidget;
 class QTreeWidget;
@@ -43,11 +44,13 @@ public:
     QString SaveCharts(const QString& path);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildList();
     void FillStatistics();
+    void FitStatistics();
     void FillStorage();
     void ListChanged(QTreeWidgetItem* item);
 
@@ -60,6 +63,8 @@ private:
     QLabel* m_note;
     QStackedWidget* m_pages;
     QWidget* m_lower;
+    QSplitter* m_right;
+    QSplitter* m_split;
     std::vector<QWidget*> m_chartButtons;
     bool m_filling = false;
 };

@@ -85,6 +85,35 @@ TEST(MonitoringView, TickingASeriesShowsItAndZoomingReducesNothingOfTheRange) {
     EXPECT_FALSE(SaveScreenshot(&view, "monitoring-stress-test").isEmpty());
 }
 
+// A dark palette: the charts take its background and text, the lines stay apart from both.
+TEST(MonitoringView, ChartsFollowADarkPalette) {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x55));
+    frmMonitoring view;
+    view.setPalette(dark);
+    view.resize(1000, 760);
+    view.ShowFile(TimeSpy);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QImage image = view.Charts()->grab().toImage();
+    // Mostly the dark background; some light text (the axes' labels); the lines' colours.
+    qsizetype darkPixels = 0, lightPixels = 0, total = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2, ++total) {
+            const int lightness = image.pixelColor(x, y).lightness();
+            darkPixels += lightness < 70;
+            lightPixels += lightness > 200;
+        }
+    EXPECT_GT(darkPixels, total / 2);
+    EXPECT_GT(lightPixels, 0);
+    EXPECT_LT(lightPixels, total / 20);
+    EXPECT_FALSE(SaveScreenshot(&view, "monitoring-gpu-test-dark").isEmpty());
+}
+
 // CPU Profile: the processor's clock, temperature and load, a window a thread count.
 TEST(MonitoringView, ShowsCpuProfileByItsThreadCounts) {
     frmMonitoring view;
