@@ -179,6 +179,9 @@ public:
             }
         }
         m_pending.clear();
+        // Smooth edges where the lines are sparse; where a column of pixels holds its lowest and
+        // highest value they would not show, and cost most of a redraw.
+        setRenderHint(QPainter::Antialiasing, m_points <= qsizetype(m_lines.size()) * width() / 2);
     }
     qsizetype points() const { return m_points; }
     void setColourBase(int base) { m_colourBase = base; }
