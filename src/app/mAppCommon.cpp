@@ -33,7 +33,7 @@ bool OpenResultFile(const QString& path, bool newWindow, DocumentView& view,
                            "Exported results (*.xml)|*.xml"),
             QStringLiteral("Open"));
     if (file.isEmpty()) return false;
-    if (!mFileObj::FileExists(file, true)) return false;
+    if (!mAppReadMark::FileToRead(file)) return false;
     if (newWindow) {
         mShellObj::ShellOpen(QCoreApplication::applicationFilePath(), file, QString(), mShellObj::SW_SHOWNORMAL);
         return false;

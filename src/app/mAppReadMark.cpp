@@ -37,20 +37,31 @@ DocumentState& Document() {
     return state;
 }
 
+bool FileToRead(const QString& path) {
+    if (mFileObj::FileExists(path, false)) return true;
+    Prompts::HeldWarnings reasons;
+    mFileObj::FileExists(path, true);
+    reasons.Failed(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
+    return false;
+}
+
 bool LoadResultFile(const QString& path, DocumentView& view) { return ReadResultFile(path, view, Document()); }
 
 bool ReadResultFile(const QString& path, DocumentView& view, DocumentState& state) {
-    if (!mFileObj::FileExists(path, true)) return false;
+    // What the reading tells goes under "Unable to open" when it fails: one message, line first.
+    if (!FileToRead(path)) return false;
+    Prompts::HeldWarnings reasons;
     const BusyGuard busy(view);
     view.setStatusText(QStringLiteral("Processing .."));
     state.DocumentPath = path;
 
     const bool ok = RunReader(state, view);
     if (ok) {
+        reasons.Pass();
         view.setCaption(mFileObj::GetFileName(path) + QStringLiteral(" - ") + AppInfo::Title());
         view.setStatusText(path);
     } else {
-        Prompts::ShowWarning(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
+        reasons.Failed(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
         view.setStatusText(QStringLiteral("Ready"));
     }
     return ok;

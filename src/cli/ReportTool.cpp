@@ -90,6 +90,11 @@ public:
         return Prompts::Answer::Ok;
     }
     QString fileDialog(const Prompts::FileDialogRequest&) override { return {}; }
+    // As on standard error: the reasons, then the headline.
+    void failure(const QString& headline, const QStringList& reasons) override {
+        for (const QString& reason : reasons) lines << Prompts::OneLine(reason);
+        lines << Prompts::OneLine(headline);
+    }
     QStringList lines;
 };
 

@@ -22,6 +22,60 @@ Answer StreamService::message(const QString& text, Icon, Buttons) {
 
 QString StreamService::fileDialog(const FileDialogRequest&) { return {}; }
 
+void StreamService::failure(const QString& headline, const QStringList& reasons) {
+    for (const QString& reason : reasons) message(reason, Icon::Warning, Buttons::Ok);
+    message(headline, Icon::Warning, Buttons::Ok);
+}
+
+void Service::failure(const QString& headline, const QStringList& reasons) {
+    QString text = headline;
+    for (qsizetype i = 0; i < reasons.size(); ++i) {
+        QString reason = reasons[i];
+        while (reason.endsWith(u'\n') || reason.endsWith(u'\r')) reason.chop(1);
+        text += (i == 0 ? QStringLiteral("\n\n") : QStringLiteral("\n")) + reason;
+    }
+    message(text, Icon::Warning, Buttons::Ok);
+}
+
+void ShowFailure(const QString& headline, const QStringList& reasons) { Current().failure(headline, reasons); }
+
+HeldWarnings::HeldWarnings() : m_previous(g_current) { g_current = this; }
+
+HeldWarnings::~HeldWarnings() {
+    if (m_installed) Pass();
+}
+
+Service& HeldWarnings::Previous() const { return m_previous ? *m_previous : g_default; }
+
+Answer HeldWarnings::message(const QString& text, Icon icon, Buttons buttons) {
+    if (icon != Icon::Warning || buttons != Buttons::Ok) return Previous().message(text, icon, buttons);
+    m_held << text;
+    return Answer::Ok;
+}
+
+QString HeldWarnings::fileDialog(const FileDialogRequest& request) { return Previous().fileDialog(request); }
+
+void HeldWarnings::progress(const QString& title, qint64 done, qint64 total) {
+    Previous().progress(title, done, total);
+}
+
+void HeldWarnings::failure(const QString& headline, const QStringList& reasons) {
+    // A failure inside one held: its headline and reasons become reasons of the outer one.
+    m_held << reasons << headline;
+}
+
+void HeldWarnings::Failed(const QString& headline) {
+    g_current = m_previous;
+    m_installed = false;
+    Previous().failure(headline, m_held);
+}
+
+void HeldWarnings::Pass() {
+    g_current = m_previous;
+    m_installed = false;
+    for (const QString& text : m_held) Previous().message(text, Icon::Warning, Buttons::Ok);
+}
+
 Service& Current() { return g_current ? *g_current : g_default; }
 
 void Install(Service* service) { g_current = service; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -35,6 +36,8 @@ public:
     // The progress of a long operation (a file copy): done of total bytes; done == total ends
     // it. Shows nothing unless a service draws it.
     virtual void progress(const QString& /*title*/, qint64 /*done*/, qint64 /*total*/) {}
+    // Tells that something failed: the headline first and why under it, in one warning box.
+    virtual void failure(const QString& headline, const QStringList& reasons);
 };
 
 // The installed service (or the standard-error default).
@@ -44,6 +47,7 @@ void Install(Service* service);
 
 Answer ShowMessage(const QString& text, Icon icon, Buttons buttons = Buttons::Ok);
 inline void ShowWarning(const QString& text) { ShowMessage(text, Icon::Warning); }
+void ShowFailure(const QString& headline, const QStringList& reasons);
 
 // Installs a service for the lifetime of the guard and restores the previous one after.
 class ScopedService {
@@ -57,6 +61,33 @@ private:
     Service* m_previous;
 };
 
+// Holds back the warnings shown while it is installed: the reasons of a failure that the caller
+// then tells under its headline (`Failed`), or hands on as they were (`Pass`). Questions and
+// dialogs go straight to the service that was installed before.
+class HeldWarnings final : public Service {
+public:
+    HeldWarnings();
+    ~HeldWarnings() override;
+    HeldWarnings(const HeldWarnings&) = delete;
+    HeldWarnings& operator=(const HeldWarnings&) = delete;
+
+    Answer message(const QString& text, Icon icon, Buttons buttons) override;
+    QString fileDialog(const FileDialogRequest& request) override;
+    void progress(const QString& title, qint64 done, qint64 total) override;
+    void failure(const QString& headline, const QStringList& reasons) override;
+
+    // Uninstalls itself and tells the failure with the warnings held as its reasons.
+    void Failed(const QString& headline);
+    // Uninstalls itself and shows the warnings held, one by one.
+    void Pass();
+
+private:
+    Service& Previous() const;
+    Service* m_previous;
+    bool m_installed = true;
+    QStringList m_held;
+};
+
 // Turns a message into one line of text: trailing line breaks dropped, inner ones made blanks.
 QString OneLine(const QString& text);
 
@@ -67,6 +98,8 @@ public:
     explicit StreamService(std::FILE* stream) : m_stream(stream) {}
     Answer message(const QString& text, Icon icon, Buttons buttons) override;
     QString fileDialog(const FileDialogRequest& request) override;
+    // The reasons first and the headline last, a line each: a script reads the last line.
+    void failure(const QString& headline, const QStringList& reasons) override;
 
 private:
     std::FILE* m_stream;

@@ -2,10 +2,12 @@
 #include "ui/mAppMain.h"
 
 #include "app/mAppCommon.h"
+#include "app/mAppReadMark.h"
 #include "controls/mUxThemeSupport.h"
 #include "system/AppInfo.h"
 #include "system/mFileAssociate.h"
 #include "system/mFileObj.h"
+#include "system/mShellObj.h"
 #include "ui/DialogPrompts.h"
 #include "ui/frmMain.h"
 #include "ui/mAppCommandBar.h"
@@ -45,13 +47,15 @@ bool HasDisplay() {
 
 QString UsageText() {
     return QStringLiteral(
-               "Usage: tallyview [RESULT_FILE]\n"
+               "Usage: tallyview [RESULT_FILE...]\n"
                "       tallyview /reg | /unreg\n"
                "       tallyview --help | --version\n"
                "\n"
                "Shows a benchmark result file (.3dr, .pcr, .3dmark-result, .3dmark-11-result) in a\n"
                "window: the machine's system summary and every result. The arguments are one path,\n"
-               "blanks and all; a path that does not exist opens an empty window.\n"
+               "blanks and all, when that path names a file; otherwise each is a file of its own:\n"
+               "the first opens here, the others each in a window of its own. A path that does\n"
+               "not exist opens an empty window and says so.\n"
                "\n"
                "  /reg       make Tallyview open the result files from the desktop, then end\n"
                "  /unreg     take that away again, then end\n"
@@ -77,6 +81,13 @@ int RunSwitch(const QString& text) {
     return 2;
 }
 
+QStringList CommandLineFiles(const QStringList& arguments) {
+    const QString joined = arguments.join(u' ');
+    if (joined.isEmpty()) return {};
+    if (arguments.size() < 2 || QFileInfo::exists(joined)) return {joined};
+    return arguments;
+}
+
 StartUpResult ProcessCommandLine(const QStringList& arguments) {
     StartUpResult result;
     const QString text = arguments.join(u' ');
@@ -85,14 +96,23 @@ StartUpResult ProcessCommandLine(const QStringList& arguments) {
         return result;
     }
     auto window = std::make_unique<frmMain>();
-    const QString path = mFileObj::GetLongFileName(text);
-    if (!path.isEmpty()) {
-        const bool opened = mAppCommon::OpenResultFile(
-            path, false, *window, [&](bool enabled) { mAppCommandBar::UpdateCommandState(*window, enabled); });
-        if (!opened) {
-            result.exitCode = 1;
-            return result;  // the window goes without ever being shown
+    const QStringList files = CommandLineFiles(arguments);
+    if (!files.isEmpty()) {
+        QString path = mFileObj::GetLongFileName(files[0]);
+        if (path.isEmpty()) path = files[0];
+        // A path that names nothing leaves the window empty, and says so.
+        if (mAppReadMark::FileToRead(path)) {
+            const bool opened = mAppCommon::OpenResultFile(
+                path, false, *window, [&](bool enabled) { mAppCommandBar::UpdateCommandState(*window, enabled); });
+            if (!opened) {
+                result.exitCode = 1;
+                return result;  // the window goes without ever being shown
+            }
         }
+        // The others each in a window of its own, as Open in New Window does.
+        for (qsizetype i = 1; i < files.size(); ++i)
+            mShellObj::ShellOpen(QCoreApplication::applicationFilePath(), files[i], QString(),
+                                 mShellObj::SW_SHOWNORMAL);
     }
     window->show();
     result.window = std::move(window);

@@ -20,10 +20,15 @@ StartUpResult StartUp(const QStringList& arguments);
 
 // The command line (the arguments after the program's name): a switch (/reg, /unreg, any text
 // that starts with "/" and holds no other "/", in any letter case, blanks around it ignored)
-// does its work and ends; otherwise the main window is made hidden, a file named by the
-// arguments (joined by one blank) is opened into it, and only then shown. A named file that
-// cannot be read ends the program without a window.
+// does its work and ends; otherwise the main window is made hidden, the first file the
+// arguments name (CommandLineFiles) is opened into it, and only then shown; the others open in
+// windows of their own. A named file that cannot be read ends the program without a window; a
+// path that names nothing leaves the window empty after saying so.
 StartUpResult ProcessCommandLine(const QStringList& arguments);
+
+// The files the arguments name: all of them joined by blanks when that names a file (a path
+// with blanks needs no quotation marks), otherwise each argument on its own.
+QStringList CommandLineFiles(const QStringList& arguments);
 
 // What --help prints: the command line, the switches and where the help file is looked for.
 QString UsageText();

@@ -102,18 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"no_reader_for_the_extension", "run1.txt", FullSystemInfo(), {"Unable to open run1.txt"}},
         FailureCase{"no_extension", "run1", FullSystemInfo(), {"Unable to open run1"}},
-        FailureCase{"reader_error_comes_first",
+        FailureCase{"the_reason_under_the_headline",
                     "run1.3dr",
                     SystemInfo("<x/>"),
-                    {"The document has no element Motherboard_Info.", "Unable to open run1.3dr"}}),
+                    {"Unable to open run1.3dr\n\nThe document has no element Motherboard_Info."}}),
     testing_support::CaseName());
 
-TEST(LoadResultFile, AMissingFileOnlyWarnsWithTheSystemText) {
+TEST(LoadResultFile, AMissingFileSaysSoWithTheSystemText) {
     RecordingPrompts prompts;
     WatchedDocument view;
     view.doc.setStatusText("/earlier/run0.3dr");
     EXPECT_FALSE(mAppReadMark::LoadResultFile("/no/such/run1.3dr", view));
-    EXPECT_EQ(prompts.texts(), QStringList{"No such file or directory\n"});
+    EXPECT_EQ(prompts.texts(), QStringList{"Unable to open run1.3dr\n\nNo such file or directory"});
     EXPECT_EQ(view.doc.statusText(), "/earlier/run0.3dr");
     EXPECT_TRUE(view.busyChanges.isEmpty());
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
+#include "system/Prompts.h"
 #include "system/mErrorAPI.h"
 #include "system/mShellObj.h"
 #include "system/mSystemFolder.h"
@@ -223,6 +224,41 @@ TEST(ShellRunAs, AMissingPkexecIsSaidInOneClearMessage) {
 TEST(Prompts, OneLineKeepsAMessageOnOneLine) {
     EXPECT_EQ(Prompts::OneLine("No such file or directory\n"), "No such file or directory");
     EXPECT_EQ(Prompts::OneLine("first\r\nsecond\nthird"), "first second third");
+}
+
+// Warnings shown while a read runs become the reasons under its failure's headline; questions
+// still reach the user at once; a read that succeeds hands its warnings on unchanged.
+TEST(Prompts, HeldWarningsGoUnderTheHeadlineOfAFailure) {
+    RecordingPrompts prompts;
+    {
+        Prompts::HeldWarnings held;
+        Prompts::ShowWarning("The file is not a ZIP archive.");
+        Prompts::ShowMessage("Go on?", Prompts::Icon::Question, Prompts::Buttons::OkCancel);
+        EXPECT_EQ(prompts.texts(), QStringList{"Go on?"});
+        held.Failed("Unable to open run1.3dr");
+    }
+    {
+        Prompts::HeldWarnings held;
+        Prompts::ShowWarning("Result.xml is missing.");
+        held.Pass();
+    }
+    {
+        Prompts::HeldWarnings held;  // one that is neither failed nor passed hands on when it goes
+        Prompts::ShowWarning("left over");
+    }
+    EXPECT_EQ(prompts.texts(), (QStringList{"Go on?", "Unable to open run1.3dr\n\nThe file is not a ZIP archive.",
+                                            "Result.xml is missing.", "left over"}));
+}
+
+// On a stream the headline comes last, so that scripts find it on the last line.
+TEST(Prompts, AFailureOnAStreamEndsWithItsHeadline) {
+    char buffer[256] = {};
+    std::FILE* stream = fmemopen(buffer, sizeof buffer, "w");
+    ASSERT_NE(stream, nullptr);
+    Prompts::StreamService service(stream);
+    service.failure("Unable to open run1.3dr", {"No such file or directory\n", "second"});
+    std::fclose(stream);
+    EXPECT_STREQ(buffer, "No such file or directory\nsecond\nUnable to open run1.3dr\n");
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(MainWindow, AFileThatFailsEndsTheProgramWithoutAWindow) {
     mAppMain::StartUpResult started = mAppMain::StartUp({dir.filePath("broken.3dr")});
     EXPECT_FALSE(started.window);
     EXPECT_EQ(started.exitCode, 1);
-    EXPECT_EQ(prompts.texts(), (QStringList{"The file is not a ZIP archive.", "Unable to open broken.3dr"}));
+    EXPECT_EQ(prompts.texts(), QStringList{"Unable to open broken.3dr\n\nThe file is not a ZIP archive."});
 }
 
 TEST_F(MainWindow, AMissingZipLibraryEndsTheProgramWithItsMessage) {
@@ -174,13 +174,26 @@ TEST_F(MainWindow, AMissingZipLibraryEndsTheProgramWithItsMessage) {
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Critical);
 }
 
-TEST_F(MainWindow, APathThatDoesNotExistOpensAnEmptyWindowSilently) {
+TEST_F(MainWindow, APathThatDoesNotExistOpensAnEmptyWindowAndSaysWhy) {
     for (const QStringList& arguments :
          {QStringList{"/no/such/run1.3dr"}, QStringList{"\"" + Example3D + "\""}, QStringList{"C:/results/run1.3dr"}}) {
+        prompts.messages.clear();
         mAppMain::StartUpResult started = mAppMain::StartUp(arguments);
         ASSERT_TRUE(started.window) << arguments.join(' ').toStdString();
         EXPECT_EQ(started.window->statusText(), "Ready");
+        ASSERT_EQ(prompts.texts().size(), 1);
+        EXPECT_TRUE(prompts.texts()[0].startsWith("Unable to open ")) << prompts.texts()[0].toStdString();
+        EXPECT_TRUE(prompts.texts()[0].endsWith("\n\nNo such file or directory")) << prompts.texts()[0].toStdString();
     }
+}
+
+// Several result files: the first here, the others each in a window of its own.
+TEST_F(MainWindow, SeveralFilesOnTheCommandLineOpenTheFirstHereAndTheOthersApart) {
+    frmMain& w = Start({Example3D, ExamplePC});
+    EXPECT_EQ(w.statusText(), Example3D);
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(launcher.starts[0].args, QStringList{ExamplePC});
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -292,7 +305,7 @@ TEST_F(MainWindow, AFailedOpenEmptiesTheWindowAndTurnsTheDocumentCommandsOff) {
     EXPECT_EQ(w.statusText(), "Ready");
     EXPECT_EQ(w.rowCount(), 0);
     EXPECT_FALSE(CommandsEnabled(w));
-    EXPECT_EQ(prompts.texts(), (QStringList{"The file is not a ZIP archive.", "Unable to open broken.pcr"}));
+    EXPECT_EQ(prompts.texts(), QStringList{"Unable to open broken.pcr\n\nThe file is not a ZIP archive."});
 }
 
 TEST_F(MainWindow, AFileWithoutRowsSaysWhyInTheStatusBarUntilItCloses) {
