@@ -30,7 +30,8 @@ bool OpenResultFile(const QString& path, bool newWindow, DocumentView& view,
                            "PCMark Result Files (*.pcr)|*.pcr|"
                            "3DMark Result Files (*.3dmark-result;*.3dmark-11-result)|"
                            "*.3dmark-result;*.3dmark-11-result|"
-                           "Exported results (*.xml)|*.xml"),
+                           "Exported results (*.xml)|*.xml|"
+                           "All files|*"),
             QStringLiteral("Open"));
     if (file.isEmpty()) return false;
     if (!mAppReadMark::FileToRead(file)) return false;

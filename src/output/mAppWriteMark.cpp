@@ -114,6 +114,13 @@ QString DateTimeText(const QDateTime& moment, const QByteArray& timeLocale) {
 
 namespace {
 
+// Shows what was exported with the desktop's program for it; where there is none, says where the
+// file went before that nothing is set up to show it: the export itself did not fail.
+void ShowExported(const QString& target) {
+    mShellObj::ShellOpen(target, QString(), QString(), mShellObj::SW_SHOWNORMAL,
+                         QStringLiteral("Saved as %1.\n\nNo program is set up to show it.").arg(target));
+}
+
 // The groups and lines of a list, in the report's columns.
 void WriteRows(ReportText& report, const ShownDocument& document) {
     const int rows = document.rowCount();
@@ -218,7 +225,7 @@ bool ExportResult(const QString& path, const ShownDocument& document, const Expo
             Prompts::ShowWarning(QStringLiteral("The report could not be written to %1: %2").arg(target, error));
             return false;
         }
-        if (interactive) mShellObj::ShellOpen(target, QString(), QString(), mShellObj::SW_SHOWNORMAL);
+        if (interactive) ShowExported(target);
         return true;
     }
 
@@ -235,7 +242,7 @@ bool ExportResult(const QString& path, const ShownDocument& document, const Expo
             QStringLiteral("The report could not be written to %1: %2").arg(target, file.errorString()));
         return false;
     }
-    if (interactive) mShellObj::ShellOpen(target, QString(), QString(), mShellObj::SW_SHOWNORMAL);
+    if (interactive) ShowExported(target);
     return true;
 }
 

@@ -107,7 +107,8 @@ Launcher& CurrentLauncher() { return g_launcher ? *g_launcher : g_processLaunche
 
 void SetLauncher(Launcher* launcher) { g_launcher = launcher; }
 
-void ShellOpen(const QString& file, const QString& parameters, const QString& folder, int) {
+void ShellOpen(const QString& file, const QString& parameters, const QString& folder, int,
+               const QString& noProgramText) {
     if (file.isEmpty()) {
         Report(ENOENT);
         return;
@@ -117,9 +118,13 @@ void ShellOpen(const QString& file, const QString& parameters, const QString& fo
         Report(CurrentLauncher().start(file, args, folder, {}));
         return;
     }
-    Report(CurrentLauncher().start(QStringLiteral("xdg-open"), {file}, folder, [file](int status, const QByteArray&) {
-        if (status != 0) Prompts::ShowWarning(QStringLiteral("No program is set up to open %1.").arg(ShownName(file)));
-    }));
+    const QString noProgram = noProgramText.isEmpty()
+                                  ? QStringLiteral("No program is set up to open %1.").arg(ShownName(file))
+                                  : noProgramText;
+    Report(
+        CurrentLauncher().start(QStringLiteral("xdg-open"), {file}, folder, [noProgram](int status, const QByteArray&) {
+            if (status != 0) Prompts::ShowWarning(noProgram);
+        }));
 }
 
 int ShellRunAs(const QString& program, const QString& parameters, const QString& folder, int,

@@ -42,8 +42,9 @@ void SetLauncher(Launcher* launcher);
 // the desktop's opener, xdg-open, whatever its permission bits: no other program is ever run
 // from here. A refusal to start shows one warning box with the system's text; an opener that
 // ends with a failure shows one warning ("No program is set up to open ...") when it has
-// ended, while the window goes on.
-void ShellOpen(const QString& file, const QString& parameters, const QString& folder, int show);
+// ended, while the window goes on; `noProgramText`, when given, is that warning's text instead.
+void ShellOpen(const QString& file, const QString& parameters, const QString& folder, int show,
+               const QString& noProgramText = {});
 
 // Starts folder/program with parameters through pkexec, which asks for administrator rights.
 // A refusal to start shows one warning box (saying so when pkexec is not installed, else with

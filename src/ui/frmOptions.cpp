@@ -37,7 +37,10 @@ frmOptions::frmOptions(QWidget* owner)
     white.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
     Shape1->setPalette(white);
 
-    chkAssociate = new QCheckBox(QStringLiteral("Associate *.3dr and *.pcr files with ") + AppInfo::Title(), this);
+    // All four kinds are associated; the tool tip names them, the caption stays within the form.
+    chkAssociate = new QCheckBox(QStringLiteral("Associate all result files with ") + AppInfo::Title(), this);
+    chkAssociate->setToolTip(QStringLiteral("Open *.3dr, *.pcr, *.3dmark-result and *.3dmark-11-result files with ") +
+                             AppInfo::Title() + QStringLiteral(" from the desktop"));
     // The window colour behind the box and its caption, whatever role the style paints with.
     QPalette window = white;
     window.setColor(QPalette::Button, white.color(QPalette::Window));

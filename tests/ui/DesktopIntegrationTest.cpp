@@ -50,7 +50,9 @@ TEST(OptionsDialog, IsLaidOutAsDesigned) {
     EXPECT_GE(dialog.chkAssociate->width(), std::max(260, dialog.chkAssociate->sizeHint().width()));
     EXPECT_GE(dialog.chkAssociate->height(), std::max(15, dialog.chkAssociate->sizeHint().height()));
     EXPECT_LE(dialog.chkAssociate->geometry().right(), dialog.width() - 1);
-    EXPECT_EQ(dialog.chkAssociate->text(), "Associate *.3dr and *.pcr files with Tallyview");
+    EXPECT_EQ(dialog.chkAssociate->text(), "Associate all result files with Tallyview");
+    EXPECT_EQ(dialog.chkAssociate->toolTip(),
+              "Open *.3dr, *.pcr, *.3dmark-result and *.3dmark-11-result files with Tallyview from the desktop");
     EXPECT_EQ(dialog.cmdOK->geometry(), QRect(140, 175, 78, 22));
     EXPECT_EQ(dialog.cmdCancel->geometry(), QRect(224, 175, 78, 22));
     EXPECT_TRUE(dialog.cmdOK->isDefault());

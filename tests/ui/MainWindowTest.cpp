@@ -277,7 +277,7 @@ TEST_F(MainWindow, OpenCloseAndTheDocumentCommands) {
               "*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result|3DMark Result Files (*.3dr)|*.3dr|"
               "PCMark Result Files (*.pcr)|*.pcr|"
               "3DMark Result Files (*.3dmark-result;*.3dmark-11-result)|*.3dmark-result;*.3dmark-11-result|"
-              "Exported results (*.xml)|*.xml");
+              "Exported results (*.xml)|*.xml|All files|*");
     EXPECT_EQ(w.statusText(), ExamplePC);
     EXPECT_TRUE(CommandsEnabled(w));
     // A cancelled dialog changes nothing.
@@ -501,6 +501,11 @@ TEST_F(MainWindow, ExportWritesTheReportOfTheWindowAndOpensIt) {
     // The report is what the window shows, not what the file holds.
     w.lblOS->setText("Changed in the window");
     EXPECT_TRUE(mAppWriteMark::BuildReport(w, QDateTime::currentDateTime()).contains("Changed in the window"));
+    // With no program for the type, the user hears where the file went, not of a failure.
+    EXPECT_TRUE(prompts.messages.empty());
+    launcher.finish(0, 3);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{"Saved as " + dir.filePath("report.txt") + ".\n\nNo program is set up to show it."});
 }
 
 TEST_F(MainWindow, PrintingWithoutAPrinterWarnsAndWritesNothing) {
