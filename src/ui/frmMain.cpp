@@ -13,6 +13,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSettings>
 
 #include <malloc.h>
 
@@ -28,11 +32,22 @@ QFont Tahoma(bool bold = false) {
     return font;
 }
 
+QSettings Settings() { return QSettings(QStringLiteral("tallyview"), QStringLiteral("tallyview")); }
+
+// The local files a drag carries.
+QStringList DroppedFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files << url.toLocalFile();
+    return files;
+}
+
 }  // namespace
 
 frmMain::frmMain(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
     SetupWindow();
     AddMainBar();  // the menu bar
     AddMainBar();  // the toolbar
@@ -42,11 +57,15 @@ frmMain::frmMain(QWidget* parent)
     Statusbar1->setGeometry(0, Px(7035), Px(7635), Px(345));
     CreateCommandPicture();
     Form_Load();
+    RestoreLayout();
 }
 
 void frmMain::SetupWindow() {
     setWindowTitle(AppInfo::Title());
-    setFixedSize(Px(7635), Px(7380));
+    // The designed size is the smallest; the list takes whatever more the user gives.
+    setMinimumSize(Px(7635), Px(7380));
+    resize(minimumSize());
+    setAcceptDrops(true);
     setFont(Tahoma());
     setAutoFillBackground(true);
     QPalette back = palette();
@@ -58,6 +77,7 @@ void frmMain::SetupWindow() {
 void frmMain::CreateHeaderPanel() {
     picHeader = new QLabel(this);
     picHeader->setPixmap(QPixmap(QStringLiteral(":/images/header.png")));
+    picHeader->setScaledContents(true);            // as wide as the window
     picHeader->setGeometry(0, Px(735), 613, 120);  // sized to its picture
     picHeader->setAutoFillBackground(true);
     QPalette window = picHeader->palette();
@@ -158,6 +178,8 @@ void frmMain::Form_Resize() {
     MainBar[0]->setGeometry(0, 0, width, MainBar[0]->height());
     MainBar[1]->setGeometry(0, MainBar[0]->height(), width, MainBar[1]->height());
     picHeader->move(-1, MainBar[0]->height() + MainBar[1]->height());  // ten twips left of the edge
+    picHeader->resize(std::max(picHeader->pixmap().width(), width + 1), picHeader->height());
+    FitSummary();
     const int top = picHeader->y() + picHeader->height();
     ListView1->setGeometry(
         0, top, width,
@@ -180,12 +202,45 @@ void frmMain::changeEvent(QEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    SaveLayout();
     // Unloading the main window ends the program, whatever other windows are open.
     event->accept();
     QCoreApplication::quit();
 }
 
 void frmMain::MainBar_ButtonClick(int, const cButton& button) { mAppCommandBar::RunCommand(*this, button.Key()); }
+
+// Size, place and column widths as the user left them, per user.
+void frmMain::RestoreLayout() {
+    const QSettings settings = Settings();
+    restoreGeometry(settings.value(QStringLiteral("main/geometry")).toByteArray());
+    const QList<QVariant> widths = settings.value(QStringLiteral("main/columns")).toList();
+    cColumns columns = ListView1->Columns();
+    for (int i = 0; i < int(widths.size()) && i < columns.Count(); ++i)
+        if (const double width = widths[i].toDouble(); width > 0) columns.Item(i + 1).setWidth(width);
+}
+
+void frmMain::SaveLayout() const {
+    QSettings settings = Settings();
+    settings.setValue(QStringLiteral("main/geometry"), saveGeometry());
+    QList<QVariant> widths;
+    cColumns columns = ListView1->Columns();
+    for (int i = 1; i <= columns.Count(); ++i) widths << columns.Item(i).Width();
+    settings.setValue(QStringLiteral("main/columns"), widths);
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// A result file dropped on the window opens in it; several: the first here, the others each in a
+// window of their own.
+void frmMain::dropEvent(QDropEvent* event) {
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty() || m_busy > 0) return;
+    event->acceptProposedAction();
+    mAppCommandBar::OpenFiles(*this, files);
+}
 
 frmMonitoring* frmMain::MonitoringWindow() const { return m_monitoring; }
 
@@ -217,8 +272,24 @@ QLabel* frmMain::Label(SummaryLine line) const {
     return lblApp;
 }
 
-void frmMain::setSummaryText(SummaryLine line, const QString& text) { Label(line)->setText(text); }
-QString frmMain::summaryText(SummaryLine line) const { return Label(line)->text(); }
+void frmMain::setSummaryText(SummaryLine line, const QString& text) {
+    m_summary[static_cast<int>(line)] = text;
+    FitSummary();
+}
+QString frmMain::summaryText(SummaryLine line) const { return m_summary[static_cast<int>(line)]; }
+
+// Each value as wide as the window allows; one still too long ends in an ellipsis and shows
+// whole in its tool tip.
+void frmMain::FitSummary() {
+    for (const SummaryLine line : SummaryLines) {
+        QLabel* label = Label(line);
+        label->resize(std::max(Px(5160), picHeader->width() - label->x() - Px(210)), label->height());
+        const QString& full = m_summary[static_cast<int>(line)];
+        const QString shown = label->fontMetrics().elidedText(full, Qt::ElideRight, label->width());
+        label->setText(shown);
+        label->setToolTip(shown == full ? QString() : full);
+    }
+}
 
 int frmMain::appendRow(RowKind kind, const QString& name) {
     const int row = ListView1->ListItems().Add({}, {}, ShownRowText(kind, name)).Index() - 1;

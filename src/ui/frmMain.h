@@ -80,6 +80,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void SetupWindow();
@@ -90,6 +92,10 @@ private:
     void SetupMainWindow();
     void Form_Resize();
     QLabel* Label(SummaryLine line) const;
+    void FitSummary();
+    void RestoreLayout();
+    void SaveLayout() const;
+    QString m_summary[SummaryLineCount];
     int m_busy = 0;
     QPointer<frmMonitoring> m_monitoring;
     std::vector<bool> m_enabledBeforeBusy;

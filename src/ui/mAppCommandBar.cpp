@@ -69,6 +69,16 @@ void OpenFile(frmMain& form, bool newWindow) {
                                [&form](bool enabled) { UpdateCommandState(form, enabled); });
 }
 
+}  // namespace
+
+void OpenFiles(frmMain& form, const QStringList& files) {
+    if (files.isEmpty()) return;
+    mAppCommon::OpenResultFile(files[0], false, form, [&form](bool enabled) { UpdateCommandState(form, enabled); });
+    for (qsizetype i = 1; i < files.size(); ++i) mAppCommon::OpenResultFile(files[i], true, form, {});
+}
+
+namespace {
+
 // Export offers PDF besides the text report, CSV and JSON: the results with the charts.
 void ExportDocument(frmMain& form) {
     const mAppWriteMark::ExportFormat pdf{QStringLiteral("PDF (*.pdf)|*.pdf"), QStringLiteral(".pdf"),

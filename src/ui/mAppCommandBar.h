@@ -22,6 +22,10 @@ QStringList CommandKeys();
 // Enables or disables FILE_CLOSE, FILE_SAVEAS, FILE_EXPORT and FILE_PRINT, in the menu and on
 // the toolbar alike.
 void UpdateCommandState(frmMain& form, bool enabled);
+
+// Opens result files named from outside (dropped on the window): the first in the window, the
+// others each in a window of its own.
+void OpenFiles(frmMain& form, const QStringList& files);
 // The commands that open or use a document, off while a file is read: answers whether each was
 // on before. `restore` puts those states back.
 std::vector<bool> SetReadingCommands(frmMain& form, bool enabled, const std::vector<bool>& restore = {});

@@ -7,7 +7,6 @@
 #include "system/AppInfo.h"
 #include "system/mFileAssociate.h"
 #include "system/mFileObj.h"
-#include "system/mShellObj.h"
 #include "ui/DialogPrompts.h"
 #include "ui/frmMain.h"
 #include "ui/mAppCommandBar.h"
@@ -110,9 +109,7 @@ StartUpResult ProcessCommandLine(const QStringList& arguments) {
             }
         }
         // The others each in a window of its own, as Open in New Window does.
-        for (qsizetype i = 1; i < files.size(); ++i)
-            mShellObj::ShellOpen(QCoreApplication::applicationFilePath(), files[i], QString(),
-                                 mShellObj::SW_SHOWNORMAL);
+        for (qsizetype i = 1; i < files.size(); ++i) mAppCommon::OpenResultFile(files[i], true, *window, {});
     }
     window->show();
     result.window = std::move(window);

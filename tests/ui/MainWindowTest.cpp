@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QPainter>
 #include <QProcess>
 #include <QScopeGuard>
@@ -115,6 +116,68 @@ TEST_F(MainWindow, IsLaidOutAsDesigned) {
     QApplication::processEvents();
     EXPECT_EQ(w.ListView1->geometry(), list);
     EXPECT_FALSE(SaveScreenshot(&w, "main-window").isEmpty());
+}
+
+// The designed size is the smallest: a larger window gives the list the room, and the summary's
+// values their width; one still too long ends in an ellipsis with the whole text in its tool tip.
+TEST_F(MainWindow, GrowsWithTheListTakingTheRoomAndLongValuesShownWhole) {
+    frmMain& w = Start({Example3D});
+    EXPECT_EQ(w.minimumSize(), QSize(509, 492));
+    const QString longName =
+        "Contoso Computers Vantage 7700 Workstation with a mainboard name far longer than "
+        "any window is wide, Revision 2.01 (Build 2026-12-01)";
+    w.setSummaryText(SummaryLine::Model, longName);
+    EXPECT_TRUE(w.lblModel->text().endsWith(QChar(0x2026))) << w.lblModel->text().toStdString();
+    EXPECT_EQ(w.lblModel->toolTip(), longName);
+    EXPECT_EQ(w.summaryText(SummaryLine::Model), longName);
+    const QSize list = w.ListView1->size();
+    w.resize(1400, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(w.ListView1->size(), list + QSize(1400 - 509, 800 - 492));
+    EXPECT_EQ(w.Statusbar1->geometry().bottom() + 1, 800);
+    EXPECT_EQ(w.picHeader->width(), 1401);
+    EXPECT_GT(w.lblModel->width(), 1000);
+    EXPECT_EQ(w.lblModel->text(), longName);  // whole now
+    EXPECT_TRUE(w.lblModel->toolTip().isEmpty());
+    EXPECT_FALSE(SaveScreenshot(&w, "main-window-wide").isEmpty());
+}
+
+// Size and column widths come back in the next window.
+TEST_F(MainWindow, RemembersItsSizeAndColumnWidths) {
+    {
+        frmMain& w = Start({Example3D});
+        w.resize(900, 700);
+        w.ListView1->Columns().Item(1).setWidth(4500);
+        w.close();
+        window.reset();
+    }
+    frmMain& again = Start({Example3D});
+    EXPECT_EQ(again.size(), QSize(900, 700));
+    EXPECT_DOUBLE_EQ(again.ListView1->Columns().Item(1).Width(), 4500);
+    EXPECT_EQ(again.ListView1->geometry().bottom() + 1, again.Statusbar1->y());
+    EXPECT_EQ(again.Statusbar1->geometry().bottom() + 1, 700);
+}
+
+// Result files dropped on the window: the first opens here, the others each in a window of their
+// own; what is not a local file is not taken.
+TEST_F(MainWindow, DroppedFilesOpen) {
+    frmMain& w = Start();
+    QMimeData remote;
+    remote.setUrls({QUrl("https://example.com/run.3dr")});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &remote, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(Example3D), QUrl::fromLocalFile(ExamplePC)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &drop);
+    EXPECT_EQ(w.statusText(), Example3D);
+    EXPECT_TRUE(CommandsEnabled(w));
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].args, QStringList{ExamplePC});
 }
 
 // The newer files show in the same window: caption, summary, blue group and lines, status.
@@ -499,7 +562,7 @@ TEST_F(MainWindow, ExportWritesTheReportOfTheWindowAndOpensIt) {
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].args, QStringList{dir.filePath("report.txt")});
     // The report is what the window shows, not what the file holds.
-    w.lblOS->setText("Changed in the window");
+    w.setSummaryText(SummaryLine::OS, "Changed in the window");
     EXPECT_TRUE(mAppWriteMark::BuildReport(w, QDateTime::currentDateTime()).contains("Changed in the window"));
     // With no program for the type, the user hears where the file went, not of a failure.
     EXPECT_TRUE(prompts.messages.empty());
