@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/SystemColors.h"
 
+#include <algorithm>
+#include <cmath>
+
 QColor TranslateColor(OleColor color, const QPalette& palette) {
     if (color < 0 && color != OleColors::Default) color &= 0xFFFFFFFFLL;
     if (color == OleColors::Default) return {};
@@ -37,3 +40,39 @@ QColor TranslateColor(OleColor color, const QPalette& palette) {
 OleColor ToOleColor(const QColor& color) {
     return OleColor(color.red()) | OleColor(color.green()) << 8 | OleColor(color.blue()) << 16;
 }
+
+namespace SystemColors {
+
+bool IsDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+namespace {
+
+double Luminance(const QColor& colour) {
+    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+}  // namespace
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double x = Luminance(a), y = Luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+QColor Readable(const QColor& fore, const QColor& back) {
+    // 4.5:1 is the least; the margin keeps the smoothed edges of small glyphs above it.
+    constexpr double Needed = 5.5;
+    if (!fore.isValid() || !back.isValid() || Contrast(fore, back) >= Needed) return fore;
+    // Towards white on a dark background, towards black on a light one, in small steps.
+    const bool lighter = Luminance(back) < 0.18;
+    QColor colour = fore.toHsl();
+    for (int step = 0; step < 100 && Contrast(colour, back) < Needed; ++step) {
+        const int lightness = std::clamp(colour.lightness() + (lighter ? 3 : -3), 0, 255);
+        colour.setHsl(colour.hslHue(), colour.hslSaturation(), lightness, colour.alpha());
+    }
+    return colour.toRgb();
+}
+
+}  // namespace SystemColors

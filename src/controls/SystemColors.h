@@ -15,6 +15,17 @@ QColor TranslateColor(OleColor color, const QPalette& palette);
 OleColor ToOleColor(const QColor& color);
 
 namespace SystemColors {
+
+// Whether a palette is dark: light text on a dark window.
+bool IsDark(const QPalette& palette);
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double Contrast(const QColor& a, const QColor& b);
+
+// A text colour that reads on `back` (at least 4.5:1, WCAG AA, with a margin): `fore` itself when it does, else
+// the same hue made lighter on a dark background or darker on a light one, just as far as needed.
+QColor Readable(const QColor& fore, const QColor& back);
+
 constexpr OleColor ButtonFace = OleColors::SystemFlag | 15;
 constexpr OleColor WindowBackground = OleColors::SystemFlag | 5;
 constexpr OleColor WindowText = OleColors::SystemFlag | 8;

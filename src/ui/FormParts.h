@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QPalette>
+#include <QPixmap>
 #include <QRect>
 
 // Small pieces the forms share.
@@ -25,5 +26,9 @@ inline QFrame* SeparatorLine(QWidget* parent, int topTwips, int rightTwips, cons
     line->setPalette(palette);
     return line;
 }
+
+// The pale picture behind the main window's summary and the About box, or its deep counterpart
+// for a dark palette: the same gradient and faint lines.
+QPixmap HeaderPicture(const QPalette& palette);
 
 }  // namespace FormParts

@@ -2,6 +2,7 @@
 #include "ui/frmAbout.h"
 
 #include "app/mAppSupport.h"
+#include "controls/SystemColors.h"
 #include "system/AppInfo.h"
 #include "system/mShellObj.h"
 #include "ui/FormParts.h"
@@ -25,7 +26,9 @@ QLabel* Label(QWidget* parent, const QString& text, int left, int top) {
 QLabel* Link(QWidget* parent, const QString& text, int left, int top, const QString& tip) {
     QLabel* label = Label(parent, text, left, top);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    // Link blue, lightened where the palette is dark.
+    palette.setColor(QPalette::WindowText,
+                     SystemColors::Readable(QColor(0, 0, 255), parent->palette().color(QPalette::Window)));
     label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
     label->setToolTip(tip);
@@ -36,7 +39,7 @@ QLabel* Link(QWidget* parent, const QString& text, int left, int top, const QStr
 
 frmAbout::frmAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_background(QStringLiteral(":/images/header.png")) {
+      m_background(FormParts::HeaderPicture(QApplication::palette())) {
     setWindowTitle(QStringLiteral("About"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);

@@ -3,11 +3,13 @@
 
 #include "app/mAppCommon.h"
 #include "controls/Statusbar.h"
+#include "controls/SystemColors.h"
 #include "controls/commandbar/CommandBar.h"
 #include "controls/listview/ListView.h"
 #include "controls/mAlphaIcon.h"
 #include "reading/RowTable.h"
 #include "system/AppInfo.h"
+#include "ui/FormParts.h"
 #include "ui/frmMonitoring.h"
 #include "ui/mAppCommandBar.h"
 
@@ -68,22 +70,30 @@ void frmMain::SetupWindow() {
     setAcceptDrops(true);
     setFont(Tahoma());
     setAutoFillBackground(true);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(195, 218, 249));
+}
+
+// The window's own colours over the desktop's palette: today's pale blue and pale header on a
+// light one, their deep counterparts on a dark one, the text always the palette's.
+void frmMain::ApplyColours() {
+    const QPalette desktop = QApplication::palette();
+    const bool dark = SystemColors::IsDark(desktop);
+    QPalette back = desktop;
+    back.setColor(QPalette::Window, dark ? QColor(34, 48, 70) : QColor(195, 218, 249));
     setPalette(back);
+    picHeader->setPixmap(FormParts::HeaderPicture(desktop));
+    QPalette header = desktop;
+    header.setColor(QPalette::Window, desktop.color(QPalette::Base));
+    header.setColor(QPalette::WindowText, desktop.color(QPalette::Text));
+    picHeader->setPalette(header);
 }
 
 // The header picture with the seven captions and values of the system summary on it.
 void frmMain::CreateHeaderPanel() {
     picHeader = new QLabel(this);
-    picHeader->setPixmap(QPixmap(QStringLiteral(":/images/header.png")));
     picHeader->setScaledContents(true);            // as wide as the window
     picHeader->setGeometry(0, Px(735), 613, 120);  // sized to its picture
     picHeader->setAutoFillBackground(true);
-    QPalette window = picHeader->palette();
-    window.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
-    window.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Text));
-    picHeader->setPalette(window);
+    ApplyColours();
 
     struct Row {
         int top;  // twips
@@ -198,6 +208,7 @@ void frmMain::showEvent(QShowEvent* event) {
 
 void frmMain::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) ApplyColours();
     if (event->type() == QEvent::WindowStateChange && !isMinimized()) Form_Resize();
 }
 

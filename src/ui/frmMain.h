@@ -85,6 +85,7 @@ protected:
 
 private:
     void SetupWindow();
+    void ApplyColours();
     void CreateHeaderPanel();
     void CreateResultsList();
     void CreateCommandPicture();

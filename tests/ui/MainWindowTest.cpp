@@ -6,6 +6,7 @@
 #include "XdgSandbox.h"
 #include "app/mAppCommon.h"
 #include "controls/Statusbar.h"
+#include "controls/SystemColors.h"
 #include "controls/commandbar/CommandBar.h"
 #include "controls/listview/ListView.h"
 #include "output/mAppWriteMark.h"
@@ -13,6 +14,7 @@
 #include "reading/ZipLibrary.h"
 #include "system/mFileAssociate.h"
 #include "ui/HelpViewer.h"
+#include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/mAppCommandBar.h"
 #include "ui/mAppMain.h"
@@ -37,6 +39,8 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace testing_support;
 
@@ -178,6 +182,60 @@ TEST_F(MainWindow, DroppedFilesOpen) {
     EXPECT_TRUE(CommandsEnabled(w));
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].args, QStringList{ExamplePC});
+}
+
+// The strongest contrast of any pixel of a picture against its most common colour (its
+// background): the text drawn on it, at the cores of the glyphs.
+double TextContrast(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    const QRgb back =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    double best = 1;
+    for (const auto& [colour, count] : counts) best = std::max(best, SystemColors::Contrast(colour, back));
+    return best;
+}
+
+// A dark palette: every part of the window draws its text readably (WCAG AA, 4.5:1) on its own
+// background, and the light palette's colours stay as they were.
+TEST_F(MainWindow, ADarkPaletteKeepsEveryPartReadable) {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (const auto& [role, colour] :
+         std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{{QPalette::Window, QColor(0x35, 0x35, 0x35)},
+                                                                       {QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
+                                                                       {QPalette::Base, QColor(0x24, 0x24, 0x24)},
+                                                                       {QPalette::Text, QColor(0xee, 0xee, 0xee)},
+                                                                       {QPalette::Button, QColor(0x35, 0x35, 0x35)},
+                                                                       {QPalette::ButtonText, QColor(0xee, 0xee, 0xee)},
+                                                                       {QPalette::Mid, QColor(0x50, 0x50, 0x50)}})
+        dark.setColor(role, colour);
+    QApplication::setPalette(dark);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+    frmMain& w = Start({Example3D});
+    EXPECT_LT(w.palette().color(QPalette::Window).lightness(), 80);
+    // The menu bar, the toolbar, the summary, a group row, a result row, the status bar.
+    auto* view = qobject_cast<QAbstractItemView*>(w.ListView1->hWndListView());
+    ASSERT_NE(view, nullptr);
+    const QRect group = view->visualRect(view->model()->index(0, 0));
+    const QImage listImage = view->viewport()->grab().toImage();
+    const std::pair<const char*, QImage> parts[] = {
+        {"menu bar", w.MainBar[0]->grab().toImage()},
+        {"toolbar", w.MainBar[1]->grab().toImage()},
+        {"summary", w.picHeader->grab(QRect(0, 0, 400, w.picHeader->height())).toImage()},
+        {"group row", listImage.copy(0, group.y(), 150, group.height())},
+        {"result row", listImage.copy(0, group.y() + group.height(), 150, group.height())},
+        {"status bar", w.Statusbar1->grab().toImage()}};
+    for (const auto& [name, image] : parts) {
+        ASSERT_FALSE(image.isNull()) << name;
+        EXPECT_GE(TextContrast(image), 4.5) << name;
+    }
+    EXPECT_FALSE(SaveScreenshot(&w, "main-window-dark").isEmpty());
+    frmAbout about(&w);
+    about.show();
+    EXPECT_GE(TextContrast(about.grab().toImage()), 4.5);
+    EXPECT_FALSE(SaveScreenshot(&about, "about-dark").isEmpty());
 }
 
 // The newer files show in the same window: caption, summary, blue group and lines, status.

@@ -334,7 +334,12 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
             if (!s.CustomDraw) return {};
             const QColor color = TranslateColor(row->foreColor != OleColors::Default ? row->foreColor : s.ForeColor,
                                                 m_control->palette());
-            return color.isValid() ? QVariant(QBrush(color)) : QVariant();
+            if (!color.isValid()) return {};
+            // A colour chosen for a light list (blue group rows) stays readable on a dark one.
+            OleColor back = row->Extras().backColor != OleColors::Default ? row->Extras().backColor : s.BackColor;
+            QColor behind = TranslateColor(back, m_control->palette());
+            if (!behind.isValid()) behind = m_control->palette().color(QPalette::Base);
+            return QVariant(QBrush(SystemColors::Readable(color, behind)));
         }
         case Qt::BackgroundRole: {
             if (!s.CustomDraw || !m_control->m_backgroundPicture.isNull()) return {};
