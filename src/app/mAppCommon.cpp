@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mAppCommon.h"
 
+#include "app/RecentFiles.h"
 #include "app/mAppReadMark.h"
 #include "system/AppInfo.h"
 #include "system/mFileDialog.h"
@@ -45,6 +46,7 @@ bool OpenResultFile(const QString& path, bool newWindow, DocumentView& view,
         return false;
     }
     if (setDocumentCommands) setDocumentCommands(true);
+    RecentFiles::Add(file);
     return true;
 }
 

@@ -153,6 +153,10 @@ CommandBar* frmMain::AddMainBar() {
     const int index = int(MainBar.size());
     MainBar.push_back(bar);
     connect(bar, &CommandBar::ButtonClick, this, [this, index](cButton button) { MainBar_ButtonClick(index, button); });
+    // The recent files as they are when the File menu opens: one may have gone meanwhile.
+    connect(bar, &CommandBar::BeforeShowMenu, this, [this](cCommandBar menu) {
+        if (menu.Key() == QLatin1String("FILEMENU")) mAppCommandBar::UpdateRecentFiles(*this);
+    });
     connect(bar, &CommandBar::RequestNewInstance, this, [this](CommandBar*& instance) {
         CommandBar* added = AddMainBar();
         added->setAlign(CommandBar::AlignNone);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mAppCommandBar.h"
 
+#include "app/RecentFiles.h"
 #include "app/mAppCommon.h"
 #include "app/mAppSupport.h"
 #include "controls/ControlError.h"
@@ -17,6 +18,8 @@
 #include "ui/frmMain.h"
 #include "ui/frmOptions.h"
 #include "ui/mHTMLHelp.h"
+
+#include <QFileInfo>
 
 #include <vector>
 
@@ -89,6 +92,13 @@ void ExportDocument(frmMain& form) {
     mAppWriteMark::ExportResult(QString(), form, &pdf);
 }
 
+// The recent file of that place in the list; one gone since the menu was shown says so.
+template <int Index>
+void Recent(frmMain& form) {
+    const QStringList files = RecentFiles::List();
+    if (Index < files.size()) OpenFiles(form, {files[Index]});
+}
+
 void ShowOptions(frmMain& form) {
     frmOptions options(&form);
     options.exec();
@@ -122,6 +132,20 @@ const std::vector<Command>& Commands() {
         {"FILE_SEP1", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
         {"FILE_SEP2", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
         {"FILE_SEP3", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
+        {"FILE_RECENT1", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<0>},
+        {"FILE_RECENT2", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<1>},
+        {"FILE_RECENT3", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<2>},
+        {"FILE_RECENT4", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<3>},
+        {"FILE_RECENT5", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<4>},
+        {"FILE_RECENT6", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<5>},
+        {"FILE_RECENT7", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<6>},
+        {"FILE_RECENT8", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<7>},
+        {"FILE_RECENT_CLEAR", NoPicture, "Clear Recent Files", Button, "", NoKey, Ctrl, Toolbar::Default, true,
+         [](frmMain& form) {
+             RecentFiles::Clear();
+             UpdateRecentFiles(form);
+         }},
+        {"FILE_SEP4", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
         {"TOOLS_OPTIONS", 5, "Options", Button, "Options", NoKey, Ctrl, Toolbar::Caption, true, ShowOptions},
         {"VIEW_MONITORING", 7, "Monitoring", Button, "Monitoring", Letter('M'), Ctrl, Toolbar::Caption, false,
          [](frmMain& form) { form.ShowMonitoring(); }},
@@ -171,11 +195,10 @@ struct Bar {
 const std::vector<Bar>& Bars() {
     static const std::vector<Bar> bars = {
         {"MENU", "Menu", nullptr, {"FILE", "VIEW", "TOOLS", "HELP"}},
-        {"FILEMENU",
-         "",
-         "FILE",
-         {"FILE_OPEN", "FILE_OPENWIN", "FILE_CLOSE", "FILE_SEP1", "FILE_SAVEAS", "FILE_EXPORT", "FILE_SEP2",
-          "FILE_PRINT", "FILE_SEP3", "FILE_EXIT"}},
+        {"FILEMENU", "", "FILE", {"FILE_OPEN",    "FILE_OPENWIN", "FILE_CLOSE",        "FILE_SEP1",    "FILE_SAVEAS",
+                                  "FILE_EXPORT",  "FILE_SEP2",    "FILE_PRINT",        "FILE_SEP3",    "FILE_RECENT1",
+                                  "FILE_RECENT2", "FILE_RECENT3", "FILE_RECENT4",      "FILE_RECENT5", "FILE_RECENT6",
+                                  "FILE_RECENT7", "FILE_RECENT8", "FILE_RECENT_CLEAR", "FILE_SEP4",    "FILE_EXIT"}},
         {"VIEWMENU", "", "VIEW", {"VIEW_MONITORING"}},
         {"TOOLSMENU", "", "TOOLS", {"TOOLS_OPTIONS"}},
         {"HELPMENU",
@@ -214,6 +237,7 @@ void CreateCommandButtons(frmMain& form) {
         for (const char* key : bar.keys) made.Buttons().Add(buttons.Item(QString::fromLatin1(key)));
         if (bar.opener) buttons.Item(QString::fromLatin1(bar.opener)).setBar(made);
     }
+    UpdateRecentFiles(form);
     first->setMainMenu(true);
     first->setToolbar(bars.Item(QStringLiteral("MENU")));
     form.MainBar[1]->setToolbar(bars.Item(QStringLiteral("TOOLBAR")));
@@ -261,6 +285,22 @@ std::vector<bool> SetReadingCommands(frmMain& form, bool enabled, const std::vec
         ++index;
     }
     return before;
+}
+
+void UpdateRecentFiles(frmMain& form) {
+    cButtons buttons = form.MainBar[0]->Buttons();
+    const QStringList files = RecentFiles::List();
+    for (int i = 0; i < RecentFiles::Most; ++i) {
+        cButton button = buttons.Item(QStringLiteral("FILE_RECENT%1").arg(i + 1));
+        button.setVisible(i < files.size());
+        if (i >= files.size()) continue;
+        // "&1 name": the access keys 1 to 8; a file that is gone is greyed.
+        button.setCaption(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName().replace(u'&', "&&")));
+        button.setToolTip(files[i]);
+        button.setEnabled(QFileInfo::exists(files[i]));
+    }
+    buttons.Item(QStringLiteral("FILE_RECENT_CLEAR")).setVisible(!files.isEmpty());
+    buttons.Item(QStringLiteral("FILE_SEP4")).setVisible(!files.isEmpty());
 }
 
 void UpdateCommandState(frmMain& form, bool enabled) {

@@ -26,6 +26,10 @@ void UpdateCommandState(frmMain& form, bool enabled);
 // Opens result files named from outside (dropped on the window): the first in the window, the
 // others each in a window of its own.
 void OpenFiles(frmMain& form, const QStringList& files);
+
+// The File menu's recent files as the list has them now: names with access keys 1 to 8, the whole
+// path in the tool tip, greyed when the file is gone; hidden with "Clear Recent Files" when none.
+void UpdateRecentFiles(frmMain& form);
 // The commands that open or use a document, off while a file is read: answers whether each was
 // on before. `restore` puts those states back.
 std::vector<bool> SetReadingCommands(frmMain& form, bool enabled, const std::vector<bool>& restore = {});

@@ -18,8 +18,10 @@ int main(int argc, char* argv[]) {
     QTemporaryDir temp;
     if (!temp.isValid()) return 1;
     qputenv("TMPDIR", temp.path().toLocal8Bit());
-    // Settings the windows remember go to this run's own folder, never the user's.
+    // Settings the windows remember, and the desktop's recent files, go to this run's own
+    // folder, never the user's.
     qputenv("XDG_CONFIG_HOME", (temp.path() + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (temp.path() + "/data").toLocal8Bit());
     qputenv("LANG", "en_US.UTF-8");
 #ifdef TALLYVIEW_WIDGET_TESTS
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

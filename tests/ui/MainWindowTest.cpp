@@ -4,6 +4,7 @@
 #include "Screenshot.h"
 #include "TestSupport.h"
 #include "XdgSandbox.h"
+#include "app/RecentFiles.h"
 #include "app/mAppCommon.h"
 #include "controls/Statusbar.h"
 #include "controls/SystemColors.h"
@@ -12,6 +13,7 @@
 #include "output/mAppWriteMark.h"
 #include "printing/Printing.h"
 #include "reading/ZipLibrary.h"
+#include "system/RecentlyUsed.h"
 #include "system/mFileAssociate.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
@@ -236,6 +238,49 @@ TEST_F(MainWindow, ADarkPaletteKeepsEveryPartReadable) {
     about.show();
     EXPECT_GE(TextContrast(about.grab().toImage()), 4.5);
     EXPECT_FALSE(SaveScreenshot(&about, "about-dark").isEmpty());
+}
+
+// File lists the files opened last, newest first, with access keys; a file that is gone is greyed,
+// and opening one that went since says so; the desktop's list hears of each.
+TEST_F(MainWindow, TheFileMenuListsTheRecentFiles) {
+    RecentFiles::Clear();
+    QTemporaryDir dir;
+    const QString gone = dir.filePath("gone.3dr");
+    ASSERT_TRUE(QFile::copy(Example3D, gone));
+    frmMain& w = Start({gone});
+    mAppCommandBar::OpenFiles(w, {ExamplePC});
+    mAppCommandBar::OpenFiles(w, {Example3D});
+    QFile::remove(gone);
+    mAppCommandBar::UpdateRecentFiles(w);
+    cButtons buttons = w.MainBar[0]->Buttons();
+    const auto recent = [&](int n) { return buttons.Item(QStringLiteral("FILE_RECENT%1").arg(n)); };
+    EXPECT_EQ(recent(1).Caption(), "&1 contoso-vantage.3dr");
+    EXPECT_EQ(recent(1).ToolTip(), QFileInfo(Example3D).absoluteFilePath());
+    EXPECT_EQ(recent(2).Caption(), "&2 contoso-vantage.pcr");
+    EXPECT_EQ(recent(3).Caption(), "&3 gone.3dr");
+    EXPECT_TRUE(recent(2).Enabled());
+    EXPECT_FALSE(recent(3).Enabled());
+    EXPECT_FALSE(recent(4).Visible());
+    EXPECT_TRUE(buttons.Item("FILE_RECENT_CLEAR").Visible());
+    EXPECT_TRUE(ReadFile(RecentlyUsed::ListPath()).contains("contoso-vantage.pcr"));
+
+    Click("FILE_RECENT2");
+    EXPECT_EQ(w.statusText(), QFileInfo(ExamplePC).absoluteFilePath());
+    EXPECT_EQ(RecentFiles::List().first(), QFileInfo(ExamplePC).absoluteFilePath());
+    // Gone after the menu was shown: the user hears why.
+    const QString later = dir.filePath("later.3dr");
+    ASSERT_TRUE(QFile::copy(Example3D, later));
+    RecentFiles::Add(later);
+    QFile::remove(later);
+    Click("FILE_RECENT1");
+    EXPECT_EQ(prompts.texts(), QStringList{"Unable to open later.3dr\n\nNo such file or directory"});
+
+    for (int i = 0; i < 10; ++i) RecentFiles::Add(dir.filePath(QStringLiteral("run%1.3dr").arg(i)));
+    EXPECT_EQ(RecentFiles::List().size(), RecentFiles::Most);
+    Click("FILE_RECENT_CLEAR");
+    EXPECT_FALSE(recent(1).Visible());
+    EXPECT_FALSE(buttons.Item("FILE_RECENT_CLEAR").Visible());
+    EXPECT_TRUE(RecentFiles::List().isEmpty());
 }
 
 // The newer files show in the same window: caption, summary, blue group and lines, status.
