@@ -231,10 +231,15 @@ std::vector<SearchHit> SearchPages(const ChmFile& file, const QString& query) {
             !path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive))
             continue;
         const QString html = QString::fromUtf8(file.Read(path));
-        const QString plain = PlainText(html).toLower();
+        const QString plain = PlainText(html);
+        // Each word at the beginning of a word of the page: "loop" finds "loops", "oop" does not.
         bool all = true;
         for (const QString& word : words)
-            if (!plain.contains(word)) {
+            if (!QRegularExpression(
+                     QStringLiteral("\\b") + QRegularExpression::escape(word),
+                     QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption)
+                     .match(plain)
+                     .hasMatch()) {
                 all = false;
                 break;
             }

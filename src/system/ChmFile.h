@@ -58,8 +58,8 @@ struct SitemapEntry {
 // The entries of a sitemap (.hhc or .hhk): nested lists of text/sitemap objects.
 std::vector<SitemapEntry> ParseSitemap(const QByteArray& html);
 
-// The pages (".htm", ".html") of the file that hold every word of the query, letter case
-// ignored, in the file's order, with their titles.
+// The pages (".htm", ".html") of the file that hold every word of the query at the beginning of
+// one of their words, letter case ignored, in the file's order, with their titles.
 struct SearchHit {
     QString path;
     QString title;

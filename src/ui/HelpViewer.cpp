@@ -159,6 +159,11 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
                 break;
             }
     });
+    // The field of a tab takes the keys as soon as the tab shows.
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1) indexFilter->setFocus();
+        if (tab == 2) searchText->setFocus();
+    });
     connect(searchButton, &QPushButton::clicked, this, [this] { Search(searchText->text()); });
     connect(searchText, &QLineEdit::returnPressed, this, [this] { Search(searchText->text()); });
     connect(searchResults, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
@@ -221,6 +226,7 @@ void HelpViewer::ShowContents() {
 void HelpViewer::ShowSearch() {
     tabs->setCurrentIndex(2);
     searchText->setFocus();
+    if (CurrentTopic().isEmpty()) ShowHome();
 }
 
 void HelpViewer::ShowTopic(const QString& path) {
@@ -244,6 +250,10 @@ void HelpViewer::Search(const QString& words) {
     if (searchResults->count() == 0 && !words.trimmed().isEmpty()) {
         auto* none = new QListWidgetItem(QStringLiteral("No topics found."), searchResults);
         none->setFlags(Qt::NoItemFlags);
+    } else if (searchResults->count() > 0) {
+        // The first hit at once, as if chosen.
+        searchResults->setCurrentRow(0);
+        ShowTopic(searchResults->item(0)->data(Qt::UserRole).toString());
     }
 }
 

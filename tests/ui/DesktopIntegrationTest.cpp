@@ -362,11 +362,25 @@ TEST(HelpViewer, ShowsContentsIndexAndSearchAndFollowsLinks) {
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].args, QStringList{"https://help.quorfen.example/tallyview/"});
 
+    // The Index tab puts the keys in its keyword field.
+    viewer->tabs->setCurrentIndex(1);
+    EXPECT_EQ(viewer->focusWidget(), viewer->indexFilter);
     mHTMLHelp::ShowHelpSearch();
     EXPECT_EQ(viewer->tabs->currentIndex(), 2);
+    EXPECT_EQ(viewer->focusWidget(), viewer->searchText);
     viewer->Search("report exit status");
     ASSERT_EQ(viewer->searchResults->count(), 1);
     EXPECT_EQ(viewer->searchResults->item(0)->text(), "The command line");
+    // The first hit is shown at once.
+    EXPECT_EQ(viewer->CurrentTopic(), "/html/command_line.htm");
+    EXPECT_EQ(viewer->searchResults->currentRow(), 0);
+    // Words are found at the beginnings of the page's words.
+    viewer->Search("loop");
+    QStringList titles;
+    for (int i = 0; i < viewer->searchResults->count(); ++i) titles << viewer->searchResults->item(i)->text();
+    EXPECT_TRUE(titles.contains("Stress tests")) << titles.join(", ").toStdString();
+    viewer->Search("oop");  // inside "loops", at the beginning of no word
+    EXPECT_EQ(viewer->searchResults->item(0)->text(), "No topics found.");
     viewer->Search("nothing-like-this-anywhere");
     ASSERT_EQ(viewer->searchResults->count(), 1);
     EXPECT_EQ(viewer->searchResults->item(0)->text(), "No topics found.");
