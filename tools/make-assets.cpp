@@ -4,7 +4,8 @@
 // program.ico  the program icon, 16, 24, 32 and 48 pixels with alpha: a blue square, white arrow
 // emblem.png   the same picture at 32 pixels, for the About box
 // header.png   the 613 x 120 pale-blue background of the main window's header panel
-// commands.png the 128 x 16 strip of command images on magenta: open folder, two windows,
+// commands.png the 128 x 16 strip of command images on magenta (commands-32.png and
+//              commands-48.png: the same drawn at 32 and 48 pixels): open folder, two windows,
 //              diskette, diskette with arrow, printer, tools, help book, chart
 // icon-N.png   the program icon drawn at N pixels (16 to 256), for the desktop's icon theme
 #include <QBuffer>
@@ -168,14 +169,17 @@ void Chart(QPainter& p) {
     p.drawPolyline(QPolygon({QPoint(3, 13), QPoint(7, 12), QPoint(10, 12), QPoint(13, 10)}));
 }
 
-QImage Commands() {
-    QImage strip(128, 16, QImage::Format_RGB888);
+// The strip at `side` pixels a picture: the 16-pixel drawings scaled, so that the larger ones are
+// as sharp as their pixels allow.
+QImage Commands(int side = 16) {
+    QImage strip(8 * side, side, QImage::Format_RGB888);
     strip.fill(QColor(255, 0, 255));
     QPainter p(&strip);
     void (*draw[])(QPainter&) = {Folder, Windows, Diskette, nullptr, Printer, Tools, Book, Chart};
     for (int i = 0; i < 8; ++i) {
         p.save();
-        p.translate(i * 16, 0);
+        p.translate(i * side, 0);
+        p.scale(side / 16.0, side / 16.0);
         if (i == 3) {
             Diskette(p);
             Arrow(p);
@@ -206,7 +210,9 @@ int main(int argc, char* argv[]) {
         icons = icons && ProgramIcon(size).save(out.filePath(QStringLiteral("icon-%1.png").arg(size)));
     if (!written || !icons || !ProgramIcon(32).save(out.filePath(QStringLiteral("emblem.png"))) ||
         !Header().save(out.filePath(QStringLiteral("header.png"))) ||
-        !Commands().save(out.filePath(QStringLiteral("commands.png")))) {
+        !Commands().save(out.filePath(QStringLiteral("commands.png"))) ||
+        !Commands(32).save(out.filePath(QStringLiteral("commands-32.png"))) ||
+        !Commands(48).save(out.filePath(QStringLiteral("commands-48.png")))) {
         std::fputs("tallyview-make-assets: cannot write the pictures\n", stderr);
         return 1;
     }

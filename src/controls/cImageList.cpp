@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/cImageList.h"
 
+#include <algorithm>
+
 #include "controls/SystemColors.h"
 
 #include <QApplication>
@@ -50,6 +52,7 @@ void cImageList::Destroy() {
 
 void cImageList::Clear() {
     m_images.clear();
+    m_sharper.clear();
     m_keys.clear();
 }
 
@@ -87,6 +90,7 @@ bool cImageList::Insert(QVector<QImage> images, const QString& key, const QStrin
     const bool keyFree = !key.isEmpty() && !KeyExists(key);
     for (qsizetype i = 0; i < images.size(); ++i) {
         m_images.insert(at + i, images[i]);
+        if (at + i < m_sharper.size()) m_sharper.insert(at + i, {});
         m_keys.insert(at + i, i == 0 && keyFree ? key : QString());
     }
     return true;
@@ -137,6 +141,7 @@ bool cImageList::AddFromResourceID(const QString& name, int type, const QString&
 bool cImageList::RemoveImage(int index) {
     if (index < 0 || index >= ImageCount()) return false;
     m_images.removeAt(index);
+    if (index < m_sharper.size()) m_sharper.removeAt(index);
     m_keys.removeAt(index);
     return true;
 }
@@ -154,6 +159,36 @@ QString cImageList::ItemKey(int index) const {
 
 QPixmap cImageList::ItemPicture(int index) const {
     return index >= 0 && index < ImageCount() ? QPixmap::fromImage(m_images.at(index)) : QPixmap();
+}
+
+bool cImageList::AddSharper(const QImage& strip, OleColor maskColour) {
+    if (!m_handle || strip.isNull() || strip.height() <= m_sizeY) return false;
+    const QImage prepared = Prepared(strip, maskColour);
+    const int side = prepared.height();
+    const int width = side * m_sizeX / m_sizeY;
+    const int count = std::min(int(prepared.width() / width), ImageCount());
+    m_sharper.resize(ImageCount());
+    for (int i = 0; i < count; ++i) {
+        QVector<QImage>& versions = m_sharper[i];
+        versions.append(prepared.copy(i * width, 0, width, side));
+        std::sort(versions.begin(), versions.end(),
+                  [](const QImage& a, const QImage& b) { return a.height() < b.height(); });
+    }
+    return count > 0;
+}
+
+QPixmap cImageList::ItemPicture(int index, qreal scale) const {
+    if (scale <= 1 || index < 0 || index >= m_sharper.size() || m_sharper[index].isEmpty()) return ItemPicture(index);
+    const QVector<QImage>& versions = m_sharper[index];
+    QImage chosen = versions.last();
+    for (const QImage& version : versions)
+        if (version.height() >= m_sizeY * scale - 0.5) {
+            chosen = version;
+            break;
+        }
+    QPixmap picture = QPixmap::fromImage(chosen);
+    picture.setDevicePixelRatio(qreal(chosen.height()) / m_sizeY);
+    return picture;
 }
 
 QIcon cImageList::ItemCopyOfIcon(int index) const {
@@ -185,10 +220,14 @@ QImage cImageList::ImagePictureStrip() const {
 
 bool cImageList::SwapOrCopyImage(int from, int to, bool copy) {
     if (from < 0 || to < 0 || from >= ImageCount() || to >= ImageCount()) return false;
-    if (copy)
+    m_sharper.resize(ImageCount());
+    if (copy) {
         m_images[to] = m_images[from];
-    else
+        m_sharper[to] = m_sharper[from];
+    } else {
         m_images.swapItemsAt(from, to);
+        m_sharper.swapItemsAt(from, to);
+    }
     return true;
 }
 

@@ -58,12 +58,19 @@ public:
     bool AddFromResourceID(const QString& name, int type = Bitmap, const QString& key = {},
                            OleColor maskColour = OleColors::Default, const QString& keyAfter = {});
 
+    // The same pictures drawn larger (a strip as tall as they are, 32 or 48 pixels, say), for
+    // screens of more pixels per point: the first picture of the strip is image 0's.
+    bool AddSharper(const QImage& strip, OleColor maskColour = OleColors::Default);
+
     int ImageCount() const { return int(m_images.size()); }
     bool RemoveImage(int index);
     bool KeyExists(const QString& key) const;
     int ItemIndex(const QString& key) const;  // -1 when unknown
     QString ItemKey(int index) const;
     QPixmap ItemPicture(int index) const;  // null when out of range
+    // The picture for a screen of `scale` pixels per point: the smallest sharper one that is at
+    // least that fine (else the finest there is), marked with its pixel ratio.
+    QPixmap ItemPicture(int index, qreal scale) const;
     QIcon ItemCopyOfIcon(int index) const;
     // Draws an image; a disabled one greyed.
     void DrawImage(QPainter& painter, int index, int x, int y, bool enabled = true) const;
@@ -88,5 +95,6 @@ private:
     int m_depth = 0;
     qintptr m_handle = 0;
     QVector<QImage> m_images;
+    QVector<QVector<QImage>> m_sharper;  // by image: its larger drawings, smallest first
     QStringList m_keys;
 };

@@ -38,6 +38,9 @@ void CreateCommandImageList(frmMain& form) {
     images.Create();
     images.AddFromHandle(form.imgMainBar->pixmap().toImage(), cImageList::Bitmap, QString(), OleColors::Default,
                          QString());
+    // Sharp at 1.5 and 2 times the scale and beyond, not the small pictures blown up.
+    for (const char* sharper : {":/images/commands-32.png", ":/images/commands-48.png"})
+        images.AddSharper(QImage(QString::fromLatin1(sharper)));
 }
 
 namespace {

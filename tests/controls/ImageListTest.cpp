@@ -20,11 +20,13 @@
 
 namespace {
 
-// The main window's command strip: seven 16 x 16 images on magenta, each a coloured square.
-QImage CommandStrip() {
-    QImage strip(112, 16, QImage::Format_RGB888);
+// The main window's command strip: seven 16 x 16 images on magenta, each a coloured square
+// (at `side` pixels a picture: the same drawn larger).
+QImage CommandStrip(int side = 16) {
+    QImage strip(7 * side, side, QImage::Format_RGB888);
     strip.fill(QColor(255, 0, 255));
     QPainter painter(&strip);
+    painter.scale(side / 16.0, side / 16.0);
     for (int i = 0; i < 7; ++i) painter.fillRect(i * 16 + 3, 3, 10, 10, QColor::fromHsv(i * 50, 200, 200));
     return strip;
 }
@@ -56,6 +58,31 @@ TEST(ImageList, CutsTheCommandStripIntoSevenImagesWithMagentaTransparent) {
         EXPECT_EQ(qAlpha(image.pixel(8, 8)), 255) << i;
     }
     EXPECT_EQ(list.ImagePictureStrip().width(), 112);
+}
+
+// At 1.5 and 2 times the scale the pictures come from the larger drawings, not blown up.
+TEST(ImageList, GivesTheSharperDrawingsForMorePixelsPerPoint) {
+    cImageList list;
+    ASSERT_TRUE(list.Create());
+    ASSERT_TRUE(list.AddFromHandle(CommandStrip()));
+    ASSERT_TRUE(list.AddSharper(CommandStrip(48)));
+    ASSERT_TRUE(list.AddSharper(CommandStrip(32)));
+    EXPECT_FALSE(list.AddSharper(CommandStrip(16)));  // no sharper than what there is
+    struct Case {
+        qreal scale;
+        int pixels;
+    };
+    for (const Case& c : {Case{1, 16}, Case{1.25, 32}, Case{1.5, 32}, Case{2, 32}, Case{2.5, 48}, Case{4, 48}}) {
+        const QPixmap picture = list.ItemPicture(3, c.scale);
+        EXPECT_EQ(picture.width(), c.pixels) << c.scale;
+        EXPECT_DOUBLE_EQ(picture.deviceIndependentSize().width(), 16) << c.scale;
+        const QImage image = picture.toImage();
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << c.scale;  // magenta made transparent
+        EXPECT_EQ(image.pixelColor(c.pixels / 2, c.pixels / 2).rgb(), QColor::fromHsv(150, 200, 200).rgb()) << c.scale;
+    }
+    // Removing an image takes its larger drawings with it.
+    ASSERT_TRUE(list.RemoveImage(0));
+    EXPECT_EQ(list.ItemPicture(2, 2).toImage().pixelColor(16, 16).rgb(), QColor::fromHsv(150, 200, 200).rgb());
 }
 
 TEST(ImageList, AnExplicitMaskColourIsAnOleColour) {

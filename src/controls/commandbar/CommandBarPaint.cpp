@@ -16,7 +16,7 @@ QPixmap CommandBar::IconFor(const CommandButtonRecord* button, bool enabled) con
     if (button->iconIndex < 0) return {};
     const cImageList* list = Images();
     if (!list) return {};
-    const QPixmap picture = list->ItemPicture(button->iconIndex);
+    const QPixmap picture = list->ItemPicture(button->iconIndex, devicePixelRatioF());
     return enabled ? picture : cImageList::DisabledPicture(picture, this);
 }
 
