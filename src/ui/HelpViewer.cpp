@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/HelpViewer.h"
 
+#include "controls/SystemColors.h"
+
 #include "controls/mAlphaIcon.h"
 #include "system/AppInfo.h"
 #include "system/ChmFile.h"
@@ -48,10 +50,29 @@ void AddIndex(QListWidget* list, const std::vector<SitemapEntry>& entries) {
 
 }  // namespace
 
+namespace {
+
+// The pages are written for a light page; on a dark palette their colours follow it, the
+// headings and lines kept blue but light enough to read.
+QString DarkPageStyle(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor heading = SystemColors::Readable(QColor(0x1f, 0x4e, 0x9c), base);
+    const QColor link = SystemColors::Readable(palette.color(QPalette::Link), base);
+    return QStringLiteral(
+               "\nbody { color: %1; background: %2; }\nh1, h2 { color: %3; border-color: %4; }\n"
+               "code, pre { background: %5; }\ntd, th { border-color: %4; }\na { color: %6; }\n")
+        .arg(palette.color(QPalette::Text).name(), base.name(), heading.name(), palette.color(QPalette::Mid).name(),
+             palette.color(QPalette::AlternateBase).name(), link.name());
+}
+
+}  // namespace
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (m_file && (name.scheme() == QLatin1String("chm") || name.scheme().isEmpty())) {
         const QByteArray bytes = m_file->Read(name.path());
         if (bytes.isEmpty()) return {};
+        if (type == QTextDocument::StyleSheetResource && SystemColors::IsDark(palette()))
+            return QString::fromUtf8(bytes) + DarkPageStyle(palette());
         if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
             return QString::fromUtf8(bytes);
         return bytes;

@@ -18,11 +18,14 @@
 #include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
+#include "ui/frmOptions.h"
 #include "ui/mAppCommandBar.h"
 #include "ui/mAppMain.h"
+#include "ui/mHTMLHelp.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +34,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -238,6 +242,22 @@ TEST_F(MainWindow, ADarkPaletteKeepsEveryPartReadable) {
     about.show();
     EXPECT_GE(TextContrast(about.grab().toImage()), 4.5);
     EXPECT_FALSE(SaveScreenshot(&about, "about-dark").isEmpty());
+    // A check box's edge stands out from its box (3:1, as WCAG asks of controls).
+    frmOptions options(&w);
+    options.show();
+    QStyleOptionButton box;
+    box.initFrom(options.chkAssociate);
+    const QRect indicator =
+        options.chkAssociate->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, options.chkAssociate);
+    EXPECT_GE(TextContrast(options.chkAssociate->grab(indicator).toImage()), 3.0);
+    // The help pages, written for a light page, follow the palette.
+    mHTMLHelp::ShowHelpContents();
+    ASSERT_NE(HelpViewer::Instance(), nullptr);
+    const QImage page = HelpViewer::Instance()->topic->viewport()->grab().toImage();
+    EXPECT_LT(QColor(page.pixel(page.width() - 5, page.height() - 5)).lightness(), 80);
+    EXPECT_GE(TextContrast(page), 4.5);
+    EXPECT_FALSE(SaveScreenshot(HelpViewer::Instance(), "help-dark").isEmpty());
+    delete HelpViewer::Instance();
 }
 
 // File lists the files opened last, newest first, with access keys; a file that is gone is greyed,
