@@ -34,10 +34,11 @@ QString DesktopEntry() {
                "Exec=tallyview %f\n"
                "Icon=%2\n"
                "Terminal=false\n"
+               "StartupWMClass=%4\n"
                "Categories=Utility;\n"
                "Keywords=benchmark;3DMark;PCMark;results;report;\n"
                "MimeType=%3\n")
-        .arg(AppInfo::Title(), AppInfo::ApplicationId(), types);
+        .arg(AppInfo::Title(), AppInfo::ApplicationId(), types, AppInfo::WindowClass());
 }
 
 QString Metainfo() {
@@ -65,7 +66,9 @@ QString Metainfo() {
                "  </description>\n"
                "  <launchable type=\"desktop-id\">%1.desktop</launchable>\n"
                "  <url type=\"homepage\">%3</url>\n"
-               "  <developer_name>%4</developer_name>\n"
+               "  <developer id=\"example.quorfen\">\n"
+               "    <name>%4</name>\n"
+               "  </developer>\n"
                "  <screenshots>\n"
                "    <screenshot type=\"default\">\n"
                "      <caption>A current 3DMark result</caption>\n"

@@ -28,6 +28,9 @@ inline QString HelpFileName() { return QStringLiteral("tallyview.chm"); }
 
 // The reverse-DNS name of the application on the desktop: its icon's name.
 inline QString ApplicationId() { return QStringLiteral("example.quorfen.Tallyview"); }
+// The window's class on X11 (WM_CLASS, from the application's name), which desktop entries name
+// in StartupWMClass so that docks tie the window to its launcher; Wayland takes ApplicationId.
+inline QString WindowClass() { return QStringLiteral("tallyview"); }
 // The sizes of the program icon the desktop's icon theme gets (":/icons/hicolor/<size>.png").
 constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 

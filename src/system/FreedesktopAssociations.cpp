@@ -138,6 +138,7 @@ QString FreedesktopAssociations::MimePackage() {
                      "    <comment>%2</comment>\n"
                      "    <icon name=\"%3\"/>\n"
                      "    <glob pattern=\"*%4\"/>\n"
+                     "    <sub-class-of type=\"application/zip\"/>\n"
                      "  </mime-type>\n")
                      .arg(QLatin1String(fileType.mimeType), QLatin1String(fileType.comment), AppInfo::ApplicationId(),
                           QLatin1String(fileType.extension));
@@ -301,6 +302,7 @@ int FreedesktopAssociations::SetVerbCommand(const QString& type, const QString& 
     entry.SetValue(section, QStringLiteral("Exec"), QuoteExecArgument(program) + QStringLiteral(" %f"));
     entry.SetValue(section, QStringLiteral("Icon"), AppInfo::ApplicationId());
     entry.SetValue(section, QStringLiteral("Terminal"), QStringLiteral("false"));
+    entry.SetValue(section, QStringLiteral("StartupWMClass"), AppInfo::WindowClass());
     entry.SetValue(section, QStringLiteral("MimeType"), types.join(u';') + u';');
     if (const int error = WriteWhole(desktop, entry.Bytes())) return error;
 

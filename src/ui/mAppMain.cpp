@@ -29,6 +29,8 @@ StartUpResult StartUp(const QStringList& arguments) {
         return result;
     }
     mUxThemeSupport::InitThemeSupport();
+    // The window's id on Wayland and its launcher's name: docks show the launcher's icon for it.
+    QGuiApplication::setDesktopFileName(AppInfo::ApplicationId());
     // What reads that were interrupted left in the temporary folder.
     ResultExtraction::RemoveStaleFolders();
     return ProcessCommandLine(arguments);
@@ -139,7 +141,7 @@ int Main(int argc, char* argv[]) {
         return RunSwitch(raw.join(u' '));
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tallyview"));
+    QApplication::setApplicationName(AppInfo::WindowClass());
     DialogPrompts prompts;
     const Prompts::ScopedService installed(prompts);
     // What Qt's own options left of the command line.

@@ -55,6 +55,15 @@ TEST(Associations, AreWrittenForBothTypesAndFoundByXdgMime) {
     // Our own MIME types are declared, so the desktop learns the extensions; each file type has a
     // type of its own, and the program opens every one.
     EXPECT_TRUE(QFileInfo::exists(sandbox.DataHome() + "/mime/packages/example.quorfen.Tallyview.xml"));
+    // The desktop's database learns that they are ZIP archives; the window is tied to the entry.
+    const QByteArray subclasses = ReadFile(sandbox.DataHome() + "/mime/subclasses");
+    for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes) {
+        EXPECT_TRUE(subclasses.contains(QByteArray(fileType.mimeType) + " application/zip\n"))
+            << fileType.mimeType << "\n"
+            << subclasses.toStdString();
+    }
+    EXPECT_TRUE(ReadFile(sandbox.DataHome() + "/applications/example.quorfen.Tallyview.desktop")
+                    .contains("\nStartupWMClass=tallyview\n"));
     QStringList types;
     for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes) {
         const QString file = sandbox.Path(QStringLiteral("Run1") + fileType.extension);

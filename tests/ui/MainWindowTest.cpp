@@ -152,6 +152,12 @@ TEST_F(MainWindow, GrowsWithTheListTakingTheRoomAndLongValuesShownWhole) {
     EXPECT_FALSE(SaveScreenshot(&w, "main-window-wide").isEmpty());
 }
 
+// Docks tie the window to its launcher by the desktop entry's name (the Wayland app id).
+TEST_F(MainWindow, IsTiedToItsLauncher) {
+    Start();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "example.quorfen.Tallyview");
+}
+
 // Size and column widths come back in the next window.
 TEST_F(MainWindow, RemembersItsSizeAndColumnWidths) {
     {
