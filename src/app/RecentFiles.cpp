@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RecentFiles.h"
 
+#include "system/AppInfo.h"
 #include "system/RecentlyUsed.h"
 
 #include <QFileInfo>
@@ -12,21 +13,19 @@ namespace {
 
 const QString Key = QStringLiteral("recent/files");
 
-QSettings Settings() { return QSettings(QStringLiteral("tallyview"), QStringLiteral("tallyview")); }
-
 }  // namespace
 
-QStringList List() { return Settings().value(Key).toStringList().mid(0, Most); }
+QStringList List() { return AppInfo::Settings().value(Key).toStringList().mid(0, Most); }
 
 void Add(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
     QStringList files = List();
     files.removeAll(full);
     files.prepend(full);
-    Settings().setValue(Key, files.mid(0, Most));
+    AppInfo::Settings().setValue(Key, files.mid(0, Most));
     RecentlyUsed::Add(full, QMimeDatabase().mimeTypeForFile(full).name());
 }
 
-void Clear() { Settings().remove(Key); }
+void Clear() { AppInfo::Settings().remove(Key); }
 
 }  // namespace RecentFiles

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSettings>
 #include <QString>
 
 // The program's name and version, as shown in captions, menus, the report footer and the
@@ -31,6 +32,9 @@ inline QString ApplicationId() { return QStringLiteral("example.quorfen.Tallyvie
 // The window's class on X11 (WM_CLASS, from the application's name), which desktop entries name
 // in StartupWMClass so that docks tie the window to its launcher; Wayland takes ApplicationId.
 inline QString WindowClass() { return QStringLiteral("tallyview"); }
+// What the program remembers per user (window sizes, recent files), in Qt's settings:
+// $XDG_CONFIG_HOME/tallyview/tallyview.conf.
+inline QSettings Settings() { return QSettings(QStringLiteral("tallyview"), QStringLiteral("tallyview")); }
 // The sizes of the program icon the desktop's icon theme gets (":/icons/hicolor/<size>.png").
 constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 

@@ -34,8 +34,6 @@ QFont Tahoma(bool bold = false) {
     return font;
 }
 
-QSettings Settings() { return QSettings(QStringLiteral("tallyview"), QStringLiteral("tallyview")); }
-
 // The local files a drag carries.
 QStringList DroppedFiles(const QMimeData* data) {
     QStringList files;
@@ -227,7 +225,7 @@ void frmMain::MainBar_ButtonClick(int, const cButton& button) { mAppCommandBar::
 
 // Size, place and column widths as the user left them, per user.
 void frmMain::RestoreLayout() {
-    const QSettings settings = Settings();
+    const QSettings settings = AppInfo::Settings();
     restoreGeometry(settings.value(QStringLiteral("main/geometry")).toByteArray());
     const QList<QVariant> widths = settings.value(QStringLiteral("main/columns")).toList();
     cColumns columns = ListView1->Columns();
@@ -236,7 +234,7 @@ void frmMain::RestoreLayout() {
 }
 
 void frmMain::SaveLayout() const {
-    QSettings settings = Settings();
+    QSettings settings = AppInfo::Settings();
     settings.setValue(QStringLiteral("main/geometry"), saveGeometry());
     QList<QVariant> widths;
     cColumns columns = ListView1->Columns();

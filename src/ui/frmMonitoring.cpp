@@ -29,8 +29,6 @@ namespace {
 
 using Monitoring::HasValue;
 
-QSettings Settings() { return QSettings(QStringLiteral("tallyview"), QStringLiteral("tallyview")); }
-
 QString Number(double value, int decimals) {
     return HasValue(value) ? QLocale().toString(value, 'f', decimals) : QString();
 }
@@ -104,7 +102,7 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(split);
 
-    const QSettings settings = Settings();
+    const QSettings settings = AppInfo::Settings();
     // Room for four charts and the statistics, within the screen.
     QSize size(1000, 860);
     if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableSize() * 9 / 10);
@@ -119,7 +117,7 @@ void frmMonitoring::showEvent(QShowEvent* event) {
 }
 
 void frmMonitoring::closeEvent(QCloseEvent* event) {
-    QSettings settings = Settings();
+    QSettings settings = AppInfo::Settings();
     settings.setValue(QStringLiteral("monitoring/size"), size());
     QWidget::closeEvent(event);
 }
