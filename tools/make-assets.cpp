@@ -3,7 +3,6 @@
 //   tallyview-make-assets OUTPUT_FOLDER
 // program.ico  the program icon, 16, 24, 32 and 48 pixels with alpha: a blue square, white arrow
 // emblem.png   the same picture at 32 pixels, for the About box
-// header.png   the 613 x 120 pale-blue background of the main window's header panel
 // commands.png the 128 x 16 strip of command images on magenta (commands-32.png and
 //              commands-48.png: the same drawn at 32 and 48 pixels): open folder, two windows,
 //              diskette, diskette with arrow, printer, tools, help book, chart
@@ -68,26 +67,6 @@ QByteArray IconFile(const QList<QImage>& images) {
         data += png;
     }
     return header + directory + data;
-}
-
-QImage Header() {
-    QImage image(613, 120, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient back(0, 0, 613, 120);
-    back.setColorAt(0, QColor(238, 245, 254));
-    back.setColorAt(1, QColor(212, 229, 251));
-    p.fillRect(image.rect(), back);
-    // Faint lines across the panel.
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int i = -120; i < 613; i += 9) {
-        p.setPen(QPen(QColor(255, 255, 255, 70), 1));
-        p.drawLine(i, 120, i + 120, 0);
-    }
-    for (int y = 12; y < 120; y += 24) {
-        p.setPen(QPen(QColor(180, 205, 240, 60), 1));
-        p.drawLine(0, y, 613, y);
-    }
-    return image;
 }
 
 void Folder(QPainter& p) {
@@ -209,7 +188,6 @@ int main(int argc, char* argv[]) {
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icons = icons && ProgramIcon(size).save(out.filePath(QStringLiteral("icon-%1.png").arg(size)));
     if (!written || !icons || !ProgramIcon(32).save(out.filePath(QStringLiteral("emblem.png"))) ||
-        !Header().save(out.filePath(QStringLiteral("header.png"))) ||
         !Commands().save(out.filePath(QStringLiteral("commands.png"))) ||
         !Commands(32).save(out.filePath(QStringLiteral("commands-32.png"))) ||
         !Commands(48).save(out.filePath(QStringLiteral("commands-48.png")))) {

@@ -30,14 +30,28 @@ double ReadNumber(std::string_view cell) {
 }
 
 // The cells of a line, split on ';'.
-void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+void SplitCells(std::string_view line, std::vector<std::string_view>& cells, char separator = ';') {
     cells.clear();
     for (;;) {
-        const size_t semicolon = line.find(';');
-        cells.push_back(line.substr(0, semicolon));
-        if (semicolon == std::string_view::npos) return;
-        line.remove_prefix(semicolon + 1);
+        const size_t at = line.find(separator);
+        cells.push_back(line.substr(0, at));
+        if (at == std::string_view::npos) return;
+        line.remove_prefix(at + 1);
     }
+}
+
+// The next line of a text from `at` on that is not empty, without its line end (LF or CR LF);
+// false at the end of the text.
+bool NextLine(std::string_view text, size_t& at, std::string_view& line) {
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty()) return true;
+    }
+    return false;
 }
 
 // ---- What a column measures ----
@@ -286,28 +300,13 @@ const QString StorageTraceNames[][2] = {
 // storage_*.csv: a header of column names, then one row a trace whose first cell names it.
 void ReadStorage(const Sources& sources, Data& data) {
     std::vector<std::string_view> cells;
-    for (const auto& [name, bytes] : sources.storage) {
-        const std::string_view text(bytes.constData(), size_t(bytes.size()));
-        size_t at = 0;
+    for (const auto& file : sources.storage) {
+        const std::string_view text(file.second.constData(), size_t(file.second.size()));
         QStringList header;
-        while (at < text.size()) {
-            size_t end = text.find('\n', at);
-            if (end == std::string_view::npos) end = text.size();
-            std::string_view line = text.substr(at, end - at);
-            at = end + 1;
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            if (line.empty()) continue;
-            SplitCells(line.find(';') == std::string_view::npos ? line : line, cells);
-            if (cells.size() == 1 && line.find(',') != std::string_view::npos) {
-                // Some are comma separated.
-                cells.clear();
-                for (std::string_view rest = line;;) {
-                    const size_t comma = rest.find(',');
-                    cells.push_back(rest.substr(0, comma));
-                    if (comma == std::string_view::npos) break;
-                    rest.remove_prefix(comma + 1);
-                }
-            }
+        std::string_view line;
+        for (size_t at = 0; NextLine(text, at, line);) {
+            // Some are comma separated.
+            SplitCells(line, cells, line.find(';') == std::string_view::npos ? ',' : ';');
             if (header.isEmpty()) {
                 for (const std::string_view c : cells)
                     header << QString::fromUtf8(c.data(), qsizetype(c.size())).trimmed();
@@ -322,7 +321,6 @@ void ReadStorage(const Sources& sources, Data& data) {
             for (size_t c = 1; c < cells.size(); ++c) trace.values.push_back(ReadNumber(cells[c]));
             data.storage.push_back(trace);
         }
-        (void)name;
     }
     std::stable_sort(data.storage.begin(), data.storage.end(), [](const StorageTrace& a, const StorageTrace& b) {
         const auto order = [](const QString& t) {
@@ -427,13 +425,8 @@ Data Parse(const Sources& sources) {
     std::vector<Event> events;
     const DeviceNames devices = ReadDeviceNames(sources.systemInfo);
     bool header = true;
-    for (size_t at = 0; at < text.size();) {
-        size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
+    std::string_view line;
+    for (size_t at = 0; NextLine(text, at, line);) {
         SplitCells(line, cells);
         if (header) {
             header = false;

@@ -350,6 +350,16 @@ std::vector<Entry> ListEntries(const ZipLibrary& lib, const Archive& archive) {
     return entries;
 }
 
+// The member of a name, in any letter case; of several, the one at the archive's root.
+const Entry* FindMember(const std::vector<Entry>& entries, const QString& bareName) {
+    const Entry* chosen = nullptr;
+    for (const Entry& entry : entries)
+        if (entry.bareName.compare(bareName, Qt::CaseInsensitive) == 0 &&
+            (!chosen || (entry.atRoot && !chosen->atRoot)))
+            chosen = &entry;
+    return chosen;
+}
+
 }  // namespace
 
 QStringList MemberNames(const QString& archivePath) {
@@ -368,12 +378,8 @@ int ReadMember(const QString& archivePath, const QString& bareName, quint64 cap,
     const ZipLibrary& lib = ZipLibrary::Loaded();
     const Archive archive{lib, OpenArchive(lib, archivePath)};
     if (!archive.handle) return PK_NOZIP;
-    const Entry* chosen = nullptr;
     const std::vector<Entry> entries = ListEntries(lib, archive);
-    for (const Entry& entry : entries)
-        if (entry.bareName.compare(bareName, Qt::CaseInsensitive) == 0 &&
-            (!chosen || (entry.atRoot && !chosen->atRoot)))
-            chosen = &entry;
+    const Entry* chosen = FindMember(entries, bareName);
     if (!chosen) return PK_FIND;
     if (chosen->size > cap) {
         Collect(QStringLiteral("%1 would unpack to %2 MB, more than the %3 MB it may have in a result file.")
@@ -409,12 +415,8 @@ QByteArray MemberStart(const QString& archivePath, const QString& bareName, qint
     const QString kept = g_messages;
     const Archive archive{lib, OpenArchive(lib, archivePath, true)};
     g_messages = kept;
-    const Entry* chosen = nullptr;
     const std::vector<Entry> entries = ListEntries(lib, archive);
-    for (const Entry& entry : entries)
-        if (entry.bareName.compare(bareName, Qt::CaseInsensitive) == 0 &&
-            (!chosen || (entry.atRoot && !chosen->atRoot)))
-            chosen = &entry;
+    const Entry* chosen = FindMember(entries, bareName);
     if (!chosen) return {};
     zip_file_t* file = lib.fopen_index_encrypted(archive.handle, chosen->index, 0, "");
     if (!file) return {};

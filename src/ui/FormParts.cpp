@@ -3,24 +3,34 @@
 
 #include "controls/SystemColors.h"
 
+#include <QImage>
 #include <QPainter>
 
 namespace FormParts {
 
 QPixmap HeaderPicture(const QPalette& palette) {
-    if (!SystemColors::IsDark(palette)) return QPixmap(QStringLiteral(":/images/header.png"));
-    QPixmap picture(613, 120);
-    QPainter p(&picture);
+    struct Colours {
+        QColor from, to, diagonals, rows;
+    };
+    static const Colours light{QColor(238, 245, 254), QColor(212, 229, 251), QColor(255, 255, 255, 70),
+                               QColor(180, 205, 240, 60)};
+    static const Colours dark{QColor(40, 52, 70), QColor(28, 40, 60), QColor(255, 255, 255, 10),
+                              QColor(120, 150, 200, 25)};
+    const Colours& c = SystemColors::IsDark(palette) ? dark : light;
+    QImage image(613, 120, QImage::Format_RGB32);
+    QPainter p(&image);
     QLinearGradient back(0, 0, 613, 120);
-    back.setColorAt(0, QColor(40, 52, 70));
-    back.setColorAt(1, QColor(28, 40, 60));
-    p.fillRect(picture.rect(), back);
+    back.setColorAt(0, c.from);
+    back.setColorAt(1, c.to);
+    p.fillRect(image.rect(), back);
+    // Faint lines across the panel.
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 255, 255, 10), 1));
+    p.setPen(QPen(c.diagonals, 1));
     for (int i = -120; i < 613; i += 9) p.drawLine(i, 120, i + 120, 0);
-    p.setPen(QPen(QColor(120, 150, 200, 25), 1));
+    p.setPen(QPen(c.rows, 1));
     for (int y = 12; y < 120; y += 24) p.drawLine(0, y, 613, y);
-    return picture;
+    p.end();
+    return QPixmap::fromImage(image);
 }
 
 }  // namespace FormParts

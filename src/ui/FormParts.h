@@ -27,8 +27,8 @@ inline QFrame* SeparatorLine(QWidget* parent, int topTwips, int rightTwips, cons
     return line;
 }
 
-// The pale picture behind the main window's summary and the About box, or its deep counterpart
-// for a dark palette: the same gradient and faint lines.
+// The picture behind the main window's summary and the About box: a pale blue gradient with
+// faint lines across it, or its deep counterpart for a dark palette.
 QPixmap HeaderPicture(const QPalette& palette);
 
 }  // namespace FormParts

@@ -29,6 +29,14 @@ namespace {
 const QString TimeSpy = EXAMPLES_DIR "/contoso-timespy.3dmark-result";
 const QString Stress = EXAMPLES_DIR "/northwind-stress.3dmark-result";
 
+// Shows a file's monitoring in a window of the size given, as the command does.
+bool ShowFile(frmMonitoring& view, const QString& path, QSize size = QSize(1000, 760)) {
+    view.resize(size);
+    view.ShowFile(path);
+    view.show();
+    return QTest::qWaitForWindowExposed(&view);
+}
+
 QStringList Checked(const QTreeWidget* list) {
     QStringList out;
     for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(list)); *it; ++it)
@@ -38,10 +46,7 @@ QStringList Checked(const QTreeWidget* list) {
 
 TEST(MonitoringView, ShowsTheChartsOfAGpuTestWithItsDefaultsAndStatistics) {
     frmMonitoring view;
-    view.resize(1000, 760);
-    view.ShowFile(TimeSpy);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(ShowFile(view, TimeSpy));
     EXPECT_TRUE(view.Problem()->isHidden() || !view.Problem()->isVisible());
     EXPECT_EQ(view.Charts()->ChartUnits(), (QStringList{"FPS", "\u00B0C", "MHz", "%"}));
     EXPECT_EQ(Checked(view.SeriesList()),
@@ -63,10 +68,7 @@ TEST(MonitoringView, ShowsTheChartsOfAGpuTestWithItsDefaultsAndStatistics) {
 
 TEST(MonitoringView, TickingASeriesShowsItAndZoomingReducesNothingOfTheRange) {
     frmMonitoring view;
-    view.resize(1000, 760);
-    view.ShowFile(Stress);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(ShowFile(view, Stress));
     EXPECT_EQ(view.Charts()->ChartUnits(), (QStringList{"FPS", "\u00B0C", "MHz"}));
     ASSERT_EQ(view.StatisticsTable()->rowCount(), 21);  // twenty loops and the stress test's line
     EXPECT_TRUE(view.StatisticsTable()->item(20, 1)->text().startsWith("best loop 1: 36.60 FPS, worst loop 20:"))
@@ -95,10 +97,7 @@ TEST(MonitoringView, ChartsFollowADarkPalette) {
     dark.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x55));
     frmMonitoring view;
     view.setPalette(dark);
-    view.resize(1000, 760);
-    view.ShowFile(TimeSpy);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(ShowFile(view, TimeSpy));
     const QImage image = view.Charts()->grab().toImage();
     // Mostly the dark background; some light text (the axes' labels); the lines' colours.
     qsizetype darkPixels = 0, lightPixels = 0, total = 0;
@@ -117,10 +116,7 @@ TEST(MonitoringView, ChartsFollowADarkPalette) {
 // CPU Profile: the processor's clock, temperature and load, a window a thread count.
 TEST(MonitoringView, ShowsCpuProfileByItsThreadCounts) {
     frmMonitoring view;
-    view.resize(1000, 760);
-    view.ShowFile(EXAMPLES_DIR "/tailspin-cpuprofile.3dmark-result");
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(ShowFile(view, EXAMPLES_DIR "/tailspin-cpuprofile.3dmark-result"));
     EXPECT_EQ(view.Charts()->ChartUnits(), (QStringList{"\u00B0C", "MHz", "%"}));
     EXPECT_EQ(Checked(view.SeriesList()),
               (QStringList{"CPU clock (average) (MHz)", "CPU temperature (highest) (\u00B0C)", "CPU load (%)"}));
@@ -168,10 +164,7 @@ TEST(MonitoringView, WithoutMonitoringItSaysWhy) {
 
 TEST(MonitoringView, AStorageRunShowsItsTableOfTraces) {
     frmMonitoring view;
-    view.resize(1000, 600);
-    view.ShowFile(EXAMPLES_DIR "/contoso-storage.3dmark-result");
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(ShowFile(view, EXAMPLES_DIR "/contoso-storage.3dmark-result", QSize(1000, 600)));
     EXPECT_TRUE(view.StorageTable()->isVisible());
     ASSERT_EQ(view.StorageTable()->rowCount(), 7);
     EXPECT_EQ(view.StorageTable()->item(0, 0)->text(), "Battlefield V load");
@@ -182,10 +175,7 @@ TEST(MonitoringView, AStorageRunShowsItsTableOfTraces) {
 
 TEST(MonitoringView, ChartsAreSavedAsPngAndSvg) {
     frmMonitoring view;
-    view.resize(900, 700);
-    view.ShowFile(TimeSpy);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(ShowFile(view, TimeSpy, QSize(900, 700)));
     QTemporaryDir dir;
     EXPECT_EQ(view.SaveCharts(dir.filePath("charts.png")), "");
     EXPECT_EQ(view.SaveCharts(dir.filePath("charts.svg")), "");
