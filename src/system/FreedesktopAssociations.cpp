@@ -57,6 +57,25 @@ public:
         const qsizetype at = Find(section, key);
         if (at >= 0) m_lines.removeAt(at);
     }
+    // A section left without keys goes, with the blank line before it.
+    void RemoveSectionIfEmpty(const QString& section) {
+        const qsizetype header = m_lines.indexOf(u'[' + section + u']');
+        if (header < 0) return;
+        qsizetype end = header + 1;
+        while (end < m_lines.size() && !m_lines[end].startsWith(u'[')) {
+            if (!m_lines[end].trimmed().isEmpty()) return;
+            ++end;
+        }
+        qsizetype begin = header;
+        while (begin > 0 && m_lines[begin - 1].trimmed().isEmpty()) --begin;
+        m_lines.remove(begin, end - begin);
+        while (!m_lines.isEmpty() && m_lines.first().trimmed().isEmpty()) m_lines.removeFirst();
+    }
+    bool IsEmpty() const {
+        for (const QString& line : m_lines)
+            if (!line.trimmed().isEmpty()) return false;
+        return true;
+    }
     QByteArray Bytes() const { return (m_lines.join(u'\n') + u'\n').toUtf8(); }
 
 private:
@@ -103,6 +122,15 @@ int WriteWhole(const QString& path, const QByteArray& bytes) {
     return file.errorCode() ? file.errorCode() : EIO;
 }
 
+// The folders that removing a file of ours left empty, up to the user's home (or the folder of
+// the kind itself where it lies elsewhere): we made them, and nothing else lives there.
+void RemoveEmptyFolders(const QString& folder, const QString& top) {
+    const QString home = QDir::cleanPath(Home());
+    const QString stop = QDir::cleanPath(top).startsWith(home + u'/') ? home : QDir::cleanPath(top);
+    QString path = QDir::cleanPath(folder);
+    while (path.startsWith(stop + u'/') && QDir().rmdir(path)) path = QFileInfo(path).absolutePath();
+}
+
 QStringList MimeAppsFiles() {
     QStringList files;
     if (FreedesktopAssociations::Elevated()) {
@@ -116,6 +144,31 @@ QStringList MimeAppsFiles() {
     for (const QString& dir : EnvDirs("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share")))
         files << dir + QStringLiteral("/applications/mimeapps.list");
     return files;
+}
+
+bool SameProgram(const QString& command, const QString& program) {
+    const QString found = command.contains(u'/') ? command : QStandardPaths::findExecutable(command);
+    if (found.isEmpty()) return false;
+    const QString a = QFileInfo(found).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(program).canonicalFilePath();
+}
+
+// The entry installed with the program (not one of ours), when it runs this same program and
+// opens the type: the desktop then already has the entry, the types and the icons.
+QString InstalledDesktopFile(const QString& type, const QString& program) {
+    for (const QString& dir : EnvDirs("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))) {
+        if (QDir(dir) == QDir(FreedesktopAssociations::DataHome())) continue;
+        const QString path = dir + QStringLiteral("/applications/") + FreedesktopAssociations::DesktopFileName();
+        KeyFile entry;
+        if (!entry.Load(path)) continue;
+        // The first found is the one the desktop uses.
+        const QString section = QStringLiteral("Desktop Entry");
+        const QStringList arguments = FreedesktopAssociations::SplitExec(entry.Value(section, QStringLiteral("Exec")));
+        const QStringList types = entry.Value(section, QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts);
+        return !arguments.isEmpty() && SameProgram(arguments.first(), program) && types.contains(type) ? path
+                                                                                                       : QString();
+    }
+    return {};
 }
 
 QString FindDesktopFile(const QString& id) {
@@ -173,7 +226,37 @@ int InstallIcons() {
 }
 
 void RemoveIcons() {
-    for (const int size : AppInfo::IconSizes) QFile::remove(IconPath(size));
+    for (const int size : AppInfo::IconSizes) {
+        const QString path = IconPath(size);
+        if (QFile::remove(path))
+            RemoveEmptyFolders(QFileInfo(path).absolutePath(), FreedesktopAssociations::DataHome());
+    }
+}
+
+QString MimeFolder() { return FreedesktopAssociations::DataHome() + QStringLiteral("/mime"); }
+
+void UpdateMimeDatabase() {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (!tool.isEmpty()) QProcess::execute(tool, {MimeFolder()});
+}
+
+// Our MIME package goes once no type of ours is left with us. The database built from the
+// packages is built again; with no package left it is only what the tool made from none, and
+// goes too.
+void RemoveMimePackageIfUnused(const KeyFile& apps, const KeyFile& entry) {
+    for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes) {
+        const QString type = QLatin1String(fileType.mimeType);
+        if (apps.Value(Defaults, type).split(u';').contains(FreedesktopAssociations::DesktopFileName())) return;
+        if (entry.Value(QStringLiteral("Desktop Entry"), QStringLiteral("MimeType")).split(u';').contains(type)) return;
+    }
+    const QString packages = MimeFolder() + QStringLiteral("/packages");
+    if (!QFile::remove(packages + u'/' + FreedesktopAssociations::MimePackageFileName())) return;
+    if (QDir(packages).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        QDir(MimeFolder()).removeRecursively();
+        RemoveEmptyFolders(FreedesktopAssociations::DataHome(), FreedesktopAssociations::DataHome());
+    } else {
+        UpdateMimeDatabase();
+    }
 }
 
 }  // namespace
@@ -276,14 +359,30 @@ int FreedesktopAssociations::SetVerbCommand(const QString& type, const QString& 
     const qsizetype blank = command.lastIndexOf(u' ');
     const QString program = blank < 0 ? command : command.left(blank);
 
+    // With the program's installed entry, ours would only shadow it: the defaults are enough.
+    if (InstalledDesktopFile(type, program).isEmpty()) {
+        if (const int error = WriteDesktopEntry(type, program)) return error;
+    }
+
+    // The default application of the type.
+    const QString list = ConfigHome() + QStringLiteral("/mimeapps.list");
+    KeyFile apps;
+    apps.Load(list);
+    apps.SetValue(Defaults, type, DesktopFileName());
+    QStringList added = apps.Value(Added, type).split(u';', Qt::SkipEmptyParts);
+    added.removeAll(DesktopFileName());
+    added.prepend(DesktopFileName());
+    apps.SetValue(Added, type, added.join(u';') + u';');
+    return WriteWhole(list, apps.Bytes());
+}
+
+int FreedesktopAssociations::WriteDesktopEntry(const QString& type, const QString& program) {
     // Our own types need the MIME package that declares them.
     if (IsOwnType(type)) {
-        const QString mime = DataHome() + QStringLiteral("/mime");
         if (const int error =
-                WriteWhole(mime + QStringLiteral("/packages/") + MimePackageFileName(), MimePackage().toUtf8()))
+                WriteWhole(MimeFolder() + QStringLiteral("/packages/") + MimePackageFileName(), MimePackage().toUtf8()))
             return error;
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
-        if (!tool.isEmpty()) QProcess::execute(tool, {mime});
+        UpdateMimeDatabase();
     }
 
     if (const int error = InstallIcons()) return error;
@@ -304,25 +403,14 @@ int FreedesktopAssociations::SetVerbCommand(const QString& type, const QString& 
     entry.SetValue(section, QStringLiteral("Terminal"), QStringLiteral("false"));
     entry.SetValue(section, QStringLiteral("StartupWMClass"), AppInfo::WindowClass());
     entry.SetValue(section, QStringLiteral("MimeType"), types.join(u';') + u';');
-    if (const int error = WriteWhole(desktop, entry.Bytes())) return error;
-
-    // The default application of the type.
-    const QString list = ConfigHome() + QStringLiteral("/mimeapps.list");
-    KeyFile apps;
-    apps.Load(list);
-    apps.SetValue(Defaults, type, DesktopFileName());
-    QStringList added = apps.Value(Added, type).split(u';', Qt::SkipEmptyParts);
-    added.removeAll(DesktopFileName());
-    added.prepend(DesktopFileName());
-    apps.SetValue(Added, type, added.join(u';') + u';');
-    return WriteWhole(list, apps.Bytes());
+    return WriteWhole(desktop, entry.Bytes());
 }
 
 int FreedesktopAssociations::RemoveVerbCommand(const QString& type, const QString& verb) {
     if (verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0) return ENOTSUP;
     bool removed = false;
 
-    // The type's default application, when it is ours.
+    // The type's default application, when it is ours; sections and a file left empty go too.
     const QString list = ConfigHome() + QStringLiteral("/mimeapps.list");
     KeyFile apps;
     if (apps.Load(list)) {
@@ -335,7 +423,14 @@ int FreedesktopAssociations::RemoveVerbCommand(const QString& type, const QStrin
                 apps.Remove(Added, type);
             else
                 apps.SetValue(Added, type, added.join(u';') + u';');
-            if (const int error = WriteWhole(list, apps.Bytes())) return error;
+            apps.RemoveSectionIfEmpty(Defaults);
+            apps.RemoveSectionIfEmpty(Added);
+            if (apps.IsEmpty()) {
+                if (!QFile::remove(list)) return EACCES;
+                RemoveEmptyFolders(ConfigHome(), ConfigHome());
+            } else if (const int error = WriteWhole(list, apps.Bytes())) {
+                return error;
+            }
             removed = true;
         }
     }
@@ -351,13 +446,16 @@ int FreedesktopAssociations::RemoveVerbCommand(const QString& type, const QStrin
             removed = true;
             if (types.isEmpty()) {
                 if (!QFile::remove(desktop)) return EACCES;
+                entry = KeyFile();
                 RemoveIcons();
+                RemoveEmptyFolders(QFileInfo(desktop).absolutePath(), DataHome());
             } else {
                 entry.SetValue(section, QStringLiteral("MimeType"), types.join(u';') + u';');
                 if (const int error = WriteWhole(desktop, entry.Bytes())) return error;
             }
         }
     }
+    if (IsOwnType(type)) RemoveMimePackageIfUnused(apps, entry);
     return removed ? 0 : ENOENT;
 }
 
@@ -371,8 +469,12 @@ QString FreedesktopAssociations::ReadVerbCommand(const QString& type, const QStr
             if (path.isEmpty()) continue;
             KeyFile entry;
             if (!entry.Load(path)) continue;
-            const QStringList arguments =
-                SplitExec(entry.Value(QStringLiteral("Desktop Entry"), QStringLiteral("Exec")));
+            QStringList arguments = SplitExec(entry.Value(QStringLiteral("Desktop Entry"), QStringLiteral("Exec")));
+            // A bare name is the program the desktop finds on the path.
+            if (!arguments.isEmpty() && !arguments.first().contains(u'/')) {
+                const QString found = QStandardPaths::findExecutable(arguments.first());
+                if (!found.isEmpty()) arguments.first() = found;
+            }
             return arguments.join(u' ');
         }
     }

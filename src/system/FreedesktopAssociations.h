@@ -8,7 +8,8 @@
 
 // Associations kept the freedesktop way: a MIME type for each extension (the one the shared
 // MIME database knows, or our own, declared in a MIME package we install), a desktop entry for
-// the program, and the type's default application in mimeapps.list. Per user under
+// the program unless its installed entry opens the type already, and the type's default
+// application in mimeapps.list. Removing takes away all of that again. Per user under
 // $XDG_DATA_HOME and $XDG_CONFIG_HOME; system-wide (/usr/local/share, /etc/xdg) in the elevated
 // run that pkexec starts, which it recognises by PKEXEC_UID.
 class FreedesktopAssociations final : public mFileAssociate::AssociationBackend {
@@ -34,4 +35,8 @@ public:
     // another reserved character), and an Exec value taken apart into its arguments.
     static QString QuoteExecArgument(const QString& argument);
     static QStringList SplitExec(const QString& exec);
+
+private:
+    // Our own desktop entry for the program, with the MIME package and icons it needs.
+    static int WriteDesktopEntry(const QString& type, const QString& program);
 };

@@ -8,7 +8,8 @@ namespace testing_support {
 
 namespace {
 const char* const Variables[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS",       "XDG_CONFIG_DIRS",
-                                 "HOME",          "PKEXEC_UID",      "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION"};
+                                 "HOME",          "PKEXEC_UID",      "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
+                                 "PATH"};
 }
 
 XdgSandbox::XdgSandbox() {

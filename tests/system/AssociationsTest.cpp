@@ -5,6 +5,7 @@
 #include "system/mFileAssociate.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -29,6 +30,15 @@ QString ContentType(const QString& file) {
         if (line.trimmed().startsWith("standard::content-type:"))
             return QString::fromUtf8(line.mid(line.indexOf(':', 12) + 1)).trimmed();
     return {};
+}
+
+// Every file under a folder, by its path below it.
+QStringList FilesUnder(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
 }
 
 QString DesktopExec(const XdgSandbox& sandbox) {
@@ -93,9 +103,9 @@ TEST(Associations, AreRemovedAndRemovingWhatIsNotThereIsNoFailure) {
     ASSERT_TRUE(RegisterFileTypes(false, false));
     EXPECT_NE(sandbox.XdgMime({"query", "default", Type3dr}), "example.quorfen.Tallyview.desktop");
     EXPECT_FALSE(mFileAssociate::IsFileTypeAssociated(".pcr", mFileAssociate::ProgramCommandPath(), "Open"));
-    EXPECT_TRUE(ReadFile(sandbox.ConfigHome() + "/mimeapps.list").contains("text/plain=editor.desktop"));
-    // The MIME types stay, as the type keys stay.
-    EXPECT_TRUE(QFileInfo::exists(sandbox.DataHome() + "/mime/packages/example.quorfen.Tallyview.xml"));
+    // What was there before stays as it was; all we wrote is gone, the user's MIME database too.
+    EXPECT_EQ(ReadFile(sandbox.ConfigHome() + "/mimeapps.list"), "[Default Applications]\ntext/plain=editor.desktop\n");
+    EXPECT_EQ(FilesUnder(sandbox.DataHome()), QStringList());
     EXPECT_TRUE(prompts.messages.empty());
 
     // Nothing left to remove: done, nothing said, nothing written.
@@ -104,6 +114,69 @@ TEST(Associations, AreRemovedAndRemovingWhatIsNotThereIsNoFailure) {
     EXPECT_TRUE(RegisterFileTypes(false, true));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(ReadFile(sandbox.ConfigHome() + "/mimeapps.list"), list);
+}
+
+TEST(Associations, RemovingLeavesNothingOfWhatWasWritten) {
+    XdgSandbox sandbox;
+    RecordingPrompts prompts;
+    ASSERT_TRUE(RegisterFileTypes(true, false));
+    EXPECT_FALSE(FilesUnder(sandbox.DataHome()).isEmpty());
+    ASSERT_TRUE(RegisterFileTypes(false, false));
+    EXPECT_EQ(FilesUnder(sandbox.DataHome()), QStringList());
+    EXPECT_EQ(FilesUnder(sandbox.ConfigHome()), QStringList());
+    EXPECT_EQ(QDir(sandbox.DataHome()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    // Another program's MIME package keeps the user's database, built again without our types.
+    QDir().mkpath(sandbox.DataHome() + "/mime/packages");
+    WriteFile(sandbox.DataHome() + "/mime/packages/other.xml",
+              "<?xml version=\"1.0\"?>\n<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+              "<mime-type type=\"application/x-other\"><glob pattern=\"*.other\"/></mime-type>\n</mime-info>\n");
+    ASSERT_TRUE(RegisterFileTypes(true, false));
+    EXPECT_TRUE(ReadFile(sandbox.DataHome() + "/mime/globs2").contains(Type3dr.toUtf8()));
+    ASSERT_TRUE(RegisterFileTypes(false, false));
+    EXPECT_FALSE(ReadFile(sandbox.DataHome() + "/mime/globs2").contains(Type3dr.toUtf8()));
+    EXPECT_TRUE(ReadFile(sandbox.DataHome() + "/mime/globs2").contains("application/x-other"));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// The program's installed entry (as its package puts it, with the program on the path) opens
+// our types: the user's own would only hide its categories and keywords.
+TEST(Associations, WithTheInstalledEntryOnlyTheDefaultsAreWritten) {
+    XdgSandbox sandbox;
+    RecordingPrompts prompts;
+    const QString program = mFileAssociate::ProgramCommandPath();
+    const QFileInfo binary(program);
+    qputenv("PATH", (binary.absolutePath() + ":" + qEnvironmentVariable("PATH")).toLocal8Bit());
+    QStringList types;
+    for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes) types << fileType.mimeType;
+    QDir().mkpath(sandbox.SystemData() + "/applications");
+    QDir().mkpath(sandbox.SystemData() + "/mime/packages");
+    const QString installed = sandbox.SystemData() + "/applications/example.quorfen.Tallyview.desktop";
+    WriteFile(installed, "[Desktop Entry]\nType=Application\nName=Tallyview\nExec=" + binary.fileName().toUtf8() +
+                             " %f\nCategories=Utility;\nMimeType=" + types.join(';').toUtf8() + ";\n");
+    WriteFile(sandbox.SystemData() + "/mime/packages/example.quorfen.Tallyview.xml",
+              FreedesktopAssociations::MimePackage().toUtf8());
+    ASSERT_EQ(QProcess::execute("update-mime-database", {sandbox.SystemData() + "/mime"}), 0);
+
+    ASSERT_TRUE(RegisterFileTypes(true, false));
+    EXPECT_EQ(FilesUnder(sandbox.DataHome()), QStringList());
+    EXPECT_EQ(FilesUnder(sandbox.ConfigHome()), QStringList{"mimeapps.list"});
+    EXPECT_EQ(sandbox.XdgMime({"query", "default", Type3dr}), "example.quorfen.Tallyview.desktop");
+    EXPECT_TRUE(mFileAssociate::IsFileTypeAssociated(".3dr", program, "Open"));
+    EXPECT_EQ(mFileAssociate::ReadAssociationText(".pcr", "Open"), program + " %f");
+
+    ASSERT_TRUE(RegisterFileTypes(false, false));
+    EXPECT_EQ(FilesUnder(sandbox.ConfigHome()), QStringList());
+    EXPECT_FALSE(mFileAssociate::IsFileTypeAssociated(".3dr", program, "Open"));
+
+    // An installed entry that runs another program is not ours to point at: a full entry again.
+    WriteFile(installed,
+              "[Desktop Entry]\nType=Application\nName=Tallyview\nExec=/nonexistent/tallyview %f\n"
+              "MimeType=" +
+                  types.join(';').toUtf8() + ";\n");
+    ASSERT_TRUE(RegisterFileTypes(true, false));
+    EXPECT_EQ(DesktopExec(sandbox), FreedesktopAssociations::QuoteExecArgument(program) + " %f");
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST(Associations, AFailedFirstTypeLeavesTheSecondUntouched) {
