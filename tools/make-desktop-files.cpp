@@ -9,6 +9,7 @@
 #include "system/mFileAssociate.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -41,7 +42,7 @@ QString DesktopEntry() {
         .arg(AppInfo::Title(), AppInfo::ApplicationId(), types, AppInfo::WindowClass());
 }
 
-QString Metainfo() {
+QString Metainfo(const QString& releaseDate) {
     QString types;
     for (const mFileAssociate::FileTypeInfo& type : mFileAssociate::FileTypes)
         types += QStringLiteral("    <mediatype>%1</mediatype>\n").arg(QLatin1String(type.mimeType));
@@ -86,26 +87,33 @@ QString Metainfo() {
                "  </provides>\n"
                "  <content_rating type=\"oars-1.1\"/>\n"
                "  <releases>\n"
-               "    <release version=\"%7\" date=\"2026-12-13\"/>\n"
+               "    <release version=\"%7\" date=\"%8\">\n"
+               "      <description>\n"
+               "        <p>The first release: every kind of result file from 2003 to today, the "
+               "monitoring of a run drawn as charts, exports as text, CSV, JSON and PDF, and "
+               "tallyview-report for many files at once.</p>\n"
+               "      </description>\n"
+               "    </release>\n"
                "  </releases>\n"
                "</component>\n")
         .arg(AppInfo::ApplicationId(), AppInfo::Title(), AppInfo::MakerWebSite(), AppInfo::MakerName(), shots, types,
-             AppInfo::VersionText());
+             AppInfo::VersionText(), releaseDate);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("Usage: tallyview-make-desktop-files OUTPUT_FOLDER\n", stderr);
+    const QString releaseDate = argc == 3 ? QString::fromLatin1(argv[2]) : QString();
+    if (argc != 3 || !QDate::fromString(releaseDate, Qt::ISODate).isValid()) {
+        std::fputs("Usage: tallyview-make-desktop-files OUTPUT_FOLDER RELEASE_DATE (YYYY-MM-DD)\n", stderr);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QString id = AppInfo::ApplicationId();
     if (!out.mkpath(QStringLiteral(".")) || !Write(out, id + QStringLiteral(".desktop"), DesktopEntry()) ||
         !Write(out, FreedesktopAssociations::MimePackageFileName(), FreedesktopAssociations::MimePackage()) ||
-        !Write(out, id + QStringLiteral(".metainfo.xml"), Metainfo())) {
+        !Write(out, id + QStringLiteral(".metainfo.xml"), Metainfo(releaseDate))) {
         std::fputs("tallyview-make-desktop-files: cannot write the files\n", stderr);
         return 1;
     }
