@@ -25,6 +25,7 @@ public:
     void setBusy(bool busy) override { m_busy = busy; }
     void addWarning(const QString& text) override { m_warnings << text; }
     void clearWarnings() override { m_warnings.clear(); }
+    void setDetails(SystemDetailList details) override { m_details = std::move(details); }
 
     // ShownDocument
     QString summaryText(SummaryLine line) const override;
@@ -36,6 +37,7 @@ public:
     QString rowValue(int row) const override { return m_rows.rowValue(row); }
     QString statusText() const override { return m_status; }
     QStringList warnings() const override { return m_warnings; }
+    const SystemDetailList& details() const override { return m_details; }
 
     QString caption() const { return m_caption; }
     bool busy() const { return m_busy; }
@@ -47,5 +49,6 @@ private:
     RowTable m_rows;
     QString m_status = QStringLiteral("Ready");
     QStringList m_warnings;
+    SystemDetailList m_details;
     bool m_busy = false;
 };

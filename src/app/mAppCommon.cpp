@@ -17,6 +17,7 @@ void CloseResultFile(DocumentView& view) {
     for (int line = 0; line < SummaryLineCount; ++line) view.setSummaryText(static_cast<SummaryLine>(line), QString());
     view.clearRows();
     view.clearWarnings();
+    view.setDetails({});
     view.setStatusText(QStringLiteral("Ready"));
 }
 

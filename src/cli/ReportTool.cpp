@@ -10,6 +10,7 @@
 #include "reading/Monitoring.h"
 #include "reading/ResultExtraction.h"
 #include "reading/ResultKinds.h"
+#include "reading/SystemDetails.h"
 #include "system/AppInfo.h"
 #include "system/AtomicFile.h"
 #include "system/Interruption.h"
@@ -63,6 +64,10 @@ const char Usage[] =
     "  --monitoring      add each test's statistics from the file's monitoring data (frame rate,\n"
     "                    temperatures, clocks, loads): a section of the text report, rows of group\n"
     "                    \"Monitoring: <test>\" in CSV, a \"monitoring\" object in JSON\n"
+    "  --details         add the system details (processor, graphics cards and drivers, memory\n"
+    "                    modules, mainboard, drives, displays, the run): a \"System Details\"\n"
+    "                    section of the text report, rows of group \"System Details: <section>\"\n"
+    "                    in CSV, a \"details\" object in JSON\n"
     "  --series          write the monitoring series of one file as CSV (time, test, a column a\n"
     "                    series with its unit) instead of its results\n"
     "  --version         print the version and end\n"
@@ -104,6 +109,7 @@ struct Options {
     int jobs = 0;                   // 0: one a core
     QStringList files;              // "-": standard input
     bool monitoring = false;
+    bool details = false;
     bool series = false;
 };
 
@@ -118,6 +124,10 @@ bool Parse(const QStringList& arguments, Options& options) {
         }
         if (argument == QLatin1String("--")) {
             onlyFiles = true;
+            continue;
+        }
+        if (argument == QLatin1String("--details")) {
+            options.details = true;
             continue;
         }
         if (argument == QLatin1String("--monitoring") || argument == QLatin1String("--series")) {
@@ -273,15 +283,24 @@ private:
     bool m_ok = true;
 };
 
-// The monitoring section of a file's report, and its rows.
-struct MonitoringRows {
-    MemoryDocument rows;
+// The sections a file's text report adds after its results, and their rows: the system details,
+// the monitoring statistics.
+struct ExtraSections {
+    MemoryDocument details;
+    MemoryDocument monitoring;
     std::vector<mAppWriteMark::ReportSection> sections;
-    explicit MonitoringRows(const QString& path) {
-        const Monitoring::Data data = Monitoring::Read(path);
-        if (!data.problem.isEmpty()) rows.appendRow(RowKind::Group, data.problem);
-        MonitoringOutput::WriteStatisticRows(data, rows);
-        sections.push_back({QStringLiteral("Monitoring (measured during the run, not the tests' results)"), &rows});
+    ExtraSections(const QString& path, const ShownDocument& document, const Options& options) {
+        if (options.details) {
+            SystemDetails::WriteRows(document.details(), details);
+            sections.push_back({QStringLiteral("System Details"), &details});
+        }
+        if (options.monitoring) {
+            const Monitoring::Data data = Monitoring::Read(path);
+            if (!data.problem.isEmpty()) monitoring.appendRow(RowKind::Group, data.problem);
+            MonitoringOutput::WriteStatisticRows(data, monitoring);
+            sections.push_back(
+                {QStringLiteral("Monitoring (measured during the run, not the tests' results)"), &monitoring});
+        }
     }
 };
 
@@ -295,8 +314,7 @@ int RunSingle(const QString& path, const Options& options, std::FILE* out) {
     }
     if (!mAppReadMark::LoadResultFile(path, document)) return 1;
     for (const QString& warning : document.warnings()) Prompts::ShowWarning(warning);
-    std::optional<MonitoringRows> monitoring;
-    if (options.monitoring) monitoring.emplace(path);
+    const ExtraSections extra(path, document, options);
     Output output(out, options.output);
     // Written as it is made: a long report is never held whole.
     mAppWriteMark::WriteEncodedReport(
@@ -305,7 +323,7 @@ int RunSingle(const QString& path, const Options& options, std::FILE* out) {
             output.Write(bytes);
             return output.Problem().isEmpty();
         },
-        monitoring ? monitoring->sections : std::vector<mAppWriteMark::ReportSection>{});
+        extra.sections);
     if (const QString problem = output.Finish(); !problem.isEmpty()) {
         const QString where = options.output && *options.output != QLatin1String("-")
                                   ? *options.output
@@ -346,7 +364,7 @@ struct FileResult {
 
 // Reads one file and makes its output; `label` names it in the output ("-" for standard input).
 // Nothing it meets, running out of memory included, ends the run: it is that file's failure.
-FileResult ReadOne(const QString& path, const QString& label, Format format, bool monitoring) {
+FileResult ReadOne(const QString& path, const QString& label, Format format, const Options& options) {
     FileResult result;
     CollectingPrompts prompts;
     const Prompts::ScopedService installed(prompts);
@@ -359,23 +377,26 @@ FileResult ReadOne(const QString& path, const QString& label, Format format, boo
         for (const QString& warning : document.warnings())
             prompts.lines << mFileObj::GetFileName(label) + QStringLiteral(": ") + warning;
         if (result.ok) {
-            std::optional<MonitoringRows> rows;
-            if (monitoring && format == Format::Text) rows.emplace(path);
             switch (format) {
-                case Format::Text:
-                    result.bytes = mAppWriteMark::EncodeReport(mAppWriteMark::BuildReport(
-                        document, QDateTime::currentDateTime(), {},
-                        rows ? rows->sections : std::vector<mAppWriteMark::ReportSection>{}));
+                case Format::Text: {
+                    const ExtraSections extra(path, document, options);
+                    result.bytes = mAppWriteMark::EncodeReport(
+                        mAppWriteMark::BuildReport(document, QDateTime::currentDateTime(), {}, extra.sections));
                     break;
+                }
                 case Format::Csv:
-                    if (monitoring)
+                    if (options.details)
+                        SystemDetails::WriteRows(document.details(), document, QStringLiteral("System Details: "));
+                    if (options.monitoring)
                         MonitoringOutput::WriteStatisticRows(Monitoring::Read(path), document,
                                                              QStringLiteral("Monitoring: "));
                     result.bytes = mAppWriteData::CsvRows(document, label);
                     break;
                 case Format::Json: {
                     QJsonObject object = mAppWriteData::JsonObject(document, label);
-                    if (monitoring)
+                    if (options.details)
+                        object.insert(QStringLiteral("details"), mAppWriteData::DetailsJson(document.details()));
+                    if (options.monitoring)
                         object.insert(QStringLiteral("monitoring"),
                                       MonitoringOutput::JsonObject(Monitoring::Read(path)));
                     result.bytes = mAppWriteData::JsonText(object);
@@ -432,7 +453,7 @@ int RunMany(const Options& options, const QStringList& paths, std::FILE* out, st
                     std::unique_lock lock(mutex);
                     changed.wait(lock, [&] { return index < written + window; });
                 }
-                FileResult result = ReadOne(paths[index], options.files[index], format, options.monitoring);
+                FileResult result = ReadOne(paths[index], options.files[index], format, options);
                 std::lock_guard lock(mutex);
                 results[size_t(index)] = std::move(result);
                 changed.notify_all();

@@ -126,6 +126,17 @@ QJsonObject JsonObject(const ShownDocument& document, const QString& file) {
     return object;
 }
 
+QJsonObject DetailsJson(const SystemDetailList& details) {
+    QJsonArray sections;
+    for (const DetailSection& section : details) {
+        QJsonArray lines;
+        for (const DetailLine& line : section.lines)
+            lines.append(QJsonObject{{QStringLiteral("name"), line.name}, {QStringLiteral("value"), line.value}});
+        sections.append(QJsonObject{{QStringLiteral("name"), section.title}, {QStringLiteral("lines"), lines}});
+    }
+    return QJsonObject{{QStringLiteral("sections"), sections}};
+}
+
 QJsonObject JsonError(const QString& file, const QString& messages) {
     QJsonObject object;
     object.insert(QStringLiteral("file"), file);

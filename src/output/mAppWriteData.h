@@ -31,6 +31,8 @@ QByteArray CsvRows(const ShownDocument& document, const QString& file);
 // {"file", "summary": {the seven lines by name}, "groups": [{"name", "rows": [{"name", "value"
 // (a number, or null when the value is not one), "text" (as shown), "unit", "status"}]}]}.
 QJsonObject JsonObject(const ShownDocument& document, const QString& file);
+// The system details: {"sections": [{"name", "lines": [{"name", "value"}]}]}.
+QJsonObject DetailsJson(const SystemDetailList& details);
 
 // {"file", "error": the messages, one per line}.
 QJsonObject JsonError(const QString& file, const QString& messages);

@@ -17,3 +17,8 @@ QString SummaryCaption(SummaryLine line) {
 QString ShownRowText(RowKind kind, const QString& name) {
     return kind == RowKind::Result ? QLatin1String("   ") + name : name;
 }
+
+const SystemDetailList& ShownDocument::details() const {
+    static const SystemDetailList none;
+    return none;
+}

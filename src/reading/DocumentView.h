@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 // The seven lines of the system summary, in the order the report writes them.
 enum class SummaryLine { Model, Processor, Memory, Graphic, VRAM, OS, App };
@@ -23,6 +24,18 @@ enum class RowKind : std::uint8_t { Group, Result };
 QString ShownRowText(RowKind kind, const QString& name);
 
 class RowTable;
+
+// One line of the system details ("Driver", "NVIDIA 561.09 (32.0.15.6109)") and the section
+// that holds it ("Graphics").
+struct DetailLine {
+    QString name;
+    QString value;
+};
+struct DetailSection {
+    QString title;
+    std::vector<DetailLine> lines;
+};
+using SystemDetailList = std::vector<DetailSection>;
 
 // Where rows of the results list are written.
 class RowWriter {
@@ -57,6 +70,9 @@ public:
     // results shown"): shown beside the document, not in a message box.
     virtual void addWarning(const QString& text) = 0;
     virtual void clearWarnings() = 0;
+    // The machine and the run in full (reading/SystemDetails), gathered while the file is read;
+    // a view that shows none may ignore them.
+    virtual void setDetails(SystemDetailList details) { (void)details; }
 };
 
 // What the report reads back: what the window shows, not what the file holds.
@@ -80,4 +96,6 @@ public:
     virtual QString statusText() const = 0;
     // The warnings of the document shown (DocumentView::addWarning), in order.
     virtual QStringList warnings() const = 0;
+    // The details of the document shown; none unless the view keeps them.
+    virtual const SystemDetailList& details() const;
 };

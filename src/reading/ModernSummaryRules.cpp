@@ -4,51 +4,15 @@
 #include "reading/NumberReading.h"
 #include "reading/ReadError.h"
 #include "reading/SummaryRules.h"
+#include "reading/XmlPaths.h"
 #include "system/mFileObj.h"
 
 #include <QRegularExpression>
 
-#include <initializer_list>
-
 namespace ModernSummaryRules {
 namespace {
 
-// Whether the element's parents, nearest first, have these local names.
-bool HasParents(const XmlNode& element, std::initializer_list<const char*> parents) {
-    XmlNode node = element;
-    for (const char* name : parents) {
-        node = node.Parent();
-        if (node.IsNone() || node.LocalName() != QLatin1String(name)) return false;
-    }
-    return true;
-}
-
-bool HasAncestor(const XmlNode& element, const char* name) {
-    for (XmlNode node = element.Parent(); !node.IsNone(); node = node.Parent())
-        if (node.LocalName() == QLatin1String(name)) return true;
-    return false;
-}
-
-// The first element named `name` under these parents (nearest first), or none.
-XmlNode First(const XmlDocument& document, const char* name, std::initializer_list<const char*> parents) {
-    for (const XmlNode& element : document.ElementsByName(name))
-        if (HasParents(element, parents)) return element;
-    return {};
-}
-
-QString TextOf(const XmlNode& node) { return node.IsNone() ? QString() : node.Text(); }
-
-QString ChildText(const XmlNode& parent, const char* name) {
-    for (const XmlNode& child : parent.ChildNodes())
-        if (child.LocalName() == QLatin1String(name)) return child.Text();
-    return {};
-}
-
-// A size in megabytes as the byte-size text.
-QString MegabytesText(const QString& text) {
-    const double megabytes = NumberReading::ReadNumber(text);
-    return mFileObj::FormatByteSize(NumberReading::ToByteCount(megabytes * 1048576.0));
-}
+using namespace XmlPaths;
 
 // Runs one line's rule; a line that cannot be read stays empty.
 template <typename Rule>
@@ -106,6 +70,11 @@ QString VideoMemoryText(const XmlDocument& document, const QString& graphic) {
 }
 
 }  // namespace
+
+QString MegabytesText(const QString& text) {
+    const double megabytes = NumberReading::ReadNumber(text);
+    return mFileObj::FormatByteSize(NumberReading::ToByteCount(megabytes * 1048576.0));
+}
 
 const std::vector<std::string_view>& ModernSummarySources() {
     static const std::vector<std::string_view> sources{"Motherboard_Info",     "Direct_Query_Info", "Memory_Info",

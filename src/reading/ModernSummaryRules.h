@@ -26,6 +26,9 @@ void ApplyModernSummaryRules(const XmlDocument& systemInfo, DocumentView& view);
 // the application_info/info (name, value) pairs of a run record; empty when either is missing.
 QString ApplicationText(const XmlDocument& runRecord);
 
+// A size in megabytes ("16384") as the byte-size text ("16 GB").
+QString MegabytesText(const QString& text);
+
 // "Windows 10" written "Windows 11" when the build (the third number of the version in
 // parentheses) is 22000 or more: the system reports itself as Windows 10 there.
 QString CorrectedWindowsName(const QString& operatingSystem);

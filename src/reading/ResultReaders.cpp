@@ -8,6 +8,7 @@
 #include "reading/ResultKinds.h"
 #include "reading/ResultRows.h"
 #include "reading/SummaryRules.h"
+#include "reading/SystemDetails.h"
 #include "reading/XmlDom.h"
 #include "system/Prompts.h"
 #include "system/mFileObj.h"
@@ -63,12 +64,14 @@ public:
     explicit CountingWriter(RowWriter& target) : m_target(target) {}
     int appendRow(RowKind kind, const QString& name) override {
         ++rows;
+        if (kind == RowKind::Group) groups << name;
         return m_target.appendRow(kind, name);
     }
     void setRowForeColor(int row, OleColor color) override { m_target.setRowForeColor(row, color); }
     void setRowCell(int row, int cell, const QString& text) override { m_target.setRowCell(row, cell, text); }
     void setRowValue(int row, const QString& plain) override { m_target.setRowValue(row, plain); }
     int rows = 0;
+    QStringList groups;
 
 private:
     RowWriter& m_target;
@@ -99,6 +102,7 @@ bool ReadResult(DocumentState& state, DocumentView& view, ResultRows::Benchmark 
     return ReadArchive(state, {QStringLiteral("SI.xml"), ResultsName}, false, [&] {
         XmlDocument document;
         document.Load(state.SystemInfoXmlPath);
+        view.setDetails(SystemDetails::GatherClassic(document));
         SummaryRules::ApplySummaryRules(
             document,
             benchmark == ResultRows::Benchmark::ThreeDMark ? QStringLiteral("3DMark") : QStringLiteral("PCMark"), view);
@@ -106,20 +110,27 @@ bool ReadResult(DocumentState& state, DocumentView& view, ResultRows::Benchmark 
     });
 }
 
-// The summary of the newer files' SI.xml; its memory goes before the results are read.
-void ReadModernSummary(const DocumentState& state, DocumentView& view) {
+// The summary and the details of the newer files' SI.xml, read in one pass; its memory goes
+// before the results are read.
+SystemDetailList ReadModernSystemInfo(const DocumentState& state, DocumentView& view) {
+    static const std::vector<std::string_view> parts = [] {
+        std::vector<std::string_view> names = ModernSummaryRules::ModernSummarySources();
+        names.insert(names.end(), SystemDetails::Sources().begin(), SystemDetails::Sources().end());
+        return names;
+    }();
     XmlDocument systemInfo;
-    LoadOrWarn(systemInfo, state.SystemInfoXmlPath, QStringLiteral("no system information shown"), view,
-               &ModernSummaryRules::ModernSummarySources());
+    LoadOrWarn(systemInfo, state.SystemInfoXmlPath, QStringLiteral("no system information shown"), view, &parts);
     ModernSummaryRules::ApplyModernSummaryRules(systemInfo, view);
+    return SystemDetails::Gather(systemInfo);
 }
 
-// The rows that building gives, and a warning when there are none.
+// The rows that building gives, and a warning when there are none; answers the groups' names.
 template <typename Build>
-void BuildRowsOrWarn(const XmlDocument& results, const QString& path, DocumentView& view, Build&& build) {
+QStringList BuildRowsOrWarn(const XmlDocument& results, const QString& path, DocumentView& view, Build&& build) {
     CountingWriter counted(view);
     build(counted);
     WarnOfNoResults(path, results.IsEmpty() ? -1 : counted.rows, view);
+    return counted.groups;
 }
 
 }  // namespace
@@ -135,15 +146,18 @@ bool ReadPCMarkResult(DocumentState& state, DocumentView& view) {
 bool ReadModern3DMarkResult(DocumentState& state, DocumentView& view) {
     const QString runRecordName = QStringLiteral("Arielle.xml");
     return ReadArchive(state, {QStringLiteral("SI.xml"), ResultsName, runRecordName}, true, [&] {
-        ReadModernSummary(state, view);
+        SystemDetailList details = ReadModernSystemInfo(state, view);
         XmlDocument runRecord;
         LoadOrWarn(runRecord, ResultExtraction::MemberPath(state.ExtractFolder, runRecordName),
                    QStringLiteral("no run information shown"), view);
         view.setSummaryText(SummaryLine::App, ModernSummaryRules::ApplicationText(runRecord));
         XmlDocument results;
         results.Load(state.ResultXmlPath);
-        BuildRowsOrWarn(results, state.ResultXmlPath, view,
-                        [&](RowWriter& rows) { ModernResultRows::BuildModernRows(results, runRecord, rows); });
+        const QStringList tests = BuildRowsOrWarn(results, state.ResultXmlPath, view, [&](RowWriter& rows) {
+            ModernResultRows::BuildModernRows(results, runRecord, rows);
+        });
+        SystemDetails::AddRun(details, runRecord, tests);
+        view.setDetails(std::move(details));
     });
 }
 
@@ -196,12 +210,15 @@ bool ReadByKind(DocumentState& state, DocumentView& view) {
 
 bool Read3DMark11Result(DocumentState& state, DocumentView& view) {
     return ReadArchive(state, {QStringLiteral("SI.xml"), ResultsName}, true, [&] {
-        ReadModernSummary(state, view);
+        SystemDetailList details = ReadModernSystemInfo(state, view);
         XmlDocument results;
         results.Load(state.ResultXmlPath);
         view.setSummaryText(SummaryLine::App, ModernSummaryRules::ApplicationText(results));
-        BuildRowsOrWarn(results, state.ResultXmlPath, view,
-                        [&](RowWriter& rows) { ModernResultRows::Build3DMark11Rows(results, rows); });
+        const QStringList tests = BuildRowsOrWarn(results, state.ResultXmlPath, view, [&](RowWriter& rows) {
+            ModernResultRows::Build3DMark11Rows(results, rows);
+        });
+        SystemDetails::AddRun(details, results, tests);
+        view.setDetails(std::move(details));
     });
 }
 

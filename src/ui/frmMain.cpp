@@ -11,6 +11,7 @@
 #include "system/AppInfo.h"
 #include "ui/FormParts.h"
 #include "ui/frmMonitoring.h"
+#include "ui/frmSystemDetails.h"
 #include "ui/mAppCommandBar.h"
 
 #include <QApplication>
@@ -263,6 +264,30 @@ void frmMain::ShowMonitoring() {
     m_monitoring->show();
     m_monitoring->raise();
     m_monitoring->activateWindow();
+}
+
+frmSystemDetails* frmMain::DetailsWindow() const { return m_detailsWindow; }
+
+void frmMain::ShowDetails() {
+    if (!m_detailsWindow) {
+        m_detailsWindow = new frmSystemDetails(this);
+        m_detailsWindow->ShowDetails(m_details);
+        m_detailsWindow->SetCaption(windowTitle().section(QStringLiteral(" - "), 0, -2));
+    }
+    m_detailsWindow->show();
+    m_detailsWindow->raise();
+    m_detailsWindow->activateWindow();
+}
+
+void frmMain::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+    if (m_detailsWindow) m_detailsWindow->SetCaption(caption.section(QStringLiteral(" - "), 0, -2));
+}
+
+void frmMain::setDetails(SystemDetailList details) {
+    m_details = std::move(details);
+    // An open window follows the document.
+    if (m_detailsWindow) m_detailsWindow->ShowDetails(m_details);
 }
 
 void frmMain::CloseDocument() {

@@ -15,6 +15,7 @@ class ListView;
 class Statusbar;
 class cButton;
 class frmMonitoring;
+class frmSystemDetails;
 
 // The program's document window: the menu bar and toolbar, the header panel with the system
 // summary, the results list and the status bar. It is the view the readers write into and the
@@ -27,7 +28,7 @@ public:
     ~frmMain() override;
 
     // DocumentView
-    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    void setCaption(const QString& caption) override;
     void setSummaryText(SummaryLine line, const QString& text) override;
     int appendRow(RowKind kind, const QString& name) override;
     void setRowForeColor(int row, OleColor color) override;
@@ -39,6 +40,7 @@ public:
     void setBusy(bool busy) override;
     void addWarning(const QString& text) override;
     void clearWarnings() override;
+    void setDetails(SystemDetailList details) override;
 
     // ShownDocument
     QString summaryText(SummaryLine line) const override;
@@ -50,6 +52,7 @@ public:
     QString rowValue(int row) const override;
     QString statusText() const override;
     QStringList warnings() const override { return m_warnings; }
+    const SystemDetailList& details() const override { return m_details; }
 
     // The command of a button key, as the menus, the toolbar and the shortcuts choose it.
     void MainBar_ButtonClick(int index, const cButton& button);
@@ -57,6 +60,9 @@ public:
     // The monitoring window of the document shown: made on first use, then shown again.
     void ShowMonitoring();
     frmMonitoring* MonitoringWindow() const;
+    // The system details of the document shown, in their window: made on first use.
+    void ShowDetails();
+    frmSystemDetails* DetailsWindow() const;
     // The element made for a drop-down menu on RequestNewInstance.
     CommandBar* AddMainBar();
 
@@ -99,6 +105,8 @@ private:
     QString m_summary[SummaryLineCount];
     int m_busy = 0;
     QPointer<frmMonitoring> m_monitoring;
+    QPointer<frmSystemDetails> m_detailsWindow;
+    SystemDetailList m_details;
     std::vector<bool> m_enabledBeforeBusy;
     QStringList m_warnings;
     // The kind of each row of ListView1, by position: the list is never sorted or reordered.

@@ -152,6 +152,8 @@ const std::vector<Command>& Commands() {
         {"TOOLS_OPTIONS", 5, "Options", Button, "Options", NoKey, Ctrl, Toolbar::Caption, true, ShowOptions},
         {"VIEW_MONITORING", 7, "Monitoring", Button, "Monitoring", Letter('M'), Ctrl, Toolbar::Caption, false,
          [](frmMain& form) { form.ShowMonitoring(); }},
+        {"VIEW_DETAILS", NoPicture, "System Details", Button, "System Details", Letter('I'), Ctrl, Toolbar::Default,
+         false, [](frmMain& form) { form.ShowDetails(); }},
         {"HELP_CONTENTS", 6, "Contents", Button, "Help Contents", F1, NoModifier, Toolbar::Default, true,
          [](frmMain&) { mHTMLHelp::ShowHelpContents(); }},
         {"HELP_SEARCH", NoPicture, "Search", Button, "", NoKey, Ctrl, Toolbar::Default, true,
@@ -202,7 +204,7 @@ const std::vector<Bar>& Bars() {
                                   "FILE_EXPORT",  "FILE_SEP2",    "FILE_PRINT",        "FILE_SEP3",    "FILE_RECENT1",
                                   "FILE_RECENT2", "FILE_RECENT3", "FILE_RECENT4",      "FILE_RECENT5", "FILE_RECENT6",
                                   "FILE_RECENT7", "FILE_RECENT8", "FILE_RECENT_CLEAR", "FILE_SEP4",    "FILE_EXIT"}},
-        {"VIEWMENU", "", "VIEW", {"VIEW_MONITORING"}},
+        {"VIEWMENU", "", "VIEW", {"VIEW_MONITORING", "VIEW_DETAILS"}},
         {"TOOLSMENU", "", "TOOLS", {"TOOLS_OPTIONS"}},
         {"HELPMENU",
          "",
@@ -281,7 +283,8 @@ std::vector<bool> SetReadingCommands(frmMain& form, bool enabled, const std::vec
     cButtons buttons = form.MainBar[0]->Buttons();
     std::vector<bool> before;
     size_t index = 0;
-    for (const char* key : {"FILE_OPEN", "FILE_CLOSE", "FILE_SAVEAS", "FILE_EXPORT", "FILE_PRINT", "VIEW_MONITORING"}) {
+    for (const char* key :
+         {"FILE_OPEN", "FILE_CLOSE", "FILE_SAVEAS", "FILE_EXPORT", "FILE_PRINT", "VIEW_MONITORING", "VIEW_DETAILS"}) {
         cButton button = buttons.Item(QString::fromLatin1(key));
         before.push_back(button.Enabled());
         button.setEnabled(enabled && (index < restore.size() ? restore[index] : true));
@@ -312,6 +315,7 @@ void UpdateCommandState(frmMain& form, bool enabled) {
         buttons.Item(QString::fromLatin1(key)).setEnabled(enabled);
     // Only the current files hold monitoring data; the tool tip says why the command is off.
     const bool monitored = enabled && ResultKinds::KindToRead(form.statusText()) == ResultKinds::Kind::Current3DMark;
+    buttons.Item(QStringLiteral("VIEW_DETAILS")).setEnabled(enabled && !form.details().empty());
     cButton monitoring = buttons.Item(QStringLiteral("VIEW_MONITORING"));
     monitoring.setEnabled(monitored);
     monitoring.setToolTip(monitored || !enabled

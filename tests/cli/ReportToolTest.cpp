@@ -714,3 +714,35 @@ TEST(ReportToolMonitoring, TheSeriesOfOneFileAsCsv) {
 }
 
 }  // namespace
+
+namespace {
+
+// The system details in every format: JSON sections with their lines, CSV rows of group
+// "System Details: <section>", a section of the text report; without --details, none.
+TEST(ReportToolDetails, InEveryFormat) {
+    const QString path = EXAMPLES_DIR "/contoso-timespy.3dmark-result";
+    const ToolRun json = RunTool({"--details", "--format=json", path});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonArray sections =
+        QJsonDocument::fromJson(json.out).array().first().toObject()["details"].toObject()["sections"].toArray();
+    ASSERT_EQ(sections.size(), 8);
+    EXPECT_EQ(sections[1].toObject()["name"].toString(), "Graphics");
+    const QJsonObject driver = sections[1].toObject()["lines"].toArray()[6].toObject();
+    EXPECT_EQ(driver["name"].toString(), "Card 1: Driver");
+    EXPECT_EQ(driver["value"].toString(), "Tailspin 560.94 (32.0.15.6094)");
+
+    const ToolRun csv = RunTool({"--details", "--format=csv", path});
+    EXPECT_TRUE(csv.out.contains(",System Details: Run,Started,2026-03-14 20:13:05 +01:00,,,\r\n"))
+        << csv.out.toStdString();
+    EXPECT_TRUE(
+        csv.out.contains(",System Details: Memory,Module 1,\"Fabrikam FB5-6000C30-16G, 16 GB, DDR5-6000\",,,\r\n"));
+
+    const ToolRun text = RunTool({"--details", EXAMPLES_DIR "/contoso-vantage.3dr"});
+    EXPECT_TRUE(text.out.contains("<<< System Details >>>"));
+    EXPECT_TRUE(text.out.contains("    Clock                              2412 MHz")) << text.out.toStdString();
+
+    const ToolRun plain = RunTool({"--format=json", path});
+    EXPECT_FALSE(QJsonDocument::fromJson(plain.out).array().first().toObject().contains("details"));
+}
+
+}  // namespace

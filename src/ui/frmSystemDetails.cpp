@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/frmSystemDetails.h"
+
+#include "reading/SystemDetails.h"
+#include "system/AppInfo.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+frmSystemDetails::frmSystemDetails(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("System Details - ") + AppInfo::Title());
+    setMinimumSize(420, 320);
+
+    m_filter = new QLineEdit;
+    m_filter->setPlaceholderText(QStringLiteral("Find a line"));
+    m_filter->setClearButtonEnabled(true);
+    connect(m_filter, &QLineEdit::textChanged, this, &frmSystemDetails::ApplyFilter);
+    m_copyAll = new QPushButton(QStringLiteral("Copy All"));
+    m_copyAll->setToolTip(QStringLiteral("Copy every line as plain text"));
+    connect(m_copyAll, &QPushButton::clicked, this, &frmSystemDetails::CopyAll);
+
+    m_lines = new QTreeWidget;
+    m_lines->setColumnCount(2);
+    m_lines->setHeaderLabels({QStringLiteral("Item"), QStringLiteral("Value")});
+    m_lines->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_lines->setUniformRowHeights(true);
+    m_lines->setAlternatingRowColors(true);
+    m_lines->header()->setStretchLastSection(true);
+    m_lines->installEventFilter(this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_filter, 1);
+    top->addWidget(m_copyAll);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_lines);
+
+    QSize size(640, 620);
+    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableSize() * 9 / 10);
+    resize(AppInfo::Settings().value(QStringLiteral("details/size"), size).toSize());
+}
+
+bool frmSystemDetails::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+C in the list copies its lines as text, not the current cell.
+    if (watched == m_lines && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopySelection();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSystemDetails::closeEvent(QCloseEvent* event) {
+    QSettings settings = AppInfo::Settings();
+    settings.setValue(QStringLiteral("details/size"), size());
+    QWidget::closeEvent(event);
+}
+
+void frmSystemDetails::SetCaption(const QString& document) {
+    setWindowTitle(document.isEmpty() ? QStringLiteral("System Details - ") + AppInfo::Title()
+                                      : QStringLiteral("%1 - System Details - %2").arg(document, AppInfo::Title()));
+}
+
+void frmSystemDetails::ShowDetails(const SystemDetailList& details) {
+    m_details = details;
+    m_lines->clear();
+    for (const DetailSection& section : m_details) {
+        auto* title = new QTreeWidgetItem(m_lines, {section.title});
+        QFont bold = title->font(0);
+        bold.setBold(true);
+        title->setFont(0, bold);
+        title->setFirstColumnSpanned(true);
+        for (const DetailLine& line : section.lines) {
+            auto* item = new QTreeWidgetItem(title, {line.name, line.value});
+            item->setToolTip(1, line.value);
+        }
+        title->setExpanded(true);
+    }
+    m_lines->resizeColumnToContents(0);
+    m_lines->setColumnWidth(0, m_lines->columnWidth(0) + m_lines->indentation());
+    m_copyAll->setEnabled(!m_details.empty());
+    ApplyFilter(m_filter->text());
+}
+
+void frmSystemDetails::ApplyFilter(const QString& text) {
+    const QString wanted = text.trimmed();
+    for (int s = 0; s < m_lines->topLevelItemCount(); ++s) {
+        QTreeWidgetItem* section = m_lines->topLevelItem(s);
+        // A section whose title matches keeps all its lines.
+        const bool titleMatches = wanted.isEmpty() || section->text(0).contains(wanted, Qt::CaseInsensitive);
+        bool any = false;
+        for (int l = 0; l < section->childCount(); ++l) {
+            QTreeWidgetItem* line = section->child(l);
+            const bool shown = titleMatches || line->text(0).contains(wanted, Qt::CaseInsensitive) ||
+                               line->text(1).contains(wanted, Qt::CaseInsensitive);
+            line->setHidden(!shown);
+            any = any || shown;
+        }
+        section->setHidden(!any);
+    }
+}
+
+QString frmSystemDetails::SelectedText() const {
+    // In the order shown, each section's title before the first of its lines that is selected;
+    // a selected title brings all its shown lines.
+    SystemDetailList chosen;
+    for (int s = 0; s < m_lines->topLevelItemCount(); ++s) {
+        const QTreeWidgetItem* section = m_lines->topLevelItem(s);
+        if (section->isHidden()) continue;
+        DetailSection part{section->text(0), {}};
+        for (int l = 0; l < section->childCount(); ++l) {
+            const QTreeWidgetItem* line = section->child(l);
+            if (!line->isHidden() && (section->isSelected() || line->isSelected()))
+                part.lines.push_back({line->text(0), line->text(1)});
+        }
+        if (!part.lines.empty()) chosen.push_back(std::move(part));
+    }
+    return SystemDetails::PlainText(chosen);
+}
+
+void frmSystemDetails::CopySelection() const {
+    if (const QString text = SelectedText(); !text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+void frmSystemDetails::CopyAll() const {
+    if (!m_details.empty()) QApplication::clipboard()->setText(SystemDetails::PlainText(m_details));
+}
