@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ReportTool.h"
 
+#include "app/CompareRuns.h"
 #include "app/MemoryDocument.h"
 #include "app/StartUpChecks.h"
 #include "app/mAppReadMark.h"
+#include "output/CompareOutput.h"
 #include "output/MonitoringOutput.h"
 #include "output/mAppWriteData.h"
 #include "output/mAppWriteMark.h"
@@ -22,6 +24,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QJsonDocument>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,6 +71,12 @@ const char Usage[] =
     "                    modules, mainboard, drives, displays, the run): a \"System Details\"\n"
     "                    section of the text report, rows of group \"System Details: <section>\"\n"
     "                    in CSV, a \"details\" object in JSON\n"
+    "  --compare         several files side by side instead of a report each: a column a file,\n"
+    "                    rows matched by group and name, each value's difference to the first\n"
+    "                    file in percent (text: fixed columns; csv: value and difference columns;\n"
+    "                    json: columns, rows and cells)\n"
+    "  --sets=folder     with --compare, one column a folder: the mean of its files (json adds\n"
+    "                    minimum, maximum and spread)\n"
     "  --series          write the monitoring series of one file as CSV (time, test, a column a\n"
     "                    series with its unit) instead of its results\n"
     "  --version         print the version and end\n"
@@ -87,22 +96,6 @@ bool WriteAll(std::FILE* stream, const QByteArray& bytes) {
            std::fflush(stream) == 0;
 }
 
-// Collects what a file's reading would show in message boxes, one line each.
-class CollectingPrompts final : public Prompts::Service {
-public:
-    Prompts::Answer message(const QString& text, Prompts::Icon, Prompts::Buttons) override {
-        lines << Prompts::OneLine(text);
-        return Prompts::Answer::Ok;
-    }
-    QString fileDialog(const Prompts::FileDialogRequest&) override { return {}; }
-    // As on standard error: the reasons, then the headline.
-    void failure(const QString& headline, const QStringList& reasons) override {
-        for (const QString& reason : reasons) lines << Prompts::OneLine(reason);
-        lines << Prompts::OneLine(headline);
-    }
-    QStringList lines;
-};
-
 struct Options {
     std::optional<Format> format;
     std::optional<QString> output;  // "-": standard output
@@ -111,6 +104,8 @@ struct Options {
     bool monitoring = false;
     bool details = false;
     bool series = false;
+    bool compare = false;
+    Compare::Sets sets = Compare::Sets::None;
 };
 
 // Answers false for wrong arguments.
@@ -126,8 +121,8 @@ bool Parse(const QStringList& arguments, Options& options) {
             onlyFiles = true;
             continue;
         }
-        if (argument == QLatin1String("--details")) {
-            options.details = true;
+        if (argument == QLatin1String("--details") || argument == QLatin1String("--compare")) {
+            (argument == QLatin1String("--compare") ? options.compare : options.details) = true;
             continue;
         }
         if (argument == QLatin1String("--monitoring") || argument == QLatin1String("--series")) {
@@ -139,7 +134,8 @@ bool Parse(const QStringList& arguments, Options& options) {
         const qsizetype equals = argument.indexOf(u'=');
         const bool takesValue = argument.startsWith(QLatin1String("--format")) ||
                                 argument.startsWith(QLatin1String("--output")) ||
-                                argument.startsWith(QLatin1String("--jobs")) || argument == QLatin1String("-o");
+                                argument.startsWith(QLatin1String("--jobs")) ||
+                                argument.startsWith(QLatin1String("--sets")) || argument == QLatin1String("-o");
         if (!takesValue) return false;
         if (equals > 0) {
             name = argument.left(equals);
@@ -160,6 +156,9 @@ bool Parse(const QStringList& arguments, Options& options) {
         } else if (name == QLatin1String("--output") || name == QLatin1String("-o")) {
             if (value.isEmpty()) return false;
             options.output = value;
+        } else if (name == QLatin1String("--sets")) {
+            if (value != QLatin1String("folder")) return false;
+            options.sets = Compare::Sets::Folder;
         } else if (name == QLatin1String("--jobs")) {
             bool ok = false;
             options.jobs = value.toInt(&ok);
@@ -362,11 +361,35 @@ struct FileResult {
     QStringList messages;
 };
 
+// Several files side by side: read on all cores, then the one table.
+int RunCompare(const Options& options, const QStringList& paths, std::FILE* out) {
+    std::vector<Compare::Run> runs = CompareRuns::ReadAll(paths, options.jobs);
+    // Standard input is named as given.
+    for (qsizetype i = 0; i < paths.size(); ++i) runs[std::size_t(i)].path = options.files[i];
+    const Compare::Table table = Compare::Build(runs, options.sets);
+    // The text lists them above its table.
+    if (options.format.value_or(Format::Text) != Format::Text)
+        for (const QString& failure : table.failures) Prompts::ShowWarning(QStringLiteral("Not compared: ") + failure);
+    QByteArray bytes;
+    switch (options.format.value_or(Format::Text)) {
+        case Format::Csv: bytes = CompareOutput::Csv(table); break;
+        case Format::Json: bytes = QJsonDocument(CompareOutput::Json(table)).toJson(QJsonDocument::Indented); break;
+        case Format::Text: bytes = mAppWriteMark::EncodeReport(CompareOutput::Text(table)); break;
+    }
+    Output output(out, options.output);
+    output.Write(bytes);
+    if (const QString problem = output.Finish(); !problem.isEmpty()) {
+        Prompts::ShowWarning(QStringLiteral("The comparison could not be written: ") + problem);
+        return 1;
+    }
+    return table.columns.empty() ? 1 : 0;
+}
+
 // Reads one file and makes its output; `label` names it in the output ("-" for standard input).
 // Nothing it meets, running out of memory included, ends the run: it is that file's failure.
 FileResult ReadOne(const QString& path, const QString& label, Format format, const Options& options) {
     FileResult result;
-    CollectingPrompts prompts;
+    Prompts::CollectingService prompts;
     const Prompts::ScopedService installed(prompts);
     const QString unable = QStringLiteral("Unable to open ") + mFileObj::GetFileName(label);
     try {
@@ -506,9 +529,11 @@ int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) 
     }
     Options options;
     const bool parsed = Parse(arguments, options);
-    const bool many = !options.series && (options.format || options.output || options.jobs > 0);
+    const bool many = !options.series && (options.format || options.output || options.jobs > 0 || options.compare);
     if (!parsed || options.files.isEmpty() || (!many && options.files.size() > 2) || options.files.count("-") > 1 ||
-        (options.series && (options.files.size() != 1 || options.format || options.monitoring))) {
+        (options.series && (options.files.size() != 1 || options.format || options.monitoring)) ||
+        (options.compare && (options.series || options.monitoring || options.details)) ||
+        (options.sets != Compare::Sets::None && !options.compare)) {
         std::fputs(Usage, err);
         return 2;
     }
@@ -553,6 +578,7 @@ int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) 
         }
     }
     if (options.series) return RunSeries(paths[0], options, out);
+    if (options.compare) return RunCompare(options, paths, out);
     if (!many) return RunSingle(paths[0], options, out);
     return RunMany(options, paths, out, err);
 }

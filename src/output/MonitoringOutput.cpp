@@ -11,29 +11,8 @@ namespace {
 
 using Monitoring::HasValue;
 
-struct Statistic {
-    const char* name;
-    const char* unit;
-    int decimals;
-    double Monitoring::WindowStatistics::*value;
-    const char* group;  // in JSON
-    const char* key;
-};
-const Statistic Statistics[] = {
-    {"Frame rate, average", "FPS", 2, &Monitoring::WindowStatistics::fpsAverage, "frameRate", "average"},
-    {"Frame rate, minimum", "FPS", 2, &Monitoring::WindowStatistics::fpsMinimum, "frameRate", "minimum"},
-    {"Frame rate, maximum", "FPS", 2, &Monitoring::WindowStatistics::fpsMaximum, "frameRate", "maximum"},
-    {"GPU temperature, average", "\u00B0C", 1, &Monitoring::WindowStatistics::gpuTemperatureAverage, "gpuTemperature",
-     "average"},
-    {"GPU temperature, maximum", "\u00B0C", 1, &Monitoring::WindowStatistics::gpuTemperatureMaximum, "gpuTemperature",
-     "maximum"},
-    {"GPU clock, average", "MHz", 0, &Monitoring::WindowStatistics::gpuClockAverage, "gpuClock", "average"},
-    {"GPU load, average", "%", 1, &Monitoring::WindowStatistics::gpuLoadAverage, "gpuLoad", "average"},
-    {"CPU temperature, maximum", "\u00B0C", 1, &Monitoring::WindowStatistics::cpuTemperatureMaximum, "cpuTemperature",
-     "maximum"},
-    {"CPU clock, average", "MHz", 0, &Monitoring::WindowStatistics::cpuClockAverage, "cpuClock", "average"},
-    {"CPU load, average", "%", 1, &Monitoring::WindowStatistics::cpuLoadAverage, "cpuLoad", "average"},
-};
+using Monitoring::StatisticField;
+using Monitoring::StatisticFields;
 
 void AppendLine(RowWriter& rows, const QString& name, double value, int decimals, const QString& unit) {
     const int row = rows.appendRow(RowKind::Result, name);
@@ -47,7 +26,7 @@ void AppendLine(RowWriter& rows, const QString& name, double value, int decimals
 void WriteStatisticRows(const Monitoring::Data& data, RowWriter& rows, const QString& groupPrefix) {
     for (const Monitoring::WindowStatistics& s : Monitoring::Statistics(data)) {
         bool opened = false;
-        for (const Statistic& statistic : Statistics) {
+        for (const StatisticField& statistic : StatisticFields) {
             const double value = s.*statistic.value;
             if (!HasValue(value)) continue;
             if (!opened) rows.appendRow(RowKind::Group, groupPrefix + s.window);
@@ -78,7 +57,7 @@ QJsonObject JsonObject(const Monitoring::Data& data) {
     for (const Monitoring::WindowStatistics& s : Monitoring::Statistics(data)) {
         QJsonObject window;
         window.insert(QStringLiteral("name"), s.window);
-        for (const Statistic& statistic : Statistics) {
+        for (const StatisticField& statistic : StatisticFields) {
             const double value = s.*statistic.value;
             if (!HasValue(value)) continue;
             QJsonObject group = window.value(QLatin1String(statistic.group)).toObject();

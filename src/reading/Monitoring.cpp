@@ -611,4 +611,20 @@ std::vector<int> DefaultSeries(const Data& data) {
     return out;
 }
 
+const StatisticField StatisticFields[10] = {
+    {"Frame rate, average", "FPS", 2, &WindowStatistics::fpsAverage, "frameRate", "average", true},
+    {"Frame rate, minimum", "FPS", 2, &WindowStatistics::fpsMinimum, "frameRate", "minimum", false},
+    {"Frame rate, maximum", "FPS", 2, &WindowStatistics::fpsMaximum, "frameRate", "maximum", false},
+    {"GPU temperature, average", "\u00B0C", 1, &WindowStatistics::gpuTemperatureAverage, "gpuTemperature", "average",
+     true},
+    {"GPU temperature, maximum", "\u00B0C", 1, &WindowStatistics::gpuTemperatureMaximum, "gpuTemperature", "maximum",
+     true},
+    {"GPU clock, average", "MHz", 0, &WindowStatistics::gpuClockAverage, "gpuClock", "average", true},
+    {"GPU load, average", "%", 1, &WindowStatistics::gpuLoadAverage, "gpuLoad", "average", false},
+    {"CPU temperature, maximum", "\u00B0C", 1, &WindowStatistics::cpuTemperatureMaximum, "cpuTemperature", "maximum",
+     true},
+    {"CPU clock, average", "MHz", 0, &WindowStatistics::cpuClockAverage, "cpuClock", "average", false},
+    {"CPU load, average", "%", 1, &WindowStatistics::cpuLoadAverage, "cpuLoad", "average", false},
+};
+
 }  // namespace Monitoring

@@ -112,6 +112,20 @@ Data Parse(const Sources& sources);
 
 // Each window's statistics, in order, demo windows left out; and those of a stress test.
 std::vector<WindowStatistics> Statistics(const Data& data);
+
+// Each statistic of a window as the outputs name it ("Frame rate, average"), with its unit, the
+// digits it is shown with, its member, its place in JSON, and whether a comparison of runs
+// shows it.
+struct StatisticField {
+    const char* name;
+    const char* unit;
+    int decimals;
+    double WindowStatistics::*value;
+    const char* group;  // in JSON
+    const char* key;
+    bool compared;
+};
+extern const StatisticField StatisticFields[10];
 StressStatistics Stress(const Data& data);
 
 // The series a kind of run shows without being asked: for a GPU test the frame rate, the first

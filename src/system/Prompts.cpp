@@ -95,4 +95,16 @@ QString OneLine(const QString& text) {
     return line;
 }
 
+Answer CollectingService::message(const QString& text, Icon, Buttons) {
+    lines << OneLine(text);
+    return Answer::Ok;
+}
+
+QString CollectingService::fileDialog(const FileDialogRequest&) { return {}; }
+
+void CollectingService::failure(const QString& headline, const QStringList& reasons) {
+    for (const QString& reason : reasons) lines << OneLine(reason);
+    lines << OneLine(headline);
+}
+
 }  // namespace Prompts

@@ -91,6 +91,16 @@ private:
 // Turns a message into one line of text: trailing line breaks dropped, inner ones made blanks.
 QString OneLine(const QString& text);
 
+// Keeps each message as one line and answers OK; a failure's reasons, then its headline, as on
+// standard error. Dialogs answer as if cancelled. For reading on threads of their own.
+class CollectingService final : public Service {
+public:
+    Answer message(const QString& text, Icon icon, Buttons buttons) override;
+    QString fileDialog(const FileDialogRequest& request) override;
+    void failure(const QString& headline, const QStringList& reasons) override;
+    QStringList lines;
+};
+
 // Writes each message as one line to a stream and answers OK; dialogs answer as if cancelled.
 // The default service, on standard error, is one of these.
 class StreamService final : public Service {

@@ -746,3 +746,88 @@ TEST(ReportToolDetails, InEveryFormat) {
 }
 
 }  // namespace
+
+namespace {
+
+QString TimeSpyRun(QTemporaryDir& dir, const QString& name, const QString& overall, const QString& graphics,
+                   const QString& test1, bool withCpu) {
+    std::vector<resultgen::Metric> run{{"TimeSpyGraphicsScore", graphics}, {"TimeSpy3DMarkScore", overall}};
+    if (withCpu) run.push_back({"TimeSpyCPUScore", "13000"});
+    const QString path = dir.filePath(name);
+    WriteArchive(path, {{"Result.xml", resultgen::ModernResultXml(run, {{"TimeSpyGraphicsTest1", test1}}).toUtf8()},
+                        {"SI.xml", resultgen::ModernSystemInfoXml().toUtf8()}});
+    return path;
+}
+
+// Three runs side by side as CSV: the baseline first, rows a file lacks empty, differences in
+// percent of the baseline (by hand: 17000 / 16000 = +6.25 %, 120 / 100 = +20 %).
+TEST(ReportToolCompare, ThreeRunsAsCsv) {
+    QTemporaryDir dir;
+    const QString a = TimeSpyRun(dir, "a.3dmark-result", "16000", "17000", "100.00", true);
+    const QString b = TimeSpyRun(dir, "b.3dmark-result", "17000", "18000", "120.00", true);
+    const QString c = TimeSpyRun(dir, "c.3dmark-result", "15200", "17000", "95.50", false);
+    const ToolRun csv = RunTool({"--compare", "--format=csv", a, b, c});
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_EQ(
+        csv.out.toStdString(),
+        std::string(
+            "group,name,unit,a.3dmark-result,b.3dmark-result,b.3dmark-result difference (%),c.3dmark-result,"
+            "c.3dmark-result difference (%)\r\n"
+            ",System Model,,Contoso Z790 Vantage-ITX/ax,Contoso Z790 Vantage-ITX/ax,,Contoso Z790 Vantage-ITX/ax,\r\n"
+            ",Processor,,Northwind(R) Quasar(TM) 9 7950X,Northwind(R) Quasar(TM) 9 7950X,,"
+            "Northwind(R) Quasar(TM) 9 7950X,\r\n"
+            ",Physical Memory,,32 GB,32 GB,,32 GB,\r\n"
+            ",Graphic,,Tailspin Graphics TG-9070 Ti,Tailspin Graphics TG-9070 Ti,,Tailspin Graphics TG-9070 Ti,\r\n"
+            ",Video Memory,,12 GB,12 GB,,12 GB,\r\n"
+            ",Operating System,,Windows 11 Pro (10.0.22631) 64-bit,Windows 11 Pro (10.0.22631) 64-bit,,"
+            "Windows 11 Pro (10.0.22631) 64-bit,\r\n"
+            ",Graphics driver,,Tailspin 560.94 (32.0.15.6094),Tailspin 560.94 (32.0.15.6094),,"
+            "Tailspin 560.94 (32.0.15.6094),\r\n"
+            "Time Spy,3DMark score,,16000,17000,6.25,15200,-5\r\n"
+            "Time Spy,Graphics score,,17000,18000,5.88,17000,0\r\n"
+            "Time Spy,CPU score,,13000,13000,0,,\r\n"
+            "Time Spy,Graphics test 1,FPS,100,120,20,95.5,-4.5\r\n"));
+
+    // A file that cannot be read is named with its reason; the others are compared.
+    WriteFile(dir.filePath("broken.3dmark-result"), "not a zip");
+    const ToolRun withBroken = RunTool({"--compare", a, dir.filePath("broken.3dmark-result"), b});
+    EXPECT_EQ(withBroken.status, 0);
+    EXPECT_TRUE(withBroken.out.startsWith("Not compared: broken.3dmark-result: ")) << withBroken.out.toStdString();
+    EXPECT_TRUE(withBroken.out.contains("17,000 (+6.3 %)")) << withBroken.out.toStdString();
+}
+
+// Current files with monitoring: the statistics of each test are rows too; --sets=folder makes
+// a column a folder with its mean.
+TEST(ReportToolCompare, MonitoringRowsAndSetsInJson) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("one"));
+    QDir().mkpath(dir.filePath("two"));
+    QTemporaryDir small;
+    const QString monitored = SmallMonitoredRun(small);
+    QFile::copy(monitored, dir.filePath("one/x.3dmark-result"));
+    QFile::copy(monitored, dir.filePath("one/y.3dmark-result"));
+    QFile::copy(EXAMPLES_DIR "/contoso-timespy.3dmark-result", dir.filePath("two/z.3dmark-result"));
+    const ToolRun json = RunTool({"--compare", "--sets=folder", "--format=json", dir.filePath("one/x.3dmark-result"),
+                                  dir.filePath("one/y.3dmark-result"), dir.filePath("two/z.3dmark-result")});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonObject table = QJsonDocument::fromJson(json.out).object();
+    const QJsonArray columns = table["columns"].toArray();
+    ASSERT_EQ(columns.size(), 2);
+    EXPECT_EQ(columns[0].toObject()["title"].toString(), "one");
+    EXPECT_EQ(columns[0].toObject()["files"].toArray().size(), 2);
+    bool found = false;
+    for (const QJsonValue& value : table["rows"].toArray()) {
+        const QJsonObject row = value.toObject();
+        if (row["group"].toString() != "Monitoring: Graphics test 1" || row["name"].toString() != "Frame rate, average")
+            continue;
+        found = true;
+        EXPECT_EQ(row["sense"].toString(), "higher");
+        const QJsonObject set = row["cells"].toArray()[0].toObject();
+        EXPECT_DOUBLE_EQ(set["value"].toDouble(), 100.0);  // both runs: (100 + 110 + 90) / 3
+        EXPECT_DOUBLE_EQ(set["spread"].toDouble(), 0.0);
+        EXPECT_TRUE(row["cells"].toArray()[1].toObject().contains("difference"));
+    }
+    EXPECT_TRUE(found) << json.out.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CompareRuns.h"
+
+#include "app/MemoryDocument.h"
+#include "app/mAppReadMark.h"
+#include "reading/Monitoring.h"
+#include "reading/ResultKinds.h"
+#include "system/Prompts.h"
+#include "system/mFileObj.h"
+#include "system/mNumberFormat.h"
+
+#include <QLocale>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <new>
+#include <thread>
+
+namespace CompareRuns {
+namespace {
+
+using Compare::LineKind;
+using Line = Compare::Run::Line;
+
+// A value shown with a preset letter ("P12018") is the number after it.
+double NumberOf(const QString& plain) {
+    qsizetype letters = 0;
+    while (letters < plain.size() && plain.at(letters).isLetter() && plain.at(letters).unicode() < 128) ++letters;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(plain.mid(letters), &ok);
+    return ok ? value : Compare::None;
+}
+
+QString DetailValue(const SystemDetailList& details, const QString& section, const QStringList& names) {
+    for (const DetailSection& s : details)
+        if (s.title == section)
+            for (const QString& name : names)
+                for (const DetailLine& line : s.lines)
+                    if (line.name == name) return line.value;
+    return {};
+}
+
+void AddMonitoring(const QString& path, Compare::Run& run) {
+    const Monitoring::Data data = Monitoring::Read(path);
+    for (const Monitoring::WindowStatistics& window : Monitoring::Statistics(data))
+        for (const Monitoring::StatisticField& field : Monitoring::StatisticFields) {
+            const double value = window.*field.value;
+            if (!field.compared || !Monitoring::HasValue(value)) continue;
+            run.lines.push_back({LineKind::Monitoring, QStringLiteral("Monitoring: ") + window.window,
+                                 QString::fromLatin1(field.name), QString::fromUtf8(field.unit),
+                                 mNumberFormat::FormatNumber(value, field.decimals), value});
+        }
+}
+
+}  // namespace
+
+Compare::Run Read(const QString& path) {
+    Compare::Run run;
+    run.path = path;
+    Prompts::CollectingService prompts;
+    const Prompts::ScopedService installed(prompts);
+    try {
+        MemoryDocument document;
+        DocumentState state;
+        if (!mAppReadMark::ReadResultFile(path, document, state)) {
+            prompts.lines.removeAll(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
+            run.failure = prompts.lines.isEmpty() ? QStringLiteral("Unable to open it.") : prompts.lines.join(u' ');
+            return run;
+        }
+        for (const SummaryLine line : SummaryLines)
+            run.lines.push_back(
+                {LineKind::Summary, {}, SummaryCaption(line), {}, document.summaryText(line), Compare::None});
+        run.lines.push_back({LineKind::Summary,
+                             {},
+                             QStringLiteral("Run date"),
+                             {},
+                             DetailValue(document.details(), QStringLiteral("Run"), {QStringLiteral("Started")}),
+                             Compare::None});
+        run.lines.push_back({LineKind::Summary,
+                             {},
+                             QStringLiteral("Graphics driver"),
+                             {},
+                             DetailValue(document.details(), QStringLiteral("Graphics"),
+                                         {QStringLiteral("Driver"), QStringLiteral("Card 1: Driver")}),
+                             Compare::None});
+        // Lines without a text are not there.
+        run.lines.erase(std::remove_if(run.lines.begin(), run.lines.end(),
+                                       [](const Line& line) { return line.text.trimmed().isEmpty(); }),
+                        run.lines.end());
+        QString group;
+        for (int row = 0; row < document.rowCount(); ++row) {
+            if (document.rowKind(row) == RowKind::Group) {
+                group = document.rowName(row);
+                continue;
+            }
+            run.lines.push_back({LineKind::Result, group, document.rowName(row), document.rowCell(row, 2),
+                                 document.rowCell(row, 1), NumberOf(document.rowValue(row))});
+        }
+        if (ResultKinds::KindToRead(path) == ResultKinds::Kind::Current3DMark) AddMonitoring(path, run);
+    } catch (const std::bad_alloc&) {
+        run.lines.clear();
+        run.failure = QStringLiteral("Out of memory.");
+    } catch (const std::exception& error) {
+        run.lines.clear();
+        run.failure = QString::fromLocal8Bit(error.what());
+    }
+    return run;
+}
+
+std::vector<Compare::Run> ReadAll(const QStringList& paths, int jobs) {
+    std::vector<Compare::Run> runs(std::size_t(paths.size()));
+    if (jobs <= 0) jobs = std::max(1, QThread::idealThreadCount());
+    jobs = std::min<int>(jobs, int(paths.size()));
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
+        for (qsizetype i = next++; i < paths.size(); i = next++) runs[std::size_t(i)] = Read(paths[i]);
+    };
+    std::vector<std::thread> threads;
+    for (int j = 1; j < jobs; ++j) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    return runs;
+}
+
+}  // namespace CompareRuns

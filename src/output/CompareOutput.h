@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "reading/CompareTable.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// A comparison of runs as CSV, JSON or fixed-column text.
+namespace CompareOutput {
+
+// The difference to the baseline as shown: "+1.2 %", "-0.4 %"; empty for none.
+QString DifferenceText(double percent);
+
+// RFC 4180, UTF-8: "group,name,unit", then for each column its value (a set's mean) and, but
+// for the baseline, "<title> difference (%)". The failures are not rows: they go to the caller.
+QByteArray Csv(const Compare::Table& table);
+
+// {"columns": [{"title", "files", "date"}], "baseline", "failures", "rows": [{"kind", "group",
+// "name", "unit", "sense", "cells": [{"text", "value", "minimum", "maximum", "spread",
+// "difference", "verdict"}]}]}; what a cell has not is left out.
+QJsonObject Json(const Compare::Table& table);
+
+// Fixed columns: the line's name, then each column's value with its difference.
+QString Text(const Compare::Table& table);
+
+}  // namespace CompareOutput

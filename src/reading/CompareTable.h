@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "reading/DocumentView.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <limits>
+#include <vector>
+
+// Several runs side by side: a column a file (or a set of files), rows matched by group and
+// name, each numeric cell's difference to a baseline column, coloured by the row's sense.
+namespace Compare {
+
+constexpr double None = std::numeric_limits<double>::quiet_NaN();
+
+// Whether a larger value is the better one.
+enum class Sense { Unknown, HigherIsBetter, LowerIsBetter };
+// Scores, frame rates, bandwidths and stability: higher; times, access times and temperatures:
+// lower; anything else (clocks, loads, counts): unknown.
+Sense SenseOf(const QString& name, const QString& unit);
+
+enum class LineKind { Summary, Result, Monitoring };
+
+// One file, as read: its summary lines, result lines and monitoring statistics.
+struct Run {
+    QString path;
+    QString failure;  // why it could not be read; empty when it was
+    struct Line {
+        LineKind kind = LineKind::Result;
+        QString group, name, unit;
+        QString text;         // as shown
+        double value = None;  // the number, when the value is one
+    };
+    std::vector<Line> lines;
+};
+
+// The summary rows a run gives: the seven lines, then the run's date and the graphics driver.
+QStringList SummaryNames();
+
+struct Column {
+    QString title;      // the file's name, or the set's
+    QStringList paths;  // its files
+    QString date;       // the run's, for a single file that has one
+};
+
+struct Cell {
+    std::vector<double> values;  // of the column's files that have the row (numbers only)
+    QStringList texts;           // as shown, of the files that have the row
+    double mean = None, minimum = None, maximum = None;
+    bool present() const { return !texts.isEmpty(); }
+    // max - min: how far the set's runs lie apart; None for a single value or none.
+    double spread() const;
+    // The mean as text with `decimals` digits, or the text shown when it is not a number (the
+    // texts of a set joined with " / " when they differ).
+    QString Text(int decimals) const;
+};
+
+struct Row {
+    LineKind kind = LineKind::Result;
+    QString group, name, unit;
+    Sense sense = Sense::Unknown;
+    int decimals = 0;         // as the files show the value
+    std::vector<Cell> cells;  // one a column
+};
+
+struct Table {
+    std::vector<Column> columns;
+    std::vector<Row> rows;
+    QStringList failures;  // "<file>: <reason>" of each file that could not be read
+    int baseline = 0;
+
+    // The difference of a cell's mean to the baseline's, in percent; None where either has no
+    // number, the baseline is zero, or the column is the baseline.
+    double Difference(const Row& row, int column) const;
+    // +1 better, -1 worse, 0 the same or no sense.
+    int Verdict(const Row& row, int column) const;
+};
+
+enum class Sets { None, Folder };
+
+// The table of the runs read; failed runs are listed, not compared. With Sets::Folder the files
+// of one folder make one column (named after the folder) showing their mean.
+Table Build(const std::vector<Run>& runs, Sets sets = Sets::None);
+
+}  // namespace Compare
