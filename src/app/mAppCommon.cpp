@@ -21,20 +21,22 @@ void CloseResultFile(DocumentView& view) {
     view.setStatusText(QStringLiteral("Ready"));
 }
 
+QString ResultFileFilter() {
+    return QStringLiteral(
+        "All Supported Files (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)|"
+        "*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result|"
+        "3DMark Result Files (*.3dr)|*.3dr|"
+        "PCMark Result Files (*.pcr)|*.pcr|"
+        "3DMark Result Files (*.3dmark-result;*.3dmark-11-result)|"
+        "*.3dmark-result;*.3dmark-11-result|"
+        "Exported results (*.xml)|*.xml|"
+        "All files|*");
+}
+
 bool OpenResultFile(const QString& path, bool newWindow, DocumentView& view,
                     const std::function<void(bool)>& setDocumentCommands) {
     QString file = path;
-    if (file.isEmpty())
-        file = mFileDialog::ShowOpenDialog(
-            QStringLiteral("All Supported Files (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)|"
-                           "*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result|"
-                           "3DMark Result Files (*.3dr)|*.3dr|"
-                           "PCMark Result Files (*.pcr)|*.pcr|"
-                           "3DMark Result Files (*.3dmark-result;*.3dmark-11-result)|"
-                           "*.3dmark-result;*.3dmark-11-result|"
-                           "Exported results (*.xml)|*.xml|"
-                           "All files|*"),
-            QStringLiteral("Open"));
+    if (file.isEmpty()) file = mFileDialog::ShowOpenDialog(ResultFileFilter(), QStringLiteral("Open"));
     if (file.isEmpty()) return false;
     if (!mAppReadMark::FileToRead(file)) return false;
     if (newWindow) {

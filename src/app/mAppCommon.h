@@ -9,6 +9,9 @@
 
 namespace mAppCommon {
 
+// The open dialogs' filter: the result files by kind, exported results, all files.
+QString ResultFileFilter();
+
 // Opens a result file: with an empty path the user picks one in the Open dialog. A missing file
 // is reported and changes nothing. With newWindow, a further process of the program shows the
 // file and this view stays as it is (answers false). Otherwise the view is emptied, the file

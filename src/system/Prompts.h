@@ -18,7 +18,8 @@ enum class Buttons { Ok, OkCancel };
 enum class Answer { Ok, Cancel };
 
 struct FileDialogRequest {
-    enum class Kind { Open, Save };
+    // OpenMany answers the chosen paths separated by NUL characters, which no path holds.
+    enum class Kind { Open, OpenMany, Save };
     Kind kind = Kind::Open;
     QString title;
     QString filter;         // "Description|*.ext|Description|*.a;*.b" as the callers write it

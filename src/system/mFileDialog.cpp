@@ -38,6 +38,14 @@ QString ShowOpenDialog(const QString& filter, const QString& title) {
     return Prompts::Current().fileDialog(request);
 }
 
+QStringList ShowOpenFilesDialog(const QString& filter, const QString& title) {
+    Prompts::FileDialogRequest request;
+    request.kind = Prompts::FileDialogRequest::Kind::OpenMany;
+    request.title = title;
+    request.filter = filter;
+    return Prompts::Current().fileDialog(request).split(QChar(0), Qt::SkipEmptyParts);
+}
+
 QString ShowSaveDialog(const QString& filter, const QString& defaultName, const QString& title) {
     Prompts::FileDialogRequest request;
     request.kind = Prompts::FileDialogRequest::Kind::Save;

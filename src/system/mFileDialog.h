@@ -19,6 +19,8 @@ QString MakeValidFileName(const QString& name);
 
 // The chosen path, or the empty text when the user cancels.
 QString ShowOpenDialog(const QString& filter, const QString& title);
+// Several files at once; none when cancelled.
+QStringList ShowOpenFilesDialog(const QString& filter, const QString& title);
 QString ShowSaveDialog(const QString& filter, const QString& defaultName, const QString& title);
 
 }  // namespace mFileDialog

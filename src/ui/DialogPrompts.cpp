@@ -59,15 +59,17 @@ QString DialogPrompts::fileDialog(const Prompts::FileDialogRequest& request) {
             if (end > star + 2) dialog.setDefaultSuffix(chosen.mid(star + 2, end - star - 2));
         });
     }
-    if (request.kind == Prompts::FileDialogRequest::Kind::Open) {
+    if (request.kind != Prompts::FileDialogRequest::Kind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setFileMode(request.kind == Prompts::FileDialogRequest::Kind::OpenMany ? QFileDialog::ExistingFiles
+                                                                                      : QFileDialog::ExistingFile);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.selectFile(request.defaultName);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (request.kind == Prompts::FileDialogRequest::Kind::OpenMany) return dialog.selectedFiles().join(QChar(0));
     return dialog.selectedFiles().first();
 }
 

@@ -10,6 +10,7 @@
 #include "reading/RowTable.h"
 #include "system/AppInfo.h"
 #include "ui/FormParts.h"
+#include "ui/frmCompare.h"
 #include "ui/frmMonitoring.h"
 #include "ui/frmSystemDetails.h"
 #include "ui/mAppCommandBar.h"
@@ -264,6 +265,16 @@ void frmMain::ShowMonitoring() {
     m_monitoring->show();
     m_monitoring->raise();
     m_monitoring->activateWindow();
+}
+
+frmCompare* frmMain::CompareWindow() const { return m_compare; }
+
+void frmMain::ShowCompare(const QStringList& paths) {
+    if (!m_compare) m_compare = new frmCompare(this);
+    m_compare->ShowFiles(paths);
+    m_compare->show();
+    m_compare->raise();
+    m_compare->activateWindow();
 }
 
 frmSystemDetails* frmMain::DetailsWindow() const { return m_detailsWindow; }

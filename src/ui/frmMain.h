@@ -16,6 +16,7 @@ class Statusbar;
 class cButton;
 class frmMonitoring;
 class frmSystemDetails;
+class frmCompare;
 
 // The program's document window: the menu bar and toolbar, the header panel with the system
 // summary, the results list and the status bar. It is the view the readers write into and the
@@ -60,6 +61,9 @@ public:
     // The monitoring window of the document shown: made on first use, then shown again.
     void ShowMonitoring();
     frmMonitoring* MonitoringWindow() const;
+    // Several result files side by side, in the compare window: made on first use.
+    void ShowCompare(const QStringList& paths);
+    frmCompare* CompareWindow() const;
     // The system details of the document shown, in their window: made on first use.
     void ShowDetails();
     frmSystemDetails* DetailsWindow() const;
@@ -106,6 +110,7 @@ private:
     int m_busy = 0;
     QPointer<frmMonitoring> m_monitoring;
     QPointer<frmSystemDetails> m_detailsWindow;
+    QPointer<frmCompare> m_compare;
     SystemDetailList m_details;
     std::vector<bool> m_enabledBeforeBusy;
     QStringList m_warnings;

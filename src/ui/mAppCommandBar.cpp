@@ -13,6 +13,7 @@
 #include "reading/Monitoring.h"
 #include "reading/ResultKinds.h"
 #include "system/AppInfo.h"
+#include "system/mFileDialog.h"
 #include "system/mShellObj.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
@@ -47,6 +48,7 @@ namespace {
 
 using VirtualKeys::Ctrl;
 using VirtualKeys::Letter;
+using VirtualKeys::Shift;
 constexpr int NoModifier = 0;
 constexpr int NoPicture = -1;
 constexpr int NoKey = 0;
@@ -152,6 +154,12 @@ const std::vector<Command>& Commands() {
         {"TOOLS_OPTIONS", 5, "Options", Button, "Options", NoKey, Ctrl, Toolbar::Caption, true, ShowOptions},
         {"VIEW_MONITORING", 7, "Monitoring", Button, "Monitoring", Letter('M'), Ctrl, Toolbar::Caption, false,
          [](frmMain& form) { form.ShowMonitoring(); }},
+        {"FILE_COMPARE", NoPicture, "Compare ..", Button, "Compare", Letter('O'), Ctrl | Shift, Toolbar::Default, true,
+         [](frmMain& form) {
+             const QStringList files =
+                 mFileDialog::ShowOpenFilesDialog(mAppCommon::ResultFileFilter(), QStringLiteral("Compare"));
+             if (!files.isEmpty()) form.ShowCompare(files);
+         }},
         {"VIEW_DETAILS", NoPicture, "System Details", Button, "System Details", Letter('I'), Ctrl, Toolbar::Default,
          false, [](frmMain& form) { form.ShowDetails(); }},
         {"HELP_CONTENTS", 6, "Contents", Button, "Help Contents", F1, NoModifier, Toolbar::Default, true,
@@ -200,10 +208,11 @@ struct Bar {
 const std::vector<Bar>& Bars() {
     static const std::vector<Bar> bars = {
         {"MENU", "Menu", nullptr, {"FILE", "VIEW", "TOOLS", "HELP"}},
-        {"FILEMENU", "", "FILE", {"FILE_OPEN",    "FILE_OPENWIN", "FILE_CLOSE",        "FILE_SEP1",    "FILE_SAVEAS",
-                                  "FILE_EXPORT",  "FILE_SEP2",    "FILE_PRINT",        "FILE_SEP3",    "FILE_RECENT1",
-                                  "FILE_RECENT2", "FILE_RECENT3", "FILE_RECENT4",      "FILE_RECENT5", "FILE_RECENT6",
-                                  "FILE_RECENT7", "FILE_RECENT8", "FILE_RECENT_CLEAR", "FILE_SEP4",    "FILE_EXIT"}},
+        {"FILEMENU", "", "FILE", {"FILE_OPEN",    "FILE_OPENWIN", "FILE_COMPARE", "FILE_CLOSE",        "FILE_SEP1",
+                                  "FILE_SAVEAS",  "FILE_EXPORT",  "FILE_SEP2",    "FILE_PRINT",        "FILE_SEP3",
+                                  "FILE_RECENT1", "FILE_RECENT2", "FILE_RECENT3", "FILE_RECENT4",      "FILE_RECENT5",
+                                  "FILE_RECENT6", "FILE_RECENT7", "FILE_RECENT8", "FILE_RECENT_CLEAR", "FILE_SEP4",
+                                  "FILE_EXIT"}},
         {"VIEWMENU", "", "VIEW", {"VIEW_MONITORING", "VIEW_DETAILS"}},
         {"TOOLSMENU", "", "TOOLS", {"TOOLS_OPTIONS"}},
         {"HELPMENU",

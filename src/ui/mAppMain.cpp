@@ -62,6 +62,7 @@ QString UsageText() {
                "  /unreg     take that away again, then end\n"
                "             (any letter case; without a display, messages go to standard error;\n"
                "             exit status 0 done, 1 failed, 2 not a known switch)\n"
+               "  --compare FILE...  show the files side by side\n"
                "  --help     print this and end\n"
                "  --version  print the version and end\n"
                "\n"
@@ -97,6 +98,13 @@ StartUpResult ProcessCommandLine(const QStringList& arguments) {
         return result;
     }
     auto window = std::make_unique<frmMain>();
+    // --compare FILE...: the files side by side, over an empty main window.
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("--compare")) {
+        window->show();
+        if (arguments.size() > 1) window->ShowCompare(arguments.mid(1));
+        result.window = std::move(window);
+        return result;
+    }
     const QStringList files = CommandLineFiles(arguments);
     if (!files.isEmpty()) {
         QString path = mFileObj::GetLongFileName(files[0]);

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "reading/CompareTable.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QTableWidget;
+
+// Several runs side by side in a window of its own, resizable, that keeps its size: a column a
+// file (or a folder's set), the differences to the baseline coloured by the row's sense; a click
+// on a column's header makes it the baseline. Files that could not be read are listed above.
+class frmCompare final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmCompare(QWidget* parent = nullptr);
+
+    // Reads the files (on all cores) and shows them.
+    void ShowFiles(const QStringList& paths);
+    // Shows runs already read.
+    void ShowRuns(std::vector<Compare::Run> runs);
+    void SetBaseline(int column);
+    void SetSets(bool byFolder);
+
+    // The selected cells as tab-separated text, their columns' titles and rows' names with them.
+    QString SelectedText() const;
+    // Writes the table: CSV, JSON or text by the name's extension; answers the reason it failed.
+    QString Export(const QString& path) const;
+
+    const Compare::Table& Table() const { return m_table; }
+    QTableWidget* Grid() const { return m_grid; }
+    QLabel* Failures() const { return m_failures; }
+    QCheckBox* SetsByFolder() const { return m_sets; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Fill();
+
+    std::vector<Compare::Run> m_runs;
+    Compare::Table m_table;
+    QLabel* m_failures;
+    QCheckBox* m_sets;
+    QTableWidget* m_grid;
+    std::vector<int> m_rowOfLine;  // the table's row shown on each line of the grid, -1 for a group's title
+};

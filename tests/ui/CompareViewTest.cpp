@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The compare window: its command, the table, the baseline, sets, copying and export.
+#include "ModernDocuments.h"
+#include "Screenshot.h"
+#include "TestSupport.h"
+#include "controls/SystemColors.h"
+#include "controls/commandbar/CommandBar.h"
+#include "output/CompareOutput.h"
+#include "ui/frmCompare.h"
+#include "ui/frmMain.h"
+#include "ui/mAppMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+// A Time Spy run with these scores, in a folder of the set it belongs to.
+QString TimeSpyRun(const QTemporaryDir& dir, const QString& name, int overall, int graphics, int cpu, double test1) {
+    const QString path = dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    WriteArchive(path,
+                 {{"Result.xml", resultgen::ModernResultXml({{"TimeSpyGraphicsScore", QString::number(graphics)},
+                                                             {"TimeSpy3DMarkScore", QString::number(overall)},
+                                                             {"TimeSpyCPUScore", QString::number(cpu)}},
+                                                            {{"TimeSpyGraphicsTest1", QString::number(test1, 'f', 2)}})
+                                     .toUtf8()},
+                  {"Arielle.xml", resultgen::TimeSpyArielleXml().toUtf8()},
+                  {"SI.xml", resultgen::ModernSystemInfoXml().toUtf8()}});
+    return path;
+}
+
+// Twelve runs: four sets of three.
+QStringList TwelveRuns(const QTemporaryDir& dir) {
+    const struct {
+        const char* folder;
+        int overall[3];
+    } sets[] = {{"stock", {16600, 16650, 16580}},
+                {"other-card", {18000, 18100, 17900}},
+                {"full-fan", {16700, 16700, 16760}},
+                {"undervolted", {16400, 16450, 16350}}};
+    QStringList paths;
+    for (const auto& set : sets)
+        for (int r = 0; r < 3; ++r)
+            paths << TimeSpyRun(dir, QStringLiteral("%1/run%2.3dmark-result").arg(set.folder).arg(r + 1),
+                                set.overall[r], set.overall[r] + 900, 13100 - r * 10, 115.0 + r);
+    return paths;
+}
+
+int LineOf(const QTableWidget* grid, const QString& name) {
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (grid->item(row, 0) && grid->item(row, 0)->text().trimmed() == name) return row;
+    return -1;
+}
+
+TEST(CompareView, ShowsRunsSideBySideWithTheirDifferences) {
+    QTemporaryDir dir;
+    RecordingPrompts prompts;
+    const QString a = TimeSpyRun(dir, "a.3dmark-result", 16000, 17000, 13000, 100);
+    const QString b = TimeSpyRun(dir, "b.3dmark-result", 17000, 16000, 13000, 120);
+    WriteFile(dir.filePath("broken.3dmark-result"), "not a zip");
+    frmCompare view;
+    view.ShowFiles({a, dir.filePath("broken.3dmark-result"), b});
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_TRUE(view.Failures()->isVisible());
+    EXPECT_TRUE(view.Failures()->text().contains("broken.3dmark-result: ")) << view.Failures()->text().toStdString();
+    QTableWidget* grid = view.Grid();
+    ASSERT_EQ(grid->columnCount(), 3);
+    EXPECT_TRUE(grid->horizontalHeaderItem(1)->text().startsWith("a.3dmark-result\n2026-03-14 20:13:05 +01:00"));
+    EXPECT_TRUE(grid->horizontalHeaderItem(1)->text().endsWith("baseline"));
+    EXPECT_EQ(grid->horizontalHeaderItem(2)->toolTip(), b);
+
+    const int score = LineOf(grid, "3DMark score");
+    const int graphics = LineOf(grid, "Graphics score");
+    ASSERT_GE(score, 0);
+    EXPECT_EQ(grid->item(score, 2)->text(), "17,000  +6.3 %");
+    // Better green, worse red: a different colour each, both apart from the text's.
+    const QColor better = grid->item(score, 2)->foreground().color();
+    const QColor worse = grid->item(graphics, 2)->foreground().color();
+    EXPECT_GT(better.green(), better.red());
+    EXPECT_GT(worse.red(), worse.green());
+    EXPECT_FALSE(grid->item(score, 1)->foreground().style() != Qt::NoBrush);  // the baseline has no colour
+    EXPECT_FALSE(SaveScreenshot(&view, "compare").isEmpty());
+
+    // A click on b's header makes it the baseline.
+    const int x = grid->horizontalHeader()->sectionViewportPosition(2) + 10;
+    QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+    EXPECT_EQ(view.Table().baseline, 1);
+    EXPECT_EQ(grid->item(score, 1)->text(), "16,000  -5.9 %");
+
+    // Ctrl+C: the selected cells with their columns' titles and rows' names.
+    grid->clearSelection();
+    grid->item(score, 1)->setSelected(true);
+    grid->item(score, 2)->setSelected(true);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "\ta.3dmark-result\tb.3dmark-result\n3DMark score\t16,000  -5.9 %\t17,000\n");
+
+    // Export writes what the report tool writes.
+    const QString csv = dir.filePath("out.csv");
+    EXPECT_EQ(view.Export(csv), "");
+    EXPECT_EQ(ReadFile(csv), CompareOutput::Csv(view.Table()));
+}
+
+// The twelve runs of four set-ups read as four columns of means.
+TEST(CompareView, SetsByFolderMakeFourColumnsOfMeans) {
+    QTemporaryDir dir;
+    RecordingPrompts prompts;
+    frmCompare view;
+    view.resize(1100, 640);
+    view.ShowFiles(TwelveRuns(dir));
+    EXPECT_EQ(view.Grid()->columnCount(), 13);
+    view.SetsByFolder()->setChecked(true);
+    ASSERT_EQ(view.Grid()->columnCount(), 5);
+    EXPECT_TRUE(view.Grid()->horizontalHeaderItem(1)->text().startsWith("stock (3 runs)"));
+    const int score = LineOf(view.Grid(), "3DMark score");
+    // (16600 + 16650 + 16580) / 3 = 16610; (18000 - 16610) / 16610 = +8.4 %.
+    EXPECT_EQ(view.Grid()->item(score, 1)->text(), "16,610");
+    EXPECT_EQ(view.Grid()->item(score, 2)->text(), "18,000  +8.4 %");
+    EXPECT_TRUE(view.Grid()->item(score, 1)->toolTip().contains("Minimum 16,580\nMaximum 16,650\nSpread 70"))
+        << view.Grid()->item(score, 1)->toolTip().toStdString();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_FALSE(SaveScreenshot(&view, "compare-sets").isEmpty());
+
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x28, 0x28, 0x28));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    view.setPalette(dark);
+    view.SetBaseline(0);  // filled again with the dark palette's colours
+    const QColor better = view.Grid()->item(score, 2)->foreground().color();
+    EXPECT_GE(SystemColors::Contrast(better, dark.color(QPalette::Base)), 4.5) << better.name().toStdString();
+    EXPECT_GT(better.green(), better.red());
+    EXPECT_FALSE(SaveScreenshot(&view, "compare-sets-dark").isEmpty());
+}
+
+TEST(CompareCommand, OpensTheChosenFilesAndTheCommandLineForm) {
+    QTemporaryDir dir;
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    const QString a = TimeSpyRun(dir, "a.3dmark-result", 16000, 17000, 13000, 100);
+    const QString b = TimeSpyRun(dir, "b.3dmark-result", 17000, 16000, 13000, 120);
+    mAppMain::StartUpResult started = mAppMain::StartUp({});
+    ASSERT_TRUE(started.window);
+    frmMain& w = *started.window;
+    cButton command = w.MainBar[0]->Buttons().Item("FILE_COMPARE");
+    EXPECT_EQ(command.ShortcutKey(), 'O');
+    prompts.dialogAnswers = {a + QChar(0) + b};
+    w.MainBar_ButtonClick(0, command);
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_EQ(prompts.dialogs[0].kind, Prompts::FileDialogRequest::Kind::OpenMany);
+    ASSERT_NE(w.CompareWindow(), nullptr);
+    EXPECT_EQ(w.CompareWindow()->Table().columns.size(), 2u);
+    w.CompareWindow()->close();
+    started.window.reset();  // one main window at a time
+
+    mAppMain::StartUpResult fromCommandLine = mAppMain::StartUp({"--compare", a, b, a});
+    ASSERT_TRUE(fromCommandLine.window);
+    ASSERT_NE(fromCommandLine.window->CompareWindow(), nullptr);
+    EXPECT_EQ(fromCommandLine.window->CompareWindow()->Table().columns.size(), 3u);
+}
+
+}  // namespace
