@@ -248,8 +248,7 @@ void frmMain::dragEnterEvent(QDragEnterEvent* event) {
     if (!DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
-// A result file dropped on the window opens in it; several: the first here, the others each in a
-// window of their own.
+// A result file dropped on the window opens in it; several are compared.
 void frmMain::dropEvent(QDropEvent* event) {
     const QStringList files = DroppedFiles(event->mimeData());
     if (files.isEmpty() || m_busy > 0) return;

@@ -81,8 +81,12 @@ void OpenFile(frmMain& form, bool newWindow) {
 
 void OpenFiles(frmMain& form, const QStringList& files) {
     if (files.isEmpty()) return;
+    // Several at once are there to be compared.
+    if (files.size() > 1) {
+        form.ShowCompare(files);
+        return;
+    }
     mAppCommon::OpenResultFile(files[0], false, form, [&form](bool enabled) { UpdateCommandState(form, enabled); });
-    for (qsizetype i = 1; i < files.size(); ++i) mAppCommon::OpenResultFile(files[i], true, form, {});
 }
 
 namespace {

@@ -49,20 +49,21 @@ bool HasDisplay() {
 QString UsageText() {
     return QStringLiteral(
                "Usage: tallyview [RESULT_FILE...]\n"
+               "       tallyview --compare RESULT_FILE...\n"
                "       tallyview /reg | /unreg\n"
                "       tallyview --help | --version\n"
                "\n"
                "Shows a benchmark result file (.3dr, .pcr, .3dmark-result, .3dmark-11-result) in a\n"
                "window: the machine's system summary and every result. The arguments are one path,\n"
                "blanks and all, when that path names a file; otherwise each is a file of its own:\n"
-               "the first opens here, the others each in a window of its own. A path that does\n"
-               "not exist opens an empty window and says so.\n"
+               "several are shown side by side in the compare window. A path that does not exist\n"
+               "opens an empty window and says so.\n"
                "\n"
                "  /reg       make Tallyview open the result files from the desktop, then end\n"
                "  /unreg     take that away again, then end\n"
                "             (any letter case; without a display, messages go to standard error;\n"
                "             exit status 0 done, 1 failed, 2 not a known switch)\n"
-               "  --compare FILE...  show the files side by side\n"
+               "  --compare  show the files that follow side by side, however many\n"
                "  --help     print this and end\n"
                "  --version  print the version and end\n"
                "\n"
@@ -98,14 +99,15 @@ StartUpResult ProcessCommandLine(const QStringList& arguments) {
         return result;
     }
     auto window = std::make_unique<frmMain>();
-    // --compare FILE...: the files side by side, over an empty main window.
-    if (!arguments.isEmpty() && arguments.first() == QLatin1String("--compare")) {
+    // Several files (or --compare FILE...): side by side, over an empty main window.
+    const bool compare = !arguments.isEmpty() && arguments.first() == QLatin1String("--compare");
+    const QStringList files = compare ? arguments.mid(1) : CommandLineFiles(arguments);
+    if (compare || files.size() > 1) {
         window->show();
-        if (arguments.size() > 1) window->ShowCompare(arguments.mid(1));
+        if (!files.isEmpty()) window->ShowCompare(files);
         result.window = std::move(window);
         return result;
     }
-    const QStringList files = CommandLineFiles(arguments);
     if (!files.isEmpty()) {
         QString path = mFileObj::GetLongFileName(files[0]);
         if (path.isEmpty()) path = files[0];
@@ -118,8 +120,6 @@ StartUpResult ProcessCommandLine(const QStringList& arguments) {
                 return result;  // the window goes without ever being shown
             }
         }
-        // The others each in a window of its own, as Open in New Window does.
-        for (qsizetype i = 1; i < files.size(); ++i) mAppCommon::OpenResultFile(files[i], true, *window, {});
     }
     window->show();
     result.window = std::move(window);

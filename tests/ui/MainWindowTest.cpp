@@ -17,6 +17,7 @@
 #include "system/mFileAssociate.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
+#include "ui/frmCompare.h"
 #include "ui/frmMain.h"
 #include "ui/frmOptions.h"
 #include "ui/mAppCommandBar.h"
@@ -174,8 +175,8 @@ TEST_F(MainWindow, RemembersItsSizeAndColumnWidths) {
     EXPECT_EQ(again.Statusbar1->geometry().bottom() + 1, 700);
 }
 
-// Result files dropped on the window: the first opens here, the others each in a window of their
-// own; what is not a local file is not taken.
+// Result files dropped on the window: one opens here, several are compared; what is not a local
+// file is not taken.
 TEST_F(MainWindow, DroppedFilesOpen) {
     frmMain& w = Start();
     QMimeData remote;
@@ -190,10 +191,18 @@ TEST_F(MainWindow, DroppedFilesOpen) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&w, &drop);
+    ASSERT_NE(w.CompareWindow(), nullptr);
+    EXPECT_EQ(w.CompareWindow()->Table().columns.size(), 2u);
+    EXPECT_TRUE(launcher.starts.empty());
+    w.CompareWindow()->close();
+    QMimeData one;
+    one.setUrls({QUrl::fromLocalFile(Example3D)});
+    QDragEnterEvent enterOne(QPoint(10, 10), Qt::CopyAction, &one, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enterOne);
+    QDropEvent dropOne(QPointF(10, 10), Qt::CopyAction, &one, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &dropOne);
     EXPECT_EQ(w.statusText(), Example3D);
     EXPECT_TRUE(CommandsEnabled(w));
-    ASSERT_EQ(launcher.starts.size(), 1u);
-    EXPECT_EQ(launcher.starts[0].args, QStringList{ExamplePC});
 }
 
 // The strongest contrast of any pixel of a picture against its most common colour (its
@@ -379,13 +388,13 @@ TEST_F(MainWindow, APathThatDoesNotExistOpensAnEmptyWindowAndSaysWhy) {
     }
 }
 
-// Several result files: the first here, the others each in a window of its own.
-TEST_F(MainWindow, SeveralFilesOnTheCommandLineOpenTheFirstHereAndTheOthersApart) {
+// Several result files: side by side in the compare window, the main window empty.
+TEST_F(MainWindow, SeveralFilesOnTheCommandLineAreCompared) {
     frmMain& w = Start({Example3D, ExamplePC});
-    EXPECT_EQ(w.statusText(), Example3D);
-    ASSERT_EQ(launcher.starts.size(), 1u);
-    EXPECT_EQ(launcher.starts[0].program, QCoreApplication::applicationFilePath());
-    EXPECT_EQ(launcher.starts[0].args, QStringList{ExamplePC});
+    EXPECT_EQ(w.statusText(), "Ready");
+    ASSERT_NE(w.CompareWindow(), nullptr);
+    EXPECT_EQ(w.CompareWindow()->Table().columns.size(), 2u);
+    EXPECT_TRUE(launcher.starts.empty());
     EXPECT_TRUE(prompts.messages.empty());
 }
 
