@@ -88,32 +88,49 @@ int Table::Verdict(const Row& row, int column) const {
     return (row.sense == Sense::HigherIsBetter) == higher ? 1 : -1;
 }
 
+Grouping FolderSets(const std::vector<Run>& runs) {
+    Grouping grouping;
+    QHash<QString, int> folders;
+    for (const Run& run : runs) {
+        const QString folder = QFileInfo(run.path).absolutePath();
+        auto found = folders.constFind(folder);
+        if (found == folders.constEnd()) {
+            found = folders.insert(folder, int(grouping.titles.size()));
+            grouping.titles << QFileInfo(folder).fileName();
+        }
+        grouping.setOf.push_back(*found);
+    }
+    return grouping;
+}
+
 Table Build(const std::vector<Run>& runs, Sets sets) {
+    return Build(runs, sets == Sets::Folder ? FolderSets(runs) : Grouping{});
+}
+
+Table Build(const std::vector<Run>& runs, const Grouping& grouping) {
     Table table;
     // The columns, and which column each run read goes into.
     std::vector<int> columnOf(runs.size(), -1);
-    QHash<QString, int> folders;
+    QHash<int, int> columnOfSet;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const Run& run = runs[i];
         if (!run.failure.isEmpty()) {
             table.failures << QFileInfo(run.path).fileName() + QStringLiteral(": ") + run.failure;
             continue;
         }
-        const QFileInfo file(run.path);
-        if (sets == Sets::Folder) {
-            const QString folder = file.absolutePath();
-            const auto found = folders.constFind(folder);
-            if (found != folders.constEnd()) {
+        const int set = i < grouping.setOf.size() ? grouping.setOf[i] : -1;
+        if (set >= 0) {
+            const auto found = columnOfSet.constFind(set);
+            if (found != columnOfSet.constEnd()) {
                 columnOf[i] = *found;
                 table.columns[*found].paths << run.path;
                 table.columns[*found].date.clear();
                 continue;
             }
-            folders.insert(folder, int(table.columns.size()));
+            columnOfSet.insert(set, int(table.columns.size()));
         }
         columnOf[i] = int(table.columns.size());
-        Column column{
-            sets == Sets::Folder ? QFileInfo(file.absolutePath()).fileName() : file.fileName(), {run.path}, {}};
+        Column column{set >= 0 ? grouping.titles.value(set) : QFileInfo(run.path).fileName(), {run.path}, {}};
         for (const Run::Line& line : run.lines)
             if (line.kind == LineKind::Summary && line.name == QLatin1String("Run date")) column.date = line.text;
         table.columns.push_back(column);

@@ -81,8 +81,18 @@ struct Table {
 
 enum class Sets { None, Folder };
 
+// Which runs go together: setOf[i] is the set of run i (an index into titles, the sets' names),
+// -1 (or no entry) for a column of its own. A set's column shows its runs' mean.
+struct Grouping {
+    std::vector<int> setOf;
+    QStringList titles;
+};
+// A set a folder, named after it.
+Grouping FolderSets(const std::vector<Run>& runs);
+
 // The table of the runs read; failed runs are listed, not compared. With Sets::Folder the files
 // of one folder make one column (named after the folder) showing their mean.
 Table Build(const std::vector<Run>& runs, Sets sets = Sets::None);
+Table Build(const std::vector<Run>& runs, const Grouping& grouping);
 
 }  // namespace Compare

@@ -15,10 +15,12 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -83,6 +85,8 @@ frmCompare::frmCompare(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (section > 0) SetBaseline(section - 1);
     });
+    m_grid->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid->horizontalHeader(), &QWidget::customContextMenuRequested, this, &frmCompare::ColumnMenu);
     m_grid->installEventFilter(this);
 
     auto* bar = new QHBoxLayout;
@@ -119,7 +123,15 @@ void frmCompare::ShowFiles(const QStringList& paths) { ShowRuns(CompareRuns::Rea
 
 void frmCompare::ShowRuns(std::vector<Compare::Run> runs) {
     m_runs = std::move(runs);
-    m_table = Compare::Build(m_runs, m_sets->isChecked() ? Compare::Sets::Folder : Compare::Sets::None);
+    m_grouping = m_sets->isChecked() ? Compare::FolderSets(m_runs) : Compare::Grouping{};
+    m_table = {};
+    Rebuild();
+}
+
+void frmCompare::Rebuild() {
+    const int baseline = m_table.baseline;
+    m_table = Compare::Build(m_runs, m_grouping);
+    m_table.baseline = std::clamp<int>(baseline, 0, std::max<int>(0, int(m_table.columns.size()) - 1));
     Fill();
 }
 
@@ -128,10 +140,50 @@ void frmCompare::SetSets(bool byFolder) {
         m_sets->setChecked(byFolder);  // comes back here through the box's signal
         return;
     }
-    const int baseline = m_table.baseline;
-    m_table = Compare::Build(m_runs, byFolder ? Compare::Sets::Folder : Compare::Sets::None);
-    m_table.baseline = std::min<int>(baseline, std::max<int>(0, int(m_table.columns.size()) - 1));
-    Fill();
+    m_grouping = byFolder ? Compare::FolderSets(m_runs) : Compare::Grouping{};
+    Rebuild();
+}
+
+void frmCompare::AddToSet(int column, const QString& name) {
+    if (column < 0 || std::size_t(column) >= m_table.columns.size() || name.trimmed().isEmpty()) return;
+    int set = int(m_grouping.titles.indexOf(name.trimmed()));
+    if (set < 0) {
+        set = int(m_grouping.titles.size());
+        m_grouping.titles << name.trimmed();
+    }
+    m_grouping.setOf.resize(m_runs.size(), -1);
+    const QStringList& paths = m_table.columns[column].paths;
+    for (std::size_t i = 0; i < m_runs.size(); ++i)
+        if (paths.contains(m_runs[i].path)) m_grouping.setOf[i] = set;
+    Rebuild();
+}
+
+void frmCompare::RemoveFromSet(int column) {
+    if (column < 0 || std::size_t(column) >= m_table.columns.size()) return;
+    m_grouping.setOf.resize(m_runs.size(), -1);
+    const QStringList& paths = m_table.columns[column].paths;
+    for (std::size_t i = 0; i < m_runs.size(); ++i)
+        if (paths.contains(m_runs[i].path)) m_grouping.setOf[i] = -1;
+    Rebuild();
+}
+
+void frmCompare::ColumnMenu(const QPoint& at) {
+    const int column = m_grid->horizontalHeader()->logicalIndexAt(at) - 1;
+    if (column < 0) return;
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Make Baseline"), this, [this, column] { SetBaseline(column); });
+    menu.addAction(QStringLiteral("Add to Set..."), this, [this, column] {
+        bool ok = false;
+        const QString name = QInputDialog::getItem(this, QStringLiteral("Add to Set"),
+                                                   QStringLiteral("The set's name (a new name makes a new set):"),
+                                                   m_grouping.titles, 0, true, &ok);
+        if (ok) AddToSet(column, name);
+    });
+    QAction* out =
+        menu.addAction(QStringLiteral("Take Out of the Set"), this, [this, column] { RemoveFromSet(column); });
+    out->setEnabled(m_table.columns[column].paths.size() > 1 ||
+                    std::any_of(m_grouping.setOf.begin(), m_grouping.setOf.end(), [](int set) { return set >= 0; }));
+    menu.exec(m_grid->horizontalHeader()->mapToGlobal(at));
 }
 
 void frmCompare::SetBaseline(int column) {

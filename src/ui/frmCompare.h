@@ -12,8 +12,9 @@ class QLabel;
 class QTableWidget;
 
 // Several runs side by side in a window of its own, resizable, that keeps its size: a column a
-// file (or a folder's set), the differences to the baseline coloured by the row's sense; a click
-// on a column's header makes it the baseline. Files that could not be read are listed above.
+// file (or a set: a folder's, or runs the user put together under a name), the differences to the
+// baseline coloured by the row's sense; a click on a column's header makes it the baseline, its
+// context menu puts it into a set. Files that could not be read are listed above.
 class frmCompare final : public QWidget {
     Q_OBJECT
 
@@ -25,7 +26,11 @@ public:
     // Shows runs already read.
     void ShowRuns(std::vector<Compare::Run> runs);
     void SetBaseline(int column);
+    // A set a folder, or a column a file again.
     void SetSets(bool byFolder);
+    // The column's runs join the set of that name (made when there is none); taken out again.
+    void AddToSet(int column, const QString& name);
+    void RemoveFromSet(int column);
 
     // The selected cells as tab-separated text, their columns' titles and rows' names with them.
     QString SelectedText() const;
@@ -42,9 +47,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Rebuild();
     void Fill();
+    void ColumnMenu(const QPoint& at);
 
     std::vector<Compare::Run> m_runs;
+    Compare::Grouping m_grouping;
     Compare::Table m_table;
     QLabel* m_failures;
     QCheckBox* m_sets;

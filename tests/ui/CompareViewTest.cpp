@@ -151,6 +151,27 @@ TEST(CompareView, SetsByFolderMakeFourColumnsOfMeans) {
     EXPECT_FALSE(SaveScreenshot(&view, "compare-sets-dark").isEmpty());
 }
 
+// Columns the user puts together under a name make a set, as a folder does.
+TEST(CompareView, ColumnsPutTogetherMakeANamedSet) {
+    QTemporaryDir dir;
+    RecordingPrompts prompts;
+    frmCompare view;
+    const QStringList twelve = TwelveRuns(dir);
+    view.ShowFiles({twelve[0], twelve[1], twelve[2], twelve[3]});
+    ASSERT_EQ(view.Table().columns.size(), 4u);
+    view.AddToSet(0, "before");
+    view.AddToSet(1, "before");
+    view.AddToSet(1, "before");
+    ASSERT_EQ(view.Table().columns.size(), 2u);
+    EXPECT_EQ(view.Table().columns[0].title, "before");
+    EXPECT_EQ(view.Table().columns[0].paths.size(), 3);
+    const int score = LineOf(view.Grid(), "3DMark score");
+    EXPECT_EQ(view.Grid()->item(score, 1)->text(), "16,610");
+    EXPECT_TRUE(view.Grid()->horizontalHeaderItem(1)->text().startsWith("before (3 runs)"));
+    view.RemoveFromSet(0);
+    EXPECT_EQ(view.Table().columns.size(), 4u);
+}
+
 TEST(CompareCommand, OpensTheChosenFilesAndTheCommandLineForm) {
     QTemporaryDir dir;
     RecordingPrompts prompts;
