@@ -136,6 +136,13 @@ Table Build(const std::vector<Run>& runs, const Grouping& grouping) {
         table.columns.push_back(column);
     }
 
+    // Files of one name from several folders say which folder they come from.
+    QHash<QString, int> titles;
+    for (const Column& column : table.columns) ++titles[column.title];
+    for (Column& column : table.columns)
+        if (column.paths.size() == 1 && titles.value(column.title) > 1)
+            column.title = QFileInfo(QFileInfo(column.paths.first()).absolutePath()).fileName() + u'/' + column.title;
+
     // The rows: the summary's in its order, then every other line by group and name, in the
     // order of the first run that has it.
     QHash<QString, int> rowOf;
