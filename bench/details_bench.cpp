@@ -9,6 +9,7 @@
 // 1.10 for the reading: the goal is missed).
 //
 //   QT_QPA_PLATFORM=offscreen details_bench
+#include "BestTime.h"
 #include "ModernDocuments.h"
 #include "ZipWriter.h"
 #include "app/MemoryDocument.h"
@@ -28,17 +29,6 @@
 #include <functional>
 
 namespace {
-
-double Best(int repeats, const std::function<void()>& work) {
-    double best = 1e9;
-    for (int i = 0; i < repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 // A current SI.xml of real size, with the display modes a real DirectX part lists.
 QByteArray RealSizeSystemInfo() {
@@ -70,13 +60,13 @@ int main(int argc, char* argv[]) {
 
     std::printf("System details (SI.xml of %.1f MB)\n", QFile(systemInfo).size() / 1048576.0);
     MemoryDocument sink;
-    const double summaryOnly = Best(15, [&] {
+    const double summaryOnly = BestTime(15, [&] {
         XmlDocument document;
         document.LoadParts(systemInfo, ModernSummaryRules::ModernSummarySources());
         ModernSummaryRules::ApplyModernSummaryRules(document, sink);
     });
     SystemDetailList details;
-    const double withDetails = Best(15, [&] {
+    const double withDetails = BestTime(15, [&] {
         XmlDocument document;
         document.LoadParts(systemInfo, both);
         ModernSummaryRules::ApplyModernSummaryRules(document, sink);
@@ -91,7 +81,7 @@ int main(int argc, char* argv[]) {
                                   {"Result.xml", resultgen::TimeSpyResultXml().toUtf8()},
                                   {"SI.xml", RealSizeSystemInfo()}});
     MemoryDocument opened;
-    const double open = Best(7, [&] {
+    const double open = BestTime(7, [&] {
         MemoryDocument document;
         mAppReadMark::LoadResultFile(archive, document);
         opened.setDetails(document.details());
@@ -99,7 +89,7 @@ int main(int argc, char* argv[]) {
     std::printf("  %-52s %9.2f ms  (%zu sections)\n", "the whole file opened, details included", open,
                 opened.details().size());
 
-    const double window = Best(10, [&] {
+    const double window = BestTime(10, [&] {
         frmSystemDetails view;
         view.ShowDetails(opened.details());
         view.show();

@@ -8,6 +8,7 @@
 // Each line prints the time, the goal and their ratio (above 1: the goal is missed).
 //
 //   QT_QPA_PLATFORM=offscreen monitoring_bench
+#include "BestTime.h"
 #include "ModernDocuments.h"
 #include "MonitoringDocuments.h"
 #include "ZipWriter.h"
@@ -24,17 +25,6 @@
 #include <vector>
 
 namespace {
-
-double Best(int repeats, const std::function<void()>& work) {
-    double best = 1e9;
-    for (int i = 0; i < repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 void Print(const char* what, double ms, double goal) {
     std::printf("  %-58s %9.2f ms  goal %7.1f ms  ratio %5.2f\n", what, ms, goal, ms / goal);
@@ -86,15 +76,15 @@ int main(int argc, char* argv[]) {
     const Monitoring::Data data = Monitoring::Read(path);
     std::printf("Monitoring of a file of the largest real size: %zu samples, %zu series (%lld KB CSV)\n",
                 data.times.size(), data.series.size(), static_cast<long long>(csv.size() / 1024));
-    Print("read and prepare (Monitoring::Read), best of 20", Best(20, [&] { Monitoring::Read(path); }), 20);
+    Print("read and prepare (Monitoring::Read), best of 20", BestTime(20, [&] { Monitoring::Read(path); }), 20);
     Print("window shows the charts after the command, best of 5",
-          Best(5,
-               [&] {
-                   frmMonitoring view;
-                   view.resize(1000, 760);
-                   view.ShowFile(path);
-                   ShowAndPaint(view);
-               }),
+          BestTime(5,
+                   [&] {
+                       frmMonitoring view;
+                       view.resize(1000, 760);
+                       view.ShowFile(path);
+                       ShowAndPaint(view);
+                   }),
           150);
     {
         frmMonitoring view;
@@ -112,17 +102,17 @@ int main(int argc, char* argv[]) {
                 static_cast<long long>(sources.csv.size() >> 20));
     double parsed = 0;
     Print("read and show the window, best of 3",
-          Best(3,
-               [&] {
-                   QElapsedTimer timer;
-                   timer.start();
-                   Monitoring::Data big = Monitoring::Parse(sources);
-                   parsed = timer.nsecsElapsed() / 1e6;
-                   frmMonitoring view;
-                   view.resize(1000, 760);
-                   view.ShowData(std::move(big), "long");
-                   ShowAndPaint(view);
-               }),
+          BestTime(3,
+                   [&] {
+                       QElapsedTimer timer;
+                       timer.start();
+                       Monitoring::Data big = Monitoring::Parse(sources);
+                       parsed = timer.nsecsElapsed() / 1e6;
+                       frmMonitoring view;
+                       view.resize(1000, 760);
+                       view.ShowData(std::move(big), "long");
+                       ShowAndPaint(view);
+                   }),
           1000);
     std::printf("  (of which reading the CSV: %.0f ms)\n", parsed);
     frmMonitoring view;

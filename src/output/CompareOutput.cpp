@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/CompareOutput.h"
 
+#include "output/mAppWriteData.h"
 #include "system/mNumberFormat.h"
 
 #include <QJsonArray>
@@ -16,15 +17,9 @@ namespace {
 using Compare::Cell;
 using Compare::Row;
 using Compare::Table;
+using mAppWriteData::CsvField;
 
 bool HasNumber(double value) { return !std::isnan(value); }
-
-QString CsvField(const QString& text) {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n')) return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return u'"' + quoted + u'"';
-}
 
 // The value of a cell for machines: the plain number of the mean, or the text.
 QString PlainValue(const Cell& cell) {

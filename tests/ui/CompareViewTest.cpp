@@ -135,14 +135,7 @@ TEST(CompareView, SetsByFolderMakeFourColumnsOfMeans) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     EXPECT_FALSE(SaveScreenshot(&view, "compare-sets").isEmpty());
 
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::AlternateBase, QColor(0x28, 0x28, 0x28));
-    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    const QPalette dark = DarkPalette();
     view.setPalette(dark);
     view.SetBaseline(0);  // filled again with the dark palette's colours
     const QColor better = view.Grid()->item(score, 2)->foreground().color();

@@ -89,12 +89,7 @@ TEST(MonitoringView, TickingASeriesShowsItAndZoomingReducesNothingOfTheRange) {
 
 // A dark palette: the charts take its background and text, the lines stay apart from both.
 TEST(MonitoringView, ChartsFollowADarkPalette) {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x55));
+    const QPalette dark = DarkPalette();
     frmMonitoring view;
     view.setPalette(dark);
     ASSERT_TRUE(ShowFile(view, TimeSpy));
