@@ -5,6 +5,7 @@
 #include "app/mAppReadMark.h"
 #include "reading/Monitoring.h"
 #include "reading/ResultKinds.h"
+#include "reading/SystemDetails.h"
 #include "system/Prompts.h"
 #include "system/mFileObj.h"
 #include "system/mNumberFormat.h"
@@ -23,22 +24,11 @@ namespace {
 using Compare::LineKind;
 using Line = Compare::Run::Line;
 
-// A value shown with a preset letter ("P12018") is the number after it.
+// The number of a plain value (a score's preset letter left out), or none.
 double NumberOf(const QString& plain) {
-    qsizetype letters = 0;
-    while (letters < plain.size() && plain.at(letters).isLetter() && plain.at(letters).unicode() < 128) ++letters;
     bool ok = false;
-    const double value = QLocale::c().toDouble(plain.mid(letters), &ok);
+    const double value = QLocale::c().toDouble(SplitPreset(plain).number, &ok);
     return ok ? value : Compare::None;
-}
-
-QString DetailValue(const SystemDetailList& details, const QString& section, const QStringList& names) {
-    for (const DetailSection& s : details)
-        if (s.title == section)
-            for (const QString& name : names)
-                for (const DetailLine& line : s.lines)
-                    if (line.name == name) return line.value;
-    return {};
 }
 
 void AddMonitoring(const QString& path, Compare::Run& run) {
@@ -75,14 +65,13 @@ Compare::Run Read(const QString& path) {
                              {},
                              QStringLiteral("Run date"),
                              {},
-                             DetailValue(document.details(), QStringLiteral("Run"), {QStringLiteral("Started")}),
+                             SystemDetails::Value(document.details(), QStringLiteral("Run"), QStringLiteral("Started")),
                              Compare::None});
         run.lines.push_back({LineKind::Summary,
                              {},
                              QStringLiteral("Graphics driver"),
                              {},
-                             DetailValue(document.details(), QStringLiteral("Graphics"),
-                                         {QStringLiteral("Driver"), QStringLiteral("Card 1: Driver")}),
+                             SystemDetails::DriverText(document.details()),
                              Compare::None});
         // Lines without a text are not there.
         run.lines.erase(std::remove_if(run.lines.begin(), run.lines.end(),

@@ -16,22 +16,6 @@ QString PlainValue(const ShownDocument& document, int row) {
     return plain.isEmpty() ? document.rowCell(row, 1) : plain;
 }
 
-// A value as machines take it: the number, and the preset letter a score carries before it
-// ("P12018": 12018 and "P"); a text that is no number keeps its letters as part of it.
-struct Value {
-    QString number;  // the plain text when it is no number
-    QString preset;
-};
-
-Value SplitPreset(const QString& plain) {
-    qsizetype letters = 0;
-    while (letters < plain.size() && plain.at(letters).isLetter() && plain.at(letters).unicode() < 128) ++letters;
-    if (letters == 0 || letters == plain.size()) return {plain, {}};
-    bool ok = false;
-    QLocale::c().toDouble(plain.mid(letters), &ok);
-    return ok ? Value{plain.mid(letters), plain.left(letters)} : Value{plain, {}};
-}
-
 }  // namespace
 
 Format FormatOfFile(const QString& path) {
@@ -68,7 +52,7 @@ QByteArray CsvRows(const ShownDocument& document, const QString& file) {
             continue;
         }
         out += summary;
-        const Value value = SplitPreset(PlainValue(document, row));
+        const PresetValue value = SplitPreset(PlainValue(document, row));
         for (const QString& field : {group, document.rowName(row), value.number, document.rowCell(row, 2),
                                      document.rowCell(row, 3), value.preset})
             out += u',' + CsvField(field);
@@ -104,7 +88,7 @@ QJsonObject JsonObject(const ShownDocument& document, const QString& file) {
             group.insert(QStringLiteral("name"), QString());
             open = true;
         }
-        const Value plain = SplitPreset(document.rowValue(row));
+        const PresetValue plain = SplitPreset(document.rowValue(row));
         bool number = false;
         const double value = QLocale::c().toDouble(plain.number, &number);
         QJsonObject line;

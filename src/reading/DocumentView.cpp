@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/DocumentView.h"
 
+#include <QLocale>
+
 QString SummaryCaption(SummaryLine line) {
     switch (line) {
         case SummaryLine::Model: return QStringLiteral("System Model");
@@ -16,6 +18,15 @@ QString SummaryCaption(SummaryLine line) {
 
 QString ShownRowText(RowKind kind, const QString& name) {
     return kind == RowKind::Result ? QLatin1String("   ") + name : name;
+}
+
+PresetValue SplitPreset(const QString& plain) {
+    qsizetype letters = 0;
+    while (letters < plain.size() && plain.at(letters).isLetter() && plain.at(letters).unicode() < 128) ++letters;
+    if (letters == 0 || letters == plain.size()) return {plain, {}};
+    bool ok = false;
+    QLocale::c().toDouble(plain.mid(letters), &ok);
+    return ok ? PresetValue{plain.mid(letters), plain.left(letters)} : PresetValue{plain, {}};
 }
 
 const SystemDetailList& ShownDocument::details() const {

@@ -55,6 +55,14 @@ public:
     virtual void appendRows(RowTable&& rows);
 };
 
+// A plain value as machines take it: the number, and the preset letter a score carries before it
+// ("P12018": 12018 and "P"); a text that is no number keeps its letters as part of it.
+struct PresetValue {
+    QString number;  // the plain text when it is no number
+    QString preset;
+};
+PresetValue SplitPreset(const QString& plain);
+
 // What loading a document writes: the window's caption, the summary, the rows of the results
 // list, the status text and the busy pointer. The main window implements it over its
 // controls; a plain in-memory document implements it for the headless tool and the tests.

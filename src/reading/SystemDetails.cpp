@@ -338,6 +338,19 @@ SystemDetailList GatherClassic(const XmlDocument& systemInfo) {
     return details;
 }
 
+QString Value(const SystemDetailList& details, const QString& section, const QString& name) {
+    for (const DetailSection& s : details)
+        if (s.title == section)
+            for (const DetailLine& line : s.lines)
+                if (line.name == name) return line.value;
+    return {};
+}
+
+QString DriverText(const SystemDetailList& details) {
+    const QString one = Value(details, QStringLiteral("Graphics"), QStringLiteral("Driver"));
+    return one.isEmpty() ? Value(details, QStringLiteral("Graphics"), QStringLiteral("Card 1: Driver")) : one;
+}
+
 QString LineText(const DetailLine& line) { return line.name + QStringLiteral(": ") + line.value; }
 
 QString PlainText(const SystemDetailList& details) {

@@ -30,6 +30,11 @@ void AddRun(SystemDetailList& details, const XmlDocument& runRecord, const QStri
 // The details of the SI.xml of the .3dr and .pcr files.
 SystemDetailList GatherClassic(const XmlDocument& systemInfo);
 
+// The value of a section's line; empty when there is none.
+QString Value(const SystemDetailList& details, const QString& section, const QString& name);
+// The driver of the graphics card (the first of several).
+QString DriverText(const SystemDetailList& details);
+
 // "Processor\n  Name: …\n…": all of it as plain text, for a forum post.
 QString PlainText(const SystemDetailList& details);
 // One line as that text writes it.

@@ -8,6 +8,7 @@
 #include "system/AtomicFile.h"
 #include "system/Prompts.h"
 #include "system/mFileDialog.h"
+#include "ui/KeptSize.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,8 +23,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
-#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -99,14 +98,11 @@ frmCompare::frmCompare(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(bar);
     layout->addWidget(m_grid);
 
-    QSize size(980, 720);
-    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableSize() * 9 / 10);
-    resize(AppInfo::Settings().value(QStringLiteral("compare/size"), size).toSize());
+    KeptSize::Restore(*this, QStringLiteral("compare/size"), QSize(980, 720));
 }
 
 void frmCompare::closeEvent(QCloseEvent* event) {
-    QSettings settings = AppInfo::Settings();
-    settings.setValue(QStringLiteral("compare/size"), size());
+    KeptSize::Keep(*this, QStringLiteral("compare/size"));
     QWidget::closeEvent(event);
 }
 
@@ -181,8 +177,12 @@ void frmCompare::ColumnMenu(const QPoint& at) {
     });
     QAction* out =
         menu.addAction(QStringLiteral("Take Out of the Set"), this, [this, column] { RemoveFromSet(column); });
-    out->setEnabled(m_table.columns[column].paths.size() > 1 ||
-                    std::any_of(m_grouping.setOf.begin(), m_grouping.setOf.end(), [](int set) { return set >= 0; }));
+    // Only a set's column has runs to take out.
+    const QStringList& paths = m_table.columns[column].paths;
+    bool inSet = false;
+    for (std::size_t i = 0; i < m_runs.size() && i < m_grouping.setOf.size(); ++i)
+        inSet = inSet || (m_grouping.setOf[i] >= 0 && paths.contains(m_runs[i].path));
+    out->setEnabled(inSet);
     menu.exec(m_grid->horizontalHeader()->mapToGlobal(at));
 }
 
@@ -214,27 +214,27 @@ void frmCompare::Fill() {
         m_grid->horizontalHeaderItem(int(c) + 1)->setToolTip(table.columns[c].paths.join(u'\n'));
 
     // A group's title above its rows, across the line.
-    m_rowOfLine.clear();
+    std::vector<int> rowOfLine;  // the table's row on each line of the grid; -1 for a group's title
     QString group;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         if (table.rows[r].group != group) {
             group = table.rows[r].group;
-            m_rowOfLine.push_back(-1);
+            rowOfLine.push_back(-1);
         }
-        m_rowOfLine.push_back(int(r));
+        rowOfLine.push_back(int(r));
     }
-    m_grid->setRowCount(int(m_rowOfLine.size()));
+    m_grid->setRowCount(int(rowOfLine.size()));
     QFont bold = m_grid->font();
     bold.setBold(true);
-    for (int line = 0; line < int(m_rowOfLine.size()); ++line) {
-        if (m_rowOfLine[line] < 0) {
-            auto* title = new QTableWidgetItem(table.rows[m_rowOfLine[line + 1]].group);
+    for (int line = 0; line < int(rowOfLine.size()); ++line) {
+        if (rowOfLine[line] < 0) {
+            auto* title = new QTableWidgetItem(table.rows[rowOfLine[line + 1]].group);
             title->setFont(bold);
             m_grid->setItem(line, 0, title);
             m_grid->setSpan(line, 0, 1, m_grid->columnCount());
             continue;
         }
-        const Compare::Row& row = table.rows[m_rowOfLine[line]];
+        const Compare::Row& row = table.rows[rowOfLine[line]];
         QString name = (row.group.isEmpty() ? QString() : QStringLiteral("   ")) + row.name;
         if (!row.unit.isEmpty()) name += QStringLiteral(" (") + row.unit + u')';
         m_grid->setItem(line, 0, new QTableWidgetItem(name));

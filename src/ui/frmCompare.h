@@ -57,5 +57,4 @@ private:
     QLabel* m_failures;
     QCheckBox* m_sets;
     QTableWidget* m_grid;
-    std::vector<int> m_rowOfLine;  // the table's row shown on each line of the grid, -1 for a group's title
 };

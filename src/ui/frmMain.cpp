@@ -37,6 +37,13 @@ QFont Tahoma(bool bold = false) {
 }
 
 // The local files a drag carries.
+// A window of its own brought up in front.
+void Present(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 QStringList DroppedFiles(const QMimeData* data) {
     QStringList files;
     if (!data) return files;
@@ -261,9 +268,7 @@ frmMonitoring* frmMain::MonitoringWindow() const { return m_monitoring; }
 void frmMain::ShowMonitoring() {
     if (!m_monitoring) m_monitoring = new frmMonitoring(this);
     m_monitoring->ShowFile(statusText());
-    m_monitoring->show();
-    m_monitoring->raise();
-    m_monitoring->activateWindow();
+    Present(m_monitoring);
 }
 
 frmCompare* frmMain::CompareWindow() const { return m_compare; }
@@ -271,9 +276,7 @@ frmCompare* frmMain::CompareWindow() const { return m_compare; }
 void frmMain::ShowCompare(const QStringList& paths) {
     if (!m_compare) m_compare = new frmCompare(this);
     m_compare->ShowFiles(paths);
-    m_compare->show();
-    m_compare->raise();
-    m_compare->activateWindow();
+    Present(m_compare);
 }
 
 frmSystemDetails* frmMain::DetailsWindow() const { return m_detailsWindow; }
@@ -284,9 +287,7 @@ void frmMain::ShowDetails() {
         m_detailsWindow->ShowDetails(m_details);
         m_detailsWindow->SetCaption(windowTitle().section(QStringLiteral(" - "), 0, -2));
     }
-    m_detailsWindow->show();
-    m_detailsWindow->raise();
-    m_detailsWindow->activateWindow();
+    Present(m_detailsWindow);
 }
 
 void frmMain::setCaption(const QString& caption) {

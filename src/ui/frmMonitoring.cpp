@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmMonitoring.h"
 
+#include "ui/KeptSize.h"
+
 #include "charts/MonitoringCharts.h"
 #include "system/AppInfo.h"
 #include "system/Prompts.h"
@@ -13,9 +15,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QSvgGenerator>
@@ -102,11 +102,8 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(split);
 
-    const QSettings settings = AppInfo::Settings();
-    // Room for four charts and the statistics, within the screen.
-    QSize size(1000, 860);
-    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableSize() * 9 / 10);
-    resize(settings.value(QStringLiteral("monitoring/size"), size).toSize());
+    // Room for four charts and the statistics.
+    KeptSize::Restore(*this, QStringLiteral("monitoring/size"), QSize(1000, 860));
 }
 
 frmMonitoring::~frmMonitoring() = default;
@@ -117,8 +114,7 @@ void frmMonitoring::showEvent(QShowEvent* event) {
 }
 
 void frmMonitoring::closeEvent(QCloseEvent* event) {
-    QSettings settings = AppInfo::Settings();
-    settings.setValue(QStringLiteral("monitoring/size"), size());
+    KeptSize::Keep(*this, QStringLiteral("monitoring/size"));
     QWidget::closeEvent(event);
 }
 

@@ -3,6 +3,7 @@
 
 #include "reading/SystemDetails.h"
 #include "system/AppInfo.h"
+#include "ui/KeptSize.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,11 +11,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QSettings>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -46,9 +44,7 @@ frmSystemDetails::frmSystemDetails(QWidget* parent) : QWidget(parent, Qt::Window
     layout->addLayout(top);
     layout->addWidget(m_lines);
 
-    QSize size(640, 620);
-    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableSize() * 9 / 10);
-    resize(AppInfo::Settings().value(QStringLiteral("details/size"), size).toSize());
+    KeptSize::Restore(*this, QStringLiteral("details/size"), QSize(640, 620));
 }
 
 bool frmSystemDetails::eventFilter(QObject* watched, QEvent* event) {
@@ -62,8 +58,7 @@ bool frmSystemDetails::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmSystemDetails::closeEvent(QCloseEvent* event) {
-    QSettings settings = AppInfo::Settings();
-    settings.setValue(QStringLiteral("details/size"), size());
+    KeptSize::Keep(*this, QStringLiteral("details/size"));
     QWidget::closeEvent(event);
 }
 

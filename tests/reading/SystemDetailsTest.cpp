@@ -15,11 +15,8 @@ namespace {
 
 // The value of one line, or "(none)" when the section or the line is not there.
 QString Value(const SystemDetailList& details, const QString& section, const QString& name) {
-    for (const DetailSection& s : details)
-        if (s.title == section)
-            for (const DetailLine& line : s.lines)
-                if (line.name == name) return line.value;
-    return QStringLiteral("(none)");
+    const QString value = SystemDetails::Value(details, section, name);
+    return value.isEmpty() ? QStringLiteral("(none)") : value;
 }
 
 SystemDetailList DetailsOf(const QString& systemInfoBody) {
