@@ -35,6 +35,7 @@ public:
     QString rowText(int row) const override { return m_rows.rowText(row); }
     QString rowCell(int row, int cell) const override { return m_rows.rowCell(row, cell); }
     QString rowValue(int row) const override { return m_rows.rowValue(row); }
+    QByteArrayView rowUtf8(int row, int text, QByteArray&) const override { return m_rows.rowUtf8(row, text); }
     QString statusText() const override { return m_status; }
     QStringList warnings() const override { return m_warnings; }
     const SystemDetailList& details() const override { return m_details; }

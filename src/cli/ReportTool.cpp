@@ -354,13 +354,6 @@ int RunSeries(const QString& path, const Options& options, std::FILE* out) {
     return 0;
 }
 
-// What reading one file gave: its output in the format asked for, and its messages.
-struct FileResult {
-    bool ok = false;
-    QByteArray bytes;
-    QStringList messages;
-};
-
 // Several files side by side: read on all cores, then the one table.
 int RunCompare(const Options& options, const QStringList& paths, std::FILE* out) {
     std::vector<Compare::Run> runs = CompareRuns::ReadAll(paths, options.jobs);
@@ -385,26 +378,142 @@ int RunCompare(const Options& options, const QStringList& paths, std::FILE* out)
     return table.columns.empty() ? 1 : 0;
 }
 
-// Reads one file and makes its output; `label` names it in the output ("-" for standard input).
-// Nothing it meets, running out of memory included, ends the run: it is that file's failure.
-FileResult ReadOne(const QString& path, const QString& label, Format format, const Options& options) {
-    FileResult result;
+// Where the output of the files read on several threads goes, in the order of the arguments:
+// a file's output is kept while files before it are still being written, and goes straight
+// through once its turn comes, so that a big output is never held whole.
+class InTurn {
+public:
+    InTurn(Output& output, std::FILE* err, Format format, qsizetype count, qsizetype window)
+        : m_output(output), m_err(err), m_format(format), m_results(std::size_t(count)), m_window(window) {}
+
+    // Waits until the file of that index may be read: at most `window` files ahead of the writer.
+    void WaitToRead(qsizetype index) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return index < m_written + m_window; });
+    }
+
+    // One file's output on its way.
+    class File {
+    public:
+        File(InTurn& turn, qsizetype index) : m_turn(turn), m_index(index) {}
+        // The messages of reading the file, shown before its output.
+        void SetMessages(const QStringList& messages) { m_messages = messages; }
+        // A piece of the file's output.
+        bool Write(const QByteArray& piece) {
+            if (!m_streaming && m_turn.m_writtenNow.load() == m_index) {
+                // Every file before this one is written: the output is this file's until it is done.
+                m_streaming = true;
+                m_turn.Begin(m_index, m_messages);
+                m_turn.m_output.Write(m_kept);
+                m_kept.clear();
+            }
+            if (m_streaming) {
+                m_turn.m_output.Write(piece);
+                return m_turn.m_output.Problem().isEmpty();
+            }
+            m_kept += piece;
+            return true;
+        }
+        // The file is done: ok or failed, with its messages so far.
+        void Finish(bool ok, const QStringList& messages) {
+            if (m_streaming) {
+                if (messages.size() > m_messages.size())
+                    WriteAll(m_turn.m_err, (messages.mid(m_messages.size()).join(u'\n') + u'\n').toLocal8Bit());
+                m_turn.Done(m_index, ok, {}, {}, true);
+            } else {
+                m_turn.Done(m_index, ok, std::move(m_kept), messages, false);
+            }
+        }
+        bool Streaming() const { return m_streaming; }
+
+    private:
+        InTurn& m_turn;
+        qsizetype m_index;
+        bool m_streaming = false;
+        QByteArray m_kept;
+        QStringList m_messages;
+    };
+
+    // Writes the kept output of each file in turn, as soon as it and those before it are done;
+    // answers false when any file failed.
+    bool WriteAllInTurn() {
+        bool failed = false;
+        for (qsizetype index = 0; index < qsizetype(m_results.size()); ++index) {
+            Result result;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_results[std::size_t(index)].has_value(); });
+                result = std::move(*m_results[std::size_t(index)]);
+                m_results[std::size_t(index)].reset();
+            }
+            if (!result.ok) failed = true;
+            if (result.streamed) continue;  // written by its reader, which moved the turn on
+            Begin(index, result.messages);
+            m_output.Write(result.bytes);
+            Advance(index + 1);
+        }
+        return !failed;
+    }
+
+private:
+    struct Result {
+        bool ok = false;
+        bool streamed = false;
+        QByteArray bytes;
+        QStringList messages;
+    };
+
+    // What goes before a file's output: its messages, and in JSON the array's separator.
+    void Begin(qsizetype index, const QStringList& messages) {
+        if (!messages.isEmpty()) WriteAll(m_err, (messages.join(u'\n') + u'\n').toLocal8Bit());
+        if (m_format == Format::Json) m_output.Write(index == 0 ? "\n" : ",\n");
+    }
+    void Advance(qsizetype written) {
+        std::lock_guard lock(m_mutex);
+        m_written = written;
+        m_writtenNow.store(written);
+        m_changed.notify_all();
+    }
+    void Done(qsizetype index, bool ok, QByteArray bytes, QStringList messages, bool streamed) {
+        if (streamed) Advance(index + 1);
+        std::lock_guard lock(m_mutex);
+        m_results[std::size_t(index)] = Result{ok, streamed, std::move(bytes), std::move(messages)};
+        m_changed.notify_all();
+    }
+
+    Output& m_output;
+    std::FILE* m_err;
+    Format m_format;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::optional<Result>> m_results;
+    qsizetype m_window;
+    qsizetype m_written = 0;                 // files whose output is written whole
+    std::atomic<qsizetype> m_writtenNow{0};  // the same, read without the lock
+};
+
+// Reads one file and writes its output as it is made; `label` names it in the output ("-" for
+// standard input). Nothing it meets, running out of memory included, ends the run: it is that
+// file's failure.
+void ReadOne(const QString& path, const QString& label, Format format, const Options& options, InTurn::File& out) {
     Prompts::CollectingService prompts;
     const Prompts::ScopedService installed(prompts);
     const QString unable = QStringLiteral("Unable to open ") + mFileObj::GetFileName(label);
+    const mAppWriteData::ByteSink sink = [&out](const QByteArray& piece) { return out.Write(piece); };
+    bool ok = false;
     try {
         MemoryDocument document;
         DocumentState state;
-        result.ok = mAppReadMark::ReadResultFile(path, document, state);
-        if (!result.ok && (prompts.lines.isEmpty() || prompts.lines.last() != unable)) prompts.lines << unable;
+        ok = mAppReadMark::ReadResultFile(path, document, state);
+        if (!ok && (prompts.lines.isEmpty() || prompts.lines.last() != unable)) prompts.lines << unable;
         for (const QString& warning : document.warnings())
             prompts.lines << mFileObj::GetFileName(label) + QStringLiteral(": ") + warning;
-        if (result.ok) {
+        if (ok) {
             switch (format) {
                 case Format::Text: {
                     const ExtraSections extra(path, document, options);
-                    result.bytes = mAppWriteMark::EncodeReport(
-                        mAppWriteMark::BuildReport(document, QDateTime::currentDateTime(), {}, extra.sections));
+                    out.SetMessages(prompts.lines);
+                    mAppWriteMark::WriteEncodedReport(document, QDateTime::currentDateTime(), sink, extra.sections);
                     break;
                 }
                 case Format::Csv:
@@ -413,36 +522,38 @@ FileResult ReadOne(const QString& path, const QString& label, Format format, con
                     if (options.monitoring)
                         MonitoringOutput::WriteStatisticRows(Monitoring::Read(path), document,
                                                              QStringLiteral("Monitoring: "));
-                    result.bytes = mAppWriteData::CsvRows(document, label);
+                    out.SetMessages(prompts.lines);
+                    mAppWriteData::WriteCsvRows(document, label, sink);
                     break;
                 case Format::Json: {
-                    QJsonObject object = mAppWriteData::JsonObject(document, label);
+                    QJsonObject more;
                     if (options.details)
-                        object.insert(QStringLiteral("details"), mAppWriteData::DetailsJson(document.details()));
+                        more.insert(QStringLiteral("details"), mAppWriteData::DetailsJson(document.details()));
                     if (options.monitoring)
-                        object.insert(QStringLiteral("monitoring"),
-                                      MonitoringOutput::JsonObject(Monitoring::Read(path)));
-                    result.bytes = mAppWriteData::JsonText(object);
+                        more.insert(QStringLiteral("monitoring"), MonitoringOutput::JsonObject(Monitoring::Read(path)));
+                    out.SetMessages(prompts.lines);
+                    mAppWriteData::WriteJson(document, label, more, sink);
                     break;
                 }
             }
         }
     } catch (const std::bad_alloc&) {
-        result = {};
+        ok = false;
         prompts.lines << QStringLiteral("There is not enough memory to write the output of %1.").arg(label) << unable;
     } catch (const std::exception& error) {
-        result = {};
+        ok = false;
         prompts.lines << QString::fromLocal8Bit(error.what()) << unable;
     }
-    result.messages = prompts.lines;
-    if (!result.ok && format == Format::Json) {
+    // A failure before any output: the file's place says why (in JSON an object of its own).
+    if (!ok && !out.Streaming() && format == Format::Json) {
+        out.SetMessages(prompts.lines);
         try {
-            result.bytes = mAppWriteData::JsonText(mAppWriteData::JsonError(label, result.messages.join(u'\n')));
+            sink(mAppWriteData::JsonText(mAppWriteData::JsonError(label, prompts.lines.join(u'\n'))));
         } catch (const std::bad_alloc&) {
-            result.bytes = "{}";
+            sink("{}");
         }
     }
-    return result;
+    out.Finish(ok, prompts.lines);
 }
 
 // Reads the files on several threads and writes what they give in the order of the arguments,
@@ -452,58 +563,29 @@ int RunMany(const Options& options, const QStringList& paths, std::FILE* out, st
     const qsizetype count = options.files.size();
     const int jobs = int(std::min<qsizetype>(
         count, options.jobs > 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency())));
-    // Workers stay at most this far ahead of the writer, so memory stays bounded.
-    const qsizetype window = qsizetype(jobs) * 4;
     Output output(out, options.output);
     if (const QString problem = output.Problem(); !problem.isEmpty()) {
         WriteAll(err, (QStringLiteral("The output could not be written to %1: %2\n").arg(*options.output, problem))
                           .toLocal8Bit());
         return 1;
     }
+    if (format == Format::Csv) output.Write(mAppWriteData::CsvHeader());
+    if (format == Format::Json) output.Write("[");
 
-    std::vector<std::optional<FileResult>> results(static_cast<size_t>(count));
-    std::mutex mutex;
-    std::condition_variable changed;
+    // Readers stay at most this far ahead of the writer, so memory stays bounded.
+    InTurn turn(output, err, format, count, qsizetype(jobs) * 4);
     std::atomic<qsizetype> next{0};
-    qsizetype written = 0;
     std::vector<std::thread> workers;
     for (int j = 0; j < jobs; ++j) {
         workers.emplace_back([&] {
-            for (;;) {
-                const qsizetype index = next.fetch_add(1);
-                if (index >= count) return;
-                {
-                    std::unique_lock lock(mutex);
-                    changed.wait(lock, [&] { return index < written + window; });
-                }
-                FileResult result = ReadOne(paths[index], options.files[index], format, options);
-                std::lock_guard lock(mutex);
-                results[size_t(index)] = std::move(result);
-                changed.notify_all();
+            for (qsizetype index; (index = next.fetch_add(1)) < count;) {
+                turn.WaitToRead(index);
+                InTurn::File file(turn, index);
+                ReadOne(paths[index], options.files[index], format, options, file);
             }
         });
     }
-
-    if (format == Format::Csv) output.Write(mAppWriteData::CsvHeader());
-    if (format == Format::Json) output.Write("[");
-    bool failed = false;
-    for (qsizetype index = 0; index < count; ++index) {
-        FileResult result;
-        {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return results[size_t(index)].has_value(); });
-            result = std::move(*results[size_t(index)]);
-            results[size_t(index)].reset();
-            written = index + 1;
-            changed.notify_all();
-        }
-        if (!result.ok) failed = true;
-        if (!result.messages.isEmpty()) WriteAll(err, (result.messages.join(u'\n') + u'\n').toLocal8Bit());
-        if (format == Format::Json)
-            output.Write(QByteArray(index == 0 ? "\n" : ",\n") + result.bytes);
-        else
-            output.Write(result.bytes);
-    }
+    const bool allRead = turn.WriteAllInTurn();
     for (std::thread& worker : workers) worker.join();
     if (format == Format::Json) output.Write(count > 0 ? "\n]\n" : "]\n");
     const QString problem = output.Finish();
@@ -513,7 +595,7 @@ int RunMany(const Options& options, const QStringList& paths, std::FILE* out, st
                  (QStringLiteral("The output could not be written to %1: %2\n").arg(where, problem)).toLocal8Bit());
         return 1;
     }
-    return failed ? 1 : 0;
+    return allRead ? 0 : 1;
 }
 
 }  // namespace

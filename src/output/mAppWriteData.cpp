@@ -8,15 +8,13 @@
 #include <QJsonDocument>
 #include <QLocale>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
 namespace mAppWriteData {
-namespace {
-
-QString PlainValue(const ShownDocument& document, int row) {
-    const QString plain = document.rowValue(row);
-    return plain.isEmpty() ? document.rowCell(row, 1) : plain;
-}
-
-}  // namespace
 
 Format FormatOfFile(const QString& path) {
     const QString lower = path.toLower();
@@ -37,77 +35,254 @@ QByteArray CsvHeader() {
            "operating system,group,name,value,unit,status,preset\r\n";
 }
 
-QByteArray CsvRows(const ShownDocument& document, const QString& file) {
-    // The same summary on every row of the file: file, application, then the six others.
-    QString summary = CsvField(file) + u',' + CsvField(document.summaryText(SummaryLine::App));
-    for (const SummaryLine line : {SummaryLine::Model, SummaryLine::Processor, SummaryLine::Memory,
-                                   SummaryLine::Graphic, SummaryLine::VRAM, SummaryLine::OS})
-        summary += u',' + CsvField(document.summaryText(line));
-    QString out;
-    QString group;
-    const int rows = document.rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (document.rowKind(row) == RowKind::Group) {
-            group = document.rowName(row);
-            continue;
-        }
-        out += summary;
-        const PresetValue value = SplitPreset(PlainValue(document, row));
-        for (const QString& field : {group, document.rowName(row), value.number, document.rowCell(row, 2),
-                                     document.rowCell(row, 3), value.preset})
-            out += u',' + CsvField(field);
-        out += QLatin1String("\r\n");
+namespace {
+
+// Gathers output and hands it on in pieces of some 64 KB, so that a long output is never held
+// whole and the sink is not called for every field.
+class Pieces {
+public:
+    explicit Pieces(const ByteSink& sink) : m_sink(sink) { m_buffer.reserve(Size + Size / 4); }
+    void Append(QByteArrayView bytes) {
+        m_buffer.append(bytes);
+        if (m_buffer.size() >= Size) Flush();
     }
-    return out.toUtf8();
+    void Append(char c) { m_buffer.append(c); }
+    // Hands on what is gathered; false once the sink has refused a piece.
+    bool Flush() {
+        if (m_ok && !m_buffer.isEmpty()) m_ok = m_sink(m_buffer);
+        m_buffer.resize(0);
+        return m_ok;
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    static constexpr qsizetype Size = 64 * 1024;
+    const ByteSink& m_sink;
+    QByteArray m_buffer;
+    bool m_ok = true;
+};
+
+void AppendCsvField(Pieces& out, QByteArrayView field) {
+    if (!std::any_of(field.begin(), field.end(),
+                     [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
+        out.Append(field);
+        return;
+    }
+    out.Append('"');
+    for (const char c : field) {
+        if (c == '"') out.Append('"');
+        out.Append(c);
+    }
+    out.Append('"');
 }
 
-QJsonObject JsonObject(const ShownDocument& document, const QString& file) {
-    QJsonObject summary;
-    for (const SummaryLine line : SummaryLines) summary.insert(SummaryCaption(line), document.summaryText(line));
-    QJsonArray groups;
-    QJsonObject group;
-    QJsonArray rows;
-    bool open = false;
-    const auto close = [&] {
+// SplitPreset on the UTF-8 of a plain value: the number and the letters before it.
+struct PresetBytes {
+    QByteArrayView number;
+    QByteArrayView preset;
+};
+PresetBytes SplitPresetBytes(QByteArrayView plain) {
+    qsizetype letters = 0;
+    while (letters < plain.size() &&
+           ((plain[letters] >= 'A' && plain[letters] <= 'Z') || (plain[letters] >= 'a' && plain[letters] <= 'z')))
+        ++letters;
+    if (letters == 0 || letters == plain.size()) return {plain, {}};
+    const PresetValue split = SplitPreset(QString::fromUtf8(plain));
+    if (split.preset.isEmpty()) return {plain, {}};
+    return {plain.sliced(letters), plain.first(letters)};
+}
+
+// QLocale::c().toDouble of UTF-8. The plain decimals rows hold ("-12.5") read the same with
+// from_chars, which rounds alike and needs no text of its own; anything else goes to QLocale.
+double CNumber(QByteArrayView text, bool* ok) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const char* digits = begin != end && *begin == '-' ? begin + 1 : begin;
+    const bool plainDecimal = digits != end && std::isdigit(static_cast<unsigned char>(*digits)) &&
+                              std::all_of(digits, end, [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
+                              std::count(digits, end, '.') <= 1 && end[-1] != '.';
+    if (plainDecimal) {
+        double value = 0;
+        const auto [stop, error] = std::from_chars(begin, end, value);
+        *ok = error == std::errc() && stop == end;
+        if (*ok) return value;
+    }
+    return QLocale::c().toDouble(QString::fromUtf8(text), ok);
+}
+
+void AppendJsonString(Pieces& out, QByteArrayView utf8) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    out.Append('"');
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.Append(utf8.sliced(plainFrom, i - plainFrom));
+        plainFrom = i + 1;
+        out.Append('\\');
+        switch (c) {
+            case '"': out.Append('"'); break;
+            case '\\': out.Append('\\'); break;
+            case '\b': out.Append('b'); break;
+            case '\f': out.Append('f'); break;
+            case '\n': out.Append('n'); break;
+            case '\r': out.Append('r'); break;
+            case '\t': out.Append('t'); break;
+            default:
+                out.Append("u00");
+                out.Append(Hex[c >> 4]);
+                out.Append(Hex[c & 0xf]);
+        }
+    }
+    out.Append(utf8.sliced(plainFrom));
+    out.Append('"');
+}
+
+// A value of a small object as it stands at that depth of the indented layout.
+QByteArray IndentedValue(const QJsonValue& value, int level) {
+    QByteArray text;
+    switch (value.type()) {
+        case QJsonValue::Object: text = QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented); break;
+        case QJsonValue::Array: text = QJsonDocument(value.toArray()).toJson(QJsonDocument::Indented); break;
+        case QJsonValue::String: return JsonString(value.toString());
+        case QJsonValue::Double: return JsonNumber(value.toDouble());
+        case QJsonValue::Bool: return value.toBool() ? "true" : "false";
+        default: return "null";
+    }
+    while (text.endsWith('\n')) text.chop(1);
+    return text.replace("\n", "\n" + QByteArray(4 * level, ' '));
+}
+
+// The groups of one document, an array at the second level of the layout.
+void AppendJsonGroups(Pieces& out, const ShownDocument& document) {
+    QByteArray scratch[5];
+    out.Append("[\n");
+    bool anyGroup = false;
+    bool open = false;  // a group whose rows are being written
+    bool anyRow = false;
+    const auto openGroup = [&](QByteArrayView name) {
+        out.Append(anyGroup ? ",\n            {\n                \"name\": "
+                            : "            {\n                \"name\": ");
+        AppendJsonString(out, name);
+        out.Append(",\n                \"rows\": [\n");
+        anyGroup = open = true;
+        anyRow = false;
+    };
+    const auto closeGroup = [&] {
         if (!open) return;
-        group.insert(QStringLiteral("rows"), rows);
-        groups.append(group);
-        group = {};
-        rows = {};
+        out.Append(anyRow ? "\n                ]\n            }" : "                ]\n            }");
         open = false;
     };
-    const int count = document.rowCount();
-    for (int row = 0; row < count; ++row) {
+    const int rows = document.rowCount();
+    for (int row = 0; row < rows && out.ok(); ++row) {
         if (document.rowKind(row) == RowKind::Group) {
-            close();
-            group.insert(QStringLiteral("name"), document.rowName(row));
-            open = true;
+            closeGroup();
+            openGroup(document.rowUtf8(row, 0, scratch[0]));
             continue;
         }
-        if (!open) {  // lines before any group header
-            group.insert(QStringLiteral("name"), QString());
-            open = true;
+        if (!open) openGroup({});  // lines before any group header
+        out.Append(anyRow ? ",\n                    {\n                        \"name\": "
+                          : "                    {\n                        \"name\": ");
+        anyRow = true;
+        AppendJsonString(out, document.rowUtf8(row, 0, scratch[0]));
+        const PresetBytes plain = SplitPresetBytes(document.rowUtf8(row, 4, scratch[4]));
+        if (!plain.preset.isEmpty()) {
+            out.Append(",\n                        \"preset\": ");
+            AppendJsonString(out, plain.preset);
         }
-        const PresetValue plain = SplitPreset(document.rowValue(row));
+        out.Append(",\n                        \"status\": ");
+        AppendJsonString(out, document.rowUtf8(row, 3, scratch[3]));
+        out.Append(",\n                        \"text\": ");
+        AppendJsonString(out, document.rowUtf8(row, 1, scratch[1]));
+        out.Append(",\n                        \"unit\": ");
+        AppendJsonString(out, document.rowUtf8(row, 2, scratch[2]));
+        out.Append(",\n                        \"value\": ");
         bool number = false;
-        const double value = QLocale::c().toDouble(plain.number, &number);
-        QJsonObject line;
-        line.insert(QStringLiteral("name"), document.rowName(row));
-        line.insert(QStringLiteral("value"), number && qIsFinite(value) ? QJsonValue(value) : QJsonValue());
-        if (!plain.preset.isEmpty()) line.insert(QStringLiteral("preset"), plain.preset);
-        line.insert(QStringLiteral("text"), document.rowCell(row, 1));
-        line.insert(QStringLiteral("unit"), document.rowCell(row, 2));
-        line.insert(QStringLiteral("status"), document.rowCell(row, 3));
-        rows.append(line);
+        const double value = CNumber(plain.number, &number);
+        out.Append(number && qIsFinite(value) ? JsonNumber(value) : QByteArray("null"));
+        out.Append("\n                    }");
     }
-    close();
-    QJsonObject object;
-    object.insert(QStringLiteral("file"), file);
-    object.insert(QStringLiteral("summary"), summary);
-    object.insert(QStringLiteral("groups"), groups);
+    closeGroup();
+    out.Append(anyGroup ? "\n        ]" : "        ]");
+}
+
+}  // namespace
+
+bool WriteCsvRows(const ShownDocument& document, const QString& file, const ByteSink& sink) {
+    // The same summary on every row of the file: file, application, then the six others.
+    QString summaryText = CsvField(file) + u',' + CsvField(document.summaryText(SummaryLine::App));
+    for (const SummaryLine line : {SummaryLine::Model, SummaryLine::Processor, SummaryLine::Memory,
+                                   SummaryLine::Graphic, SummaryLine::VRAM, SummaryLine::OS})
+        summaryText += u',' + CsvField(document.summaryText(line));
+    const QByteArray summary = summaryText.toUtf8();
+    Pieces out(sink);
+    QByteArray group;
+    QByteArray scratch[5];
+    const int rows = document.rowCount();
+    for (int row = 0; row < rows && out.ok(); ++row) {
+        if (document.rowKind(row) == RowKind::Group) {
+            group = document.rowUtf8(row, 0, scratch[0]).toByteArray();
+            continue;
+        }
+        out.Append(summary);
+        QByteArrayView plain = document.rowUtf8(row, 4, scratch[4]);
+        if (plain.isEmpty()) plain = document.rowUtf8(row, 1, scratch[1]);
+        const PresetBytes value = SplitPresetBytes(plain);
+        for (const QByteArrayView field :
+             {QByteArrayView(group), document.rowUtf8(row, 0, scratch[0]), value.number,
+              document.rowUtf8(row, 2, scratch[2]), document.rowUtf8(row, 3, scratch[3]), value.preset}) {
+            out.Append(',');
+            AppendCsvField(out, field);
+        }
+        out.Append("\r\n");
+    }
+    return out.Flush();
+}
+
+QByteArray CsvRows(const ShownDocument& document, const QString& file) {
+    QByteArray all;
+    WriteCsvRows(document, file, [&](const QByteArray& piece) {
+        all += piece;
+        return true;
+    });
+    return all;
+}
+
+bool WriteJson(const ShownDocument& document, const QString& file, const QJsonObject& more, const ByteSink& sink) {
+    // Everything but the groups is small: laid out by Qt, the groups set in at their key's place.
+    QJsonObject small = more;
+    QJsonObject summary;
+    for (const SummaryLine line : SummaryLines) summary.insert(SummaryCaption(line), document.summaryText(line));
+    small.insert(QStringLiteral("file"), file);
+    small.insert(QStringLiteral("summary"), summary);
     if (const QStringList warnings = document.warnings(); !warnings.isEmpty())
-        object.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(warnings));
-    return object;
+        small.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(warnings));
+    const QString groupsKey = QStringLiteral("groups");
+    Pieces out(sink);
+    out.Append("    {\n");
+    bool first = true;
+    bool groupsDone = false;
+    const auto key = [&](const QString& name) {
+        out.Append(first ? "        " : ",\n        ");
+        first = false;
+        out.Append(JsonString(name));
+        out.Append(": ");
+    };
+    for (auto it = small.begin(); it != small.end(); ++it) {
+        if (!groupsDone && groupsKey < it.key()) {
+            key(groupsKey);
+            AppendJsonGroups(out, document);
+            groupsDone = true;
+        }
+        key(it.key());
+        out.Append(IndentedValue(it.value(), 2));
+    }
+    if (!groupsDone) {
+        key(groupsKey);
+        AppendJsonGroups(out, document);
+    }
+    out.Append("\n    }");
+    return out.Flush();
 }
 
 QJsonObject DetailsJson(const SystemDetailList& details) {
@@ -135,10 +310,53 @@ QByteArray JsonText(const QJsonObject& object) {
     return "    " + text.replace("\n", "\n    ");
 }
 
+QByteArray JsonString(const QString& text) {
+    // A lone surrogate has no UTF-8: Qt writes it as an escape.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+            return quoted.sliced(1, quoted.size() - 2);
+        }
+    }
+    QByteArray quoted;
+    const ByteSink into = [&](const QByteArray& piece) {
+        quoted += piece;
+        return true;
+    };
+    Pieces out(into);
+    AppendJsonString(out, text.toUtf8());
+    out.Flush();
+    return quoted;
+}
+
+QByteArray JsonNumber(double value) {
+    if (!qIsFinite(value)) return "null";
+    const double magnitude = std::abs(value);
+    // Integers up to 2^53 are exact: written as such.
+    if (magnitude == std::floor(magnitude) && magnitude <= 9007199254740992.0) {
+        char digits[24];
+        char* start = digits;
+        if (value < 0) *start++ = '-';
+        return QByteArray(digits, std::to_chars(start, std::end(digits), quint64(magnitude)).ptr - digits);
+    }
+    return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
 QByteArray DocumentBytes(const ShownDocument& document, const QString& file, Format format) {
+    QByteArray bytes;
+    const ByteSink into = [&](const QByteArray& piece) {
+        bytes += piece;
+        return true;
+    };
     switch (format) {
         case Format::Csv: return CsvHeader() + CsvRows(document, file);
-        case Format::Json: return "[\n" + JsonText(JsonObject(document, file)) + "\n]\n";
+        case Format::Json:
+            bytes = "[\n";
+            WriteJson(document, file, {}, into);
+            return bytes + "\n]\n";
         case Format::Text: break;
     }
     return mAppWriteMark::EncodeReport(mAppWriteMark::BuildReport(document, QDateTime::currentDateTime()));

@@ -3,6 +3,8 @@
 
 #include "system/OleColors.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -100,6 +102,9 @@ public:
         (void)row;
         return {};
     }
+    // One text of a row as UTF-8: 0 the name, 1 to 3 the cells, 4 the plain value. A document
+    // that keeps its texts as UTF-8 answers them where they lie; otherwise `scratch` holds them.
+    virtual QByteArrayView rowUtf8(int row, int text, QByteArray& scratch) const;
     // "Ready", "Processing .." or the path of the document shown.
     virtual QString statusText() const = 0;
     // The warnings of the document shown (DocumentView::addWarning), in order.

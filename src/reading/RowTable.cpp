@@ -128,6 +128,13 @@ QString RowTable::rowValue(int row) const {
     return Text(RowAt(row)->texts[4]);
 }
 
+QByteArrayView RowTable::rowUtf8(int row, int text) const {
+    if (row < 0 || row >= rowCount() || text < 0 || text > 4) return {};
+    const Span& span = RowAt(row)->texts[text];
+    if (span.length == 0) return {};
+    return {BlockData(span.where >> PlaceBits) + (span.where & (BlockBytes - 1)), qsizetype(span.length)};
+}
+
 RowKind RowTable::rowKind(int row) const {
     if (row < 0 || row >= rowCount()) return RowKind::Group;
     return RowAt(row)->kind;

@@ -35,6 +35,8 @@ public:
     QString rowText(int row) const { return ShownRowText(rowKind(row), rowName(row)); }
     QString rowCell(int row, int cell) const;
     QString rowValue(int row) const;
+    // A text of the row as it is kept, UTF-8: 0 the name, 1 to 3 the cells, 4 the plain value.
+    QByteArrayView rowUtf8(int row, int text) const;
     OleColor rowForeColor(int row) const;
     void clear();
 

@@ -242,8 +242,9 @@ private:
     // The id of a name in the tree. The same few names come again and again, mostly from the
     // same place in the parser's memory: those are found without hashing.
     Index NameId(const char* name) {
+        const std::string_view text(name);  // measured once, not once for each recent name
         for (const RecentName& recent : m_recent)
-            if (recent.pointer == name && recent.text == name) return recent.id;
+            if (recent.pointer == name && recent.text == text) return recent.id;
         const Index id = m_tree.AddName(name);
         RecentName& slot = m_recent[m_nextRecent++ % std::size(m_recent)];
         slot = {name, name, id};

@@ -376,6 +376,40 @@ TEST(ReportToolCsv, FilesWithOneBaseNameInOneRunEachGiveTheirOwnRows) {
     EXPECT_TRUE(FolderEntries(TempFolder()).isEmpty());
 }
 
+// Outputs long enough to go a piece at a time, written by the reader whose turn it is or kept
+// until then: the same bytes on several threads as on one, in the order of the arguments, with a
+// failing file in its place.
+TEST(ReportToolMany, LongOutputsOnSeveralThreadsAreWrittenInTurn) {
+    QTemporaryDir dir;
+    QStringList files;
+    for (int i = 0; i < 6; ++i) {
+        files << dir.filePath(QStringLiteral("run%1.3dr").arg(i));
+        resultgen::WriteZip(files.last(), {{"SI.xml", FullSystemInfo().toUtf8()},
+                                           {"Result.xml", resultgen::GeneratedResultXml(i % 2 ? 50 : 3000 + 500 * i)}});
+    }
+    WriteFile(dir.filePath("broken.3dr"), "not an archive");
+    files.insert(3, dir.filePath("broken.3dr"));
+    for (const QString format : {"--format=json", "--format=csv", "--format=text"}) {
+        SCOPED_TRACE(format.toStdString());
+        const ToolRun one = RunTool(QStringList{format, "--jobs=1"} + files);
+        const ToolRun three = RunTool(QStringList{format, "--jobs=3"} + files);
+        EXPECT_EQ(one.status, 1);
+        EXPECT_EQ(three.status, 1);
+        EXPECT_GT(one.out.size(), 512 * 1024);
+        EXPECT_EQ(WithoutFooter(three.out), WithoutFooter(one.out));
+        EXPECT_EQ(three.err, one.err);
+        EXPECT_TRUE(three.err.contains("Unable to open broken.3dr\n")) << three.err.toStdString();
+        if (format == "--format=json") {
+            QJsonParseError error;
+            const QJsonArray array = QJsonDocument::fromJson(three.out, &error).array();
+            ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+            ASSERT_EQ(array.size(), files.size());
+            for (qsizetype i = 0; i < files.size(); ++i) EXPECT_EQ(array[i].toObject()["file"].toString(), files[i]);
+            EXPECT_TRUE(array[3].toObject().contains("error"));
+        }
+    }
+}
+
 TEST(ReportToolText, SeveralFilesGiveTheirReportsOneAfterTheOther) {
     const ToolRun run = RunTool({"--format=text", AllExamples[1], AllExamples[3]});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();

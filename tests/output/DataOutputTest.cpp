@@ -6,14 +6,19 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
 
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +33,10 @@ class CsvFields : public testing::TestWithParam<CsvCase> {};
 
 TEST_P(CsvFields, AreQuotedOnlyWhereNeeded) {
     EXPECT_EQ(mAppWriteData::CsvField(GetParam().field), GetParam().expected);
+    // The rows quote alike.
+    MemoryDocument doc;
+    doc.setRowCell(doc.appendRow(RowKind::Result, GetParam().field), 2, GetParam().field);
+    EXPECT_TRUE(mAppWriteData::CsvRows(doc, "a.3dr").contains(("," + GetParam().expected + ",").toUtf8()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rfc4180, CsvFields,
@@ -61,6 +70,15 @@ MemoryDocument Sample() {
     return doc;
 }
 
+// One document as the tool writes it, read back.
+QJsonObject WrittenObject(const ShownDocument& doc, const QString& file) {
+    QJsonParseError error;
+    const QJsonDocument parsed =
+        QJsonDocument::fromJson(mAppWriteData::DocumentBytes(doc, file, mAppWriteData::Format::Json), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return parsed.array().first().toObject();
+}
+
 TEST(Csv, OneRowPerResultLineWithItsGroupAndSummary) {
     const QByteArray csv = mAppWriteData::CsvHeader() + mAppWriteData::CsvRows(Sample(), "/runs/a,b.3dr");
     EXPECT_TRUE(
@@ -85,7 +103,7 @@ TEST(Csv, AGroupWhoseNameBeginsWithABlankStaysAGroup) {
     const QByteArray csv = mAppWriteData::CsvRows(doc, "a.3dr");
     EXPECT_EQ(csv.count("\r\n"), 1);
     EXPECT_TRUE(csv.endsWith(", Graphics, Score,1.0,,,\r\n")) << csv.constData();
-    const QJsonArray groups = mAppWriteData::JsonObject(doc, "a.3dr")["groups"].toArray();
+    const QJsonArray groups = WrittenObject(doc, "a.3dr")["groups"].toArray();
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0].toObject()["name"].toString(), " Graphics");
 }
@@ -101,7 +119,7 @@ TEST(PlainNumbers, ReadBackAsTheSameDouble) {
 }
 
 TEST(Json, GroupsRowsAndValuesAsNumbersWhereTheyAreOne) {
-    const QJsonObject object = mAppWriteData::JsonObject(Sample(), "/runs/a.3dr");
+    const QJsonObject object = WrittenObject(Sample(), "/runs/a.3dr");
     EXPECT_EQ(object["file"].toString(), "/runs/a.3dr");
     EXPECT_EQ(object["summary"].toObject()["System Model"].toString(), "Contoso, Inc. \"Vantage\"");
     EXPECT_EQ(object["summary"].toObject().size(), 7);
@@ -119,13 +137,153 @@ TEST(Json, GroupsRowsAndValuesAsNumbersWhereTheyAreOne) {
     EXPECT_EQ(rows[1].toObject()["text"].toString(), "P12,018");
     EXPECT_TRUE(rows[2].toObject()["value"].isNull());
     EXPECT_FALSE(rows[2].toObject().contains("preset"));
-    // The text written reads back the same.
-    const QByteArray text = mAppWriteData::DocumentBytes(Sample(), "/runs/a.3dr", mAppWriteData::Format::Json);
-    QJsonParseError error;
-    const QJsonDocument parsed = QJsonDocument::fromJson(text, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError);
-    EXPECT_EQ(parsed.array().first().toObject(), object);
     EXPECT_EQ(mAppWriteData::JsonError("x.3dr", "Unable to open x.3dr")["error"].toString(), "Unable to open x.3dr");
+}
+
+// Documents whose JSON is written a piece at a time, with what is hard to lay out: no rows, a
+// group without rows, every control character, quotes and backslashes, text beyond ASCII, a file
+// name Qt can only escape, warnings, keys of the caller's before and after the groups, and plain
+// values of every kind.
+std::vector<std::pair<std::string, MemoryDocument>> AwkwardDocuments() {
+    std::vector<std::pair<std::string, MemoryDocument>> docs;
+    docs.emplace_back("empty", MemoryDocument());
+    MemoryDocument lonely;
+    lonely.appendRow(RowKind::Group, "No rows here");
+    lonely.appendRow(RowKind::Group, "Nor here");
+    docs.emplace_back("groups_without_rows", std::move(lonely));
+    MemoryDocument awkward;
+    QString controls;
+    for (char16_t c = 1; c < 0x20; ++c) controls += QChar(c);
+    awkward.setSummaryText(SummaryLine::Processor, controls + "\x7f\"\\/ Quasar\u2122 \U0001F600");
+    awkward.appendRow(RowKind::Result, "Before " + controls);
+    awkward.appendRow(RowKind::Group, "\"Quoted\" \\ group \u00B5");
+    for (const char* plain : {"0",
+                              "-0",
+                              "1e-7",
+                              "0.1",
+                              "-2.5",
+                              "007",
+                              "1.",
+                              ".5",
+                              "+5",
+                              " 12",
+                              "12,345",
+                              "inf",
+                              "nan",
+                              "1.5e300",
+                              "1e400",
+                              "123456789012345678",
+                              "9007199254740993",
+                              "0.30000000000000004",
+                              "P12018",
+                              "X1.5e3",
+                              "abc",
+                              "",
+                              "\u0663"}) {
+        const int row = awkward.appendRow(RowKind::Result, QString::fromUtf8(plain));
+        awkward.setRowValue(row, QString::fromUtf8(plain));
+        awkward.setRowCell(row, 1, QString::fromUtf8(plain) + "\t");
+    }
+    awkward.addWarning("First warning");
+    awkward.addWarning("Second \"warning\"");
+    docs.emplace_back("awkward", std::move(awkward));
+    docs.emplace_back("sample", Sample());
+    return docs;
+}
+
+// The text is laid out as Qt lays out the same object: read back and written again by Qt, it is
+// byte for byte what was written; every value is QLocale's reading of the plain value.
+TEST(Json, WrittenAPieceAtATimeIsLaidOutAsQtLaysItOut) {
+    const QJsonObject more{{"details", mAppWriteData::DetailsJson({{"Processor", {{"Name", "Quasar"}}}})},
+                           {"monitoring", QJsonObject{{"tests", QJsonArray{}}, {"frames", 1.5}}},
+                           {"zeta", QJsonArray{QJsonObject{}, "", QJsonValue()}}};
+    for (const auto& [name, doc] : AwkwardDocuments()) {
+        for (const QString& file :
+             {QStringLiteral("/runs/a.3dr"), QStringLiteral("bad") + QChar(0xD800) + QStringLiteral("name.3dr")}) {
+            for (const QJsonObject& extra : {QJsonObject(), more}) {
+                SCOPED_TRACE(name + " " + file.toStdString() + (extra.isEmpty() ? "" : " with more"));
+                QByteArray text;
+                ASSERT_TRUE(mAppWriteData::WriteJson(doc, file, extra, [&](const QByteArray& piece) {
+                    text += piece;
+                    return true;
+                }));
+                QJsonParseError error;
+                const QJsonDocument parsed = QJsonDocument::fromJson("[" + text + "]", &error);
+                ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+                const QJsonObject object = parsed.array().first().toObject();
+                EXPECT_EQ(mAppWriteData::JsonText(object), text);
+                EXPECT_EQ(object["file"].toString(), file);
+                for (auto it = extra.begin(); it != extra.end(); ++it) EXPECT_EQ(object[it.key()], it.value());
+                int row = 0;
+                for (const QJsonValue group : object["groups"].toArray()) {
+                    for (const QJsonValue line : group.toObject()["rows"].toArray()) {
+                        while (doc.rowKind(row) == RowKind::Group) ++row;
+                        const PresetValue plain = SplitPreset(doc.rowValue(row));
+                        bool number = false;
+                        const double value = QLocale::c().toDouble(plain.number, &number);
+                        const QJsonValue written = line.toObject()["value"];
+                        if (number && std::isfinite(value))
+                            EXPECT_EQ(written.toDouble(), value) << doc.rowValue(row).toStdString();
+                        else
+                            EXPECT_TRUE(written.isNull()) << doc.rowValue(row).toStdString();
+                        EXPECT_EQ(line.toObject()["text"].toString(), doc.rowCell(row, 1));
+                        ++row;
+                    }
+                }
+                int results = 0;
+                for (int r = 0; r < doc.rowCount(); ++r) results += doc.rowKind(r) != RowKind::Group;
+                int written = 0;
+                for (const QJsonValue group : object["groups"].toArray())
+                    written += int(group.toObject()["rows"].toArray().size());
+                EXPECT_EQ(written, results);
+            }
+        }
+    }
+}
+
+TEST(Json, NumbersAreWrittenAsQtWritesThem) {
+    for (const double value :
+         {0.0, -0.0, 1.0, -1.0, 0.1, 1.0 / 3.0, -2.5, 1e-7, 1e21, 1e300, 5e-324, 123456.789, 9007199254740992.0,
+          9007199254740994.0, -9007199254740992.0, 18014398509481984.0, std::nan(""), HUGE_VAL}) {
+        const QByteArray qt = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        EXPECT_EQ(mAppWriteData::JsonNumber(value), qt.sliced(1, qt.size() - 2)) << value;
+    }
+}
+
+// A long output goes a piece at a time, none much above 64 KB, and stops when the sink refuses.
+TEST(DataOutput, ALongOutputGoesInPiecesAndStopsWhenRefused) {
+    MemoryDocument doc;
+    doc.appendRow(RowKind::Group, "Many");
+    for (int i = 0; i < 20000; ++i) {
+        const int row = doc.appendRow(RowKind::Result, "Line " + QString::number(i));
+        doc.setRowValue(row, QString::number(i * 0.25));
+    }
+    using Writer = std::function<bool(const mAppWriteData::ByteSink&)>;
+    const std::vector<std::pair<std::string, Writer>> writers{
+        {"csv", [&](const mAppWriteData::ByteSink& sink) { return mAppWriteData::WriteCsvRows(doc, "a.3dr", sink); }},
+        {"json",
+         [&](const mAppWriteData::ByteSink& sink) { return mAppWriteData::WriteJson(doc, "a.3dr", {}, sink); }}};
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        QByteArray all;
+        int pieces = 0;
+        qsizetype largest = 0;
+        EXPECT_TRUE(write([&](const QByteArray& piece) {
+            all += piece;
+            ++pieces;
+            largest = std::max(largest, piece.size());
+            return true;
+        }));
+        EXPECT_GT(pieces, 10);
+        EXPECT_LT(largest, 66 * 1024);
+        EXPECT_EQ(all,
+                  name == "csv"
+                      ? mAppWriteData::CsvRows(doc, "a.3dr")
+                      : mAppWriteData::DocumentBytes(doc, "a.3dr", mAppWriteData::Format::Json).sliced(2).chopped(3));
+        int calls = 0;
+        EXPECT_FALSE(write([&](const QByteArray&) { return ++calls > 1 && false; }));
+        EXPECT_EQ(calls, 1);
+    }
 }
 
 TEST(FormatOfFile, GoesByTheExtensionInAnyCase) {

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up, each against its floor in the same run (paired runs, the best of each):
+// - tallyview-report on the bundled 2 KB .3dr example against an empty Qt Core program;
+// - the viewer's first paint with that example against an empty QWidget window's, both on Qt's
+//   offscreen platform, the paint seen by a probe loaded into each (first_paint_probe).
+//
+//   startup_bench [REPEATS]      (default 40)
+#include "Processes.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
+    const QString example = QStringLiteral(EXAMPLES_DIR "/contoso-vantage.3dr");
+    // The viewer keeps its recent files and settings: in a home of the run's own.
+    QTemporaryDir home;
+    const QList<QByteArray> environment{"HOME=" + home.path().toLocal8Bit(),
+                                        "XDG_CONFIG_HOME=" + home.filePath("config").toLocal8Bit(),
+                                        "XDG_DATA_HOME=" + home.filePath("data").toLocal8Bit(),
+                                        "XDG_CACHE_HOME=" + home.filePath("cache").toLocal8Bit(),
+                                        "XDG_RUNTIME_DIR=" + home.path().toLocal8Bit(),
+                                        "QT_QPA_PLATFORM=offscreen"};
+
+    const PairedRuns tool = BestOfPairs(
+        repeats, [&] { return RunProgram(REPORT_TOOL, {example}, environment); },
+        [&] { return RunProgram(EMPTY_CORE, {}, environment); });
+    std::printf("Start-up, best of %d paired runs\n", repeats);
+    std::printf("  tallyview-report on %s: %6.2f ms\n", qPrintable(example.section(u'/', -1)),
+                tool.first.seconds * 1e3);
+    std::printf("  floor, an empty Qt Core program: %6.2f ms\n", tool.second.seconds * 1e3);
+    const double toolRatio = tool.first.seconds / tool.second.seconds;
+    std::printf("  ratio %.2f (goal: at most 1.5)\n\n", toolRatio);
+
+    // The probe writes to the descriptor it is given; here it is /dev/null: the process ends at
+    // the first paint, which is what is timed.
+    QList<QByteArray> painting = environment;
+    painting << "LD_PRELOAD=" FIRST_PAINT_PROBE << "FIRST_PAINT_FD=1";
+    const PairedRuns viewer = BestOfPairs(
+        repeats, [&] { return RunProgram(VIEWER, {example}, painting); },
+        [&] { return RunProgram(EMPTY_WINDOW, {}, painting); });
+    std::printf("  the viewer's first paint with the example: %6.2f ms\n", viewer.first.seconds * 1e3);
+    std::printf("  floor, an empty QWidget window's first paint: %6.2f ms\n", viewer.second.seconds * 1e3);
+    const double viewerRatio = viewer.first.seconds / viewer.second.seconds;
+    std::printf("  ratio %.2f (goal: at most 1.8)\n", viewerRatio);
+    return 0;
+}
