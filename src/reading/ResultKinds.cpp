@@ -37,10 +37,10 @@ Kind KindOfName(const QString& path) {
 }
 
 Kind KindOfContent(const QString& path) {
-    const QStringList names = mUnZip::MemberNames(path);
-    if (names.contains(QStringLiteral("Arielle.xml"), Qt::CaseInsensitive)) return Kind::Current3DMark;
-    if (!names.contains(QStringLiteral("Result.xml"), Qt::CaseInsensitive)) return Kind::Unknown;
-    const QString head = HeadText(mUnZip::MemberStart(path, QStringLiteral("Result.xml"), HeadBytes));
+    const mUnZip::Look look = mUnZip::LookInto(path, QStringLiteral("Result.xml"), HeadBytes);
+    if (look.names.contains(QStringLiteral("Arielle.xml"), Qt::CaseInsensitive)) return Kind::Current3DMark;
+    if (!look.names.contains(QStringLiteral("Result.xml"), Qt::CaseInsensitive)) return Kind::Unknown;
+    const QString head = HeadText(look.start);
     const QString root = RootName(head);
     if (root == QLatin1String("benchmark")) return Kind::Current3DMark;
     if (root == QLatin1String("benchmark_run")) return Kind::ThreeDMark11;

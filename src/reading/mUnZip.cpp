@@ -16,6 +16,8 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace mUnZip {
@@ -62,10 +64,19 @@ private:
     int m_fd;
 };
 
-// A member being written to a temporary file of its own inside the target folder.
+// A member being written inside the target folder: under its own name when no file has it yet,
+// else in a temporary file of its own that replaces the other once complete. Either way it is
+// taken away again unless committed.
 class PartialFile {
 public:
-    explicit PartialFile(int dirFd) : m_dirFd(dirFd) {
+    PartialFile(int dirFd, const std::string& name) : m_dirFd(dirFd), m_target(name) {
+        m_fd = openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (m_fd >= 0) {
+            m_name = name;
+            m_inPlace = true;
+            return;
+        }
+        if (errno != EEXIST) return;
         // One generator a thread: the readers of a batch make temporary files at once.
         thread_local std::mt19937_64 random{std::random_device{}()};
         for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
@@ -73,6 +84,7 @@ public:
             m_fd = openat(dirFd, m_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (m_fd < 0 && errno != EEXIST) break;
         }
+        if (m_fd < 0) m_name.clear();
     }
     ~PartialFile() {
         if (m_fd >= 0) ::close(m_fd);
@@ -83,12 +95,11 @@ public:
 
     bool IsOpen() const { return m_fd >= 0; }
     bool Write(const char* data, size_t size) { return WriteAll(m_fd, data, size); }
-    // Closes the file and renames it to name, replacing a file (or link) of that name.
-    bool Commit(const char* name) {
-        const int fd = m_fd;
-        m_fd = -1;
+    // Closes the file and puts it in place under its name, replacing a file (or link) of that name.
+    bool Commit() {
+        const int fd = std::exchange(m_fd, -1);
         if (::close(fd) != 0) return false;
-        if (renameat(m_dirFd, m_name.c_str(), m_dirFd, name) != 0) return false;
+        if (!m_inPlace && renameat(m_dirFd, m_name.c_str(), m_dirFd, m_target.c_str()) != 0) return false;
         m_committed = true;
         return true;
     }
@@ -96,7 +107,9 @@ public:
 private:
     int m_dirFd;
     int m_fd = -1;
+    std::string m_target;
     std::string m_name;
+    bool m_inPlace = false;
     bool m_committed = false;
 };
 
@@ -265,7 +278,8 @@ int WriteEntry(const ZipLibrary& lib, const Archive& archive, const Entry& entry
     }
     const std::unique_ptr<zip_file_t, decltype(lib.fclose)> closer(file, lib.fclose);
 
-    PartialFile partial(folder);
+    const std::string name = entry.bareName.toLocal8Bit().toStdString();
+    PartialFile partial(folder, name);
     if (!partial.IsOpen()) {
         Collect(QStringLiteral("%1 cannot be written in %2: %3.").arg(entry.bareName, target, SystemText(errno)));
         return PK_DISK;
@@ -294,7 +308,7 @@ int WriteEntry(const ZipLibrary& lib, const Archive& archive, const Entry& entry
     // One more read reaches the end of the data, where the checksum is tested.
     const zip_int64_t extra = lib.fread(file, buffer, 1);
     if (extra != 0) return damaged(extra, "longer than it declares");
-    if (!partial.Commit(entry.bareName.toLocal8Bit().constData())) return unwritable();
+    if (!partial.Commit()) return unwritable();
     return PK_OK;
 }
 
@@ -362,15 +376,31 @@ const Entry* FindMember(const std::vector<Entry>& entries, const QString& bareNa
 
 }  // namespace
 
-QStringList MemberNames(const QString& archivePath) {
+Look LookInto(const QString& archivePath, const QString& bareName, qint64 maxBytes) {
     const ZipLibrary& lib = ZipLibrary::Loaded();
     const QString kept = g_messages;
     const Archive archive{lib, OpenArchive(lib, archivePath, true)};
     g_messages = kept;
-    QStringList names;
-    for (const Entry& entry : ListEntries(lib, archive)) names << entry.bareName;
-    return names;
+    Look look;
+    const std::vector<Entry> entries = ListEntries(lib, archive);
+    for (const Entry& entry : entries) look.names << entry.bareName;
+    const Entry* chosen = bareName.isEmpty() ? nullptr : FindMember(entries, bareName);
+    if (!chosen) return look;
+    zip_file_t* file = lib.fopen_index_encrypted(archive.handle, chosen->index, 0, "");
+    if (!file) return look;
+    const std::unique_ptr<zip_file_t, decltype(lib.fclose)> closer(file, lib.fclose);
+    look.start.resize(qsizetype(qMin<quint64>(quint64(maxBytes), chosen->size)));
+    qsizetype filled = 0;
+    while (filled < look.start.size()) {
+        const zip_int64_t n = lib.fread(file, look.start.data() + filled, zip_uint64_t(look.start.size() - filled));
+        if (n <= 0) break;
+        filled += qsizetype(n);
+    }
+    look.start.resize(filled);
+    return look;
 }
+
+QStringList MemberNames(const QString& archivePath) { return LookInto(archivePath).names; }
 
 int ReadMember(const QString& archivePath, const QString& bareName, quint64 cap, QByteArray& out) {
     g_messages.clear();
@@ -408,28 +438,6 @@ int ReadMember(const QString& archivePath, const QString& bareName, quint64 cap,
         return PK_ERR;
     }
     return PK_OK;
-}
-
-QByteArray MemberStart(const QString& archivePath, const QString& bareName, qint64 maxBytes) {
-    const ZipLibrary& lib = ZipLibrary::Loaded();
-    const QString kept = g_messages;
-    const Archive archive{lib, OpenArchive(lib, archivePath, true)};
-    g_messages = kept;
-    const std::vector<Entry> entries = ListEntries(lib, archive);
-    const Entry* chosen = FindMember(entries, bareName);
-    if (!chosen) return {};
-    zip_file_t* file = lib.fopen_index_encrypted(archive.handle, chosen->index, 0, "");
-    if (!file) return {};
-    const std::unique_ptr<zip_file_t, decltype(lib.fclose)> closer(file, lib.fclose);
-    QByteArray bytes(qsizetype(qMin<quint64>(quint64(maxBytes), chosen->size)), Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < bytes.size()) {
-        const zip_int64_t n = lib.fread(file, bytes.data() + filled, zip_uint64_t(bytes.size() - filled));
-        if (n <= 0) break;
-        filled += qsizetype(n);
-    }
-    bytes.resize(filled);
-    return bytes;
 }
 
 }  // namespace mUnZip

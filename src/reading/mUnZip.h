@@ -52,12 +52,16 @@ int Unzip(const QString& archive, const QStringList& members, const QString& tar
 // No space left on device."; empty after a clean run.
 QString CollectedMessages();
 
-// What an archive holds, without writing anything: the bare names of its members (empty when it
-// cannot be read as a ZIP archive), and the first bytes (at most maxBytes) of the member of that
-// bare name, in any letter case, the one at the root first (empty when there is none). Throws
-// ReadError when the ZIP library cannot be used.
+// What an archive holds, without writing anything, from one look into it: the bare names of its
+// members (empty when it cannot be read as a ZIP archive), and the first bytes (at most maxBytes)
+// of the member named `bareName`, in any letter case, the one at the root first (empty when there
+// is none or none is asked for). Throws ReadError when the ZIP library cannot be used.
+struct Look {
+    QStringList names;
+    QByteArray start;
+};
+Look LookInto(const QString& archive, const QString& bareName = {}, qint64 maxBytes = 0);
 QStringList MemberNames(const QString& archive);
-QByteArray MemberStart(const QString& archive, const QString& bareName, qint64 maxBytes);
 
 // Reads the member of that bare name (in any letter case, the one at the root first) whole into
 // `out`, without writing anything: PK_OK, PK_FIND when there is none, PK_BADERR when it would
