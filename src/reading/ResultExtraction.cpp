@@ -10,6 +10,7 @@
 
 #include <QDir>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -136,13 +137,34 @@ ExtractionLock::~ExtractionLock() {
     if (m_fd >= 0) ReleaseLock(m_path, m_fd);
 }
 
+namespace {
+
+// The names of the folders in a folder (no links), in no order.
+QStringList FolderNames(const QString& parent) {
+    QStringList names;
+    DIR* dir = opendir(mFileObj::NativePath(parent).constData());
+    if (!dir) return names;
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+        bool folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            folder = fstatat(dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        }
+        if (folder) names << mFileObj::PathFromNative(QByteArray(name));
+    }
+    closedir(dir);
+    return names;
+}
+
+}  // namespace
+
 void RemoveStaleFolders() {
     const QString temp = mSystemFolder::GetTempFolder();
     const QString locks = mSystemFolder::GetLockFolder();
     if (temp == QLatin1String("/") || locks == QLatin1String("/")) return;
-    const QStringList folders =
-        QDir(temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString& name : folders) {
+    for (const QString& name : FolderNames(temp)) {
         const QString folder = temp + name;
         // A folder of standard input is locked by its reader; an extraction folder by the lock
         // of its base name.

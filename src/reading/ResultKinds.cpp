@@ -4,8 +4,6 @@
 #include "reading/mUnZip.h"
 #include "system/mFileObj.h"
 
-#include <QRegularExpression>
-
 namespace ResultKinds {
 namespace {
 
@@ -18,10 +16,20 @@ QString HeadText(QByteArray head) {
     return QString::fromLatin1(head);
 }
 
+// The name of the first element: "<" and a name (a letter or "_", then letters, digits, "_",
+// ".", ":" or "-"), in ASCII.
 QString RootName(const QString& head) {
-    static const QRegularExpression root(QStringLiteral("<([A-Za-z_][A-Za-z0-9_.:-]*)"));
-    const QRegularExpressionMatch match = root.match(head);
-    return match.hasMatch() ? match.captured(1) : QString();
+    const auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; };
+    const auto nameChar = [&](QChar c) {
+        return letter(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u':' || c == u'-';
+    };
+    for (qsizetype open = head.indexOf(u'<'); open >= 0; open = head.indexOf(u'<', open + 1)) {
+        if (open + 1 >= head.size() || !letter(head[open + 1])) continue;
+        qsizetype end = open + 2;
+        while (end < head.size() && nameChar(head[end])) ++end;
+        return head.mid(open + 1, end - open - 1);
+    }
+    return {};
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <iconv.h>
 
@@ -54,9 +53,26 @@ QByteArray DeclaredEncoding(const QByteArray& bytes, qsizetype from) {
     if (bytes.mid(from, 5) != "<?xml") return {};
     const qsizetype end = bytes.indexOf("?>", from);
     if (end < 0) return {};
-    static const QRegularExpression pattern(QStringLiteral("encoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"));
-    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(bytes.mid(from, end - from)));
-    return match.hasMatch() ? match.captured(1).toLatin1().toUpper() : QByteArray();
+    // encoding, blanks, "=", blanks and the name in quotes: the first place where all of it stands.
+    const QByteArrayView declaration = QByteArrayView(bytes).sliced(from, end - from);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    const auto nameChar = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+               c == ':' || c == '-';
+    };
+    for (qsizetype at = declaration.indexOf("encoding"); at >= 0; at = declaration.indexOf("encoding", at + 1)) {
+        qsizetype i = at + 8;
+        while (i < declaration.size() && blank(declaration[i])) ++i;
+        if (i >= declaration.size() || declaration[i] != '=') continue;
+        ++i;
+        while (i < declaration.size() && blank(declaration[i])) ++i;
+        if (i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\'')) continue;
+        const qsizetype name = ++i;
+        while (i < declaration.size() && nameChar(declaration[i])) ++i;
+        if (i == name || i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\'')) continue;
+        return declaration.sliced(name, i - name).toByteArray().toUpper();
+    }
+    return {};
 }
 
 bool StartsWith(const QByteArray& bytes, const char* prefix, qsizetype length) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
+#include "ZipWriter.h"
 #include "app/MemoryDocument.h"
+#include "reading/ResultKinds.h"
 #include "reading/ResultReaders.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 
 #include <csignal>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -297,5 +300,57 @@ TEST_F(Readers, ThePCMarkReaderUsesItsOwnWordAndGroups) {
     ASSERT_EQ(m_view.rowCount(), 1);
     EXPECT_EQ(m_view.rowText(0), "CPU Suite");
 }
+
+}  // namespace
+
+namespace {
+
+struct ContentCase {
+    const char* name;
+    QByteArray result;  // Result.xml; none when empty
+    bool runRecord;     // an Arielle.xml beside it
+    ResultKinds::Kind expected;
+};
+void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
+
+class KindOfContent : public testing::TestWithParam<ContentCase> {};
+
+// The kind an archive's content shows, from one look at its member names and the head of its
+// Result.xml.
+TEST_P(KindOfContent, ComesFromTheMembersAndTheRootOfResultXml) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("run.3dr");
+    std::vector<resultgen::ZipMember> members{{"SI.xml", "<SystemInfo/>"}};
+    if (!GetParam().result.isEmpty()) members.push_back({"data/Result.xml", GetParam().result});
+    if (GetParam().runRecord) members.push_back({"Arielle.xml", "<set/>"});
+    ASSERT_TRUE(resultgen::WriteZip(path, members).isEmpty());
+    EXPECT_EQ(ResultKinds::KindOfContent(path), GetParam().expected);
+}
+
+QByteArray Utf16(const char* text) {
+    QByteArray bytes("\xff\xfe");
+    for (const char* c = text; *c; ++c) bytes.append(*c).append('\0');
+    return bytes;
+}
+
+using ResultKinds::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Heads, KindOfContent,
+    testing::Values(ContentCase{"current_export", "<?xml version=\"1.0\"?>\r\n<benchmark><results/></benchmark>", false,
+                                Kind::Current3DMark},
+                    ContentCase{"run_record_wins", "<Results/>", true, Kind::Current3DMark},
+                    ContentCase{"three_d_mark_11", "<!-- made by hand --><benchmark_run version=\"1\"/>", false,
+                                Kind::ThreeDMark11},
+                    ContentCase{"older_3dmark", "<?xml version=\"1.0\"?><Results><Name>3DMark06</Name></Results>",
+                                false, Kind::ThreeDMark},
+                    ContentCase{"older_pcmark_in_utf16",
+                                Utf16("<?xml version=\"1.0\"?><Results><N>PCMark Vantage</N></Results>"), false,
+                                Kind::PCMark},
+                    // "<3" and "< " open no element: the first name after them is the root.
+                    ContentCase{"no_name_after_the_first_angle", "<3 < x<benchmark.run-1:a/>", false, Kind::ThreeDMark},
+                    ContentCase{"name_stops_at_its_last_name_character", "<benchmark/>", false, Kind::Current3DMark},
+                    ContentCase{"no_element_at_all", "just text", false, Kind::Unknown},
+                    ContentCase{"no_result_xml", "", false, Kind::Unknown}),
+    testing_support::CaseName());
 
 }  // namespace

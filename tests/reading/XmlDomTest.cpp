@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"windows1252", QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>"
                                                "<Family>Caf\xE9 \x80</Family>")},
         EncodingCase{"cp1252_in_capitals", QByteArray("<?xml version='1.0' encoding='CP1252'?>"
-                                                      "<Family>Caf\xE9 \x80</Family>")}),
+                                                      "<Family>Caf\xE9 \x80</Family>")},
+        EncodingCase{"blanks_around_the_equals_sign", QByteArray("<?xml version=\"1.0\" encoding \t=\r\n 'cp1252'?>"
+                                                                 "<Family>Caf\xE9 \x80</Family>")}),
     testing_support::CaseName());
 
 // Files are read a slice at a time: characters that straddle two slices come out whole.
