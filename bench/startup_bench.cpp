@@ -2,7 +2,8 @@
 // Start-up, each against its floor in the same run (paired runs, the best of each):
 // - tallyview-report on the bundled 2 KB .3dr example against an empty Qt Core program;
 // - the viewer's first paint with that example against an empty QWidget window's, both on Qt's
-//   offscreen platform, the paint seen by a probe loaded into each (first_paint_probe).
+//   offscreen platform, the paint seen by a probe loaded into each (first_paint_probe); and, for
+//   comparison, a window with one line of text, which sets up the fonts as the viewer must.
 //
 //   startup_bench [REPEATS]      (default 40)
 #include "Processes.h"
@@ -46,5 +47,11 @@ int main(int argc, char* argv[]) {
     std::printf("  floor, an empty QWidget window's first paint: %6.2f ms\n", viewer.second.seconds * 1e3);
     const double viewerRatio = viewer.first.seconds / viewer.second.seconds;
     std::printf("  ratio %.2f (goal: at most 1.8)\n", viewerRatio);
+    // What any window that shows text pays and the empty one does not: setting up the fonts.
+    const PairedRuns text = BestOfPairs(
+        repeats, [&] { return RunProgram(EMPTY_WINDOW, {QStringLiteral("--text")}, painting); },
+        [&] { return RunProgram(EMPTY_WINDOW, {}, painting); });
+    std::printf("  for comparison, a window with one line of text: %6.2f ms, ratio %.2f to the empty one\n",
+                text.first.seconds * 1e3, text.first.seconds / text.second.seconds);
     return 0;
 }
