@@ -113,11 +113,64 @@ private:
     bool m_committed = false;
 };
 
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The archive a look left open, for the read of the same file that follows it in this thread
+// (the look at its kind, then its extraction): opened and its directory read once, not twice.
+class KeptArchive {
+public:
+    ~KeptArchive() { Drop(); }
+    void Keep(const ZipLibrary& lib, const QString& path, const struct stat& identity, zip_t* handle) {
+        Drop();
+        m_lib = &lib;
+        m_path = path;
+        m_identity = identity;
+        m_handle = handle;
+    }
+    // The kept archive when it is still what the path names (device, inode, size and times); null
+    // otherwise. Either way nothing stays kept.
+    zip_t* Take(const ZipLibrary& lib, const QString& path, struct stat& identity) {
+        zip_t* taken = nullptr;
+        struct stat now {};
+        if (m_handle && m_lib == &lib && m_path == path && stat(mFileObj::NativePath(path).constData(), &now) == 0 &&
+            SameFile(now, m_identity)) {
+            taken = std::exchange(m_handle, nullptr);
+            identity = m_identity;
+        }
+        Drop();
+        return taken;
+    }
+
+private:
+    void Drop() {
+        if (m_handle) m_lib->discard(m_handle);
+        m_handle = nullptr;
+        m_path.clear();
+    }
+    const ZipLibrary* m_lib = nullptr;
+    QString m_path;
+    struct stat m_identity {};
+    zip_t* m_handle = nullptr;
+};
+
+thread_local KeptArchive g_kept;
+
+// An open archive, discarded when done with, or kept for the next look at the same file.
 struct Archive {
     const ZipLibrary& lib;
-    zip_t* handle;
+    zip_t* handle = nullptr;
+    QString keepAs;  // the path it is kept under; empty: discarded
+    struct stat identity {};
     ~Archive() {
-        if (handle) lib.discard(handle);
+        if (!handle) return;
+        if (keepAs.isEmpty())
+            lib.discard(handle);
+        else
+            g_kept.Keep(lib, keepAs, identity, handle);
     }
 };
 
@@ -140,7 +193,8 @@ QString SystemText(int error) { return QString::fromLocal8Bit(strerror(error)); 
 // Opens the archive from a descriptor of its own, so that the system's reason (no such file,
 // permission denied, a folder) reaches the user; null with the reason collected. A look only
 // (`peek`) never waits: it opens regular files alone.
-zip_t* OpenArchive(const ZipLibrary& lib, const QString& archivePath, bool peek = false) {
+zip_t* OpenArchive(const ZipLibrary& lib, const QString& archivePath, struct stat& identity, bool peek = false) {
+    if (zip_t* kept = g_kept.Take(lib, archivePath, identity)) return kept;
     const int fd =
         ::open(mFileObj::NativePath(archivePath).constData(), O_RDONLY | O_CLOEXEC | (peek ? O_NONBLOCK : 0));
     if (peek && fd >= 0) {
@@ -159,6 +213,7 @@ zip_t* OpenArchive(const ZipLibrary& lib, const QString& archivePath, bool peek 
     }
     int openError = 0;
     zip_t* archive = lib.fdopen(fd, ZIP_RDONLY, &openError);
+    identity = st;
     if (archive) return archive;
     ::close(fd);
     if (openError == ZIP_ER_NOZIP)
@@ -318,7 +373,8 @@ int Unzip(const QString& archivePath, const QStringList& members, const QString&
     g_messages.clear();
     const ZipLibrary& lib = ZipLibrary::Loaded();
 
-    const Archive archive{lib, OpenArchive(lib, archivePath)};
+    Archive archive{lib};
+    archive.handle = OpenArchive(lib, archivePath, archive.identity);
     if (!archive.handle) return PK_NOZIP;
 
     std::vector<Entry> entries;
@@ -378,9 +434,11 @@ const Entry* FindMember(const std::vector<Entry>& entries, const QString& bareNa
 
 Look LookInto(const QString& archivePath, const QString& bareName, qint64 maxBytes) {
     const ZipLibrary& lib = ZipLibrary::Loaded();
-    const QString kept = g_messages;
-    const Archive archive{lib, OpenArchive(lib, archivePath, true)};
-    g_messages = kept;
+    const QString messages = g_messages;
+    Archive archive{lib};
+    archive.handle = OpenArchive(lib, archivePath, archive.identity, true);
+    archive.keepAs = archivePath;
+    g_messages = messages;
     Look look;
     const std::vector<Entry> entries = ListEntries(lib, archive);
     for (const Entry& entry : entries) look.names << entry.bareName;
@@ -406,8 +464,10 @@ int ReadMember(const QString& archivePath, const QString& bareName, quint64 cap,
     g_messages.clear();
     out.clear();
     const ZipLibrary& lib = ZipLibrary::Loaded();
-    const Archive archive{lib, OpenArchive(lib, archivePath)};
+    Archive archive{lib};
+    archive.handle = OpenArchive(lib, archivePath, archive.identity);
     if (!archive.handle) return PK_NOZIP;
+    archive.keepAs = archivePath;  // the next member is read from it
     const std::vector<Entry> entries = ListEntries(lib, archive);
     const Entry* chosen = FindMember(entries, bareName);
     if (!chosen) return PK_FIND;

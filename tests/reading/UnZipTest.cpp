@@ -226,6 +226,31 @@ TEST_F(Unzip, ExtractsOneNamedMember) {
     EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"missing.xml"}, Target()), mUnZip::PK_FIND);
 }
 
+// A look keeps the archive open for the read that follows; what the path names by then is read,
+// even when the file was replaced (another file renamed over it) or written again in place.
+TEST_F(Unzip, AfterALookTheFileThePathNamesNowIsRead) {
+    WriteArchive(ArchivePath(), {{"Result.xml", "first"}, {"SI.xml", "s"}});
+    EXPECT_EQ(mUnZip::LookInto(ArchivePath(), "Result.xml", 100).start, "first");
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"Result.xml"}, Target()), mUnZip::PK_OK);
+    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "first");
+
+    EXPECT_EQ(mUnZip::LookInto(ArchivePath(), "Result.xml", 100).start, "first");
+    const QString other = ArchivePath() + ".new";
+    WriteArchive(other, {{"SI.xml", "s"}, {"Result.xml", "second, longer"}});
+    ASSERT_EQ(std::rename(qPrintable(other), qPrintable(ArchivePath())), 0);
+    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"Result.xml"}, Target()), mUnZip::PK_OK);
+    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "second, longer");
+
+    EXPECT_EQ(mUnZip::LookInto(ArchivePath(), "Result.xml", 100).start, "second, longer");
+    // The same file written again: the same inode, other bytes.
+    WriteArchive(other, {{"Result.xml", "third"}});
+    WriteFile(ArchivePath(), ReadFile(other));
+    QByteArray member;
+    EXPECT_EQ(mUnZip::ReadMember(ArchivePath(), "Result.xml", 100, member), mUnZip::PK_OK);
+    EXPECT_EQ(member, "third");
+    EXPECT_EQ(mUnZip::MemberNames(ArchivePath()), QStringList{"Result.xml"});
+}
+
 TEST_F(Unzip, AMissingLibraryIsAnErrorFromTheWrapper) {
     WriteArchive(ArchivePath(), {{"Result.xml", "r"}});
     ZipLibrary::SetLibraryName("libtallyview-no-such-zip.so.0");
