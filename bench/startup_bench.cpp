@@ -39,7 +39,9 @@ int main(int argc, char* argv[]) {
     // The probe writes to the descriptor it is given; here it is /dev/null: the process ends at
     // the first paint, which is what is timed.
     QList<QByteArray> painting = environment;
-    painting << "LD_PRELOAD=" FIRST_PAINT_PROBE << "FIRST_PAINT_FD=1";
+    // The offscreen platform's notes on window hints are of no interest here.
+    painting << "LD_PRELOAD=" FIRST_PAINT_PROBE << "FIRST_PAINT_FD=1"
+             << "QT_LOGGING_RULES=default.warning=false";
     const PairedRuns viewer = BestOfPairs(
         repeats, [&] { return RunProgram(VIEWER, {example}, painting); },
         [&] { return RunProgram(EMPTY_WINDOW, {}, painting); });
