@@ -40,9 +40,10 @@ struct Options {
 // (PK_WARN). Of several members with one bare name (in any letter case) one is written: the one
 // at the archive's root, else the first. PK_FIND when none of the members asked for is there.
 // The target folder is created when missing (mode 0700). Nothing is created as, or written
-// through, a symbolic link. Each member is written to a temporary file and renamed into place
-// once complete, so a damaged member leaves nothing behind; an archive over the limits writes
-// nothing. Encrypted members are tried with the empty password. While it works, pending events
+// through, a symbolic link. A member is written under its name when no file has it yet, else to
+// a temporary file renamed over the other once complete; a damaged member is taken away again,
+// so it leaves nothing behind (an earlier file of its name stays); an archive over the limits
+// writes nothing. Encrypted members are tried with the empty password. While it works, pending events
 // of the application are processed. Throws ReadError (source "mZipCode::Unzip") when the ZIP
 // library cannot be used.
 int Unzip(const QString& archive, const QStringList& members, const QString& target, const Options& options = {});
