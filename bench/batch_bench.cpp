@@ -4,8 +4,7 @@
 // once in one call with --jobs=1; prints the times and their ratios, all measured in one run.
 //
 //   batch_bench [FILES]        (default 1000)
-#include "ResultDocuments.h"
-#include "ZipWriter.h"
+#include "ResultFiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,19 +30,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     QTemporaryDir dir;
-    const QByteArray systemInfo =
-        ("<?xml version=\"1.0\"?>\n" + resultgen::SystemInfoXml(QStringLiteral("3DMark06 1.1.0"))).toUtf8();
-    const QByteArray results = resultgen::ThreeDMarkResultXml().toUtf8();
-    QStringList files;
-    for (int i = 0; i < count; ++i) {
-        files << dir.filePath(QStringLiteral("run%1.3dr").arg(i));
-        const QString error = resultgen::WriteZip(
-            files.last(), {{QStringLiteral("SI.xml"), systemInfo}, {QStringLiteral("Result.xml"), results}});
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return 1;
-        }
-    }
+    const QStringList files = WriteResultFiles(dir, QStringLiteral("run%1.3dr"), count, SmallResultMembers());
     Run({files.first()});  // warm-up: page cache, the program's libraries
 
     QElapsedTimer timer;

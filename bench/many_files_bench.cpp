@@ -7,8 +7,7 @@
 //   many_files_bench [REPEATS]      (default 5)
 #include "ModernDocuments.h"
 #include "Processes.h"
-#include "ResultDocuments.h"
-#include "ZipWriter.h"
+#include "ResultFiles.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -16,37 +15,16 @@
 
 #include <cstdio>
 
-namespace {
-
-QStringList WriteFiles(const QTemporaryDir& dir, const QString& stem, int count,
-                       const std::vector<resultgen::ZipMember>& members) {
-    QStringList files;
-    for (int i = 0; i < count; ++i) {
-        files << dir.filePath(stem.arg(i));
-        const QString error = resultgen::WriteZip(files.last(), members);
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            std::exit(1);
-        }
-    }
-    return files;
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     QTemporaryDir dir;
-    const QByteArray systemInfo =
-        ("<?xml version=\"1.0\"?>\n" + resultgen::SystemInfoXml(QStringLiteral("3DMark06 1.1.0"))).toUtf8();
-    const QByteArray results = resultgen::ThreeDMarkResultXml().toUtf8();
     const QStringList csv{QStringLiteral("--format=csv")};
 
     std::printf("Many files in one call, against a C loop inflating every member with libzip (best of %d)\n", repeats);
     for (const int count : {1000, 10000}) {
-        const QStringList files = WriteFiles(dir, QStringLiteral("small%1-") + QString::number(count) + ".3dr", count,
-                                             {{"SI.xml", systemInfo}, {"Result.xml", results}});
+        const QStringList files = WriteResultFiles(dir, QStringLiteral("small%1-") + QString::number(count) + ".3dr",
+                                                   count, SmallResultMembers());
         RunProgram(REPORT_TOOL, csv + files);  // warm-up: page cache
         const PairedRuns runs = BestOfPairs(
             repeats, [&] { return RunProgram(REPORT_TOOL, csv + files); }, [&] { return RunProgram(ZIP_LOOP, files); });
@@ -58,10 +36,10 @@ int main(int argc, char* argv[]) {
     }
 
     const QByteArray bigSystemInfo = resultgen::ModernSystemInfoXml({}, 4 * 1024 * 1024).toUtf8();
-    const QStringList files = WriteFiles(dir, QStringLiteral("real%1.3dmark-result"), 26,
-                                         {{"Arielle.xml", resultgen::TimeSpyArielleXml().toUtf8()},
-                                          {"Result.xml", resultgen::TimeSpyResultXml().toUtf8()},
-                                          {"SI.xml", bigSystemInfo}});
+    const QStringList files = WriteResultFiles(dir, QStringLiteral("real%1.3dmark-result"), 26,
+                                               {{"Arielle.xml", resultgen::TimeSpyArielleXml().toUtf8()},
+                                                {"Result.xml", resultgen::TimeSpyResultXml().toUtf8()},
+                                                {"SI.xml", bigSystemInfo}});
     RunProgram(REPORT_TOOL, csv + files);
     const PairedRuns runs = BestOfPairs(
         repeats, [&] { return RunProgram(REPORT_TOOL, csv + files); }, [&] { return RunProgram(ZIP_LOOP, files); });

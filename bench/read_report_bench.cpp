@@ -21,7 +21,6 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,7 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -74,36 +72,6 @@ int ReadAndReport(const QString& path) {
         return true;
     });
     return document.rowCount() + int(bytes > 0);
-}
-
-struct ProcessRun {
-    double seconds = 1e300;
-    long peakKiB = 0;
-};
-
-// Runs a program with its standard output to /dev/null; its time and peak memory.
-ProcessRun RunProgram(const char* program, const QStringList& arguments) {
-    std::vector<QByteArray> bytes{QByteArray(program)};
-    for (const QString& argument : arguments) bytes.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& b : bytes) argv.push_back(b.data());
-    argv.push_back(nullptr);
-    const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        execvp(program, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    ProcessRun run;
-    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    run.peakKiB = usage.ru_maxrss;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
-    return run;
 }
 
 struct ChildResult {
@@ -203,25 +171,6 @@ int main(int argc, char* argv[]) {
     if (!written.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(written));
         return 1;
-    }
-    // The tool as a process on the largest file, against unzip -p of the same archive.
-    {
-        const QString path = dir.filePath(QStringLiteral("bench100000.3dr"));
-        const double xmlBytes = double(resultgen::GeneratedResultXml(100000).size());
-        ProcessRun tool, unzip;
-        RunProgram(REPORT_TOOL, {path});  // warm-up
-        for (int i = 0; i < std::max(5, int(scale * 10)); ++i) {
-            const ProcessRun t = RunProgram(REPORT_TOOL, {path});
-            const ProcessRun u = RunProgram("unzip", {QStringLiteral("-p"), path});
-            if (t.seconds < tool.seconds) tool = t;
-            if (u.seconds < unzip.seconds) unzip = u;
-        }
-        std::printf("\ntallyview-report as a process, 100,000 results (%.1f MB Result.xml), best runs\n",
-                    xmlBytes / 1048576.0);
-        std::printf("  tallyview-report:  %7.1f ms, peak RSS %6.1f MB\n", tool.seconds * 1e3, tool.peakKiB / 1024.0);
-        std::printf("  unzip -p:          %7.1f ms\n", unzip.seconds * 1e3);
-        std::printf("  time ratio to unzip -p: %.2f (goal: at most 4, aim 3)\n", tool.seconds / unzip.seconds);
-        std::printf("  peak RSS / Result.xml:  %.2f (goal: at most 2)\n", tool.peakKiB * 1024.0 / xmlBytes);
     }
 
     const QString example = QStringLiteral(EXAMPLES_DIR "/contoso-vantage.3dr");
