@@ -6,6 +6,7 @@
 #include "reading/Monitoring.h"
 #include "reading/ResultKinds.h"
 #include "reading/SystemDetails.h"
+#include "reading/mUnZip.h"
 #include "system/Prompts.h"
 #include "system/mFileObj.h"
 #include "system/mNumberFormat.h"
@@ -50,6 +51,7 @@ Compare::Run Read(const QString& path) {
     run.path = path;
     Prompts::CollectingService prompts;
     const Prompts::ScopedService installed(prompts);
+    const mUnZip::KeepOpen once;
     try {
         MemoryDocument document;
         DocumentState state;

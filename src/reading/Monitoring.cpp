@@ -376,6 +376,7 @@ const Series* CpuClock(const Data& data) {
 
 Data Read(const QString& resultFile) {
     Data data;
+    const mUnZip::KeepOpen once;
     if (ResultKinds::KindToRead(resultFile) != ResultKinds::Kind::Current3DMark) {
         data.problem = QStringLiteral("Only current 3DMark result files (.3dmark-result) hold monitoring data.");
         return data;

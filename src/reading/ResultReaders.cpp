@@ -10,6 +10,7 @@
 #include "reading/SummaryRules.h"
 #include "reading/SystemDetails.h"
 #include "reading/XmlDom.h"
+#include "reading/mUnZip.h"
 #include "system/Prompts.h"
 #include "system/mFileObj.h"
 
@@ -190,6 +191,7 @@ bool ReadExportedResult(DocumentState& state, DocumentView& view) {
 
 bool ReadByKind(DocumentState& state, DocumentView& view) {
     using ResultKinds::Kind;
+    const mUnZip::KeepOpen once;  // the look at its kind and the read open the archive once
     const Kind named = ResultKinds::KindOfName(state.DocumentPath);
     const Kind kind = ResultKinds::KindToRead(state.DocumentPath);
     bool ok = false;

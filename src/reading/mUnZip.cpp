@@ -119,8 +119,9 @@ bool SameFile(const struct stat& a, const struct stat& b) {
            a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-// The archive a look left open, for the read of the same file that follows it in this thread
-// (the look at its kind, then its extraction): opened and its directory read once, not twice.
+// The archive a look left open inside a KeepOpen scope, for the read of the same file that follows
+// it in this thread (the look at its kind, then its extraction): opened and its directory read
+// once, not twice.
 class KeptArchive {
 public:
     ~KeptArchive() { Drop(); }
@@ -144,13 +145,13 @@ public:
         Drop();
         return taken;
     }
-
-private:
     void Drop() {
         if (m_handle) m_lib->discard(m_handle);
         m_handle = nullptr;
         m_path.clear();
     }
+
+private:
     const ZipLibrary* m_lib = nullptr;
     QString m_path;
     struct stat m_identity {};
@@ -158,6 +159,7 @@ private:
 };
 
 thread_local KeptArchive g_kept;
+thread_local int g_keepOpen = 0;  // the KeepOpen scopes alive in this thread
 
 // An open archive, discarded when done with, or kept for the next look at the same file.
 struct Archive {
@@ -167,7 +169,7 @@ struct Archive {
     struct stat identity {};
     ~Archive() {
         if (!handle) return;
-        if (keepAs.isEmpty())
+        if (keepAs.isEmpty() || g_keepOpen == 0)
             lib.discard(handle);
         else
             g_kept.Keep(lib, keepAs, identity, handle);
@@ -459,6 +461,12 @@ Look LookInto(const QString& archivePath, const QString& bareName, qint64 maxByt
 }
 
 QStringList MemberNames(const QString& archivePath) { return LookInto(archivePath).names; }
+
+KeepOpen::KeepOpen() { ++g_keepOpen; }
+
+KeepOpen::~KeepOpen() {
+    if (--g_keepOpen == 0) g_kept.Drop();
+}
 
 int ReadMember(const QString& archivePath, const QString& bareName, quint64 cap, QByteArray& out) {
     g_messages.clear();

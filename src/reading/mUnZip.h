@@ -70,6 +70,17 @@ QStringList MemberNames(const QString& archive);
 // read; the reason in CollectedMessages. Throws ReadError when the ZIP library cannot be used.
 int ReadMember(const QString& archive, const QString& bareName, quint64 cap, QByteArray& out);
 
+// While one lives in a thread, an archive that LookInto or ReadMember opened there stays open for
+// the next read of the same file in that thread (its directory read once), as long as the path
+// still names that file; the last one to end closes it. Outside any, every read closes its archive.
+class KeepOpen {
+public:
+    KeepOpen();
+    ~KeepOpen();
+    KeepOpen(const KeepOpen&) = delete;
+    KeepOpen& operator=(const KeepOpen&) = delete;
+};
+
 // The bare file name of a stored member name, split on both "/" and "\", or the empty text
 // when it cannot be a file name of its own.
 QString BareName(const QString& storedName);

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "app/MemoryDocument.h"
 #include "reading/Monitoring.h"
+#include "reading/ResultKinds.h"
 #include "reading/ResultReaders.h"
 
 #include <QTemporaryDir>
@@ -288,6 +289,9 @@ TEST(MonitoringFile, IsReadWhenAskedAndNeverStopsTheResults) {
         RecordingPrompts prompts;
         EXPECT_TRUE(ResultReaders::ReadByKind(state, view)) << c.name;
         EXPECT_GT(view.rowCount(), 3) << c.name;
+        // Neither read, nor a look at the kind alone, leaves the file open.
+        EXPECT_EQ(ResultKinds::KindToRead(archive.path()), ResultKinds::Kind::Current3DMark);
+        EXPECT_EQ(OpenDescriptorsOf(archive.path()), 0) << c.name;
     }
     EXPECT_TRUE(FolderEntries(TempFolder()).isEmpty());
 }

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -229,6 +232,7 @@ TEST_F(Unzip, ExtractsOneNamedMember) {
 // A look keeps the archive open for the read that follows; what the path names by then is read,
 // even when the file was replaced (another file renamed over it) or written again in place.
 TEST_F(Unzip, AfterALookTheFileThePathNamesNowIsRead) {
+    const mUnZip::KeepOpen keep;
     WriteArchive(ArchivePath(), {{"Result.xml", "first"}, {"SI.xml", "s"}});
     EXPECT_EQ(mUnZip::LookInto(ArchivePath(), "Result.xml", 100).start, "first");
     EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"Result.xml"}, Target()), mUnZip::PK_OK);
@@ -249,6 +253,32 @@ TEST_F(Unzip, AfterALookTheFileThePathNamesNowIsRead) {
     EXPECT_EQ(mUnZip::ReadMember(ArchivePath(), "Result.xml", 100, member), mUnZip::PK_OK);
     EXPECT_EQ(member, "third");
     EXPECT_EQ(mUnZip::MemberNames(ArchivePath()), QStringList{"Result.xml"});
+}
+
+// The archive stays open only while a scope asks for it, never after the last read of a file
+// (a file left open cannot be freed by its removal, nor its drive taken away).
+TEST_F(Unzip, NoArchiveStaysOpenOutsideAKeepOpenScope) {
+    WriteArchive(ArchivePath(), {{"Result.xml", "r"}, {"SI.xml", "s"}});
+    QByteArray member;
+    const std::vector<std::function<void()>> reads{
+        [&] { mUnZip::LookInto(ArchivePath(), "Result.xml", 10); },
+        [&] { mUnZip::ReadMember(ArchivePath(), "SI.xml", 10, member); },
+        [&] { mUnZip::Unzip(ArchivePath(), {"SI.xml"}, Target()); },
+    };
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        reads[i]();
+        EXPECT_EQ(OpenDescriptorsOf(ArchivePath()), 0) << "read " << i << " outside a scope";
+        {
+            const mUnZip::KeepOpen outer;
+            {
+                const mUnZip::KeepOpen inner;
+                reads[i]();
+            }
+            // Unpacking takes what it needs and keeps nothing; a look and a member's read keep it.
+            EXPECT_EQ(OpenDescriptorsOf(ArchivePath()), i == 2 ? 0 : 1) << "read " << i << " in a scope";
+        }
+        EXPECT_EQ(OpenDescriptorsOf(ArchivePath()), 0) << "read " << i << " after the scope";
+    }
 }
 
 TEST_F(Unzip, AMissingLibraryIsAnErrorFromTheWrapper) {

@@ -118,5 +118,7 @@ QByteArray ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& bytes);
 // Names in a folder, without . and ..; sorted.
 QStringList FolderEntries(const QString& path);
+// How many descriptors of this process are open on the file at path.
+int OpenDescriptorsOf(const QString& path);
 
 }  // namespace testing_support
