@@ -37,6 +37,14 @@ QByteArray CsvHeader() {
 
 namespace {
 
+// A sink that gathers everything in bytes.
+ByteSink Into(QByteArray& bytes) {
+    return [&bytes](const QByteArray& piece) {
+        bytes += piece;
+        return true;
+    };
+}
+
 // Gathers output and hands it on in pieces of some 64 KB, so that a long output is never held
 // whole and the sink is not called for every field.
 class Pieces {
@@ -241,10 +249,7 @@ bool WriteCsvRows(const ShownDocument& document, const QString& file, const Byte
 
 QByteArray CsvRows(const ShownDocument& document, const QString& file) {
     QByteArray all;
-    WriteCsvRows(document, file, [&](const QByteArray& piece) {
-        all += piece;
-        return true;
-    });
+    WriteCsvRows(document, file, Into(all));
     return all;
 }
 
@@ -322,10 +327,7 @@ QByteArray JsonString(const QString& text) {
         }
     }
     QByteArray quoted;
-    const ByteSink into = [&](const QByteArray& piece) {
-        quoted += piece;
-        return true;
-    };
+    const ByteSink into = Into(quoted);
     Pieces out(into);
     AppendJsonString(out, text.toUtf8());
     out.Flush();
@@ -345,21 +347,19 @@ QByteArray JsonNumber(double value) {
     return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-QByteArray DocumentBytes(const ShownDocument& document, const QString& file, Format format) {
-    QByteArray bytes;
-    const ByteSink into = [&](const QByteArray& piece) {
-        bytes += piece;
-        return true;
-    };
+bool WriteDocument(const ShownDocument& document, const QString& file, Format format, const ByteSink& sink) {
     switch (format) {
-        case Format::Csv: return CsvHeader() + CsvRows(document, file);
-        case Format::Json:
-            bytes = "[\n";
-            WriteJson(document, file, {}, into);
-            return bytes + "\n]\n";
+        case Format::Csv: return sink(CsvHeader()) && WriteCsvRows(document, file, sink);
+        case Format::Json: return sink("[\n") && WriteJson(document, file, {}, sink) && sink("\n]\n");
         case Format::Text: break;
     }
-    return mAppWriteMark::EncodeReport(mAppWriteMark::BuildReport(document, QDateTime::currentDateTime()));
+    return mAppWriteMark::WriteEncodedReport(document, QDateTime::currentDateTime(), sink);
+}
+
+QByteArray DocumentBytes(const ShownDocument& document, const QString& file, Format format) {
+    QByteArray bytes;
+    WriteDocument(document, file, format, Into(bytes));
+    return bytes;
 }
 
 }  // namespace mAppWriteData

@@ -58,7 +58,8 @@ QByteArray JsonString(const QString& text);
 QByteArray JsonNumber(double value);
 
 // The whole of one document in a format: CSV with its header, JSON as an array of one object;
-// text as the report.
+// text as the report. Written a piece at a time; false when the sink refused a piece.
+bool WriteDocument(const ShownDocument& document, const QString& file, Format format, const ByteSink& sink);
 QByteArray DocumentBytes(const ShownDocument& document, const QString& file, Format format);
 
 }  // namespace mAppWriteData

@@ -232,11 +232,8 @@ bool ExportResult(const QString& path, const ShownDocument& document, const Expo
     // Written as it is made: a long report is never held whole.
     AtomicFile file(target);
     const auto write = [&file](const QByteArray& bytes) { return file.write(bytes); };
-    const bool written = file.open() &&
-                         (format == mAppWriteData::Format::Text
-                              ? WriteEncodedReport(document, QDateTime::currentDateTime(), write)
-                              : write(mAppWriteData::DocumentBytes(document, document.statusText(), format))) &&
-                         file.commit();
+    const bool written =
+        file.open() && mAppWriteData::WriteDocument(document, document.statusText(), format, write) && file.commit();
     if (!written) {
         Prompts::ShowWarning(
             QStringLiteral("The report could not be written to %1: %2").arg(target, file.errorString()));

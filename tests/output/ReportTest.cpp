@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 #include "app/MemoryDocument.h"
+#include "output/mAppWriteData.h"
 #include "output/mAppWriteMark.h"
 
 #include <QDir>
@@ -286,6 +287,9 @@ TEST_F(Export, WritesCsvOrJsonByTheExtensionChosen) {
     const QByteArray json = ReadFile(Path("run1.JSON"));
     EXPECT_TRUE(json.startsWith("[\n    {")) << json.toStdString();
     EXPECT_TRUE(json.contains("\"file\": \"/results/run1.3dr\""));
+    // Written a piece at a time, the files are the whole of each format.
+    EXPECT_EQ(csv, mAppWriteData::DocumentBytes(doc, "/results/run1.3dr", mAppWriteData::Format::Csv));
+    EXPECT_EQ(json, mAppWriteData::DocumentBytes(doc, "/results/run1.3dr", mAppWriteData::Format::Json));
     ASSERT_EQ(m_launcher.starts.size(), 2u);
     EXPECT_EQ(m_launcher.starts[1].args, QStringList{Path("run1.JSON")});
 }
