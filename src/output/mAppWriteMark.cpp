@@ -126,7 +126,9 @@ void WriteRows(ReportText& report, const ShownDocument& document) {
     const int rows = document.rowCount();
     for (int row = 0; row < rows; ++row) {
         const QString text = document.rowText(row);
-        if (document.rowKind(row) == RowKind::Group) {
+        // A heading whose name begins with a blank is written as a line: old readers of the report
+        // tell the two apart by that blank.
+        if (document.rowKind(row) == RowKind::Group && !text.startsWith(u' ')) {
             // A group heading: the text in angle brackets between empty lines.
             report.Line();
             report.GoToColumn(3);

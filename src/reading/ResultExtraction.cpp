@@ -46,7 +46,7 @@ QString MemberPath(const QString& folder, const QString& name) {
     return exact;
 }
 
-void ExtractResultFile(DocumentState& state, const QStringList& members, bool resultsOptional) {
+void ExtractResultFile(DocumentState& state, const QStringList& members, bool resultsOptional, bool checkOthers) {
     const QString temp = mSystemFolder::GetTempFolder();
     if (temp == QLatin1String("/")) {
         state.ExtractFolder.clear();
@@ -55,7 +55,9 @@ void ExtractResultFile(DocumentState& state, const QStringList& members, bool re
     state.ExtractFolder = temp + FolderNameFor(state.DocumentPath);
     // What an earlier, failed read of this base name left must not pass for this file's.
     RemoveExtractFolder(state);
-    const int unzipped = mUnZip::Unzip(state.DocumentPath, members, state.ExtractFolder);
+    mUnZip::Options options;
+    options.checkOthers = checkOthers;
+    const int unzipped = mUnZip::Unzip(state.DocumentPath, members, state.ExtractFolder, options);
     const auto fail = [&](const QString& reason) {
         RemoveExtractFolder(state);
         throw ReadError(reason);

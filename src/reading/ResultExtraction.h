@@ -18,8 +18,10 @@ namespace ResultExtraction {
 // temporary folder cannot be used, the file is not a ZIP archive or is damaged, a member cannot
 // be written, the archive is over the limits (a member over its cap, too many entries or bytes),
 // Result.xml is missing (unless resultsOptional), or none of the members is there; also when
-// the ZIP library cannot be used.
-void ExtractResultFile(DocumentState& state, const QStringList& members, bool resultsOptional = false);
+// the ZIP library cannot be used. With checkOthers, every other member is read through too and a
+// damaged one fails the read, as unpacking the whole archive does for the old kinds.
+void ExtractResultFile(DocumentState& state, const QStringList& members, bool resultsOptional = false,
+                       bool checkOthers = false);
 
 // The member of that name in the extraction folder, found in any letter case (exact first);
 // the exact path when there is none.

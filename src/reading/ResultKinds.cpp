@@ -44,27 +44,68 @@ Kind KindOfName(const QString& path) {
     return Kind::Unknown;
 }
 
-Kind KindOfContent(const QString& path) {
+namespace {
+
+// An element named exactly "Result": "<Result" and then a blank, ">" or "/".
+bool HasOlderResults(const QString& head) {
+    const QLatin1String open("<Result");
+    for (qsizetype at = head.indexOf(open); at >= 0; at = head.indexOf(open, at + 1)) {
+        const qsizetype next = at + open.size();
+        if (next >= head.size()) return true;  // cut by the head's end
+        const QChar c = head[next];
+        if (c == u'>' || c == u'/' || c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') return true;
+    }
+    return false;
+}
+
+bool IsOlder(Kind kind) { return kind == Kind::ThreeDMark || kind == Kind::PCMark; }
+
+}  // namespace
+
+Signs SignsOf(const QString& path) {
     const mUnZip::Look look = mUnZip::LookInto(path, QStringLiteral("Result.xml"), HeadBytes);
-    if (look.names.contains(QStringLiteral("Arielle.xml"), Qt::CaseInsensitive)) return Kind::Current3DMark;
-    if (!look.names.contains(QStringLiteral("Result.xml"), Qt::CaseInsensitive)) return Kind::Unknown;
+    Signs signs;
+    const auto holds = [&](const char* name) { return look.names.contains(QLatin1String(name), Qt::CaseInsensitive); };
+    signs.runRecord = holds("Arielle.xml");
+    signs.packageParts = holds("Handle.xml") || holds("[Content_Types].xml");
+    signs.archive = signs.runRecord || holds("Result.xml");
     const QString head = HeadText(look.start);
-    const QString root = RootName(head);
-    if (root == QLatin1String("benchmark")) return Kind::Current3DMark;
-    if (root == QLatin1String("benchmark_run")) return Kind::ThreeDMark11;
-    if (root.isEmpty()) return Kind::Unknown;
-    return head.contains(QLatin1String("PCMark")) ? Kind::PCMark : Kind::ThreeDMark;
+    signs.root = RootName(head);
+    signs.olderResults = HasOlderResults(head);
+    signs.namesPCMark = head.contains(QLatin1String("PCMark"));
+    return signs;
+}
+
+Kind SureKind(const Signs& signs) {
+    if (!signs.archive) return Kind::Unknown;
+    // Older results win: no newer kind writes elements of that name.
+    if (signs.olderResults) return signs.namesPCMark ? Kind::PCMark : Kind::ThreeDMark;
+    if (signs.runRecord) return Kind::Current3DMark;
+    if (signs.packageParts && signs.root == QLatin1String("benchmark")) return Kind::ThreeDMark11;
+    return Kind::Unknown;
+}
+
+Kind KindOfContent(const QString& path) {
+    const Signs signs = SignsOf(path);
+    if (const Kind sure = SureKind(signs); sure != Kind::Unknown) return sure;
+    if (!signs.archive || signs.root.isEmpty()) return Kind::Unknown;
+    if (signs.root == QLatin1String("benchmark")) return Kind::Current3DMark;
+    if (signs.root == QLatin1String("benchmark_run")) return Kind::ThreeDMark11;
+    return signs.namesPCMark ? Kind::PCMark : Kind::ThreeDMark;
+}
+
+Kind KindToRead(Kind named, const Signs& signs) {
+    // A file whose name is of no kind has no reader, whatever it holds.
+    if (named == Kind::Unknown || named == Kind::Exported) return named;
+    const Kind sure = SureKind(signs);
+    if (sure == Kind::Unknown || (IsOlder(named) && IsOlder(sure))) return named;
+    return sure;
 }
 
 Kind KindToRead(const QString& path) {
     const Kind named = KindOfName(path);
-    // A file whose name is of no kind has no reader, whatever it holds.
     if (named == Kind::Unknown || named == Kind::Exported) return named;
-    const Kind content = KindOfContent(path);
-    if (content == Kind::Unknown) return named;
-    const auto older = [](Kind kind) { return kind == Kind::ThreeDMark || kind == Kind::PCMark; };
-    if (older(named) && older(content)) return named;
-    return content;
+    return KindToRead(named, SignsOf(path));
 }
 
 QString Description(Kind kind) {

@@ -13,15 +13,33 @@ enum class Kind { Unknown, ThreeDMark, PCMark, Current3DMark, ThreeDMark11, Expo
 // "xml".
 Kind KindOfName(const QString& path);
 
-// The kind the archive's content shows: a run record (Arielle.xml) or a Result.xml of the export
-// layout (root "benchmark") is a current 3DMark file, a Result.xml of root "benchmark_run" a
-// 3DMark 11 file; the older files are told apart by their results (PCMark's name their suite).
-// Unknown when the file is no ZIP archive or holds none of these.
+// What an archive's members say of its kind, from one look at their names and the head of
+// Result.xml.
+struct Signs {
+    bool archive = false;       // a ZIP archive holding a Result.xml or a run record
+    bool runRecord = false;     // an Arielle.xml: only current 3DMark files have one
+    bool packageParts = false;  // a Handle.xml or [Content_Types].xml, as 3DMark 11 files have
+    QString root;               // the name of Result.xml's root element
+    bool olderResults = false;  // <Result> elements, as only the older files have
+    bool namesPCMark = false;   // the head names PCMark's suite
+};
+Signs SignsOf(const QString& path);
+
+// The kind signs show that cannot belong to another kind: a run record (current 3DMark), the
+// package parts beside a root "benchmark" (3DMark 11), older result elements (3DMark or PCMark,
+// as the head says); Unknown when none. A root's name alone is no such sign: older files may
+// name theirs anything.
+Kind SureKind(const Signs& signs);
+
+// The kind of a file that has no name to go by (standard input): its sure kind, else what its
+// root suggests ("benchmark" current 3DMark, "benchmark_run" 3DMark 11, anything else an older
+// file); Unknown when the file is no ZIP archive or holds none of these.
 Kind KindOfContent(const QString& path);
 
-// What a file whose name is of a result kind is read as: its content's kind, except that .3dr
-// and .pcr, whose content is alike, stay with their name's choice between themselves; the
-// name's kind when the content says nothing. A name of no kind stays of no kind.
+// What a file whose name is of a result kind is read as: the name's kind, unless the content
+// shows a sure sign of another (.3dr and .pcr, alike inside, stay with their name's choice
+// between themselves). A name of no kind stays of no kind.
+Kind KindToRead(Kind named, const Signs& signs);
 Kind KindToRead(const QString& path);
 
 // "3DMark", "PCMark", "current 3DMark", "3DMark 11", "exported": how the status bar names a kind.

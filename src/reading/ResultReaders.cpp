@@ -13,6 +13,7 @@
 #include "reading/mUnZip.h"
 #include "system/Prompts.h"
 #include "system/mFileObj.h"
+#include "system/mNumberFormat.h"
 
 #include <QFileInfo>
 
@@ -44,7 +45,9 @@ bool ReadArchive(DocumentState& state, const QStringList& members, bool resultsO
     ShowingErrors([&] {
         const ResultExtraction::ExtractionLock lock(state.DocumentPath);
         ok = ShowingErrors([&] {
-            ResultExtraction::ExtractResultFile(state, members, resultsOptional);
+            // The old kinds are read as if the whole archive were unpacked: a damaged member of
+            // any name fails them.
+            ResultExtraction::ExtractResultFile(state, members, resultsOptional, !resultsOptional);
             read();
         });
         ResultExtraction::RemoveExtractFolder(state);
@@ -170,7 +173,8 @@ bool ReadExportedResult(DocumentState& state, DocumentView& view) {
         if (size > Cap)
             throw ReadError(
                 QStringLiteral("%1 is %2 MB, more than the 32 MB an XML document of a result file may have.")
-                    .arg(mFileObj::GetFileName(path), QString::number(double(size) / 1048576.0, 'f', 1)));
+                    .arg(mFileObj::GetFileName(path),
+                         mNumberFormat::FormatNumber(double(size) / 1048576.0, 1, QLocale::c())));
         XmlDocument results;
         if (!results.Load(path)) throw ReadError(QStringLiteral("The file is not well-formed XML."));
         const QString root = results.Root().ChildCount() > 0 ? ElementRootName(results) : QString();

@@ -3,6 +3,7 @@
 
 #include "reading/ZipLibrary.h"
 #include "system/mFileObj.h"
+#include "system/mNumberFormat.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -11,10 +12,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -184,11 +187,29 @@ struct Entry {
     bool atRoot;  // stored without a folder
 };
 
+// Of two members with one bare name in any letter case, whether `entry`, the later in the
+// archive, is read rather than `chosen`: the one at the archive's root; in one folder, the one
+// spelt as asked; else the later, as unpacking the whole archive into one folder leaves it.
+bool Rather(const Entry& entry, const Entry& chosen, const QString& asked) {
+    if (entry.atRoot != chosen.atRoot) return entry.atRoot;
+    const auto folder = [](const Entry& e) { return e.storedName.chopped(e.bareName.size()); };
+    if (!asked.isEmpty() && folder(entry) == folder(chosen) && (entry.bareName == asked) != (chosen.bareName == asked))
+        return entry.bareName == asked;
+    return true;
+}
+
 bool IsAsked(const QStringList& members, const QString& bare) {
     return members.isEmpty() || members.contains(bare, Qt::CaseInsensitive);
 }
 
-QString Megabytes(quint64 bytes) { return QString::number(double(bytes) / 1048576.0, 'f', 1); }
+// The name as the caller spelt it; empty when every member is asked for.
+QString AskedSpelling(const QStringList& members, const QString& bare) {
+    for (const QString& member : members)
+        if (member.compare(bare, Qt::CaseInsensitive) == 0) return member;
+    return {};
+}
+
+QString Megabytes(quint64 bytes) { return mNumberFormat::FormatNumber(double(bytes) / 1048576.0, 1, QLocale::c()); }
 
 QString SystemText(int error) { return QString::fromLocal8Bit(strerror(error)); }
 
@@ -275,9 +296,8 @@ int TakeStock(const ZipLibrary& lib, const Archive& archive, const QStringList& 
         }
         if (!IsAsked(members, bare)) continue;
         const Entry entry{i, stored, bare, st.size, bare == stored};
-        // The member at the root wins; of the others, the first.
         const auto [known, isNew] = byName.try_emplace(bare.toLower(), entries.size());
-        if (!isNew && (entries[known->second].atRoot || !entry.atRoot)) continue;
+        if (!isNew && !Rather(entry, entries[known->second], AskedSpelling(members, bare))) continue;
         const bool xml = bare.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
         const quint64 cap = xml ? options.maxXmlMemberBytes : options.maxOtherMemberBytes;
         if (st.size > cap) {
@@ -319,7 +339,8 @@ int OpenTargetFolder(const QString& target) {
 }
 
 // Inflates one entry into a partial file of the folder and renames it into place once whole and
-// checked. Answers PK_OK or the code to stop with.
+// checked; with no folder (-1), only reads it through and checks it. Answers PK_OK or the code to
+// stop with.
 int WriteEntry(const ZipLibrary& lib, const Archive& archive, const Entry& entry, int folder, const QString& target,
                char* buffer, zip_uint64_t bufferSize) {
     zip_file_t* file = lib.fopen_index_encrypted(archive.handle, entry.index, 0, "");
@@ -335,9 +356,11 @@ int WriteEntry(const ZipLibrary& lib, const Archive& archive, const Entry& entry
     }
     const std::unique_ptr<zip_file_t, decltype(lib.fclose)> closer(file, lib.fclose);
 
+    const bool write = folder >= 0;
     const std::string name = entry.bareName.toLocal8Bit().toStdString();
-    PartialFile partial(folder, name);
-    if (!partial.IsOpen()) {
+    std::optional<PartialFile> partial;
+    if (write) partial.emplace(folder, name);
+    if (write && !partial->IsOpen()) {
         Collect(QStringLiteral("%1 cannot be written in %2: %3.").arg(entry.bareName, target, SystemText(errno)));
         return PK_DISK;
     }
@@ -358,14 +381,40 @@ int WriteEntry(const ZipLibrary& lib, const Archive& archive, const Entry& entry
     while (remaining > 0) {
         const zip_int64_t n = lib.fread(file, buffer, qMin(remaining, bufferSize));
         if (n <= 0) return damaged(n, "shorter than it declares");
-        if (!partial.Write(buffer, size_t(n))) return unwritable();
+        if (write && !partial->Write(buffer, size_t(n))) return unwritable();
         remaining -= zip_uint64_t(n);
         if (++chunks % 16 == 0) ProcessPendingEvents();
     }
     // One more read reaches the end of the data, where the checksum is tested.
     const zip_int64_t extra = lib.fread(file, buffer, 1);
     if (extra != 0) return damaged(extra, "longer than it declares");
-    if (!partial.Commit()) return unwritable();
+    if (write && !partial->Commit()) return unwritable();
+    return PK_OK;
+}
+
+std::vector<Entry> ListEntries(const ZipLibrary& lib, const Archive& archive);
+
+// Reads through every entry not among those written, within the same limits. Answers PK_OK or
+// the code to stop with.
+int CheckOthers(const ZipLibrary& lib, const Archive& archive, const std::vector<Entry>& written,
+                const Options& options, char* buffer, zip_uint64_t bufferSize) {
+    quint64 total = 0;
+    for (const Entry& entry : written) total += entry.size;
+    for (const Entry& entry : ListEntries(lib, archive)) {
+        if (std::any_of(written.begin(), written.end(), [&](const Entry& w) { return w.index == entry.index; }))
+            continue;
+        const bool xml = entry.bareName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+        const quint64 cap = xml ? options.maxXmlMemberBytes : options.maxOtherMemberBytes;
+        total += entry.size;
+        if (entry.size > cap || total > options.maxTotalBytes) {
+            Collect(QStringLiteral("The archive would unpack to more than a result file may: %1 is %2 MB.")
+                        .arg(entry.storedName, Megabytes(entry.size)));
+            return PK_BADERR;
+        }
+        ProcessPendingEvents();
+        if (const int code = WriteEntry(lib, archive, entry, -1, QString(), buffer, bufferSize); code != PK_OK)
+            return code;
+    }
     return PK_OK;
 }
 
@@ -402,6 +451,9 @@ int Unzip(const QString& archivePath, const QStringList& members, const QString&
             code != PK_OK)
             return code;
     }
+    if (options.checkOthers && !members.isEmpty())
+        if (const int code = CheckOthers(lib, archive, entries, options, buffer.get(), BufferSize); code != PK_OK)
+            return code;
     return warned ? PK_WARN : PK_OK;
 }
 
@@ -422,12 +474,11 @@ std::vector<Entry> ListEntries(const ZipLibrary& lib, const Archive& archive) {
     return entries;
 }
 
-// The member of a name, in any letter case; of several, the one at the archive's root.
+// The member of a name, in any letter case; of several, the one Rather chooses.
 const Entry* FindMember(const std::vector<Entry>& entries, const QString& bareName) {
     const Entry* chosen = nullptr;
     for (const Entry& entry : entries)
-        if (entry.bareName.compare(bareName, Qt::CaseInsensitive) == 0 &&
-            (!chosen || (entry.atRoot && !chosen->atRoot)))
+        if (entry.bareName.compare(bareName, Qt::CaseInsensitive) == 0 && (!chosen || Rather(entry, *chosen, bareName)))
             chosen = &entry;
     return chosen;
 }

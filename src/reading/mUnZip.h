@@ -32,14 +32,17 @@ struct Options {
     // The same for every other member written (the monitoring data, *.csv and *.json: the
     // largest seen are below 1 MB).
     quint64 maxOtherMemberBytes = quint64(64) << 20;
+    // Read every other member through as well, writing nothing: a damaged one fails the whole
+    // unpacking, as it does where the whole archive is unpacked.
+    bool checkOthers = false;
 };
 
 // Writes the members of archive whose bare names are in `members` (in any letter case; every
 // member when the list is empty) into target, each under its bare file name: stored folders are
 // dropped, and names that are empty, "." or "..", or hold a control character are passed over
 // (PK_WARN). Of several members with one bare name (in any letter case) one is written: the one
-// at the archive's root, else the first. PK_FIND when none of the members asked for is there.
-// The target folder is created when missing (mode 0700). Nothing is created as, or written
+// at the archive's root; in one folder, the one spelt exactly as asked; else the last. PK_FIND when none of the
+// members asked for is there. The target folder is created when missing (mode 0700). Nothing is created as, or written
 // through, a symbolic link. A member is written under its name when no file has it yet, else to
 // a temporary file renamed over the other once complete; a damaged member is taken away again,
 // so it leaves nothing behind (an earlier file of its name stays); an archive over the limits
@@ -55,7 +58,7 @@ QString CollectedMessages();
 
 // What an archive holds, without writing anything, from one look into it: the bare names of its
 // members (empty when it cannot be read as a ZIP archive), and the first bytes (at most maxBytes)
-// of the member named `bareName`, in any letter case, the one at the root first (empty when there
+// of the member named `bareName`, in any letter case, chosen as Unzip does (empty when there
 // is none or none is asked for). Throws ReadError when the ZIP library cannot be used.
 struct Look {
     QStringList names;
@@ -64,7 +67,7 @@ struct Look {
 Look LookInto(const QString& archive, const QString& bareName = {}, qint64 maxBytes = 0);
 QStringList MemberNames(const QString& archive);
 
-// Reads the member of that bare name (in any letter case, the one at the root first) whole into
+// Reads the member of that bare name (in any letter case, chosen as Unzip does) whole into
 // `out`, without writing anything: PK_OK, PK_FIND when there is none, PK_BADERR when it would
 // unpack to more than `cap` bytes, PK_ERR when it is damaged, PK_NOZIP when the archive cannot be
 // read; the reason in CollectedMessages. Throws ReadError when the ZIP library cannot be used.

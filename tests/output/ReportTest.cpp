@@ -140,6 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "u",
                             {" " + QString("   x").leftJustified(38) + QString(21, '9'), Blanks59 + "u"}},
                     RowCase{"empty_text_is_a_heading", RowKind::Group, "", "", "", {"", "  <  >", ""}},
+                    // A group named after its first blank ("3DMarkVantage  Extra Tests") begins with
+                    // a blank: the report writes it as a line, as old readers of it expect.
+                    RowCase{"heading_beginning_with_a_blank_is_a_line",
+                            RowKind::Group,
+                            " Extra Tests",
+                            "",
+                            "",
+                            {" " + QString(" Extra Tests").leftJustified(58)}},
                     RowCase{"characters_count_not_bytes",
                             RowKind::Result,
                             QString::fromUtf8("\xC3\xA9\xF0\x9F\x98\x80"),

@@ -310,6 +310,7 @@ struct ContentCase {
     QByteArray result;  // Result.xml; none when empty
     bool runRecord;     // an Arielle.xml beside it
     ResultKinds::Kind expected;
+    const char* beside = "";  // one more member, when named
 };
 void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
 
@@ -323,6 +324,7 @@ TEST_P(KindOfContent, ComesFromTheMembersAndTheRootOfResultXml) {
     std::vector<resultgen::ZipMember> members{{"SI.xml", "<SystemInfo/>"}};
     if (!GetParam().result.isEmpty()) members.push_back({"data/Result.xml", GetParam().result});
     if (GetParam().runRecord) members.push_back({"Arielle.xml", "<set/>"});
+    if (*GetParam().beside) members.push_back({GetParam().beside, "<handle/>"});
     ASSERT_TRUE(resultgen::WriteZip(path, members).isEmpty());
     EXPECT_EQ(ResultKinds::KindOfContent(path), GetParam().expected);
 }
@@ -349,8 +351,98 @@ INSTANTIATE_TEST_SUITE_P(
                     // "<3" and "< " open no element: the first name after them is the root.
                     ContentCase{"no_name_after_the_first_angle", "<3 < x<benchmark.run-1:a/>", false, Kind::ThreeDMark},
                     ContentCase{"name_stops_at_its_last_name_character", "<benchmark/>", false, Kind::Current3DMark},
+                    ContentCase{"three_d_mark_11_as_it_is", "<?xml version=\"1.0\"?><benchmark><application_info/>",
+                                false, Kind::ThreeDMark11, "Handle.xml"},
+                    ContentCase{"older_results_under_a_root_benchmark",
+                                "<benchmark>\r\n <Result><Name>Score Total</Name>", false, Kind::ThreeDMark},
+                    ContentCase{"older_results_beat_package_parts", "<benchmark><Result>", false, Kind::ThreeDMark,
+                                "[Content_Types].xml"},
+                    ContentCase{"results_in_lower_case_are_no_older_results", "<benchmark><results><result>", false,
+                                Kind::Current3DMark},
                     ContentCase{"no_element_at_all", "just text", false, Kind::Unknown},
                     ContentCase{"no_result_xml", "", false, Kind::Unknown}),
     testing_support::CaseName());
+
+}  // namespace
+
+namespace {
+
+using ResultKinds::Kind;
+
+// The kind a file is read as, over what it holds, where its members lie and what its name says:
+// the name decides unless the content shows a sign that cannot belong to the named kind.
+TEST(KindToRead, TheNameDecidesUnlessTheContentCannotBeOfItsKind) {
+    const QByteArray older =
+        "<?xml version=\"1.0\"?>\r\n<benchmark><Result><Name>Score Total</Name>"
+        "<Value base=\"10\" exp=\"0\" unit=\"Marks\">100</Value><Status>0</Status>"
+        "<Group>-1</Group></Result></benchmark>";
+    const QByteArray olderPCMark =
+        "<Benchmark_Results><PCMark05><Result><Name>PCMark Score</Name>"
+        "<Value base=\"10\" exp=\"0\" unit=\"\">1</Value><Status>0</Status>"
+        "<Group>-1</Group></Result></PCMark05></Benchmark_Results>";
+    const QByteArray current =
+        "<benchmark><results><result><passIndex>-1</passIndex>"
+        "<TimeSpyPerformance3DMarkScore>1</TimeSpyPerformance3DMarkScore></result>"
+        "</results></benchmark>";
+    const QByteArray eleven = "<?xml version=\"1.0\" encoding=\"utf-8\"?><benchmark><application_info>";
+    struct Content {
+        const char* name;
+        std::vector<resultgen::ZipMember> members;
+        Kind threeDr, pcr, current, eleven;  // read as, by the name's extension
+    };
+    const Content contents[] = {
+        {"older results under a root benchmark",
+         {{"SI.xml", "<s/>"}, {"Result.xml", older}},
+         Kind::ThreeDMark,
+         Kind::PCMark,
+         Kind::ThreeDMark,
+         Kind::ThreeDMark},
+        {"older PCMark results",
+         {{"SI.xml", "<s/>"}, {"Result.xml", olderPCMark}},
+         Kind::ThreeDMark,
+         Kind::PCMark,
+         Kind::PCMark,
+         Kind::PCMark},
+        {"a run record",
+         {{"Arielle.xml", "<benchmark/>"}, {"Result.xml", current}, {"SI.xml", "<s/>"}},
+         Kind::Current3DMark,
+         Kind::Current3DMark,
+         Kind::Current3DMark,
+         Kind::Current3DMark},
+        {"3DMark 11's package parts beside a root benchmark",
+         {{"SI.xml", "<s/>"}, {"Result.xml", eleven}, {"Handle.xml", "<handle/>"}, {"[Content_Types].xml", "<T/>"}},
+         Kind::ThreeDMark11,
+         Kind::ThreeDMark11,
+         Kind::ThreeDMark11,
+         Kind::ThreeDMark11},
+        {"a root benchmark alone",
+         {{"SI.xml", "<s/>"}, {"Result.xml", current}},
+         Kind::ThreeDMark,
+         Kind::PCMark,
+         Kind::Current3DMark,
+         Kind::ThreeDMark11},
+    };
+    // Where the members lie: at the root, in a folder, in other letter cases.
+    const std::function<QString(const QString&)> layouts[] = {
+        [](const QString& name) { return name; },
+        [](const QString& name) { return QStringLiteral("Run 1/") + name; },
+        [](const QString& name) { return name.startsWith(u'R') ? name.toLower() : name.toUpper(); },
+    };
+    QTemporaryDir dir;
+    for (const Content& content : contents) {
+        for (size_t layout = 0; layout < std::size(layouts); ++layout) {
+            std::vector<resultgen::ZipMember> members;
+            for (const resultgen::ZipMember& m : content.members) members.push_back({layouts[layout](m.name), m.data});
+            for (const auto& [extension, expected] :
+                 {std::pair{"3dr", content.threeDr}, std::pair{"PCR", content.pcr},
+                  std::pair{"3dmark-result", content.current}, std::pair{"3DMark-11-Result", content.eleven}}) {
+                SCOPED_TRACE(std::string(content.name) + ", layout " + std::to_string(layout) + ", ." + extension);
+                const QString path = dir.filePath(QStringLiteral("run.") + QLatin1String(extension));
+                ASSERT_TRUE(resultgen::WriteZip(path, members).isEmpty());
+                EXPECT_EQ(ResultKinds::KindToRead(path), expected);
+            }
+        }
+    }
+}
 
 }  // namespace

@@ -74,7 +74,8 @@ TEST_F(Unzip, WritesEveryMemberUnderItsBareName) {
 
 // Of several members with one bare name, in any letter case, the one at the root is written,
 // else the first; the order in the archive does not decide.
-TEST_F(Unzip, TheMemberAtTheRootWinsElseTheFirst) {
+// Of members in folders the last, as unpacking them all into one folder leaves it.
+TEST_F(Unzip, TheMemberAtTheRootWinsElseTheLast) {
     struct Case {
         std::vector<ZipMember> members;
         QByteArray expected;
@@ -83,14 +84,45 @@ TEST_F(Unzip, TheMemberAtTheRootWinsElseTheFirst) {
         {{{"Result.xml", "root"}, {"x/Result.xml", "folder"}}, "root"},
         {{{"x/Result.xml", "folder"}, {"Result.xml", "root"}}, "root"},
         {{{"x/RESULT.XML", "folder"}, {"result.xml", "root"}, {"y/Result.xml", "other"}}, "root"},
-        {{{"a/Result.xml", "first"}, {"b/Result.xml", "second"}}, "first"},
+        {{{"a/Result.xml", "first"}, {"b/Result.xml", "second"}}, "second"},
+        {{{"old/Result.xml", "<broken"}, {"new/Result.xml", "new"}, {"SI.xml", "si"}}, "new"},
     };
     for (const Case& c : cases) {
         QDir(Target()).removeRecursively();
-        EXPECT_EQ(Extract(c.members), mUnZip::PK_OK);
+        WriteArchive(ArchivePath(), c.members);
+        EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"Result.xml"}, Target()), mUnZip::PK_OK);
         const QStringList written = FolderEntries(Target());
         ASSERT_EQ(written.size(), 1) << written.join(u',').toStdString();
         EXPECT_EQ(ReadFile(Target() + u'/' + written.first()), c.expected);
+    }
+}
+
+// In one folder the member spelt exactly as asked wins over its case variants, wherever it
+// stands; the unpacking, a member's read and a look choose alike.
+TEST_F(Unzip, TheExactNameWinsOverItsCaseVariantsInOneFolder) {
+    struct Case {
+        std::vector<ZipMember> members;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {{{"result.xml", "variant"}, {"Result.xml", "exact"}}, "exact"},
+        {{{"Result.xml", "exact"}, {"RESULT.XML", "variant"}}, "exact"},
+        {{{"d/RESULT.xml", "variant"}, {"d/result.xml", "variant 2"}, {"d/Result.xml", "exact"}}, "exact"},
+        // The root still comes first, and between folders the last.
+        {{{"d/Result.xml", "folder"}, {"result.xml", "root"}}, "root"},
+        {{{"a/Result.xml", "first"}, {"b/result.xml", "second"}}, "second"},
+    };
+    for (const Case& c : cases) {
+        QDir(Target()).removeRecursively();
+        WriteArchive(ArchivePath(), c.members);
+        EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"SI.xml", "Result.xml"}, Target()), mUnZip::PK_OK);
+        const QStringList written = FolderEntries(Target());
+        ASSERT_EQ(written.size(), 1) << written.join(u',').toStdString();
+        EXPECT_EQ(ReadFile(Target() + u'/' + written.first()), c.expected);
+        QByteArray member;
+        EXPECT_EQ(mUnZip::ReadMember(ArchivePath(), "Result.xml", 100, member), mUnZip::PK_OK);
+        EXPECT_EQ(member, c.expected);
+        EXPECT_EQ(mUnZip::LookInto(ArchivePath(), "Result.xml", 100).start, c.expected);
     }
 }
 
@@ -205,6 +237,25 @@ TEST_F(Unzip, ABadChecksumIsDamagedAndLeavesNoPartialFile) {
     EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {}, Target()), mUnZip::PK_ERR);
     EXPECT_TRUE(FolderEntries(Target()).isEmpty());
     EXPECT_TRUE(mUnZip::CollectedMessages().contains("Result.xml"));
+}
+
+// Unpacking the whole archive meets a damaged member of any name; reading only the members asked
+// for meets it only when asked to look at the others too.
+TEST_F(Unzip, ADamagedMemberNotAskedForFailsOnlyWhenTheOthersAreChecked) {
+    for (const bool check : {false, true}) {
+        SCOPED_TRACE(check ? "others checked" : "others not checked");
+        WriteArchive(ArchivePath(),
+                     {{"Thumbs.db", QByteArray(300, 't'), true}, {"SI.xml", "<SI/>"}, {"Result.xml", "<R/>"}});
+        CorruptStoredData(ArchivePath(), "Thumbs.db");
+        mUnZip::Options options;
+        options.checkOthers = check;
+        QDir(Target()).removeRecursively();
+        EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"SI.xml", "Result.xml"}, Target(), options),
+                  check ? mUnZip::PK_ERR : mUnZip::PK_OK);
+        EXPECT_EQ(mUnZip::CollectedMessages().contains("Thumbs.db"), check);
+        // The damaged member itself is never written.
+        EXPECT_EQ(FolderEntries(Target()), (QStringList{"Result.xml", "SI.xml"}));
+    }
 }
 
 TEST_F(Unzip, AnArchiveThatUnpacksToTooMuchWritesNothing) {
