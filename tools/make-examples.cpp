@@ -97,15 +97,6 @@ int main(int argc, char* argv[]) {
         "BM/RunTimeSeconds:E;BM/Events:E\r\n"
         "0.004000;BeginWorkloadWork:StorageTest:StorageTest:0:0\r\n"
         "1274.120000;EndWorkloadWork:StorageTest:StorageTest:1:0\r\n";
-    const QByteArray storageTraces =
-        "trace;bw;aat;at50;at90;at99;at999;at9999\r\n"
-        "bf;1741.860000;46.000000;31.000000;72.000000;180.000000;410.000000;1210.000000\r\n"
-        "cod;1033.390000;74.000000;52.000000;121.000000;302.000000;688.000000;1980.000000\r\n"
-        "ow;632.550000;92.000000;61.000000;160.000000;398.000000;911.000000;2510.000000\r\n"
-        "obs;329.710000;23.000000;19.000000;33.000000;88.000000;204.000000;740.000000\r\n"
-        "towi;235.120000;99.000000;70.000000;171.000000;431.000000;985.000000;2870.000000\r\n"
-        "tows;1712.400000;21.000000;15.000000;30.000000;79.000000;190.000000;602.000000\r\n"
-        "cs;498.200000;64.000000;44.000000;110.000000;270.000000;615.000000;1799.000000\r\n";
     ModernMachine northwind;
     northwind.boardMaker = QStringLiteral("Northwind");
     northwind.boardModel = QStringLiteral("X870 Summit Creator");
@@ -126,9 +117,13 @@ int main(int argc, char* argv[]) {
         {"tailspin-cpuprofile.3dmark-result",
          current(CpuProfileArielleXml(), CpuProfileResultXml(), tailspin,
                  {{QStringLiteral("Monitoring.csv"), MonitoringCsv(CpuProfileRun())}})},
-        {"contoso-storage.3dmark-result", current(StorageArielleXml(), StorageResultXml(), storage,
-                                                  {{QStringLiteral("Monitoring.csv"), storageEvents},
-                                                   {QStringLiteral("storage_results.csv"), storageTraces}})},
+        {"contoso-storage.3dmark-result",
+         current(StorageArielleXml(), StorageResultXml(), storage,
+                 [&] {
+                     std::vector<ZipMember> members{{QStringLiteral("Monitoring.csv"), storageEvents}};
+                     for (const auto& [name, bytes] : StorageMembers()) members.push_back({name, bytes});
+                     return members;
+                 }())},
     };
     std::vector<const Example*> all;
     for (const Example& example : examples) all.push_back(&example);

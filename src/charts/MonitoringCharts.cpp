@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/MonitoringCharts.h"
+#include "system/mNumberFormat.h"
 
 #include <QApplication>
 #include <QChart>
@@ -482,13 +483,13 @@ QString MonitoringCharts::DescribeTime(double time) const {
     if (at == m_data->times.end()) --at;
     if (at != m_data->times.begin() && std::abs(*(at - 1) - time) < std::abs(*at - time)) --at;
     const size_t i = size_t(at - m_data->times.begin());
-    QString text = QStringLiteral("%1 s").arg(QString::number(m_data->times[i], 'f', 1));
+    QString text = mNumberFormat::FormatNumber(m_data->times[i], 1) + QStringLiteral(" s");
     if (const Monitoring::Window* w = m_data->WindowAt(m_data->times[i])) text += QStringLiteral(" \u2014 ") + w->name;
     for (const int index : m_shown) {
         const Monitoring::Series& s = m_data->series[size_t(index)];
         const double v = s.values[i];
         text += u'\n' + SeriesName(s) + QStringLiteral(": ") +
-                (HasValue(v) ? QLocale().toString(v, 'f', s.unit == QLatin1String("FPS") ? 2 : 1) + u' ' + s.unit
+                (HasValue(v) ? mNumberFormat::FormatNumber(v, s.unit == QLatin1String("FPS") ? 2 : 1) + u' ' + s.unit
                              : QStringLiteral("\u2014"));
     }
     return text;

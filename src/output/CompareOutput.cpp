@@ -50,8 +50,10 @@ const char* KindName(Compare::LineKind kind) {
 
 QString DifferenceText(double percent) {
     if (!HasNumber(percent)) return {};
-    const QString number = QLocale().toString(std::abs(percent), 'f', 1);
-    return (percent < 0 ? QStringLiteral("-") : QStringLiteral("+")) + number + QStringLiteral(" %");
+    // The sign of what is shown: a difference that rounds to zero has none to give.
+    const QString number = mNumberFormat::FormatNumber(std::abs(percent), 1);
+    const bool negative = percent < 0 && number != mNumberFormat::FormatNumber(0.0, 1);
+    return (negative ? QStringLiteral("-") : QStringLiteral("+")) + number + QStringLiteral(" %");
 }
 
 QByteArray Csv(const Table& table) {

@@ -35,13 +35,28 @@ void WriteStatisticRows(const Monitoring::Data& data, RowWriter& rows, const QSt
                        QString::fromUtf8(statistic.unit));
         }
     }
+    // The Storage benchmark: a group a trace.
+    for (const Monitoring::StorageTrace& trace : data.storage) {
+        rows.appendRow(RowKind::Group, groupPrefix + trace.name);
+        for (size_t f = 0; f < trace.values.size(); ++f)
+            if (HasValue(trace.values[f]))
+                AppendLine(rows, QString::fromLatin1(Monitoring::StorageFields[f].name), trace.values[f],
+                           Monitoring::StorageFields[f].decimals, QString::fromUtf8(Monitoring::StorageFields[f].unit));
+    }
     const Monitoring::StressStatistics stress = Monitoring::Stress(data);
-    if (!stress.present || !HasValue(stress.bestFps)) return;
+    if (!stress.present || !HasValue(stress.stability)) return;
     rows.appendRow(RowKind::Group, groupPrefix + QStringLiteral("Stress test"));
-    AppendLine(rows, QStringLiteral("Best loop (loop %1)").arg(stress.bestLoop + 1), stress.bestFps, 2,
-               QStringLiteral("FPS"));
-    AppendLine(rows, QStringLiteral("Worst loop (loop %1)").arg(stress.worstLoop + 1), stress.worstFps, 2,
-               QStringLiteral("FPS"));
+    if (stress.fromScores) {
+        AppendLine(rows, QStringLiteral("Best loop score (loop %1)").arg(stress.bestLoop + 1), stress.bestScore, 0, {});
+        AppendLine(rows, QStringLiteral("Worst loop score (loop %1)").arg(stress.worstLoop + 1), stress.worstScore, 0,
+                   {});
+    }
+    if (HasValue(stress.bestFps))
+        AppendLine(rows, QStringLiteral("Best loop (loop %1), measured frame rate").arg(stress.bestLoop + 1),
+                   stress.bestFps, 2, QStringLiteral("FPS"));
+    if (HasValue(stress.worstFps))
+        AppendLine(rows, QStringLiteral("Worst loop (loop %1), measured frame rate").arg(stress.worstLoop + 1),
+                   stress.worstFps, 2, QStringLiteral("FPS"));
     AppendLine(rows, QStringLiteral("Frame rate stability"), stress.stability, 1, QStringLiteral("%"));
     if (HasValue(stress.temperatureRise))
         AppendLine(rows, QStringLiteral("GPU temperature rise"), stress.temperatureRise, 1, QStringLiteral("\u00B0C"));
@@ -67,13 +82,31 @@ QJsonObject JsonObject(const Monitoring::Data& data) {
         windows.append(window);
     }
     out.insert(QStringLiteral("windows"), windows);
+    if (!data.storage.empty()) {
+        QJsonArray traces;
+        for (const Monitoring::StorageTrace& trace : data.storage) {
+            QJsonObject t;
+            t.insert(QStringLiteral("trace"), trace.trace);
+            t.insert(QStringLiteral("name"), trace.name);
+            for (size_t f = 0; f < trace.values.size(); ++f)
+                if (HasValue(trace.values[f]))
+                    t.insert(QLatin1String(Monitoring::StorageFields[f].key), trace.values[f]);
+            traces.append(t);
+        }
+        out.insert(QStringLiteral("storage"), traces);
+    }
     const Monitoring::StressStatistics stress = Monitoring::Stress(data);
-    if (stress.present && HasValue(stress.bestFps)) {
+    if (stress.present && HasValue(stress.stability)) {
         QJsonObject s;
+        const auto insert = [&](const char* key, double value) {
+            if (HasValue(value)) s.insert(QLatin1String(key), value);
+        };
         s.insert(QStringLiteral("bestLoop"), stress.bestLoop + 1);
-        s.insert(QStringLiteral("bestFrameRate"), stress.bestFps);
+        insert("bestScore", stress.bestScore);
+        insert("bestFrameRate", stress.bestFps);
         s.insert(QStringLiteral("worstLoop"), stress.worstLoop + 1);
-        s.insert(QStringLiteral("worstFrameRate"), stress.worstFps);
+        insert("worstScore", stress.worstScore);
+        insert("worstFrameRate", stress.worstFps);
         s.insert(QStringLiteral("stability"), stress.stability);
         if (HasValue(stress.temperatureRise)) s.insert(QStringLiteral("gpuTemperatureRise"), stress.temperatureRise);
         out.insert(QStringLiteral("stress"), s);

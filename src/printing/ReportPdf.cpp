@@ -5,6 +5,7 @@
 #include "system/AppInfo.h"
 #include "system/AtomicFile.h"
 #include "system/mFileObj.h"
+#include "system/mNumberFormat.h"
 
 #include <QBuffer>
 #include <QLocale>
@@ -63,7 +64,7 @@ private:
 };
 
 QString Number(double value, int decimals) {
-    return HasValue(value) ? QLocale().toString(value, 'f', decimals) : QString();
+    return HasValue(value) ? mNumberFormat::FormatNumber(value, decimals) : QString();
 }
 
 }  // namespace

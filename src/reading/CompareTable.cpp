@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/CompareTable.h"
+#include "system/mNumberFormat.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -56,7 +57,8 @@ Sense SenseOf(const QString& name, const QString& unit) {
 QStringList SummaryNames() {
     QStringList names;
     for (const SummaryLine line : SummaryLines) names << SummaryCaption(line);
-    names << QStringLiteral("Run date") << QStringLiteral("Graphics driver");
+    names << QStringLiteral("Run date") << QStringLiteral("Graphics driver") << QStringLiteral("Preset")
+          << QStringLiteral("Resolution");
     return names;
 }
 
@@ -64,7 +66,7 @@ double Cell::spread() const { return values.size() < 2 ? None : maximum - minimu
 
 QString Cell::Text(int decimals) const {
     if (HasNumber(mean) && values.size() == std::size_t(texts.size()) && values.size() > 1)
-        return QLocale().toString(mean, 'f', decimals);
+        return mNumberFormat::FormatNumber(mean, decimals);
     QStringList distinct = texts;
     distinct.removeDuplicates();
     return distinct.join(QStringLiteral(" / "));

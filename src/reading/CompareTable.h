@@ -36,7 +36,8 @@ struct Run {
     std::vector<Line> lines;
 };
 
-// The summary rows a run gives: the seven lines, then the run's date and the graphics driver.
+// The summary rows a run gives: the seven lines, then the run's date, the graphics driver, and the
+// preset and resolution it was made with.
 QStringList SummaryNames();
 
 struct Column {

@@ -4,8 +4,10 @@
 #include "reading/MetricNames.h"
 #include "reading/ResultKinds.h"
 #include "reading/XmlDom.h"
+#include "reading/XmlPaths.h"
 #include "reading/mUnZip.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -118,6 +120,29 @@ QString ChildText(const XmlNode& parent, const char* name) {
     return {};
 }
 
+// A result of the whole run in the run record (not a workload's): its name, pass and number.
+struct RunResult {
+    QString name;
+    int pass;
+    double value;
+};
+
+std::vector<RunResult> RunResults(const QByteArray& runRecord) {
+    std::vector<RunResult> out;
+    XmlDocument record;
+    if (runRecord.isEmpty() || !record.LoadBytes(runRecord)) return out;
+    for (const XmlNode& result : record.ElementsByName("result")) {
+        if (result.Parent().LocalName() != QLatin1String("results") || XmlPaths::HasAncestor(result, "workload"))
+            continue;
+        const XmlAttribute pass = result.Attribute("pass_index");
+        bool ok = false;
+        const double value = QLocale::c().toDouble(XmlPaths::ChildText(result, "value"), &ok);
+        if (pass.IsNone() || !ok) continue;
+        out.push_back({XmlPaths::ChildText(result, "name"), pass.Text().trimmed().toInt(), value});
+    }
+    return out;
+}
+
 DeviceNames ReadDeviceNames(const QByteArray& systemInfo) {
     DeviceNames names;
     XmlDocument gpus;
@@ -185,7 +210,8 @@ struct Event {
 
 QString WindowName(const QString& set) {
     static const QRegularExpression graphics(QStringLiteral("Gt(\\d+)"));
-    static const QRegularExpression threads(QStringLiteral("(\\d+)Threads?$"));
+    // CpuProfile16ThreadP: the thread count, then the preset's letter in the real files.
+    static const QRegularExpression threads(QStringLiteral("(\\d+)Threads?[A-Z]?$"));
     if (set.contains(QLatin1String("Demo"), Qt::CaseInsensitive)) return QStringLiteral("Demo");
     if (const QRegularExpressionMatch m = graphics.match(set); m.hasMatch())
         return QStringLiteral("Graphics test ") + m.captured(1);
@@ -297,31 +323,69 @@ const QString StorageTraceNames[][2] = {
     {QStringLiteral("cs"), QStringLiteral("CS:GO folder copy")},
 };
 
-// storage_*.csv: a header of column names, then one row a trace whose first cell names it.
+// The storage_*.csv members hold the same measures in several layouts: one row a trace and
+// pass with a column a measure ("bw", "aat", "at50", ...), per filter ("filter" = "rw", or
+// columns "rw_bw", ...), and phases of their own ("statistics", "full"). What the benchmark
+// scores is the "full" phase of reads and writes, over all passes where a row aggregates them.
 void ReadStorage(const Sources& sources, Data& data) {
     std::vector<std::string_view> cells;
+    const auto cellText = [](std::string_view cell) {
+        return QString::fromUtf8(cell.data(), qsizetype(cell.size())).trimmed().toLower();
+    };
+    std::map<QString, std::vector<int>> ranks;  // of the row each value came from
     for (const auto& file : sources.storage) {
         const std::string_view text(file.second.constData(), size_t(file.second.size()));
         QStringList header;
         std::string_view line;
         for (size_t at = 0; NextLine(text, at, line);) {
-            // Some are comma separated.
             SplitCells(line, cells, line.find(';') == std::string_view::npos ? ',' : ';');
             if (header.isEmpty()) {
-                for (const std::string_view c : cells)
-                    header << QString::fromUtf8(c.data(), qsizetype(c.size())).trimmed();
+                for (const std::string_view c : cells) header << cellText(c);
                 continue;
             }
-            StorageTrace trace;
-            trace.trace = QString::fromUtf8(cells[0].data(), qsizetype(cells[0].size())).trimmed().toLower();
-            trace.name = trace.trace;
-            for (const auto& known : StorageTraceNames)
-                if (known[0] == trace.trace) trace.name = known[1];
-            trace.columns = header.mid(1);
-            for (size_t c = 1; c < cells.size(); ++c) trace.values.push_back(ReadNumber(cells[c]));
-            data.storage.push_back(trace);
+            const auto cell = [&](const QString& column) {
+                const qsizetype index = header.indexOf(column);
+                return index < 0 || size_t(index) >= cells.size() ? QString() : cellText(cells[size_t(index)]);
+            };
+            const bool phased = header.contains(QLatin1String("phase"));
+            if (phased && cell(QStringLiteral("phase")) != QLatin1String("full")) continue;
+            const bool filtered = header.contains(QLatin1String("filter"));
+            if (filtered && cell(QStringLiteral("filter")) != QLatin1String("rw")) continue;
+            const QString trace =
+                header.contains(QLatin1String("trace")) ? cell(QStringLiteral("trace")) : cellText(cells.front());
+            if (trace.isEmpty() || trace == QLatin1String("all_traces")) continue;
+            const QString type = cell(QStringLiteral("type"));
+            const int rank = type == QLatin1String("aggregated") ? 3 : type.isEmpty() ? 2 : 1;
+            auto found = std::find_if(data.storage.begin(), data.storage.end(),
+                                      [&](const StorageTrace& t) { return t.trace == trace; });
+            if (found == data.storage.end()) {
+                StorageTrace added;
+                added.trace = trace;
+                added.name = trace;
+                for (const auto& known : StorageTraceNames)
+                    if (known[0] == trace) added.name = known[1];
+                added.values.assign(std::size(StorageFields), NoValue);
+                data.storage.push_back(added);
+                ranks[trace].assign(std::size(StorageFields), 0);
+                found = data.storage.end() - 1;
+            }
+            for (size_t f = 0; f < std::size(StorageFields); ++f) {
+                const QString column = QLatin1String(StorageFields[f].column);
+                qsizetype index = header.indexOf(filtered ? column : QStringLiteral("rw_") + column);
+                if (index < 0 && !filtered) index = header.indexOf(column);
+                if (index < 0 || size_t(index) >= cells.size() || ranks[trace][f] >= rank) continue;
+                const double value = ReadNumber(cells[size_t(index)]);
+                if (!HasValue(value)) continue;
+                found->values[f] = value;
+                ranks[trace][f] = rank;
+            }
         }
     }
+    // A trace no member gives a value for is no trace.
+    data.storage.erase(
+        std::remove_if(data.storage.begin(), data.storage.end(),
+                       [](const StorageTrace& t) { return std::none_of(t.values.begin(), t.values.end(), HasValue); }),
+        data.storage.end());
     std::stable_sort(data.storage.begin(), data.storage.end(), [](const StorageTrace& a, const StorageTrace& b) {
         const auto order = [](const QString& t) {
             for (size_t i = 0; i < std::size(StorageTraceNames); ++i)
@@ -330,6 +394,19 @@ void ReadStorage(const Sources& sources, Data& data) {
         };
         return order(a.trace) < order(b.trace);
     });
+}
+
+// The bandwidth and average access time the benchmark scored, as the results list shows them:
+// the run record's "Storage<Trace>Bandwidth" and "...AverageAccessTime" of the whole run.
+void TakeScoredStorage(const std::vector<RunResult>& run, Data& data) {
+    for (StorageTrace& trace : data.storage)
+        for (const RunResult& r : run) {
+            if (r.pass != -1) continue;
+            const QString name = QStringLiteral("storage") + trace.trace;
+            if (r.name.compare(name + QStringLiteral("bandwidth"), Qt::CaseInsensitive) == 0) trace.values[0] = r.value;
+            if (r.name.compare(name + QStringLiteral("averageaccesstime"), Qt::CaseInsensitive) == 0)
+                trace.values[1] = r.value;
+        }
 }
 
 double Mean(const std::vector<double>& values, const std::vector<double>& times, double from, double to) {
@@ -373,6 +450,8 @@ const Series* CpuClock(const Data& data) {
 }
 
 }  // namespace
+
+QString TestName(const QString& workload) { return WindowName(workload); }
 
 Data Read(const QString& resultFile) {
     Data data;
@@ -418,6 +497,12 @@ const Window* Data::WindowAt(double time) const {
 Data Parse(const Sources& sources) {
     Data data;
     ReadStorage(sources, data);
+    const std::vector<RunResult> run = RunResults(sources.runRecord);
+    TakeScoredStorage(run, data);
+    // A stress test's loop scores: "...OverallScore...ForPass" of each pass.
+    for (const RunResult& r : run)
+        if (r.pass >= 0 && r.name.contains(QLatin1String("OverallScore"), Qt::CaseInsensitive))
+            data.loopScores[r.pass] = r.value;
     const std::string_view text(sources.csv.constData(), size_t(sources.csv.size()));
     std::vector<std::string_view> cells;
     std::vector<int> column;  // series index of each column, or -1
@@ -550,32 +635,44 @@ StressStatistics Stress(const Data& data) {
         if (w.loop >= 0) loops.push_back(&w);
     if (loops.empty()) return stress;
     stress.present = true;
-    const Series* perLoop = data.Find(QStringLiteral("FramesPerSecondAvgPerLoop"));
+    // The frame rate measured in each loop, as the statistics of its window give it.
     const Series* fps = data.Find(QStringLiteral("FramesPerSecond"));
     const Series* temperature = FirstCard(data, QStringLiteral("GpuTemperature"));
-    std::vector<double> loopFps, loopTemperature;
+    std::map<int, double> loopFps;
+    std::vector<double> loopTemperature;
     for (const Window* loop : loops) {
         const bool rendered = HasValue(loop->renderStart);
         const double from = rendered ? loop->renderStart : loop->start;
         const double to = rendered ? loop->renderEnd : loop->end;
-        // The benchmark's own loop average where the file has it.
-        double value = perLoop ? Mean(perLoop->values, data.times, from, to) : NoValue;
-        if (!HasValue(value) && fps) value = Mean(fps->values, data.times, from, to);
-        loopFps.push_back(value);
+        loopFps[loop->loop] = fps ? Mean(fps->values, data.times, from, to) : NoValue;
         loopTemperature.push_back(temperature ? Mean(temperature->values, data.times, from, to) : NoValue);
     }
-    for (size_t i = 0; i < loopFps.size(); ++i) {
-        if (!HasValue(loopFps[i])) continue;
-        if (stress.bestLoop < 0 || loopFps[i] > stress.bestFps) {
-            stress.bestLoop = loops[i]->loop;
-            stress.bestFps = loopFps[i];
+    // The loops are judged by the benchmark's own scores where the run record has them.
+    stress.fromScores = !data.loopScores.empty();
+    const std::map<int, double>& judged = stress.fromScores ? data.loopScores : loopFps;
+    double best = NoValue, worst = NoValue;
+    for (const auto& [loop, value] : judged) {
+        if (!HasValue(value)) continue;
+        if (stress.bestLoop < 0 || value > best) {
+            stress.bestLoop = loop;
+            best = value;
         }
-        if (stress.worstLoop < 0 || loopFps[i] < stress.worstFps) {
-            stress.worstLoop = loops[i]->loop;
-            stress.worstFps = loopFps[i];
+        if (stress.worstLoop < 0 || value < worst) {
+            stress.worstLoop = loop;
+            worst = value;
         }
     }
-    if (HasValue(stress.bestFps) && stress.bestFps > 0) stress.stability = stress.worstFps / stress.bestFps * 100.0;
+    if (stress.fromScores) {
+        stress.bestScore = best;
+        stress.worstScore = worst;
+    }
+    const auto measured = [&](int loop) {
+        const auto found = loopFps.find(loop);
+        return found == loopFps.end() ? NoValue : found->second;
+    };
+    stress.bestFps = measured(stress.bestLoop);
+    stress.worstFps = measured(stress.worstLoop);
+    if (HasValue(best) && best > 0) stress.stability = worst / best * 100.0;
     if (HasValue(loopTemperature.front()) && HasValue(loopTemperature.back()))
         stress.temperatureRise = loopTemperature.back() - loopTemperature.front();
     return stress;
@@ -611,6 +708,16 @@ std::vector<int> DefaultSeries(const Data& data) {
     }
     return out;
 }
+
+const StorageField StorageFields[7] = {
+    {"Bandwidth", "MB/s", 2, "bw", "bandwidth"},
+    {"Average access time", "\u00B5s", 0, "aat", "averageAccessTime"},
+    {"Access time, 50th percentile", "\u00B5s", 0, "at50", "accessTime50"},
+    {"Access time, 90th percentile", "\u00B5s", 0, "at90", "accessTime90"},
+    {"Access time, 95th percentile", "\u00B5s", 0, "at95", "accessTime95"},
+    {"Access time, 99th percentile", "\u00B5s", 0, "at99", "accessTime99"},
+    {"Access time, 99.99th percentile", "\u00B5s", 0, "at9999", "accessTime9999"},
+};
 
 const StatisticField StatisticFields[10] = {
     {"Frame rate, average", "FPS", 2, &WindowStatistics::fpsAverage, "frameRate", "average", true},

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <vector>
 
 // What the machine did during a run of current 3DMark, from the file's Monitoring.csv: series of
@@ -44,13 +45,17 @@ struct Window {
     bool demo = false;  // a demo set: shown greyed, left out of the statistics
 };
 
-// The benchmark's stress test: loops and their frame rates.
+// The benchmark's stress test. The best and worst loops and the stability come from the loop
+// scores of the run record, as the benchmark judges them; the frame rates are what the
+// monitoring measured in those loops. Without loop scores the measured frame rates judge.
 struct StressStatistics {
     bool present = false;
+    bool fromScores = false;            // judged by the run record's loop scores
     int bestLoop = -1, worstLoop = -1;  // 0-based
-    double bestFps = NoValue, worstFps = NoValue;
-    double stability = NoValue;        // worst / best × 100
-    double temperatureRise = NoValue;  // GPU temperature, last loop's average minus the first's
+    double bestScore = NoValue, worstScore = NoValue;
+    double bestFps = NoValue, worstFps = NoValue;  // measured: the frame rate's mean in the loop
+    double stability = NoValue;                    // worst / best × 100
+    double temperatureRise = NoValue;              // GPU temperature, last loop's average minus the first's
 };
 
 // The statistics of a window over its rendering part (the whole window where no frames are
@@ -63,13 +68,24 @@ struct WindowStatistics {
     double cpuTemperatureMaximum = NoValue, cpuClockAverage = NoValue, cpuLoadAverage = NoValue;
 };
 
-// A drive's trace of the Storage benchmark (storage_*.csv).
+// A trace of the Storage benchmark as users read it: one value a StorageFields entry, NoValue
+// where the files have none.
 struct StorageTrace {
-    QString trace;        // "bf"
-    QString name;         // "Battlefield V load"
-    QStringList columns;  // "bw", "aat", "at50", ...
+    QString trace;  // "bf"
+    QString name;   // "Battlefield V load"
     std::vector<double> values;
 };
+
+// What the storage table shows of each trace: its header, unit and digits, the column of the
+// storage_*.csv members that holds it, and its key in JSON.
+struct StorageField {
+    const char* name;
+    const char* unit;
+    int decimals;
+    const char* column;
+    const char* key;
+};
+extern const StorageField StorageFields[7];
 
 // The kind of run, for what is shown by default.
 enum class RunKind { GpuTest, CpuTest, StressTest, Storage };
@@ -80,7 +96,8 @@ struct Data {
     std::vector<Window> windows;
     std::vector<StorageTrace> storage;
     RunKind run = RunKind::GpuTest;
-    QString problem;  // why there is nothing to chart; empty when there is
+    QString problem;                   // why there is nothing to chart; empty when there is
+    std::map<int, double> loopScores;  // a stress test's score of each loop (0-based), from the run record
 
     // The series measuring `quantity` (the first of a device when device >= 0); null if none.
     const Series* Find(const QString& quantity, int device = -1) const;
@@ -104,6 +121,10 @@ struct Sources {
 // in `problem`; the results of the file are not touched. Throws ReadError only when the ZIP
 // library cannot be used.
 Data Read(const QString& resultFile);
+
+// The name users know a test by, from its workload's name: "Graphics test 1" for TimeSpyGt1P,
+// "16 threads" for CpuProfile16ThreadP.
+QString TestName(const QString& workload);
 
 // Reads a Monitoring.csv: ';' separated, '.' decimals, CR LF or LF, a header of column names
 // in any order, empty cells for none, event rows between the samples. A CSV that cannot be read

@@ -8,6 +8,7 @@
 #include "system/AtomicFile.h"
 #include "system/Prompts.h"
 #include "system/mFileDialog.h"
+#include "system/mNumberFormat.h"
 #include "ui/KeptSize.h"
 
 #include <QApplication>
@@ -41,12 +42,12 @@ QColor VerdictColor(int verdict, const QPalette& palette) {
 
 QString SetToolTip(const Compare::Cell& cell, int decimals) {
     if (cell.values.size() < 2) return {};
-    const QLocale locale;
+    using mNumberFormat::FormatNumber;
     return QStringLiteral("Mean of %1 runs\nMinimum %2\nMaximum %3\nSpread %4 (%5 %)")
         .arg(cell.values.size())
-        .arg(locale.toString(cell.minimum, 'f', decimals), locale.toString(cell.maximum, 'f', decimals),
-             locale.toString(cell.spread(), 'f', decimals),
-             cell.mean != 0 ? locale.toString(cell.spread() / std::abs(cell.mean) * 100, 'f', 1) : QStringLiteral("-"));
+        .arg(FormatNumber(cell.minimum, decimals), FormatNumber(cell.maximum, decimals),
+             FormatNumber(cell.spread(), decimals),
+             cell.mean != 0 ? FormatNumber(cell.spread() / std::abs(cell.mean) * 100, 1) : QStringLiteral("-"));
 }
 
 }  // namespace

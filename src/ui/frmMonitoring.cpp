@@ -8,6 +8,7 @@
 #include "system/Prompts.h"
 #include "system/mFileDialog.h"
 #include "system/mFileObj.h"
+#include "system/mNumberFormat.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -30,7 +31,7 @@ namespace {
 using Monitoring::HasValue;
 
 QString Number(double value, int decimals) {
-    return HasValue(value) ? QLocale().toString(value, 'f', decimals) : QString();
+    return HasValue(value) ? mNumberFormat::FormatNumber(value, decimals) : QString();
 }
 
 }  // namespace
@@ -236,12 +237,19 @@ void frmMonitoring::FillStatistics() {
     }
     if (stress.present) {
         m_statistics->setItem(row, 0, new QTableWidgetItem(QStringLiteral("Stress test")));
+        // Scores judge the loops as the results list does; the frame rates are the measured ones.
+        const auto loop = [&](int index, double score, double fps) {
+            QString text = QStringLiteral("loop %1: ").arg(index + 1);
+            if (stress.fromScores) text += QStringLiteral("score %1").arg(Number(score, 0));
+            if (HasValue(fps))
+                text += stress.fromScores ? QStringLiteral(" (%1 FPS measured)").arg(Number(fps, 2))
+                                          : QStringLiteral("%1 FPS measured").arg(Number(fps, 2));
+            return text;
+        };
         const QString summary =
-            QStringLiteral("best loop %1: %2 FPS, worst loop %3: %4 FPS, frame rate stability %5 %")
-                .arg(stress.bestLoop + 1)
-                .arg(Number(stress.bestFps, 2))
-                .arg(stress.worstLoop + 1)
-                .arg(Number(stress.worstFps, 2), Number(stress.stability, 1)) +
+            QStringLiteral("best %1, worst %2, frame rate stability %3 %")
+                .arg(loop(stress.bestLoop, stress.bestScore, stress.bestFps),
+                     loop(stress.worstLoop, stress.worstScore, stress.worstFps), Number(stress.stability, 1)) +
             (HasValue(stress.temperatureRise) ? QStringLiteral(", GPU temperature %1 \u00B0C higher in the last loop")
                                                     .arg(Number(stress.temperatureRise, 1))
                                               : QString());
@@ -280,17 +288,8 @@ void frmMonitoring::FitStatistics() {
 void frmMonitoring::FillStorage() {
     const Monitoring::Data& data = *m_data;
     QStringList columns = {QStringLiteral("Trace")};
-    for (const QString& c : data.storage.front().columns) {
-        if (c == QLatin1String("bw"))
-            columns << QStringLiteral("Bandwidth (MB/s)");
-        else if (c == QLatin1String("aat"))
-            columns << QStringLiteral("Average access time (\u00B5s)");
-        else if (c.startsWith(QLatin1String("at")))
-            columns << QStringLiteral("Access time, %1 % (\u00B5s)")
-                           .arg(c.mid(2).length() > 2 ? c.mid(2, 2) + u'.' + c.mid(4) : c.mid(2));
-        else
-            columns << c;
-    }
+    for (const Monitoring::StorageField& field : Monitoring::StorageFields)
+        columns << QStringLiteral("%1 (%2)").arg(QLatin1String(field.name), QString::fromUtf8(field.unit));
     m_storage->clear();
     m_storage->setColumnCount(int(columns.size()));
     m_storage->setHorizontalHeaderLabels(columns);
@@ -299,8 +298,7 @@ void frmMonitoring::FillStorage() {
         const Monitoring::StorageTrace& trace = data.storage[r];
         m_storage->setItem(int(r), 0, new QTableWidgetItem(trace.name));
         for (size_t c = 0; c < trace.values.size(); ++c) {
-            auto* item = new QTableWidgetItem(
-                Number(trace.values[c], trace.columns.value(int(c)) == QLatin1String("bw") ? 2 : 0));
+            auto* item = new QTableWidgetItem(Number(trace.values[c], Monitoring::StorageFields[c].decimals));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_storage->setItem(int(r), int(c) + 1, item);
         }

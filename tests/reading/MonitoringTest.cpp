@@ -18,10 +18,11 @@ namespace {
 
 using Monitoring::HasValue;
 
-Monitoring::Data ParseCsv(const QByteArray& csv, const QByteArray& systemInfo = {}) {
+Monitoring::Data ParseCsv(const QByteArray& csv, const QByteArray& systemInfo = {}, const QByteArray& runRecord = {}) {
     Monitoring::Sources sources;
     sources.csv = csv;
     sources.systemInfo = systemInfo;
+    sources.runRecord = runRecord;
     return Monitoring::Parse(sources);
 }
 
@@ -198,15 +199,48 @@ TEST(MonitoringWindows, AStressTestsRepeatedBeginningsAreItsLoops) {
     EXPECT_EQ(int(data.run), int(Monitoring::RunKind::StressTest));
     // Frames from the end of the loading part of each loop.
     EXPECT_NEAR(data.windows[0].renderStart - data.windows[0].start, 14, 1.0);
+    // Without loop scores the measured frame rates judge: the card warms, loop by loop.
     const Monitoring::StressStatistics stress = Monitoring::Stress(data);
     ASSERT_TRUE(stress.present);
-    EXPECT_EQ(stress.bestLoop, 0);
-    EXPECT_EQ(stress.worstLoop, 19);
-    // The loop averages the file gives: 36.6 × (1 − 0.0006 × loop).
-    EXPECT_NEAR(stress.bestFps, 36.6, 1e-9);
-    EXPECT_NEAR(stress.worstFps, 36.6 * (1 - 0.0006 * 19), 1e-9);
-    EXPECT_NEAR(stress.stability, (1 - 0.0006 * 19) * 100, 1e-9);
+    EXPECT_FALSE(stress.fromScores);
+    const std::vector<Monitoring::WindowStatistics> windows = Monitoring::Statistics(data);
+    ASSERT_EQ(windows.size(), 20u);
+    for (const Monitoring::WindowStatistics& loop : windows) {
+        EXPECT_LE(loop.fpsAverage, stress.bestFps) << loop.window.toStdString();
+        EXPECT_GE(loop.fpsAverage, stress.worstFps) << loop.window.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(windows[size_t(stress.bestLoop)].fpsAverage, stress.bestFps);
+    EXPECT_DOUBLE_EQ(windows[size_t(stress.worstLoop)].fpsAverage, stress.worstFps);
+    EXPECT_LT(stress.bestLoop, 10);
+    EXPECT_GE(stress.worstLoop, 10);
+    EXPECT_DOUBLE_EQ(stress.stability, stress.worstFps / stress.bestFps * 100);
     EXPECT_GT(stress.temperatureRise, 5);
+}
+
+// The run record's loop scores judge the loops, as the results list does; the frame rates shown
+// beside them are those the statistics measure in the same loops.
+TEST(MonitoringWindows, AStressTestsLoopsAreJudgedByTheirScores) {
+    std::vector<Recorded> scores;
+    for (int loop = 0; loop < 20; ++loop)
+        scores.push_back({loop, QStringLiteral("SteelNomadStressTestOverallScoreDXForPass"),
+                          loop == 3   ? QStringLiteral("3660.0")
+                          : loop == 7 ? QStringLiteral("3615.0")
+                                      : QStringLiteral("3640.0"),
+                          QString()});
+    const Monitoring::Data data = ParseCsv(MonitoringCsv(StressTestRun()), ModernSystemInfoXml().toUtf8(),
+                                           ArielleXml(QStringLiteral("2.29.8294 s64"), scores).toUtf8());
+    const Monitoring::StressStatistics stress = Monitoring::Stress(data);
+    ASSERT_TRUE(stress.fromScores);
+    EXPECT_EQ(stress.bestLoop, 3);
+    EXPECT_EQ(stress.worstLoop, 7);
+    EXPECT_EQ(stress.bestScore, 3660);
+    EXPECT_EQ(stress.worstScore, 3615);
+    EXPECT_DOUBLE_EQ(stress.stability, 3615.0 / 3660.0 * 100);
+    const std::vector<Monitoring::WindowStatistics> windows = Monitoring::Statistics(data);
+    ASSERT_EQ(windows.size(), 20u);
+    EXPECT_EQ(windows[3].window, "Loop 4");
+    EXPECT_EQ(stress.bestFps, windows[3].fpsAverage);
+    EXPECT_EQ(stress.worstFps, windows[7].fpsAverage);
 }
 
 // ---- Statistics ----
@@ -309,10 +343,37 @@ TEST(MonitoringFile, TheStorageBenchmarkGivesItsTableOfTraces) {
     EXPECT_TRUE(data.problem.isEmpty()) << data.problem.toStdString();
     EXPECT_EQ(int(data.run), int(Monitoring::RunKind::Storage));
     ASSERT_EQ(data.storage.size(), 7u);
-    EXPECT_EQ(data.storage.front().name, "Battlefield V load");
-    EXPECT_EQ(data.storage.front().columns, (QStringList{"bw", "aat", "at50", "at90", "at99", "at999", "at9999"}));
-    EXPECT_DOUBLE_EQ(data.storage.front().values[0], 1741.86);
+    const Monitoring::StorageTrace& first = data.storage.front();
+    EXPECT_EQ(first.name, "Battlefield V load");
+    // The scored bandwidth and access time of the run record, the percentiles of the "full"
+    // phase's reads and writes over all passes; never the "statistics" phase's.
+    EXPECT_EQ(first.values, (std::vector<double>{1741.8612, 46, 31, 72, 101, 180, 1210}));
     EXPECT_EQ(data.storage.back().name, "CS:GO folder copy");
+}
+
+// Without a run record or the aggregated rows, the members' own values serve: a row a filter
+// before a column a filter, the "full" phase only.
+TEST(MonitoringFile, StorageValuesComeFromTheScoredPhaseOfAnyLayout) {
+    Monitoring::Sources sources;
+    sources.storage = {
+        {"storage_trace_metrics.csv",
+         "phase,tag,type,trace,pass,rw_bw,rw_aat,rw_at50,rw_at90,rw_at95,rw_at99,rw_at9999\r\n"
+         "statistics,s,trace,bf,1,1,2,3,4,5,6,7\r\n"
+         "full,f,trace,bf,1,700,90,40,50,60,70,80\r\n"
+         "full,f,trace,zz,1,5,6,,,,,\r\n"},
+        {"storage_metrics_2.csv",
+         "phase,tag,type,trace,pass,filter,bw,aat,at50,at90,at95,at99,at9999\r\n"
+         "full,f,trace,bf,1,all,1,1,1,1,1,1,1\r\n"
+         "full,f,aggregated,bf,3,rw,727,107,74,228,260,351,5536\r\n"
+         "full,f,aggregated,all_traces,3,rw,9,9,9,9,9,9,9\r\n"},
+        {"storage_trace_statistics.csv", "short_name,long_name,bandwidth,average_access\r\nbf,x,372.153,164.374\r\n"},
+    };
+    const Monitoring::Data data = Monitoring::Parse(sources);
+    ASSERT_EQ(data.storage.size(), 2u);
+    EXPECT_EQ(data.storage[0].values, (std::vector<double>{727, 107, 74, 228, 260, 351, 5536}));
+    EXPECT_EQ(data.storage[1].name, "zz");
+    EXPECT_EQ(data.storage[1].values[0], 5);
+    EXPECT_FALSE(HasValue(data.storage[1].values[2]));
 }
 
 }  // namespace

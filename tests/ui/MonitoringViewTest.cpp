@@ -4,10 +4,14 @@
 #include "MonitoringDocuments.h"
 #include "Screenshot.h"
 #include "TestSupport.h"
+#include "app/MemoryDocument.h"
 #include "charts/MonitoringCharts.h"
 #include "controls/commandbar/CommandBar.h"
 #include "controls/listview/ListView.h"
+#include "output/CompareOutput.h"
+#include "output/MonitoringOutput.h"
 #include "printing/ReportPdf.h"
+#include "reading/CompareTable.h"
 #include "ui/frmMain.h"
 #include "ui/frmMonitoring.h"
 #include "ui/mAppMain.h"
@@ -71,8 +75,12 @@ TEST(MonitoringView, TickingASeriesShowsItAndZoomingReducesNothingOfTheRange) {
     ASSERT_TRUE(ShowFile(view, Stress));
     EXPECT_EQ(view.Charts()->ChartUnits(), (QStringList{"FPS", "\u00B0C", "MHz"}));
     ASSERT_EQ(view.StatisticsTable()->rowCount(), 21);  // twenty loops and the stress test's line
-    EXPECT_TRUE(view.StatisticsTable()->item(20, 1)->text().startsWith("best loop 1: 36.60 FPS, worst loop 20:"))
-        << view.StatisticsTable()->item(20, 1)->text().toStdString();
+    // The loops as the run record's scores judge them (loop 1 scored 3660, loop 12 3615), with the
+    // frame rates measured in them.
+    const QString summary = view.StatisticsTable()->item(20, 1)->text();
+    EXPECT_TRUE(summary.startsWith("best loop 1: score 3,660 (")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(" FPS measured), worst loop 12: score 3,615 (")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("frame rate stability 98.8 %")) << summary.toStdString();
     // Tick the fan: a chart of its unit appears.
     for (QTreeWidgetItemIterator it(view.SeriesList()); *it; ++it)
         if ((*it)->text(0) == "Fan speed (%)") (*it)->setCheckState(0, Qt::Checked);
@@ -141,6 +149,55 @@ TEST(MonitoringView, AVeryLongRunIsReducedToThePixels) {
     view.Charts()->SetRange(10, 20);  // some 9,000 samples
     EXPECT_LT(view.Charts()->PointCount(), most);
     EXPECT_GT(view.Charts()->PointCount(), 1000);
+}
+
+// The mean of 45.3 and 45.4 is 45.349999999999994 in binary: every place that shows it says the
+// same, as the text report does.
+TEST(MonitoringView, OneStatisticReadsTheSameWhereverItShows) {
+    Monitoring::Sources sources;
+    sources.csv =
+        "BM/RunTimeSeconds:E;BM/Events:E;BM/FramesPerSecond:E;GPUZ/GpuTemperature/0/2:\r\n"
+        "0.0;BeginWorkloadWork:TimeSpyGt1P:TimeSpyGt1P:0:0;;\r\n"
+        "1.0;;60.0;45.3\r\n"
+        "2.0;;60.0;45.4\r\n"
+        "3.0;EndWorkloadWork:TimeSpyGt1P:TimeSpyGt1P:1:0;;\r\n";
+    const Monitoring::Data data = Monitoring::Parse(sources);
+    const std::vector<Monitoring::WindowStatistics> statistics = Monitoring::Statistics(data);
+    ASSERT_EQ(statistics.size(), 1u);
+    ASSERT_EQ(statistics[0].gpuTemperatureAverage, (45.3 + 45.4) / 2);
+    ASSERT_LT(statistics[0].gpuTemperatureAverage, 45.35);
+
+    frmMonitoring view;
+    view.ShowData(data, "one");
+    QTableWidget* table = view.StatisticsTable();
+    int column = -1;
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (table->horizontalHeaderItem(c)->text() == QString("GPU \u00B0C avg")) column = c;
+    ASSERT_GE(column, 0);
+    EXPECT_EQ(table->item(0, column)->text(), "45.4");
+
+    MemoryDocument report;
+    MonitoringOutput::WriteStatisticRows(data, report);
+    QString reported;
+    for (int row = 0; row < report.rowCount(); ++row)
+        if (report.rowName(row) == "GPU temperature, average") reported = report.rowCell(row, 1);
+    EXPECT_EQ(reported, "45.4");
+
+    // A set of two runs in a comparison shows their mean alike; a difference that rounds to
+    // nothing has no sign.
+    Compare::Run first, second;
+    first.path = "a/one.3dmark-result";
+    second.path = "a/two.3dmark-result";
+    first.lines.push_back({Compare::LineKind::Monitoring, "Monitoring: Graphics test 1", "GPU temperature, average",
+                           "\u00B0C", "45.3", 45.3});
+    second.lines.push_back({Compare::LineKind::Monitoring, "Monitoring: Graphics test 1", "GPU temperature, average",
+                            "\u00B0C", "45.4", 45.4});
+    const Compare::Table set = Compare::Build({first, second}, Compare::Grouping{{0, 0}, {"a"}});
+    ASSERT_EQ(set.rows.size(), 1u);
+    EXPECT_EQ(set.rows[0].cells[0].Text(1), "45.4");
+    EXPECT_EQ(CompareOutput::DifferenceText(-0.04), "+0.0 %");
+    EXPECT_EQ(CompareOutput::DifferenceText(-1.005), "-1.0 %");
+    EXPECT_EQ(CompareOutput::DifferenceText(1.05), "+1.1 %");
 }
 
 TEST(MonitoringView, WithoutMonitoringItSaysWhy) {

@@ -127,7 +127,7 @@ QString ModernResultXml(const std::vector<Metric>& run, const std::vector<Metric
 
 QString ArielleXml(const QString& applicationVersion, const std::vector<Recorded>& results) {
     QString xml = QStringLiteral(
-                      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<benchmark_run>\r\n"
+                      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<benchmark>\r\n"
                       "  <application_info>\r\n"
                       "    <info><name>application_name</name><value>3DMark</value></info>\r\n"
                       "    <info><name>application_version</name><value>%1</value></info>\r\n"
@@ -154,7 +154,7 @@ QString ArielleXml(const QString& applicationVersion, const std::vector<Recorded
                    .arg(r.pass)
                    .arg(r.name, r.value, r.unit, r.code);
     }
-    return xml + QStringLiteral("  </results>\r\n</benchmark_run>\r\n");
+    return xml + QStringLiteral("  </results>\r\n</benchmark>\r\n");
 }
 
 QString TimeSpyResultXml() {
@@ -225,28 +225,88 @@ QString CpuProfileArielleXml() {
                        {0, "CpuProfileSection01Thread", "307.4", "ms", "0", true}});
 }
 
+namespace {
+
+// The seven traces of the Storage example: the scored bandwidth (as the run record keeps it, and
+// as Result.xml rounds it), average access time and percentiles, all in the "full" phase.
+const struct {
+    const char* code;
+    const char* bandwidth;
+    const char* shown;
+    int access;
+    int percentiles[5];  // 50, 90, 95, 99, 99.99
+} StorageTraces[] = {
+    {"Bf", "1741.8612", "1741.86", 46, {31, 72, 101, 180, 1210}},
+    {"Cod", "1033.3874", "1033.39", 74, {52, 121, 166, 302, 1980}},
+    {"Ow", "632.5517", "632.55", 92, {61, 160, 221, 398, 2510}},
+    {"Obs", "329.7149", "329.71", 23, {19, 33, 47, 88, 740}},
+    {"Towi", "235.1207", "235.12", 99, {70, 171, 236, 431, 2870}},
+    {"Tows", "1712.3962", "1712.40", 21, {15, 30, 42, 79, 602}},
+    {"Cs", "498.2033", "498.20", 64, {44, 110, 152, 270, 1799}},
+};
+
+}  // namespace
+
 QString StorageResultXml() {
     std::vector<Metric> run = {
         {"StorageScore", "2118"}, {"StorageBandwidthOverall", "351.27"}, {"StorageAverageAccessTimeOverall", "58"}};
     std::vector<Metric> pass = {{"StorageFullResult", "2118"}};
-    const struct {
-        const char* code;
-        const char* bandwidth;
-        const char* access;
-    } traces[] = {{"Bf", "1741.86", "46"},  {"Cod", "1033.39", "74"},  {"Ow", "632.55", "92"}, {"Obs", "329.71", "23"},
-                  {"Towi", "235.12", "99"}, {"Tows", "1712.40", "21"}, {"Cs", "498.20", "64"}};
-    for (const auto& trace : traces) {
-        run.push_back({QStringLiteral("Storage%1Bandwidth").arg(QLatin1String(trace.code)), trace.bandwidth});
-        run.push_back({QStringLiteral("Storage%1AverageAccessTime").arg(QLatin1String(trace.code)), trace.access});
-        pass.push_back({QStringLiteral("StorageFull%1Bandwidth").arg(QLatin1String(trace.code)), trace.bandwidth});
+    for (const auto& trace : StorageTraces) {
+        run.push_back({QStringLiteral("Storage%1Bandwidth").arg(QLatin1String(trace.code)), trace.shown});
+        run.push_back({QStringLiteral("Storage%1AverageAccessTime").arg(QLatin1String(trace.code)),
+                       QString::number(trace.access)});
+        pass.push_back({QStringLiteral("StorageFull%1Bandwidth").arg(QLatin1String(trace.code)), trace.shown});
     }
     return ModernResultXml(run, pass);
 }
 
 QString StorageArielleXml() {
-    return ArielleXml(QStringLiteral("2.30.8348 s64"), {{-1, "StorageScore", "2118", ""},
-                                                        {-1, "StorageBandwidthOverall", "351.27", "MB/s"},
-                                                        {-1, "StorageAverageAccessTimeOverall", "58", "us"}});
+    std::vector<Recorded> run = {{-1, "StorageScore", "2118", ""},
+                                 {-1, "StorageBandwidthOverall", "351.27", "MB/s"},
+                                 {-1, "StorageAverageAccessTimeOverall", "58", "us"}};
+    for (const auto& trace : StorageTraces) {
+        run.push_back({-1, QStringLiteral("Storage%1Bandwidth").arg(QLatin1String(trace.code)),
+                       QLatin1String(trace.bandwidth), "MB/s"});
+        run.push_back({-1, QStringLiteral("Storage%1AverageAccessTime").arg(QLatin1String(trace.code)),
+                       QString::number(trace.access) + QStringLiteral(".0"), "us"});
+    }
+    return ArielleXml(QStringLiteral("2.30.8348 s64"), run);
+}
+
+std::vector<std::pair<QString, QByteArray>> StorageMembers() {
+    QByteArray statistics =
+        "short_name,long_name,bytes_read,bytes_write,busy,access,bandwidth,average_access,max_queue_depth\r\n";
+    QByteArray metrics =
+        "phase,tag,type,trace,pass,all_count,all_bw,all_aat,rw_count,rw_bw,rw_aat,rw_at50,rw_at90,"
+        "rw_at95,rw_at99,rw_at9999\r\n";
+    QByteArray rows = "phase,tag,type,trace,pass,filter,count,bw,aat,at50,at90,at95,at99,at9999\r\n";
+    for (const auto& trace : StorageTraces) {
+        const QByteArray code = QByteArray(trace.code).toLower();
+        const int bw = int(QByteArray(trace.bandwidth).toDouble() + 0.5);
+        const QByteArray at = QByteArray::number(trace.percentiles[0]) + ',' +
+                              QByteArray::number(trace.percentiles[1]) + ',' +
+                              QByteArray::number(trace.percentiles[2]) + ',' +
+                              QByteArray::number(trace.percentiles[3]) + ',' + QByteArray::number(trace.percentiles[4]);
+        // The "statistics" phase measures otherwise: half the bandwidth, twice the access times.
+        statistics += code + ",storage\\" + code + ".csv,1000,100,4000,5000," + QByteArray::number(bw / 2) + ".25," +
+                      QByteArray::number(trace.access * 2) + ".5,8\r\n";
+        metrics += "statistics,statistics_1,trace," + code + ",1,900," + QByteArray::number(bw / 2) + ',' +
+                   QByteArray::number(trace.access * 2) + ",800," + QByteArray::number(bw / 2) + ',' +
+                   QByteArray::number(trace.access * 2) + ",1,2,3,4,5\r\n";
+        metrics += "full,full_1,trace," + code + ",1,900," + QByteArray::number(bw - 10) + ',' +
+                   QByteArray::number(trace.access + 9) + ",800," + QByteArray::number(bw) + ',' +
+                   QByteArray::number(trace.access) + ',' + at + "\r\n";
+        rows += "statistics,statistics_1,trace," + code + ",1,rw,800," + QByteArray::number(bw / 2) + ',' +
+                QByteArray::number(trace.access * 2) + ",1,2,3,4,5\r\n";
+        for (const char* filter : {"all", "rw", "read"})
+            rows += "full,full,aggregated," + code + ",3," + filter + ",2400," +
+                    QByteArray::number(filter == QByteArrayView("rw") ? bw : bw - 10) + ',' +
+                    QByteArray::number(trace.access) + ',' + at + "\r\n";
+    }
+    rows += "full,full,aggregated,all_traces,3,rw,16800,351,58,40,100,150,300,2000\r\n";
+    return {{QStringLiteral("storage_trace_statistics.csv"), statistics},
+            {QStringLiteral("storage_trace_metrics.csv"), metrics},
+            {QStringLiteral("storage_metrics_2.csv"), rows}};
 }
 
 QString ExportedResultXml(const std::vector<Metric>& run, const std::vector<Metric>& pass) {
@@ -258,7 +318,7 @@ QString ExportedResultXml(const std::vector<Metric>& run, const std::vector<Metr
 
 QString ThreeDMark11ResultXml(const QString& score) {
     QString xml = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?><benchmark_run><application_info>"
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><benchmark><application_info>"
         "<info><name>application_name</name><value>3DMark 11</value></info>"
         "<info><name>application_version</name><value>1.0.132.0 Advanced</value></info>"
         "</application_info><sets>");
@@ -280,7 +340,7 @@ QString ThreeDMark11ResultXml(const QString& score) {
                "<result><name>PhysicsScore</name><value unit=\"\">10697</value><status>OK</status></result>"
                "<result><name>CombinedScore</name><value unit=\"\">8290</value><status>OK</status></result>"
                "</results><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo/>"
-               "<SignatureValue>bWFkZSB1cCBmb3IgdGhlIGV4YW1wbGU=</SignatureValue></Signature></benchmark_run>")
+               "<SignatureValue>bWFkZSB1cCBmb3IgdGhlIGV4YW1wbGU=</SignatureValue></Signature></benchmark>")
                .arg(score);
     return xml;
 }

@@ -62,6 +62,10 @@ QString CpuProfileResultXml();
 QString CpuProfileArielleXml();
 QString StorageResultXml();
 QString StorageArielleXml();
+// The Storage run's storage_*.csv members, in the three layouts the benchmark writes: per-trace
+// statistics of another phase, per-trace metrics with a column a filter and measure, and one row
+// a filter; the scored "full" phase differs from the "statistics" one, as in real files.
+std::vector<std::pair<QString, QByteArray>> StorageMembers();
 
 // An exported result (the benchmark's --export-xml): root "benchmark", the results of
 // Result.xml, and sourceId naming the result file it came from.
