@@ -75,6 +75,14 @@ Compare::Run Read(const QString& path) {
                              {},
                              SystemDetails::DriverText(document.details()),
                              Compare::None});
+        for (const char* setting : {"Preset", "Resolution"})
+            run.lines.push_back(
+                {LineKind::Summary,
+                 {},
+                 QString::fromLatin1(setting),
+                 {},
+                 SystemDetails::Value(document.details(), QStringLiteral("Run"), QLatin1String(setting)),
+                 Compare::None});
         // Lines without a text are not there.
         run.lines.erase(std::remove_if(run.lines.begin(), run.lines.end(),
                                        [](const Line& line) { return line.text.trimmed().isEmpty(); }),

@@ -3,6 +3,7 @@
 
 #include "reading/MetricNames.h"
 #include "reading/ResultRows.h"
+#include "reading/XmlPaths.h"
 
 #include "system/OleColors.h"
 #include "system/mNumberFormat.h"
@@ -20,6 +21,7 @@ namespace {
 
 using MetricNames::MetricName;
 using MetricNames::NameOfMetric;
+using XmlPaths::AttributeText;
 
 // ---- Reading the documents ----
 
@@ -33,12 +35,6 @@ XmlNode Child(const XmlNode& parent, const char* name) {
     for (const XmlNode& child : parent.ChildNodes())
         if (child.LocalName() == QLatin1String(name)) return child;
     return {};
-}
-
-QString AttributeText(const XmlNode& node, const char* name) {
-    if (node.IsNone()) return {};
-    const XmlAttribute attribute = node.Attribute(name);
-    return attribute.IsNone() ? QString() : attribute.Text();
 }
 
 QString ParentName(const XmlNode& node, int levels = 1) {
@@ -259,7 +255,8 @@ void BuildExportedRows(const XmlDocument& results, RowWriter& view) {
 }
 
 void Build3DMark11Rows(const XmlDocument& results, RowWriter& view) {
-    // The scores: results/result right under the root, after the sets.
+    // The scores: results/result right under the root, after the sets (each set and workload has
+    // results of its own, without names).
     struct Score {
         QString name;
         QString value;
@@ -267,7 +264,8 @@ void Build3DMark11Rows(const XmlDocument& results, RowWriter& view) {
     };
     std::vector<Score> scores;
     for (const XmlNode& result : results.ElementsByName("result")) {
-        if (ParentName(result) != QLatin1String("results") || ParentName(result, 2) == QLatin1String("workload"))
+        if (ParentName(result) != QLatin1String("results") || ParentName(result, 2) == QLatin1String("workload") ||
+            ParentName(result, 2) == QLatin1String("set"))
             continue;
         const XmlNode status = Child(result, "status");
         const bool ok = !status.IsNone() && (status.Text().compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0 ||

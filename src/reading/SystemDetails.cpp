@@ -3,11 +3,13 @@
 
 #include "reading/ModernSummaryRules.h"
 #include "reading/NumberReading.h"
-#include "reading/SummaryRules.h"
+#include "reading/RunSettings.h"
 #include "reading/XmlPaths.h"
 #include "system/mFileObj.h"
+#include "system/mNumberFormat.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -37,21 +39,105 @@ private:
 
 double Number(const QString& text) { return NumberReading::ReadNumber(text); }
 
+// The number of a text when it is above zero and no more than limit, else 0: a value beyond
+// anything a machine has is a fault of the file, and its line is left out.
+double Bounded(const QString& text, double limit) {
+    const double value = Number(text);
+    return value > 0 && value <= limit ? value : 0;
+}
+
+// Beyond any clock, count or size in megabytes a machine has (and within what a byte count holds).
+constexpr double Largest = 1e8;
+// Beyond any drive: 100 PB.
+constexpr double LargestDrive = 1e17;
+
 // "5050 MHz" from "5050.3"; empty for no number or none above zero.
 QString Megahertz(const QString& text) {
-    const double value = Number(text);
+    const double value = Bounded(text, Largest);
     return value > 0 ? QStringLiteral("%1 MHz").arg(std::llround(value)) : QString();
 }
 
 // A size in megabytes as the byte-size text; empty for none above zero.
 QString Megabytes(const QString& text) {
-    return Number(text) > 0 ? ModernSummaryRules::MegabytesText(text) : QString();
+    return Bounded(text, Largest) > 0 ? ModernSummaryRules::MegabytesText(text) : QString();
 }
 
-// A size written as a DoubleValue (mantissa, base and exponent) under the element.
-QString DoubleValueSize(const XmlNode& element) {
+// The bytes of a DoubleValue (mantissa, base and exponent) under the element; 0 for none, or
+// for one not above zero or above limit.
+double DoubleValueBytes(const XmlNode& element, double limit) {
     const XmlNode value = Child(element, "DoubleValue");
-    return value.IsNone() || Number(value.Text()) <= 0 ? QString() : SummaryRules::SizeText(value);
+    if (value.IsNone()) return 0;
+    const double bytes =
+        Number(value.Text()) * std::pow(Number(value.Attribute("base").Text()), Number(value.Attribute("exp").Text()));
+    return std::isfinite(bytes) && bytes > 0 && bytes <= limit ? bytes : 0;
+}
+
+// A size written as a DoubleValue under the element, as the byte-size text.
+QString DoubleValueSize(const XmlNode& element) {
+    const double bytes = DoubleValueBytes(element, Largest * 1048576.0);
+    return bytes > 0 ? mFileObj::FormatByteSize(NumberReading::ToByteCount(bytes)) : QString();
+}
+
+// value / 10^decimals, with the zeros at its end dropped: "2" for 20 with one decimal.
+QString Figures(qint64 value, int decimals) {
+    while (decimals > 0 && value % 10 == 0) {
+        value /= 10;
+        --decimals;
+    }
+    return mNumberFormat::FormatNumber(double(value) / std::pow(10.0, decimals), decimals);
+}
+
+// "2 TB (1.86 TiB)": the size as drives are labelled, in decimal units rounded down (a label
+// never claims more than the drive holds) to three figures below a terabyte and two from one;
+// then the binary size that the operating system shows, to three figures.
+QString DriveSize(double bytes) {
+    if (!(bytes >= 1 && bytes <= LargestDrive)) return {};
+    static const char* const decimalUnits[] = {"bytes", "kB", "MB", "GB", "TB", "PB"};
+    static const char* const binaryUnits[] = {"bytes", "KiB", "MiB", "GiB", "TiB", "PiB"};
+    // A size read as a mantissa and a power may fall a hair short of the round figure it is.
+    const qint64 whole = qint64(bytes * (1 + 1e-9));
+    const int digits = int(QString::number(whole).size());
+    const int unit = std::min((digits - 1) / 3, 5);
+    const int dropped = std::max(0, digits - (unit >= 4 ? 2 : 3));
+    qint64 kept = whole;
+    for (int i = 0; i < dropped; ++i) kept /= 10;
+    // Dropped digits beyond the unit's point (a label in the hundreds of petabytes) come back as zeros.
+    int decimals = 3 * unit - dropped;
+    for (; decimals < 0; ++decimals) kept *= 10;
+    const QString labelled = Figures(kept, decimals) + u' ' + QLatin1String(decimalUnits[unit]);
+
+    // Up a unit before the rounding could show 1000.
+    double binary = bytes;
+    int binaryUnit = 0;
+    for (; binary >= 999.5 && binaryUnit < 5; ++binaryUnit) binary /= 1024;
+    const int places = binaryUnit == 0 || binary >= 99.95 ? 0 : binary >= 9.995 ? 1 : 2;
+    const QString shown =
+        Figures(std::llround(binary * std::pow(10.0, places)), places) + u' ' + QLatin1String(binaryUnits[binaryUnit]);
+    return labelled + QStringLiteral(" (") + shown + u')';
+}
+
+// "2021-12-17" from a date written month first ("12/17/2021", "9-5-2024", "12/17/21": firmware
+// and drivers write them so; day first when the first number cannot be a month), day first with
+// dots ("17.12.2021"), or year first ("2021/12/17"). Other text, or no real date, as it is.
+QString IsoDate(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,4})([-/.])(\\d{1,2})\\2(\\d{1,4})$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch()) return text;
+    const int first = match.captured(1).toInt();
+    const int second = match.captured(3).toInt();
+    const int last = match.captured(4).toInt();
+    const qsizetype firstDigits = match.capturedLength(1);
+    const qsizetype lastDigits = match.capturedLength(4);
+    QDate date;
+    if (firstDigits == 4 && lastDigits <= 2) {
+        date = QDate(first, second, last);
+    } else if (firstDigits <= 2 && (lastDigits == 4 || lastDigits == 2)) {
+        // Two-digit years are of firmware from 1980 on.
+        const int year = lastDigits == 4 ? last : last >= 80 ? 1900 + last : 2000 + last;
+        const bool dayFirst = match.captured(2) == QLatin1String(".") || first > 12;
+        date = dayFirst ? QDate(year, second, first) : QDate(year, first, second);
+    }
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : text;
 }
 
 QString Joined(const QStringList& parts, const QString& separator = QStringLiteral(", ")) {
@@ -62,11 +148,31 @@ QString Joined(const QStringList& parts, const QString& separator = QStringLiter
 }
 
 QString Plural(double count, const char* one, const char* many) {
-    if (count <= 0) return {};
+    if (count <= 0 || count > Largest) return {};
     return QStringLiteral("%1 %2").arg(std::llround(count)).arg(QLatin1String(count == 1 ? one : many));
 }
 
 // ---- Current system information ----
+
+// "PCIe 4.0 x16" from "PCIe x16 4.0 @ x16 4.0" (what the card can, @ the link it had), with the
+// link when it differs: cards slow it down while idle. Other text as it is.
+QString BusText(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^PCIe x(\\d+) ([\\d.]+)(?: @ x(\\d+) ([\\d.]+))?$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch()) return text;
+    QString bus = QStringLiteral("PCIe %1 x%2").arg(match.captured(2), match.captured(1));
+    if (match.hasCaptured(3) && (match.captured(3) != match.captured(1) || match.captured(4) != match.captured(2)))
+        bus += QStringLiteral(" (now at %1 x%2)").arg(match.captured(4), match.captured(3));
+    return bus;
+}
+
+// A count of memory clock cycles: "22" from "22.000000", "2.5" for a half cycle; empty for none.
+QString Cycles(const QString& text) {
+    const double cycles = Bounded(text, 1000);
+    if (cycles <= 0) return {};
+    return cycles == std::round(cycles) ? QString::number(std::llround(cycles))
+                                        : mNumberFormat::FormatNumber(cycles, 1);
+}
 
 void Processor(const XmlDocument& info, SystemDetailList& details) {
     Section section(QStringLiteral("Processor"));
@@ -108,12 +214,13 @@ void Graphics(const XmlDocument& info, SystemDetailList& details) {
         section.Add(card, ChildText(gpu, "CARD_NAME"));
         section.Add(prefix + QStringLiteral("GPU"), ChildText(gpu, "GPU_NAME"));
         section.Add(prefix + QStringLiteral("Made by"), ChildText(gpu, "SUBVENDOR_NAME"));
-        const double bus = Number(ChildText(gpu, "MEM_BUS_WIDTH"));
+        const double bus = Bounded(ChildText(gpu, "MEM_BUS_WIDTH"), Largest);
         section.Add(
             prefix + QStringLiteral("Memory"),
             Joined({Joined({Megabytes(ChildText(gpu, "MEM_SIZE")), ChildText(gpu, "MEM_TYPE")}, QStringLiteral(" ")),
                     bus > 0 ? QStringLiteral("%1-bit").arg(std::llround(bus)) : QString()}));
         section.Add(prefix + QStringLiteral("GPU clock"), Megahertz(ChildText(gpu, "CLOCK_GPU")));
+        section.Add(prefix + QStringLiteral("Boost clock"), Megahertz(ChildText(gpu, "CLOCK_GPU_BOOST")));
         section.Add(prefix + QStringLiteral("Memory clock"), Megahertz(ChildText(gpu, "CLOCK_MEM")));
         const QString nice = ChildText(gpu, "DRIVER_NAME_NICE").trimmed();
         const QString version = ChildText(gpu, "DRIVER_VER").trimmed();
@@ -121,8 +228,12 @@ void Graphics(const XmlDocument& info, SystemDetailList& details) {
                                                        : version.isEmpty()
                                                            ? nice
                                                            : nice + QStringLiteral(" (") + version + u')');
-        section.Add(prefix + QStringLiteral("Driver date"), ChildText(gpu, "DRIVER_DATE"));
+        section.Add(prefix + QStringLiteral("Driver date"), IsoDate(ChildText(gpu, "DRIVER_DATE")));
         section.Add(prefix + QStringLiteral("BIOS"), ChildText(gpu, "BIOS_VER"));
+        QString link = BusText(ChildText(gpu, "BUS_INTERFACE_NAME_AND_SPEED"));
+        if (link.trimmed().isEmpty()) link = ChildText(gpu, "BUS_INTERFACE_NAME");
+        section.Add(prefix + QStringLiteral("Bus"), link);
+        section.Add(prefix + QStringLiteral("Resizable BAR"), ChildText(gpu, "RESIZABLE_BAR"));
     }
     if (cards.empty()) {
         // Without GPU-Z, the desktop's adapter; its memory from the processor-ID scan (DXGI's is capped).
@@ -142,14 +253,25 @@ void Memory(const XmlDocument& info, SystemDetailList& details) {
     if (total.isEmpty()) total = DoubleValueSize(First(info, "Capacity", {"Memory_Info"}));
     section.Add(QStringLiteral("Total"), total);
     const XmlNode memory = First(info, "Memory", {"CPUID_Info"});
-    const double channels = Number(ChildText(memory, "Number_Of_Channels"));
+    const double channels = Bounded(ChildText(memory, "Number_Of_Channels"), Largest);
     if (channels > 0) section.Add(QStringLiteral("Channels"), QString::number(std::llround(channels)));
     // The clock is half the data rate.
-    const double clock = Number(ChildText(memory, "Clock_Frequency"));
+    const double clock = Bounded(ChildText(memory, "Clock_Frequency"), Largest);
     if (clock > 0)
         section.Add(QStringLiteral("Clock"),
                     QStringLiteral("%1 MHz (%2 MT/s)").arg(std::llround(clock)).arg(2 * std::llround(clock)));
-    section.Add(QStringLiteral("CAS latency"), ChildText(memory, "CAS_Latency"));
+    // "22-22-22-52, 2T": CAS, RAS to CAS, RAS precharge and RAS active time, then the command
+    // rate; the CAS latency alone when the others are not all known.
+    const QStringList timings{Cycles(ChildText(memory, "CAS_Latency")), Cycles(ChildText(memory, "RAS_To_CAS_Delay")),
+                              Cycles(ChildText(memory, "RAS_Precharge")), Cycles(ChildText(memory, "TRAS"))};
+    if (timings.contains(QString())) {
+        section.Add(QStringLiteral("CAS latency"), timings.front());
+    } else {
+        // An unknown command rate is written -1.
+        const double rate = Bounded(ChildText(memory, "Command_Rate"), 10);
+        section.Add(QStringLiteral("Timings"),
+                    timings.join(u'-') + (rate > 0 ? QStringLiteral(", %1T").arg(std::llround(rate)) : QString()));
+    }
     // The modules as their SPD chips say: the slot table's sizes are wrong in current files.
     const std::vector<XmlNode> modules = All(info, "SPD_Module", {"SPD_Modules", "SPD_Info", "CPUID_Info"});
     int number = 0;
@@ -174,22 +296,35 @@ void Mainboard(const XmlDocument& info, SystemDetailList& details) {
     section.Add(QStringLiteral("Model"), model);
     section.Add(QStringLiteral("BIOS"),
                 Joined({ChildText(scanned, "BIOS_Vendor"), ChildText(scanned, "BIOS_Version")}, QStringLiteral(" ")));
-    section.Add(QStringLiteral("BIOS date"), ChildText(scanned, "BIOS_Date"));
+    section.Add(QStringLiteral("BIOS date"), IsoDate(ChildText(scanned, "BIOS_Date")));
     section.AddTo(details);
+}
+
+// NVMe drives say "SCSI", the bus of the driver they go through; their Plug and Play id, in the
+// management table of the disks (matched by device id), names NVMe.
+QString Interface(const XmlNode& drive, const std::vector<XmlNode>& disks) {
+    QStringList seen{ChildText(drive, "Interface_Type"), ChildText(drive, "Device_Bus_Type")};
+    const QString id = ChildText(drive, "Device_ID").trimmed();
+    for (const XmlNode& disk : disks)
+        if (!id.isEmpty() && ChildText(disk, "DeviceID").trimmed().compare(id, Qt::CaseInsensitive) == 0)
+            seen << ChildText(disk, "PNPDeviceID");
+    for (const QString& text : seen)
+        if (text.contains(QLatin1String("NVMe"), Qt::CaseInsensitive)) return QStringLiteral("NVMe");
+    return seen.front();
 }
 
 void Drives(const XmlDocument& info, SystemDetailList& details) {
     Section section(QStringLiteral("Drives"));
     const std::vector<XmlNode> sizes = All(info, "Size", {"Drive", "Storage", "Direct_Query_Info"});
+    const std::vector<XmlNode> disks = All(info, "Win32DiskDrive", {"Win32DiskDrives"});
     int number = 0;
     for (const XmlNode& drive : All(info, "Storage_Device", {"Storage_Devices"})) {
-        QString size = DoubleValueSize(Child(drive, "Capacity"));
+        double bytes = DoubleValueBytes(Child(drive, "Capacity"), LargestDrive);
         // The size in bytes of the direct query, drive by drive in the same order.
-        if (size.isEmpty() && std::size_t(number) < sizes.size() && Number(sizes[number].Text()) > 0)
-            size = mFileObj::FormatByteSize(NumberReading::ToByteCount(Number(sizes[number].Text())));
+        if (bytes <= 0 && std::size_t(number) < sizes.size()) bytes = Bounded(sizes[number].Text(), LargestDrive);
         section.Add(QStringLiteral("Drive %1").arg(++number),
                     Joined({ChildText(drive, "Model"),
-                            Joined({ChildText(drive, "Drive_Type"), ChildText(drive, "Interface_Type"), size})},
+                            Joined({ChildText(drive, "Drive_Type"), Interface(drive, disks), DriveSize(bytes)})},
                            QStringLiteral(": ")));
     }
     section.AddTo(details);
@@ -224,9 +359,9 @@ void Displays(const XmlDocument& info, SystemDetailList& details) {
     Section section(QStringLiteral("Display"));
     int number = 0;
     for (const XmlNode& output : All(info, "Output", {"Adapter", "DXGI", "DirectX_Info"})) {
-        const double width = Number(ChildText(output, "PhysicalWidth"));
-        const double height = Number(ChildText(output, "PhysicalHeight"));
-        const double scale = Number(ChildText(output, "ScalePercentage"));
+        const double width = Bounded(ChildText(output, "PhysicalWidth"), Largest);
+        const double height = Bounded(ChildText(output, "PhysicalHeight"), Largest);
+        const double scale = Bounded(ChildText(output, "ScalePercentage"), Largest);
         section.Add(QStringLiteral("Display %1").arg(++number),
                     Joined({width > 0 && height > 0
                                 ? QStringLiteral("%1 x %2").arg(std::llround(width)).arg(std::llround(height))
@@ -274,13 +409,18 @@ void AddRun(SystemDetailList& details, const XmlDocument& record, const QStringL
     section.Add(QStringLiteral("Finished"), finish.isEmpty() ? QString() : LocalTime(finish));
     section.Add(QStringLiteral("Duration"), Duration(start, finish));
     section.Add(QStringLiteral("Benchmark"), ModernSummaryRules::ApplicationText(record));
-    section.Add(QStringLiteral("Edition"), InfoValue(record, "application_edition"));
+    const QString edition = InfoValue(record, "application_edition");
+    section.Add(QStringLiteral("Edition"), edition);
     section.Add(tests.size() > 1 ? QStringLiteral("Tests") : QStringLiteral("Test"), tests.join(QStringLiteral(", ")));
+    for (const DetailLine& line : RunSettings::Lines(record))
+        if (line.name != QLatin1String("Edition") || edition.isEmpty()) section.Add(line.name, line.value);
     section.AddTo(details);
 }
 
 const std::vector<std::string_view>& Sources() {
-    static const std::vector<std::string_view> sources{"Storage_Devices", "DirectX_Info", "CPU_Info"};
+    // The disks of the management tables alone: the rest of them is most of the file.
+    static const std::vector<std::string_view> sources{"Storage_Devices", "DirectX_Info", "CPU_Info",
+                                                       "Win32DiskDrives"};
     return sources;
 }
 
@@ -306,7 +446,8 @@ SystemDetailList GatherClassic(const XmlDocument& systemInfo) {
     if (!clock.IsNone()) {
         const double hertz = NumberReading::ScaledValue(Number(clock.Text()), Number(clock.Attribute("base").Text()),
                                                         Number(clock.Attribute("exp").Text()));
-        if (hertz > 0) processor.Add(QStringLiteral("Clock"), QStringLiteral("%1 MHz").arg(std::llround(hertz / 1e6)));
+        if (hertz > 0 && hertz <= Largest * 1e6)
+            processor.Add(QStringLiteral("Clock"), QStringLiteral("%1 MHz").arg(std::llround(hertz / 1e6)));
     }
     processor.AddTo(details);
 

@@ -14,8 +14,9 @@
 // drivers, memory modules, mainboard and BIOS, drives, operating system, displays, and when and
 // how the run was made. Each line takes its value from the source known to be right where the
 // system information has several (the graphics memory from GPU-Z, not DXGI; module sizes from
-// SPD, not the slot table; display sizes from DXGI, not the monitor table). Sections and lines
-// without a value are left out.
+// SPD, not the slot table; display sizes from DXGI, not the monitor table; NVMe from a drive's
+// Plug and Play id, not the storage table's "SCSI"). Dates are written year first. Sections and
+// lines without a value, or with a number beyond any machine, are left out.
 namespace SystemDetails {
 
 // The elements of a current SI.xml that the details read beyond the summary's.

@@ -42,4 +42,10 @@ XmlNode Child(const XmlNode& parent, const char* name) {
 
 QString ChildText(const XmlNode& parent, const char* name) { return TextOf(Child(parent, name)); }
 
+QString AttributeText(const XmlNode& node, const char* name) {
+    if (node.IsNone()) return {};
+    const XmlAttribute attribute = node.Attribute(name);
+    return attribute.IsNone() ? QString() : attribute.Text();
+}
+
 }  // namespace XmlPaths

@@ -22,5 +22,7 @@ std::vector<XmlNode> All(const XmlDocument& document, const char* name, std::ini
 QString TextOf(const XmlNode& node);
 QString ChildText(const XmlNode& parent, const char* name);
 XmlNode Child(const XmlNode& parent, const char* name);
+// The text of an attribute, empty when the node or the attribute is not there.
+QString AttributeText(const XmlNode& node, const char* name);
 
 }  // namespace XmlPaths

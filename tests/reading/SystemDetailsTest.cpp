@@ -58,6 +58,47 @@ const QString Card =
     // The direct query may name the processor's graphics.
     "<Direct_Query_Info><GPU>Northwind Quasar Integrated</GPU></Direct_Query_Info>";
 
+// The memory timings of the processor-ID scan; each argument is an element's text, or null for
+// none.
+QString MemoryTimings(const char* cas, const char* rasToCas, const char* precharge, const char* active,
+                      const char* commandRate = nullptr) {
+    QString body;
+    for (const auto& [name, text] :
+         {std::pair{"CAS_Latency", cas}, std::pair{"RAS_To_CAS_Delay", rasToCas}, std::pair{"RAS_Precharge", precharge},
+          std::pair{"TRAS", active}, std::pair{"Command_Rate", commandRate}})
+        if (text) body += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(name), QLatin1String(text));
+    return "<CPUID_Info><Memory>" + body + "</Memory></CPUID_Info>";
+}
+
+// One drive with its capacity as the storage table writes it: mantissa, base and exponent.
+QString DriveOf(const char* mantissa, const char* base = "10", const char* exponent = "9") {
+    return QStringLiteral(
+               "<Storage_Devices><Storage_Device><Model>NV2</Model><Drive_Type>SSD</Drive_Type>"
+               "<Capacity><DoubleValue base=\"%1\" exp=\"%2\">%3</DoubleValue></Capacity>"
+               "</Storage_Device></Storage_Devices>")
+        .arg(QLatin1String(base), QLatin1String(exponent), QLatin1String(mantissa));
+}
+
+// The storage table says "SCSI" for both drives; the disk table's Plug and Play ids tell NVMe
+// from the rest, matched by device id whatever the order.
+const QString ScsiDrives =
+    "<Storage_Devices><Storage_Device><Device_ID>\\\\.\\PHYSICALDRIVE0</Device_ID><Model>NV2</Model>"
+    "<Interface_Type>SCSI</Interface_Type></Storage_Device><Storage_Device><Device_ID>\\\\.\\PHYSICALDRIVE1"
+    "</Device_ID><Model>Array 5</Model><Interface_Type>SCSI</Interface_Type></Storage_Device></Storage_Devices>"
+    "<WMI_Info><Win32DiskDrives><Win32DiskDrive><DeviceID>\\\\.\\PHYSICALDRIVE1</DeviceID><PNPDeviceID>"
+    "SCSI\\DISK&amp;VEN_FABRIKAM&amp;PROD_ARRAY_5\\4&amp;0&amp;0&amp;000100</PNPDeviceID></Win32DiskDrive>"
+    "<Win32DiskDrive><DeviceID>\\\\.\\PHYSICALDRIVE0</DeviceID><PNPDeviceID>SCSI\\DISK&amp;VEN_NVME&amp;"
+    "PROD_CONTOSO_NV2\\5&amp;0&amp;0&amp;000000</PNPDeviceID></Win32DiskDrive></Win32DiskDrives></WMI_Info>";
+
+// One card with these elements besides its name.
+QString CardWith(const QString& elements) {
+    return "<GPUZ_Info><GPUs><GPU><CARD_NAME>TG-9070</CARD_NAME>" + elements + "</GPU></GPUs></GPUZ_Info>";
+}
+
+QString BiosDated(const QString& date) {
+    return "<CPUID_Info><Motherboard><BIOS_Date>" + date + "</BIOS_Date></Motherboard></CPUID_Info>";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SystemDetails, DetailLines,
     testing::Values(
@@ -83,6 +124,28 @@ INSTANTIATE_TEST_SUITE_P(
         DetailCase{"GpuClock", Card, "Graphics", "GPU clock", "2310 MHz"},
         DetailCase{"DriverNameAndVersion", Card, "Graphics", "Driver", "Tailspin 560.94 (32.0.15.6094)"},
         DetailCase{"DriverDate", Card, "Graphics", "Driver date", "2026-08-14"},
+        DetailCase{"BoostClock", CardWith("<CLOCK_GPU>1920</CLOCK_GPU><CLOCK_GPU_BOOST>2505</CLOCK_GPU_BOOST>"),
+                   "Graphics", "Boost clock", "2505 MHz"},
+        DetailCase{"NoBoostClockWithoutBoost", CardWith("<CLOCK_GPU_BOOST>0</CLOCK_GPU_BOOST>"), "Graphics",
+                   "Boost clock", "(none)"},
+        DetailCase{"AbsurdBoostClockLeftOut", CardWith("<CLOCK_GPU_BOOST>1e30</CLOCK_GPU_BOOST>"), "Graphics",
+                   "Boost clock", "(none)"},
+        DetailCase{"BusAtItsFullLink",
+                   CardWith("<BUS_INTERFACE_NAME>PCI-Express</BUS_INTERFACE_NAME><BUS_INTERFACE_NAME_AND_SPEED>"
+                            "PCIe x16 4.0 @ x16 4.0</BUS_INTERFACE_NAME_AND_SPEED>"),
+                   "Graphics", "Bus", "PCIe 4.0 x16"},
+        DetailCase{"BusWithTheSlowerLinkOfTheMoment",
+                   CardWith("<BUS_INTERFACE_NAME_AND_SPEED>PCIe x16 5.0 @ x8 1.1</BUS_INTERFACE_NAME_AND_SPEED>"),
+                   "Graphics", "Bus", "PCIe 5.0 x16 (now at 1.1 x8)"},
+        DetailCase{"BusOfAnotherFormAsItIs",
+                   CardWith("<BUS_INTERFACE_NAME_AND_SPEED>AGP 8x</BUS_INTERFACE_NAME_AND_SPEED>"), "Graphics", "Bus",
+                   "AGP 8x"},
+        DetailCase{"BusByItsNameWithoutSpeed", CardWith("<BUS_INTERFACE_NAME>PCI-Express</BUS_INTERFACE_NAME>"),
+                   "Graphics", "Bus", "PCI-Express"},
+        DetailCase{"ResizableBar", CardWith("<RESIZABLE_BAR>Enabled</RESIZABLE_BAR>"), "Graphics", "Resizable BAR",
+                   "Enabled"},
+        DetailCase{"DriverDateMonthFirstWithDashes", CardWith("<DRIVER_DATE>9-5-2024</DRIVER_DATE>"), "Graphics",
+                   "Driver date", "2024-09-05"},
         DetailCase{"SeveralCardsEachNumbered",
                    "<GPUZ_Info><GPUs><GPU><CARD_NAME>A</CARD_NAME></GPU><GPU><CARD_NAME>B</CARD_NAME>"
                    "<DRIVER_VER>1.2</DRIVER_VER></GPU></GPUs></GPUZ_Info>",
@@ -110,6 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "<CPUID_Info><Memory><Clock_Frequency>1599.8</Clock_Frequency><Number_Of_Channels>2"
                    "</Number_Of_Channels></Memory></CPUID_Info>",
                    "Memory", "Clock", "1600 MHz (3200 MT/s)"},
+        DetailCase{"TimingsTogether", MemoryTimings("22.000000", "22", "22", "52", "2"), "Memory", "Timings",
+                   "22-22-22-52, 2T"},
+        DetailCase{"TimingsWithoutAKnownCommandRate", MemoryTimings("36.000000", "38", "38", "86", "-1"), "Memory",
+                   "Timings", "36-38-38-86"},
+        DetailCase{"CasLatencyAloneAsAWholeNumber", MemoryTimings("22.000000", "22", nullptr, "52"), "Memory",
+                   "CAS latency", "22"},
+        DetailCase{"NoTimingsWithOneMissing", MemoryTimings("22.000000", "22", nullptr, "52"), "Memory", "Timings",
+                   "(none)"},
+        DetailCase{"HalfCycleCasLatency", MemoryTimings("2.5", "3", "3", "8", "1"), "Memory", "Timings",
+                   "2.5-3-3-8, 1T"},
+        DetailCase{"AbsurdCasLatencyLeftOut", MemoryTimings("1e30", "22", "22", "52", "2"), "Memory", "CAS latency",
+                   "(none)"},
         DetailCase{"BoardMaker", "<Motherboard_Info><Manufacturer>Contoso</Manufacturer></Motherboard_Info>",
                    "Mainboard and BIOS", "Made by", "Contoso"},
         DetailCase{"VirtualMachineBoardFromTheScan",
@@ -124,14 +199,37 @@ INSTANTIATE_TEST_SUITE_P(
                    "Mainboard and BIOS", "BIOS", "Contoso BIOS 7.10"},
         DetailCase{"Drive",
                    "<Storage_Devices><Storage_Device><Model>NV2</Model><Drive_Type>SSD</Drive_Type><Interface_Type>"
-                   "NVMe</Interface_Type><Capacity><DoubleValue base=\"2\" exp=\"30\">512</DoubleValue></Capacity>"
-                   "</Storage_Device></Storage_Devices>",
-                   "Drives", "Drive 1", "NV2: SSD, NVMe, 512 GB"},
+                   "NVMe</Interface_Type><Capacity><DoubleValue base=\"10\" exp=\"9\">512.110190592</DoubleValue>"
+                   "</Capacity></Storage_Device></Storage_Devices>",
+                   "Drives", "Drive 1", "NV2: SSD, NVMe, 512 GB (477 GiB)"},
         DetailCase{
             "DriveSizeFromTheDirectQuery",
             "<Storage_Devices><Storage_Device><Model>NV2</Model></Storage_Device></Storage_Devices>"
             "<Direct_Query_Info><Storage><Drive><Size>1099511627776</Size></Drive></Storage></Direct_Query_Info>",
-            "Drives", "Drive 1", "NV2: 1 TB"},
+            "Drives", "Drive 1", "NV2: 1 TB (1 TiB)"},
+        DetailCase{"NvmeBehindTheScsiDriver", ScsiDrives, "Drives", "Drive 1", "NV2: NVMe"},
+        DetailCase{"ScsiStaysScsi", ScsiDrives, "Drives", "Drive 2", "Array 5: SCSI"},
+        // Labelled in decimal units, rounded down; the binary size after it.
+        DetailCase{"DriveOfOneTerabyteInPowersOfSixteen", DriveOf("14.554858692", "16", "9"), "Drives", "Drive 1",
+                   "NV2: SSD, 1 TB (932 GiB)"},
+        DetailCase{"DriveOfTwoBinaryTerabytesLabelledTwo", DriveOf("2048.40728064"), "Drives", "Drive 1",
+                   "NV2: SSD, 2 TB (1.86 TiB)"},
+        DetailCase{"DriveOfExactlyTwoTebibytes", DriveOf("2", "2", "40"), "Drives", "Drive 1",
+                   "NV2: SSD, 2.1 TB (2 TiB)"},
+        DetailCase{"SmallDriveWithADecimal", DriveOf("14.40246528"), "Drives", "Drive 1",
+                   "NV2: SSD, 14.4 GB (13.4 GiB)"},
+        DetailCase{"DriveAHairShortOfItsRoundSize", DriveOf("499.9999999999"), "Drives", "Drive 1",
+                   "NV2: SSD, 500 GB (466 GiB)"},
+        DetailCase{"AbsurdDriveSizeLeftOut", DriveOf("1", "10", "30"), "Drives", "Drive 1", "NV2: SSD"},
+        DetailCase{"BiosDateMonthFirst", BiosDated("12/17/2021"), "Mainboard and BIOS", "BIOS date", "2021-12-17"},
+        DetailCase{"BiosDateWithATwoDigitYear", BiosDated("06/09/99"), "Mainboard and BIOS", "BIOS date", "1999-06-09"},
+        DetailCase{"BiosDateDayFirstWhenItCannotBeAMonth", BiosDated("27/09/2023"), "Mainboard and BIOS", "BIOS date",
+                   "2023-09-27"},
+        DetailCase{"BiosDateWithDotsDayFirst", BiosDated("09.06.2025"), "Mainboard and BIOS", "BIOS date",
+                   "2025-06-09"},
+        DetailCase{"BiosDateYearFirst", BiosDated("2025/6/9"), "Mainboard and BIOS", "BIOS date", "2025-06-09"},
+        DetailCase{"BiosDateNotRealAsItIs", BiosDated("02/30/2025"), "Mainboard and BIOS", "BIOS date", "02/30/2025"},
+        DetailCase{"BiosDateOfAnotherFormAsItIs", BiosDated("Sep 2023"), "Mainboard and BIOS", "BIOS date", "Sep 2023"},
         DetailCase{"WindowsElevenByItsBuild",
                    "<Operating_System_Info><Name>Windows 10 Pro</Name><Version><Number>10.0.22631</Number></Version>"
                    "</Operating_System_Info>",
@@ -150,6 +248,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "</GPUs></GPUZ_Info>",
                    "Graphics", "Memory", "(none)"}),
     CaseName());
+
+// The file is read in parts; the disk table, deep in the management tables, is one of them.
+TEST(SystemDetails, NvmeIsFoundInTheFileAsRead) {
+    const ResultArchive archive(
+        "nvme.3dmark-result",
+        {{"Arielle.xml", resultgen::TimeSpyArielleXml().toUtf8()},
+         {"Result.xml", resultgen::TimeSpyResultXml().toUtf8()},
+         {"SI.xml", ("<SystemInfo><SetupApi_Info><Devices><Device><DeviceID>SCSI\\DISK&amp;VEN_NVME</DeviceID>"
+                     "</Device></Devices></SetupApi_Info>" +
+                     ScsiDrives + "</SystemInfo>")
+                        .toUtf8()}});
+    MemoryDocument document;
+    ASSERT_TRUE(mAppReadMark::LoadResultFile(archive.path(), document));
+    EXPECT_EQ(Value(document.details(), "Drives", "Drive 1"), "NV2: NVMe");
+    EXPECT_EQ(Value(document.details(), "Drives", "Drive 2"), "Array 5: SCSI");
+}
 
 TEST(SystemDetails, AnEmptySystemInformationHasNoSections) {
     EXPECT_TRUE(DetailsOf("").empty());

@@ -89,7 +89,7 @@ TEST(SystemDetailsView, FilterAndCopy) {
     view->Filter()->setText("fabrikam");
     EXPECT_EQ(ShownLines(view->Lines()), (QStringList{"Memory/Module 1", "Memory/Module 2", "Drives/Drive 2"}));
     view->Filter()->setText("run");
-    EXPECT_EQ(ShownLines(view->Lines()).size(), 6);
+    EXPECT_EQ(ShownLines(view->Lines()).size(), 7);
     view->Filter()->setText("no such text");
     EXPECT_TRUE(ShownLines(view->Lines()).isEmpty());
     view->Filter()->clear();
@@ -108,7 +108,7 @@ TEST(SystemDetailsView, FilterAndCopy) {
     const QString all = QApplication::clipboard()->text();
     EXPECT_TRUE(all.startsWith("Processor\n  Name: Northwind(R) Quasar(TM) 9 7950X\n")) << all.toStdString();
     EXPECT_TRUE(all.contains("\nGraphics\n  Card 1: Tailspin Graphics TG-9070 Ti\n")) << all.toStdString();
-    EXPECT_TRUE(all.endsWith("  Test: Time Spy\n")) << all.toStdString();
+    EXPECT_TRUE(all.endsWith("  Test: Time Spy\n  Validity: not recorded in the file\n")) << all.toStdString();
 }
 
 // A dark palette: the window takes it (the screenshot is looked at).
