@@ -213,6 +213,13 @@ void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, R
     const auto statusOf = [&](const RecordedResult* record) {
         return record && !record->code.isEmpty() ? record->code == QLatin1String("0") : runOk;
     };
+    // A pass whose status code is not 0 failed: what it measured is no score.
+    const auto failed = [](const RecordedResult* record) {
+        return record && !record->code.isEmpty() && record->code != QLatin1String("0");
+    };
+    const auto appendFailed = [&](const QString& name, const RecordedResult& record, const QString& unit) {
+        AppendLine(name, QString(), QStringLiteral("Failed (code %1)").arg(record.code), unit, false, view);
+    };
 
     ResultRows::AppendGroupHeader(group, view);
     for (const Metric& metric : metrics) {
@@ -222,6 +229,10 @@ void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, R
         // A score of 0 is one that was not computed (a custom run, a part skipped).
         if (metric.shown.name.endsWith(QLatin1String("score")) && metric.value.trimmed() == QLatin1String("0")) {
             AppendLine(metric.shown.name, QString(), QStringLiteral("N/A"), unit, false, view);
+            continue;
+        }
+        if (failed(record)) {
+            appendFailed(metric.shown.name, *record, unit);
             continue;
         }
         AppendLine(metric.shown.name, metric.value, MetricNames::ShownValue(metric.value, unit, metric.shown), unit,
@@ -244,7 +255,11 @@ void BuildModernRows(const XmlDocument& results, const XmlDocument& runRecord, R
             const MetricName shown = NameOfMetric(RemainderAfter(r->name, prefixText), context);
             if (shown.hidden) continue;
             const QString unit = r->unit.isEmpty() ? shown.unit : r->unit;
-            AppendLine(shown.name, r->value, MetricNames::ShownValue(r->value, unit, shown), unit, statusOf(r), view);
+            if (failed(r))
+                appendFailed(shown.name, *r, unit);
+            else
+                AppendLine(shown.name, r->value, MetricNames::ShownValue(r->value, unit, shown), unit, statusOf(r),
+                           view);
         }
     }
 }

@@ -170,8 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
                  ArielleXml("2.29.8294 s64", {{0, "TimeSpyGraphicsTest1", "115.02", "fps", "0", true},
                                               {0, "TimeSpyGraphicsTest2", "99.87", "fps", "2", true},
                                               {0, "TimeSpyCpuSection2", "44.04", "fps", "0", true}}),
+                 // A pass that failed shows its code, never what it measured.
                  {"#Time Spy", "3DMark score|16,622||N/A", "Graphics score|17,504||N/A", "CPU score|13,107||N/A",
-                  "Graphics test 1|115.02|FPS|OK", "Graphics test 2|99.87|FPS|N/A", "CPU test|44.04|FPS|OK"}},
+                  "Graphics test 1|115.02|FPS|OK", "Graphics test 2|Failed (code 2)|FPS|N/A", "CPU test|44.04|FPS|OK"}},
         RowsCase{"prefix_cut_back_to_a_new_word",
                  ModernResultXml({{"TimeSpyCPUScore", "9000"}}, {{"TimeSpyCpuSection2", "30"}}),
                  ArielleXml("2.29", {{-1, "TimeSpyCPUScore", "9000", ""}}),
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      {1, "SpeedWayStressTestFps", "49.9", "fps", "0", true}}),
                  {"#Speed Way Stress Test", "Frame rate stability|99.1|%|N/A", "#Speed Way Stress Test - loop 1",
                   "Score|5,010||OK", "Average frame rate|50.10|FPS|OK", "#Speed Way Stress Test - loop 2",
-                  "Score|4,990||N/A", "Average frame rate|49.90|FPS|OK"}},
+                  "Score|Failed (code 1)||N/A", "Average frame rate|49.90|FPS|OK"}},
         RowsCase{"no_metrics_no_rows", ModernResultXml({}, {}), {}, {}},
         RowsCase{"not_well_formed_no_rows", "<benchmark><results>", {}, {}}),
     testing_support::CaseName());
