@@ -78,7 +78,8 @@ const char Usage[] =
     "  --sets=folder     with --compare, one column a folder: the mean of its files (json adds\n"
     "                    minimum, maximum and spread)\n"
     "  --series          write the monitoring series of one file as CSV (time, test, a column a\n"
-    "                    series with its unit) instead of its results\n"
+    "                    series with its unit) instead of its results; for a Storage run, its\n"
+    "                    storage records as the file has them (member, then every column)\n"
     "  --version         print the version and end\n"
     "\n"
     "A result file \"-\" is read from standard input. No output is ever one of the inputs.\n"
@@ -340,6 +341,16 @@ int RunSeries(const QString& path, const Options& options, std::FILE* out) {
         return 1;
     }
     const Monitoring::Data data = Monitoring::Read(path);
+    // The Storage benchmark records no series: its records are what there is to export.
+    if (data.problem.isEmpty() && data.times.empty() && !data.storage.empty()) {
+        Output output(out, options.output);
+        output.Write(MonitoringOutput::StorageCsv(Monitoring::ReadStorageRecords(path)));
+        if (const QString problem = output.Finish(); !problem.isEmpty()) {
+            Prompts::ShowWarning(QStringLiteral("The storage records could not be written: %1").arg(problem));
+            return 1;
+        }
+        return 0;
+    }
     if (!data.problem.isEmpty() || data.times.empty()) {
         Prompts::ShowWarning(data.problem.isEmpty() ? QStringLiteral("The file has no monitoring series.")
                                                     : data.problem);

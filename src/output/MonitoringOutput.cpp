@@ -137,4 +137,18 @@ QByteArray SeriesCsv(const Monitoring::Data& data) {
     return out.toUtf8();
 }
 
+QByteArray StorageCsv(const Monitoring::StorageRecords& records) {
+    QString out;
+    const auto line = [&](const QStringList& cells) {
+        for (qsizetype c = 0; c < records.columns.size(); ++c) {
+            if (c > 0) out += u',';
+            if (c < cells.size()) out += mAppWriteData::CsvField(cells[c]);
+        }
+        out += QLatin1String("\r\n");
+    };
+    line(records.columns);
+    for (const QStringList& row : records.rows) line(row);
+    return out.toUtf8();
+}
+
 }  // namespace MonitoringOutput

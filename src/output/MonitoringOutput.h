@@ -28,4 +28,7 @@ QJsonObject JsonObject(const Monitoring::Data& data);
 // Graphics TG-9070 Ti) [°C]"); empty where a sample has no value.
 QByteArray SeriesCsv(const Monitoring::Data& data);
 
+// The Storage benchmark's records as CSV (UTF-8, CR LF): a row a record, its member first.
+QByteArray StorageCsv(const Monitoring::StorageRecords& records);
+
 }  // namespace MonitoringOutput

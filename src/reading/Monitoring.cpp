@@ -449,9 +449,62 @@ const Series* CpuClock(const Data& data) {
     return data.Find(QStringLiteral("ProcessorCoreClockFrequency"));
 }
 
+constexpr quint64 DataCap = quint64(64) << 20;
+
+std::vector<std::pair<QString, QByteArray>> StorageMembers(const QString& resultFile) {
+    std::vector<std::pair<QString, QByteArray>> members;
+    for (const QString& member : mUnZip::MemberNames(resultFile)) {
+        if (!member.startsWith(QLatin1String("storage_"), Qt::CaseInsensitive) ||
+            !member.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+            continue;
+        QByteArray bytes;
+        if (mUnZip::ReadMember(resultFile, member, DataCap, bytes) == mUnZip::PK_OK)
+            members.emplace_back(member, bytes);
+    }
+    return members;
+}
+
 }  // namespace
 
 QString TestName(const QString& workload) { return WindowName(workload); }
+
+StorageRecords ReadStorageRecords(const QString& resultFile) {
+    StorageRecords records;
+    if (ResultKinds::KindToRead(resultFile) != ResultKinds::Kind::Current3DMark) return records;
+    const mUnZip::KeepOpen once;
+    std::vector<std::string_view> cells;
+    for (const auto& [member, bytes] : StorageMembers(resultFile)) {
+        const std::string_view text(bytes.constData(), size_t(bytes.size()));
+        std::vector<qsizetype> placeOf;  // of each of this member's columns
+        std::string_view line;
+        for (size_t at = 0; NextLine(text, at, line);) {
+            SplitCells(line, cells, line.find(';') == std::string_view::npos ? ',' : ';');
+            const auto cellText = [](std::string_view cell) {
+                return QString::fromUtf8(cell.data(), qsizetype(cell.size())).trimmed();
+            };
+            if (placeOf.empty()) {
+                if (records.columns.isEmpty()) records.columns << QStringLiteral("member");
+                for (const std::string_view c : cells) {
+                    const QString column = cellText(c);
+                    qsizetype place = records.columns.indexOf(column, 1);
+                    if (place < 0 || std::find(placeOf.begin(), placeOf.end(), place) != placeOf.end()) {
+                        place = records.columns.size();
+                        records.columns << column;
+                    }
+                    placeOf.push_back(place);
+                }
+                continue;
+            }
+            QStringList row{member};
+            for (size_t c = 0; c < cells.size() && c < placeOf.size(); ++c) {
+                while (row.size() <= placeOf[c]) row << QString();
+                row[placeOf[c]] = cellText(cells[c]);
+            }
+            records.rows.push_back(std::move(row));
+        }
+    }
+    return records;
+}
 
 Data Read(const QString& resultFile) {
     Data data;
@@ -461,20 +514,13 @@ Data Read(const QString& resultFile) {
         return data;
     }
     Sources sources;
-    constexpr quint64 DataCap = quint64(64) << 20, XmlCap = quint64(32) << 20;
+    constexpr quint64 XmlCap = quint64(32) << 20;
     const int csv = mUnZip::ReadMember(resultFile, QStringLiteral("Monitoring.csv"), DataCap, sources.csv);
     if (csv != mUnZip::PK_OK && csv != mUnZip::PK_FIND) {
         data.problem = mUnZip::CollectedMessages().trimmed();
         return data;
     }
-    for (const QString& member : mUnZip::MemberNames(resultFile)) {
-        if (!member.startsWith(QLatin1String("storage_"), Qt::CaseInsensitive) ||
-            !member.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-            continue;
-        QByteArray bytes;
-        if (mUnZip::ReadMember(resultFile, member, DataCap, bytes) == mUnZip::PK_OK)
-            sources.storage.emplace_back(member, bytes);
-    }
+    sources.storage = StorageMembers(resultFile);
     // Names only: a broken run record or system information leaves them plain.
     mUnZip::ReadMember(resultFile, QStringLiteral("Arielle.xml"), XmlCap, sources.runRecord);
     mUnZip::ReadMember(resultFile, QStringLiteral("SI.xml"), XmlCap, sources.systemInfo);

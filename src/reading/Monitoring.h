@@ -126,6 +126,15 @@ Data Read(const QString& resultFile);
 // "16 threads" for CpuProfile16ThreadP.
 QString TestName(const QString& workload);
 
+// The records of the Storage benchmark's storage_*.csv members as written: a row a record, its
+// member's name first, then its cells under the columns of every member (first seen first), for
+// an export of everything its table does not show. Empty for a file without them.
+struct StorageRecords {
+    QStringList columns;  // "member", then the members' columns
+    std::vector<QStringList> rows;
+};
+StorageRecords ReadStorageRecords(const QString& resultFile);
+
 // Reads a Monitoring.csv: ';' separated, '.' decimals, CR LF or LF, a header of column names
 // in any order, empty cells for none, event rows between the samples. A CSV that cannot be read
 // gives no series and says why in `problem`.

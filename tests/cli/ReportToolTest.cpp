@@ -747,6 +747,29 @@ TEST(ReportToolMonitoring, TheSeriesOfOneFileAsCsv) {
     EXPECT_EQ(RunTool({"--series", Example3D, ExamplePC}).status, 2);
 }
 
+// A Storage run has no series: its records come out as its members hold them, each member's
+// columns in place, whatever their separator; --monitoring gives the table of traces.
+TEST(ReportToolMonitoring, TheStorageRecordsOfOneFileAsCsv) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("storage.3dmark-result");
+    WriteArchive(path, {{"Arielle.xml", resultgen::StorageArielleXml().toUtf8()},
+                        {"Result.xml", resultgen::StorageResultXml().toUtf8()},
+                        {"Monitoring.csv", "BM/RunTimeSeconds:E;BM/Events:E\r\n"},
+                        {"storage_a.csv", "phase,trace,bw,aat\nfull,bf,1741.86,46\nstatistics,bf,9,9\n"},
+                        {"storage_b.csv", "short_name;bandwidth;aat\r\nbf;372.153;12\r\n"}});
+    const ToolRun run = RunTool({"--series", path});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out,
+              "member,phase,trace,bw,aat,short_name,bandwidth\r\n"
+              "storage_a.csv,full,bf,1741.86,46,,\r\n"
+              "storage_a.csv,statistics,bf,9,9,,\r\n"
+              "storage_b.csv,,,,12,bf,372.153\r\n");
+    const ToolRun text = RunTool({"--monitoring", path});
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains("  < Battlefield V load >")) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("    Bandwidth                          1,741.86            MB/s\r\n"));
+}
+
 }  // namespace
 
 namespace {
