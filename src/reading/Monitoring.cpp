@@ -757,7 +757,7 @@ std::vector<int> DefaultSeries(const Data& data) {
 
 const StorageField StorageFields[7] = {
     {"Bandwidth", "MB/s", 2, "bw", "bandwidth"},
-    {"Average access time", "\u00B5s", 0, "aat", "averageAccessTime"},
+    {"Access time, average", "\u00B5s", 0, "aat", "averageAccessTime"},
     {"Access time, 50th percentile", "\u00B5s", 0, "at50", "accessTime50"},
     {"Access time, 90th percentile", "\u00B5s", 0, "at90", "accessTime90"},
     {"Access time, 95th percentile", "\u00B5s", 0, "at95", "accessTime95"},

@@ -128,8 +128,8 @@ QString Loops(const Settings& settings) {
     return count > 0 ? QString::number(count) : QStringLiteral("until stopped");
 }
 
-// One value for the run, or, where its tests differ, each value with the tests that had it:
-// "2560 × 1440 (Graphics test 1, Graphics test 2), 1920 × 1080 (CPU test)".
+// One value for the run, or, where its tests differ, the value most tests had and the others
+// with their tests: "2560 × 1440 (CPU test: 1920 × 1080)".
 QString PerTest(const std::vector<Test>& tests, const std::function<QString(const Settings&)>& valueOf) {
     std::vector<std::pair<QString, QStringList>> values;
     for (const Test& test : tests) {
@@ -140,10 +140,14 @@ QString PerTest(const std::vector<Test>& tests, const std::function<QString(cons
         if (!test.name.isEmpty()) it->second << test.name;
     }
     if (values.size() <= 1) return values.empty() ? QString() : values.front().first;
-    QStringList parts;
-    for (const auto& [value, names] : values)
-        parts << (names.isEmpty() ? value : value + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + u')');
-    return parts.join(QStringLiteral(", "));
+    const auto most = std::max_element(values.begin(), values.end(),
+                                       [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    QStringList others;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (it != most)
+            others << (it->second.isEmpty() ? it->first
+                                            : it->second.join(QStringLiteral(", ")) + QStringLiteral(": ") + it->first);
+    return most->first + QStringLiteral(" (") + others.join(QStringLiteral("; ")) + u')';
 }
 
 QString InfoValue(const XmlDocument& record, const char* key) {

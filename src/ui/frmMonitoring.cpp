@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -62,6 +63,10 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     m_pages->addWidget(m_problem);
 
     m_note = new QLabel(QStringLiteral("Measured during the run: these are not the tests' results."));
+    // A stress test's verdict over its loops: a line of its own, wrapped, never cut by the table.
+    m_stress = new QLabel;
+    m_stress->setWordWrap(true);
+    m_stress->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_statistics = new QTableWidget;
     m_statistics->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_statistics->verticalHeader()->setVisible(false);
@@ -90,6 +95,7 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     auto* lowerLayout = new QVBoxLayout(lower);
     lowerLayout->setContentsMargins(0, 0, 0, 0);
     lowerLayout->addWidget(m_note);
+    lowerLayout->addWidget(m_stress);
     lowerLayout->addWidget(m_statistics);
     right->addWidget(lower);
     right->setStretchFactor(0, 3);
@@ -214,7 +220,7 @@ void frmMonitoring::FillStatistics() {
     m_statistics->clear();
     m_statistics->setColumnCount(int(columns.size()));
     m_statistics->setHorizontalHeaderLabels(columns);
-    m_statistics->setRowCount(int(stats.size()) + (stress.present ? 1 : 0));
+    m_statistics->setRowCount(int(stats.size()));
     int row = 0;
     for (const Monitoring::WindowStatistics& s : stats) {
         const QString cells[] = {s.window,
@@ -235,8 +241,8 @@ void frmMonitoring::FillStatistics() {
         }
         ++row;
     }
+    m_stress->clear();
     if (stress.present) {
-        m_statistics->setItem(row, 0, new QTableWidgetItem(QStringLiteral("Stress test")));
         // Scores judge the loops as the results list does; the frame rates are the measured ones.
         const auto loop = [&](int index, double score, double fps) {
             QString text = QStringLiteral("loop %1: ").arg(index + 1);
@@ -247,15 +253,15 @@ void frmMonitoring::FillStatistics() {
             return text;
         };
         const QString summary =
-            QStringLiteral("best %1, worst %2, frame rate stability %3 %")
+            QStringLiteral("Stress test: best %1, worst %2, frame rate stability %3 %")
                 .arg(loop(stress.bestLoop, stress.bestScore, stress.bestFps),
                      loop(stress.worstLoop, stress.worstScore, stress.worstFps), Number(stress.stability, 1)) +
             (HasValue(stress.temperatureRise) ? QStringLiteral(", GPU temperature %1 \u00B0C higher in the last loop")
                                                     .arg(Number(stress.temperatureRise, 1))
                                               : QString());
-        m_statistics->setItem(row, 1, new QTableWidgetItem(summary));
-        m_statistics->setSpan(row, 1, 1, int(columns.size()) - 1);
+        m_stress->setText(summary);
     }
+    m_stress->setVisible(stress.present);
     // A column no window gives a value is left out (no frames in CPU Profile, say).
     for (int c = 1; c < m_statistics->columnCount(); ++c) {
         bool empty = true;
@@ -276,8 +282,10 @@ void frmMonitoring::FitStatistics() {
     for (int r = 0; r < m_statistics->rowCount(); ++r) rows += m_statistics->rowHeight(r);
     // Room for a horizontal scroll bar: the columns are often wider than the window.
     rows += m_statistics->horizontalScrollBar()->sizeHint().height();
-    const int wanted =
-        rows + (m_note->isVisible() ? m_note->sizeHint().height() + m_lower->layout()->spacing() : 0) + 2;
+    int wanted = rows + 2;
+    for (QLabel* label : {m_note, m_stress})
+        if (label->isVisibleTo(this))
+            wanted += label->heightForWidth(std::max(m_lower->width(), 400)) + m_lower->layout()->spacing();
     QList<int> sizes = m_right->sizes();
     int total = sizes.value(0) + sizes.value(1);
     if (total <= 0) total = height() * 4 / 5;
@@ -288,11 +296,19 @@ void frmMonitoring::FitStatistics() {
 void frmMonitoring::FillStorage() {
     const Monitoring::Data& data = *m_data;
     QStringList columns = {QStringLiteral("Trace")};
-    for (const Monitoring::StorageField& field : Monitoring::StorageFields)
-        columns << QStringLiteral("%1 (%2)").arg(QLatin1String(field.name), QString::fromUtf8(field.unit));
+    // "Access time (µs)" over "50th percentile": seven columns fit the window's width.
+    for (const Monitoring::StorageField& field : Monitoring::StorageFields) {
+        const QString name = QLatin1String(field.name);
+        columns << name.section(QStringLiteral(", "), 0, 0) +
+                       QStringLiteral(" (%1)").arg(QString::fromUtf8(field.unit)) +
+                       (name.contains(QStringLiteral(", ")) ? u'\n' + name.section(QStringLiteral(", "), 1)
+                                                            : QString());
+    }
     m_storage->clear();
     m_storage->setColumnCount(int(columns.size()));
     m_storage->setHorizontalHeaderLabels(columns);
+    for (int c = 1; c < columns.size(); ++c)
+        m_storage->horizontalHeaderItem(c)->setToolTip(QLatin1String(Monitoring::StorageFields[c - 1].name));
     m_storage->setRowCount(int(data.storage.size()));
     for (size_t r = 0; r < data.storage.size(); ++r) {
         const Monitoring::StorageTrace& trace = data.storage[r];
@@ -304,6 +320,14 @@ void frmMonitoring::FillStorage() {
         }
     }
     m_storage->resizeColumnsToContents();
+    // The header keeps the height of one line unless told; the window grows to show every column
+    // where the screen has room (a Storage run has no charts to share it with).
+    QHeaderView* header = m_storage->horizontalHeader();
+    header->setMinimumHeight(header->fontMetrics().lineSpacing() * 2 + header->fontMetrics().height() / 2 + 6);
+    m_storage->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    const int wanted = sizeHint().width();
+    const QScreen* screen = this->screen();
+    if (wanted > width()) resize(std::min(wanted, screen ? screen->availableGeometry().width() : wanted), height());
 }
 
 QString frmMonitoring::SaveCharts(const QString& path) {

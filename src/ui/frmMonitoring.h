@@ -38,6 +38,7 @@ public:
     QTableWidget* StatisticsTable() const { return m_statistics; }
     QTableWidget* StorageTable() const { return m_storage; }
     QLabel* Problem() const { return m_problem; }
+    QLabel* StressSummary() const { return m_stress; }
 
     // Saves the charts as they are shown: PNG at the screen's pixel ratio, or SVG. Answers the
     // reason it failed, or an empty text. An empty path asks for one.
@@ -61,6 +62,7 @@ private:
     QTableWidget* m_storage;
     QLabel* m_problem;
     QLabel* m_note;
+    QLabel* m_stress;
     QStackedWidget* m_pages;
     QWidget* m_lower;
     QSplitter* m_right;

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"CPU test", "53.21"}},
             {{"Memory", "Timings", "36-38-38-86"},
              {"Drives", "Drive 2", "GXF-S-2TB-2280-PRO: SSD, NVMe, 2 TB (1.86 TiB)"},
-             {"Run", "Resolution", "2560 × 1440 (Graphics test 1, Graphics test 2), 1920 × 1080 (CPU test)"},
+             {"Run", "Resolution", "2560 × 1440 (CPU test: 1920 × 1080)"},
              {"Run", "Preset", "Performance"}}}),
     testing_support::CaseName());
 

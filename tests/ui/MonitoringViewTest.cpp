@@ -52,6 +52,7 @@ TEST(MonitoringView, ShowsTheChartsOfAGpuTestWithItsDefaultsAndStatistics) {
     frmMonitoring view;
     ASSERT_TRUE(ShowFile(view, TimeSpy));
     EXPECT_TRUE(view.Problem()->isHidden() || !view.Problem()->isVisible());
+    EXPECT_FALSE(view.StressSummary()->isVisible());
     EXPECT_EQ(view.Charts()->ChartUnits(), (QStringList{"FPS", "\u00B0C", "MHz", "%"}));
     EXPECT_EQ(Checked(view.SeriesList()),
               (QStringList{"Frame rate (FPS)", "Core 0 temperature (\u00B0C)", "GPU clock (MHz)", "GPU load (%)",
@@ -74,11 +75,12 @@ TEST(MonitoringView, TickingASeriesShowsItAndZoomingReducesNothingOfTheRange) {
     frmMonitoring view;
     ASSERT_TRUE(ShowFile(view, Stress));
     EXPECT_EQ(view.Charts()->ChartUnits(), (QStringList{"FPS", "\u00B0C", "MHz"}));
-    ASSERT_EQ(view.StatisticsTable()->rowCount(), 21);  // twenty loops and the stress test's line
+    ASSERT_EQ(view.StatisticsTable()->rowCount(), 20);  // twenty loops; the stress test's line under the note
+    EXPECT_TRUE(view.StressSummary()->isVisible());
     // The loops as the run record's scores judge them (loop 1 scored 3660, loop 12 3615), with the
     // frame rates measured in them.
-    const QString summary = view.StatisticsTable()->item(20, 1)->text();
-    EXPECT_TRUE(summary.startsWith("best loop 1: score 3,660 (")) << summary.toStdString();
+    const QString summary = view.StressSummary()->text();
+    EXPECT_TRUE(summary.startsWith("Stress test: best loop 1: score 3,660 (")) << summary.toStdString();
     EXPECT_TRUE(summary.contains(" FPS measured), worst loop 12: score 3,615 (")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("frame rate stability 98.8 %")) << summary.toStdString();
     // Tick the fan: a chart of its unit appears.
