@@ -133,24 +133,26 @@ QString Write(const QString& path, const ShownDocument& document, const Monitori
                                          Monitoring::DefaultSeries(*monitoring), light);
             painter.restore();
             charts.Space(8);
-            const std::vector<double> at = {0.0, 0.16, 0.265, 0.37, 0.475, 0.58, 0.685, 0.79, 0.895};
-            const std::vector<Qt::Alignment> right(9, Qt::AlignRight);
-            std::vector<Qt::Alignment> aligned = right;
+            // The test's name, then each printed statistic in a column of equal width.
+            std::vector<const Monitoring::StatisticField*> fields;
+            for (const Monitoring::StatisticField& field : Monitoring::StatisticFields)
+                if (field.printed) fields.push_back(&field);
+            std::vector<double> at = {0.0};
+            for (size_t f = 0; f < fields.size(); ++f) at.push_back(0.16 + 0.735 * double(f) / double(fields.size()));
+            std::vector<Qt::Alignment> aligned(at.size(), Qt::AlignRight);
             aligned[0] = Qt::AlignLeft;
             QFont small = body, smallBold = bold;
             small.setPointSizeF(7.5);
             smallBold.setPointSizeF(7.5);
-            charts.Line(
-                {QStringLiteral("Test"), QStringLiteral("FPS avg"), QStringLiteral("FPS min"),
-                 QStringLiteral("FPS max"), QStringLiteral("GPU avg \u00B0C"), QStringLiteral("GPU max \u00B0C"),
-                 QStringLiteral("GPU MHz"), QStringLiteral("CPU max \u00B0C"), QStringLiteral("CPU MHz")},
-                at, smallBold, aligned);
-            for (const Monitoring::WindowStatistics& s : Monitoring::Statistics(*monitoring))
-                charts.Line(
-                    {s.window, Number(s.fpsAverage, 2), Number(s.fpsMinimum, 2), Number(s.fpsMaximum, 2),
-                     Number(s.gpuTemperatureAverage, 1), Number(s.gpuTemperatureMaximum, 1),
-                     Number(s.gpuClockAverage, 0), Number(s.cpuTemperatureMaximum, 1), Number(s.cpuClockAverage, 0)},
-                    at, small, aligned);
+            QStringList header = {QStringLiteral("Test")};
+            for (const Monitoring::StatisticField* field : fields) header << QString::fromUtf8(field->header);
+            charts.Line(header, at, smallBold, aligned);
+            for (const Monitoring::WindowStatistics& s : Monitoring::Statistics(*monitoring)) {
+                QStringList cells = {s.window};
+                for (const Monitoring::StatisticField* field : fields)
+                    cells << Number(s.*field->value, field->decimals);
+                charts.Line(cells, at, small, aligned);
+            }
         }
         if (!painter.end()) return QStringLiteral("The PDF file could not be made.");
     }

@@ -766,19 +766,23 @@ const StorageField StorageFields[7] = {
 };
 
 const StatisticField StatisticFields[10] = {
-    {"Frame rate, average", "FPS", 2, &WindowStatistics::fpsAverage, "frameRate", "average", true},
-    {"Frame rate, minimum", "FPS", 2, &WindowStatistics::fpsMinimum, "frameRate", "minimum", false},
-    {"Frame rate, maximum", "FPS", 2, &WindowStatistics::fpsMaximum, "frameRate", "maximum", false},
+    {"Frame rate, average", "FPS", 2, &WindowStatistics::fpsAverage, "frameRate", "average", true, "FPS avg", true},
+    {"Frame rate, minimum", "FPS", 2, &WindowStatistics::fpsMinimum, "frameRate", "minimum", false, "FPS min", true},
+    {"Frame rate, maximum", "FPS", 2, &WindowStatistics::fpsMaximum, "frameRate", "maximum", false, "FPS max", true},
     {"GPU temperature, average", "\u00B0C", 1, &WindowStatistics::gpuTemperatureAverage, "gpuTemperature", "average",
-     true},
+     true, "GPU \u00B0C avg", true},
     {"GPU temperature, maximum", "\u00B0C", 1, &WindowStatistics::gpuTemperatureMaximum, "gpuTemperature", "maximum",
+     true, "GPU \u00B0C max", true},
+    {"GPU clock, average", "MHz", 0, &WindowStatistics::gpuClockAverage, "gpuClock", "average", true, "GPU MHz avg",
      true},
-    {"GPU clock, average", "MHz", 0, &WindowStatistics::gpuClockAverage, "gpuClock", "average", true},
-    {"GPU load, average", "%", 1, &WindowStatistics::gpuLoadAverage, "gpuLoad", "average", false},
+    {"GPU load, average", "%", 1, &WindowStatistics::gpuLoadAverage, "gpuLoad", "average", false, "GPU load % avg",
+     false},
     {"CPU temperature, maximum", "\u00B0C", 1, &WindowStatistics::cpuTemperatureMaximum, "cpuTemperature", "maximum",
+     true, "CPU \u00B0C max", true},
+    {"CPU clock, average", "MHz", 0, &WindowStatistics::cpuClockAverage, "cpuClock", "average", false, "CPU MHz avg",
      true},
-    {"CPU clock, average", "MHz", 0, &WindowStatistics::cpuClockAverage, "cpuClock", "average", false},
-    {"CPU load, average", "%", 1, &WindowStatistics::cpuLoadAverage, "cpuLoad", "average", false},
+    {"CPU load, average", "%", 1, &WindowStatistics::cpuLoadAverage, "cpuLoad", "average", false, "CPU load % avg",
+     false},
 };
 
 }  // namespace Monitoring

@@ -154,6 +154,8 @@ struct StatisticField {
     const char* group;  // in JSON
     const char* key;
     bool compared;
+    const char* header;  // a table's column: "GPU °C avg"
+    bool printed;        // a column of the PDF's narrower table too
 };
 extern const StatisticField StatisticFields[10];
 StressStatistics Stress(const Data& data);

@@ -211,11 +211,9 @@ void frmMonitoring::ListChanged(QTreeWidgetItem*) {
 
 void frmMonitoring::FillStatistics() {
     const std::vector<Monitoring::WindowStatistics> stats = Monitoring::Statistics(*m_data);
-    const QStringList columns = {
-        QStringLiteral("Test"),        QStringLiteral("FPS avg"),         QStringLiteral("FPS min"),
-        QStringLiteral("FPS max"),     QStringLiteral("GPU \u00B0C avg"), QStringLiteral("GPU \u00B0C max"),
-        QStringLiteral("GPU MHz avg"), QStringLiteral("GPU load % avg"),  QStringLiteral("CPU \u00B0C max"),
-        QStringLiteral("CPU MHz avg"), QStringLiteral("CPU load % avg")};
+    QStringList columns = {QStringLiteral("Test")};
+    for (const Monitoring::StatisticField& field : Monitoring::StatisticFields)
+        columns << QString::fromUtf8(field.header);
     const Monitoring::StressStatistics stress = Monitoring::Stress(*m_data);
     m_statistics->clear();
     m_statistics->setColumnCount(int(columns.size()));
@@ -223,21 +221,12 @@ void frmMonitoring::FillStatistics() {
     m_statistics->setRowCount(int(stats.size()));
     int row = 0;
     for (const Monitoring::WindowStatistics& s : stats) {
-        const QString cells[] = {s.window,
-                                 Number(s.fpsAverage, 2),
-                                 Number(s.fpsMinimum, 2),
-                                 Number(s.fpsMaximum, 2),
-                                 Number(s.gpuTemperatureAverage, 1),
-                                 Number(s.gpuTemperatureMaximum, 1),
-                                 Number(s.gpuClockAverage, 0),
-                                 Number(s.gpuLoadAverage, 1),
-                                 Number(s.cpuTemperatureMaximum, 1),
-                                 Number(s.cpuClockAverage, 0),
-                                 Number(s.cpuLoadAverage, 1)};
-        for (int c = 0; c < int(std::size(cells)); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_statistics->setItem(row, c, item);
+        m_statistics->setItem(row, 0, new QTableWidgetItem(s.window));
+        int column = 1;
+        for (const Monitoring::StatisticField& field : Monitoring::StatisticFields) {
+            auto* item = new QTableWidgetItem(Number(s.*field.value, field.decimals));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_statistics->setItem(row, column++, item);
         }
         ++row;
     }
