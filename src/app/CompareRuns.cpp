@@ -93,8 +93,8 @@ Compare::Run Read(const QString& path) {
                 group = document.rowName(row);
                 continue;
             }
-            run.lines.push_back({LineKind::Result, group, document.rowName(row), document.rowCell(row, 2),
-                                 document.rowCell(row, 1), NumberOf(document.rowValue(row))});
+            run.lines.push_back({LineKind::Result, group, document.rowName(row), document.rowCell(row, RowText::Unit),
+                                 document.rowCell(row, RowText::Value), NumberOf(document.rowValue(row))});
         }
         if (ResultKinds::KindToRead(path) == ResultKinds::Kind::Current3DMark) AddMonitoring(path, run);
     } catch (const std::bad_alloc&) {

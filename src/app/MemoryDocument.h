@@ -17,7 +17,7 @@ public:
     void setSummaryText(SummaryLine line, const QString& text) override;
     int appendRow(RowKind kind, const QString& name) override { return m_rows.appendRow(kind, name); }
     void setRowForeColor(int row, OleColor color) override { m_rows.setRowForeColor(row, color); }
-    void setRowCell(int row, int cell, const QString& text) override { m_rows.setRowCell(row, cell, text); }
+    void setRowCell(int row, RowText cell, const QString& text) override { m_rows.setRowCell(row, cell, text); }
     void setRowValue(int row, const QString& plain) override { m_rows.setRowValue(row, plain); }
     void appendRows(RowTable&& rows) override;
     void clearRows() override { m_rows.clear(); }
@@ -33,9 +33,9 @@ public:
     RowKind rowKind(int row) const override { return m_rows.rowKind(row); }
     QString rowName(int row) const override { return m_rows.rowName(row); }
     QString rowText(int row) const override { return m_rows.rowText(row); }
-    QString rowCell(int row, int cell) const override { return m_rows.rowCell(row, cell); }
+    QString rowCell(int row, RowText cell) const override { return m_rows.rowCell(row, cell); }
     QString rowValue(int row) const override { return m_rows.rowValue(row); }
-    QByteArrayView rowUtf8(int row, int text, QByteArray&) const override { return m_rows.rowUtf8(row, text); }
+    QByteArrayView rowUtf8(int row, RowText text, QByteArray&) const override { return m_rows.rowUtf8(row, text); }
     QString statusText() const override { return m_status; }
     QStringList warnings() const override { return m_warnings; }
     const SystemDetailList& details() const override { return m_details; }

@@ -16,9 +16,9 @@ using Monitoring::StatisticFields;
 
 void AppendLine(RowWriter& rows, const QString& name, double value, int decimals, const QString& unit) {
     const int row = rows.appendRow(RowKind::Result, name);
-    rows.setRowCell(row, 1, mNumberFormat::FormatNumber(value, decimals));
+    rows.setRowCell(row, RowText::Value, mNumberFormat::FormatNumber(value, decimals));
     rows.setRowValue(row, mNumberFormat::PlainNumber(value));
-    rows.setRowCell(row, 2, unit);
+    rows.setRowCell(row, RowText::Unit, unit);
 }
 
 }  // namespace

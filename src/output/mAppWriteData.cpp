@@ -163,7 +163,7 @@ QByteArray IndentedValue(const QJsonValue& value, int level) {
 
 // The groups of one document, an array at the second level of the layout.
 void AppendJsonGroups(Pieces& out, const ShownDocument& document) {
-    QByteArray scratch[5];
+    QByteArray scratch[RowTextCount];
     out.Append("[\n");
     bool anyGroup = false;
     bool open = false;  // a group whose rows are being written
@@ -185,25 +185,25 @@ void AppendJsonGroups(Pieces& out, const ShownDocument& document) {
     for (int row = 0; row < rows && out.ok(); ++row) {
         if (document.rowKind(row) == RowKind::Group) {
             closeGroup();
-            openGroup(document.rowUtf8(row, 0, scratch[0]));
+            openGroup(document.rowUtf8(row, RowText::Name, scratch[int(RowText::Name)]));
             continue;
         }
         if (!open) openGroup({});  // lines before any group header
         out.Append(anyRow ? ",\n                    {\n                        \"name\": "
                           : "                    {\n                        \"name\": ");
         anyRow = true;
-        AppendJsonString(out, document.rowUtf8(row, 0, scratch[0]));
-        const PresetBytes plain = SplitPresetBytes(document.rowUtf8(row, 4, scratch[4]));
+        AppendJsonString(out, document.rowUtf8(row, RowText::Name, scratch[int(RowText::Name)]));
+        const PresetBytes plain = SplitPresetBytes(document.rowUtf8(row, RowText::Plain, scratch[int(RowText::Plain)]));
         if (!plain.preset.isEmpty()) {
             out.Append(",\n                        \"preset\": ");
             AppendJsonString(out, plain.preset);
         }
         out.Append(",\n                        \"status\": ");
-        AppendJsonString(out, document.rowUtf8(row, 3, scratch[3]));
+        AppendJsonString(out, document.rowUtf8(row, RowText::Status, scratch[int(RowText::Status)]));
         out.Append(",\n                        \"text\": ");
-        AppendJsonString(out, document.rowUtf8(row, 1, scratch[1]));
+        AppendJsonString(out, document.rowUtf8(row, RowText::Value, scratch[int(RowText::Value)]));
         out.Append(",\n                        \"unit\": ");
-        AppendJsonString(out, document.rowUtf8(row, 2, scratch[2]));
+        AppendJsonString(out, document.rowUtf8(row, RowText::Unit, scratch[int(RowText::Unit)]));
         out.Append(",\n                        \"value\": ");
         bool number = false;
         const double value = CNumber(plain.number, &number);
@@ -225,20 +225,21 @@ bool WriteCsvRows(const ShownDocument& document, const QString& file, const Byte
     const QByteArray summary = summaryText.toUtf8();
     Pieces out(sink);
     QByteArray group;
-    QByteArray scratch[5];
+    QByteArray scratch[RowTextCount];
     const int rows = document.rowCount();
     for (int row = 0; row < rows && out.ok(); ++row) {
         if (document.rowKind(row) == RowKind::Group) {
-            group = document.rowUtf8(row, 0, scratch[0]).toByteArray();
+            group = document.rowUtf8(row, RowText::Name, scratch[int(RowText::Name)]).toByteArray();
             continue;
         }
         out.Append(summary);
-        QByteArrayView plain = document.rowUtf8(row, 4, scratch[4]);
-        if (plain.isEmpty()) plain = document.rowUtf8(row, 1, scratch[1]);
+        QByteArrayView plain = document.rowUtf8(row, RowText::Plain, scratch[int(RowText::Plain)]);
+        if (plain.isEmpty()) plain = document.rowUtf8(row, RowText::Value, scratch[int(RowText::Value)]);
         const PresetBytes value = SplitPresetBytes(plain);
         for (const QByteArrayView field :
-             {QByteArrayView(group), document.rowUtf8(row, 0, scratch[0]), value.number,
-              document.rowUtf8(row, 2, scratch[2]), document.rowUtf8(row, 3, scratch[3]), value.preset}) {
+             {QByteArrayView(group), document.rowUtf8(row, RowText::Name, scratch[int(RowText::Name)]), value.number,
+              document.rowUtf8(row, RowText::Unit, scratch[int(RowText::Unit)]),
+              document.rowUtf8(row, RowText::Status, scratch[int(RowText::Status)]), value.preset}) {
             out.Append(',');
             AppendCsvField(out, field);
         }

@@ -138,9 +138,9 @@ void WriteRows(ReportText& report, const ShownDocument& document) {
             report.GoToColumn(2);
             report.Write(LeftCharacters(text, 35));
             report.GoToColumn(40);
-            report.Write(document.rowCell(row, 1));
+            report.Write(document.rowCell(row, RowText::Value));
             report.GoToColumn(60);
-            report.Line(document.rowCell(row, 2));
+            report.Line(document.rowCell(row, RowText::Unit));
         }
     }
 }

@@ -108,8 +108,8 @@ QString Write(const QString& path, const ShownDocument& document, const Monitori
                 pages.Space(4);
                 pages.Line({document.rowName(row)}, {0.01}, bold);
             } else {
-                pages.Line({document.rowName(row), document.rowCell(row, 1), document.rowCell(row, 2),
-                            document.rowCell(row, 3)},
+                pages.Line({document.rowName(row), document.rowCell(row, RowText::Value),
+                            document.rowCell(row, RowText::Unit), document.rowCell(row, RowText::Status)},
                            columns, body, align);
             }
         }

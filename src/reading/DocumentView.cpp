@@ -29,8 +29,11 @@ PresetValue SplitPreset(const QString& plain) {
     return ok ? PresetValue{plain.mid(letters), plain.left(letters)} : PresetValue{plain, {}};
 }
 
-QByteArrayView ShownDocument::rowUtf8(int row, int text, QByteArray& scratch) const {
-    scratch = (text == 0 ? rowName(row) : text == 4 ? rowValue(row) : rowCell(row, text)).toUtf8();
+QByteArrayView ShownDocument::rowUtf8(int row, RowText text, QByteArray& scratch) const {
+    scratch = (text == RowText::Name    ? rowName(row)
+               : text == RowText::Plain ? rowValue(row)
+                                        : rowCell(row, text))
+                  .toUtf8();
     return scratch;
 }
 

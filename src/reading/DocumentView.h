@@ -20,6 +20,11 @@ constexpr SummaryLine SummaryLines[SummaryLineCount] = {
 // What a summary line is called: "System Model", "Processor", ... "Application".
 QString SummaryCaption(SummaryLine line);
 
+// The texts of a row: its name (the Property column), the Value, Unit and Status cells (the
+// list's columns 2 to 4), and the plain value for machine-readable output.
+enum class RowText { Name, Value, Unit, Status, Plain };
+constexpr int RowTextCount = 5;
+
 // A row of the results list is a group heading or a result line under one.
 enum class RowKind : std::uint8_t { Group, Result };
 // The text the list shows for a row: a result line's name indented by three blanks.
@@ -47,8 +52,8 @@ public:
     // Appends a row with its name (the Property column) and answers its 0-based position.
     virtual int appendRow(RowKind kind, const QString& name) = 0;
     virtual void setRowForeColor(int row, OleColor color) = 0;
-    // cell 1 is Value, 2 Unit, 3 Status.
-    virtual void setRowCell(int row, int cell, const QString& text) = 0;
+    // Value, Unit or Status.
+    virtual void setRowCell(int row, RowText cell, const QString& text) = 0;
     // The value of a result line as a plain text for machine-readable output: the number with
     // "." and as many digits as needed to read back the same double, or the raw text when it is
     // not a number. Writers that show rows only may ignore it.
@@ -96,15 +101,15 @@ public:
     // The name as read; rowText is the text shown for it (ShownRowText).
     virtual QString rowName(int row) const = 0;
     virtual QString rowText(int row) const = 0;
-    virtual QString rowCell(int row, int cell) const = 0;
+    virtual QString rowCell(int row, RowText cell) const = 0;
     // The plain value of a result line (RowWriter::setRowValue); empty when none was given.
     virtual QString rowValue(int row) const {
         (void)row;
         return {};
     }
-    // One text of a row as UTF-8: 0 the name, 1 to 3 the cells, 4 the plain value. A document
-    // that keeps its texts as UTF-8 answers them where they lie; otherwise `scratch` holds them.
-    virtual QByteArrayView rowUtf8(int row, int text, QByteArray& scratch) const;
+    // One text of a row as UTF-8. A document that keeps its texts as UTF-8 answers them where
+    // they lie; otherwise `scratch` holds them.
+    virtual QByteArrayView rowUtf8(int row, RowText text, QByteArray& scratch) const;
     // "Ready", "Processing .." or the path of the document shown.
     virtual QString statusText() const = 0;
     // The warnings of the document shown (DocumentView::addWarning), in order.

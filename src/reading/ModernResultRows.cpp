@@ -66,10 +66,10 @@ QString PlainValue(const QString& text) {
 void AppendLine(const QString& name, const QString& raw, const QString& value, const QString& unit, bool ok,
                 RowWriter& view) {
     const int row = view.appendRow(RowKind::Result, name);
-    view.setRowCell(row, 1, value);
+    view.setRowCell(row, RowText::Value, value);
     view.setRowValue(row, PlainValue(raw));
-    view.setRowCell(row, 2, unit);
-    view.setRowCell(row, 3, StatusWord(ok));
+    view.setRowCell(row, RowText::Unit, unit);
+    view.setRowCell(row, RowText::Status, StatusWord(ok));
 }
 
 // ---- The run record (Arielle.xml) ----

@@ -48,11 +48,11 @@ void AppendResultLine(const XmlNode& result, RowWriter& view) {
     const double base = ReadNumber(value.Attribute("base").Utf8());
     const double exponent = ReadNumber(value.Attribute("exp").Utf8());
     const double scaled = ScaledValue(mantissa, base, exponent);
-    view.setRowCell(row, 1, mNumberFormat::FormatNumber(scaled, 1));
+    view.setRowCell(row, RowText::Value, mNumberFormat::FormatNumber(scaled, 1));
     view.setRowValue(row, mNumberFormat::PlainNumber(scaled));
-    view.setRowCell(row, 2, value.Attribute("unit").Text());
+    view.setRowCell(row, RowText::Unit, value.Attribute("unit").Text());
     static const QString Ok = QStringLiteral("OK"), NotAvailable = QStringLiteral("N/A");
-    view.setRowCell(row, 3, result.ChildNode(2).TextView(scratch) == "0" ? Ok : NotAvailable);
+    view.setRowCell(row, RowText::Status, result.ChildNode(2).TextView(scratch) == "0" ? Ok : NotAvailable);
 }
 
 void ResultRowBuilder::Add(const XmlDocument& document) {

@@ -86,7 +86,7 @@ RowTable& RowTable::operator=(RowTable&& other) noexcept {
     m_blocks = std::move(other.m_blocks);
     m_rowCount = std::exchange(other.m_rowCount, 0);
     m_used = std::exchange(other.m_used, 0);
-    for (int slot = 0; slot < 5; ++slot) {
+    for (int slot = 0; slot < RowTextCount; ++slot) {
         m_lastText[slot] = std::exchange(other.m_lastText[slot], QString());
         m_lastSpan[slot] = std::exchange(other.m_lastSpan[slot], Span{});
     }
@@ -102,7 +102,7 @@ RowTable::Row& RowTable::At(int row) {
 
 int RowTable::appendRow(RowKind kind, const QString& name) {
     Row row;
-    row.texts[0] = Store(name, 0);
+    row.texts[int(RowText::Name)] = Store(name, int(RowText::Name));
     row.kind = kind;
     const auto count = std::size_t(m_rowCount);
     if (count < HeapRows)
@@ -115,22 +115,24 @@ int RowTable::appendRow(RowKind kind, const QString& name) {
 
 void RowTable::setRowForeColor(int row, OleColor color) { At(row).foreColor = color; }
 
-void RowTable::setRowCell(int row, int cell, const QString& text) {
-    if (cell < 1 || cell > 3) throw std::out_of_range("no such cell");
+void RowTable::setRowCell(int row, RowText cell, const QString& text) {
+    if (cell == RowText::Name || cell == RowText::Plain) throw std::out_of_range("no such cell");
     Row& r = At(row);
-    r.texts[cell] = Store(text, cell);
+    r.texts[int(cell)] = Store(text, int(cell));
 }
 
-void RowTable::setRowValue(int row, const QString& plain) { At(row).texts[4] = Store(plain, 4); }
+void RowTable::setRowValue(int row, const QString& plain) {
+    At(row).texts[int(RowText::Plain)] = Store(plain, int(RowText::Plain));
+}
 
 QString RowTable::rowValue(int row) const {
     if (row < 0 || row >= rowCount()) return {};
-    return Text(RowAt(row)->texts[4]);
+    return Text(RowAt(row)->texts[int(RowText::Plain)]);
 }
 
-QByteArrayView RowTable::rowUtf8(int row, int text) const {
-    if (row < 0 || row >= rowCount() || text < 0 || text > 4) return {};
-    const Span& span = RowAt(row)->texts[text];
+QByteArrayView RowTable::rowUtf8(int row, RowText text) const {
+    if (row < 0 || row >= rowCount()) return {};
+    const Span& span = RowAt(row)->texts[int(text)];
     if (span.length == 0) return {};
     return {BlockData(span.where >> PlaceBits) + (span.where & (BlockBytes - 1)), qsizetype(span.length)};
 }
@@ -142,12 +144,12 @@ RowKind RowTable::rowKind(int row) const {
 
 QString RowTable::rowName(int row) const {
     if (row < 0 || row >= rowCount()) return {};
-    return Text(RowAt(row)->texts[0]);
+    return Text(RowAt(row)->texts[int(RowText::Name)]);
 }
 
-QString RowTable::rowCell(int row, int cell) const {
-    if (row < 0 || row >= rowCount() || cell < 1 || cell > 3) return {};
-    return Text(RowAt(row)->texts[cell]);
+QString RowTable::rowCell(int row, RowText cell) const {
+    if (row < 0 || row >= rowCount() || cell == RowText::Name || cell == RowText::Plain) return {};
+    return Text(RowAt(row)->texts[int(cell)]);
 }
 
 OleColor RowTable::rowForeColor(int row) const {
@@ -162,7 +164,7 @@ void RowTable::clear() {
     m_firstBlock = HeapBuffer();
     m_blocks.clear();
     m_used = 0;
-    for (int slot = 0; slot < 5; ++slot) {
+    for (int slot = 0; slot < RowTextCount; ++slot) {
         m_lastText[slot].clear();
         m_lastSpan[slot] = {};
     }
@@ -171,11 +173,11 @@ void RowTable::clear() {
 void RowTable::CopyTo(RowWriter& writer) const {
     for (int index = 0; index < m_rowCount; ++index) {
         const Row& r = *RowAt(index);
-        const int row = writer.appendRow(r.kind, Text(r.texts[0]));
+        const int row = writer.appendRow(r.kind, Text(r.texts[int(RowText::Name)]));
         if (r.foreColor != OleColors::Default) writer.setRowForeColor(row, r.foreColor);
-        for (int cell = 1; cell <= 3; ++cell)
-            if (r.texts[cell].length > 0) writer.setRowCell(row, cell, Text(r.texts[cell]));
-        if (r.texts[4].length > 0) writer.setRowValue(row, Text(r.texts[4]));
+        for (const RowText cell : {RowText::Value, RowText::Unit, RowText::Status})
+            if (r.texts[int(cell)].length > 0) writer.setRowCell(row, cell, Text(r.texts[int(cell)]));
+        if (r.texts[int(RowText::Plain)].length > 0) writer.setRowValue(row, Text(r.texts[int(RowText::Plain)]));
     }
 }
 

@@ -25,7 +25,7 @@ public:
     // RowWriter; a row or cell out of range throws std::out_of_range.
     int appendRow(RowKind kind, const QString& name) override;
     void setRowForeColor(int row, OleColor color) override;
-    void setRowCell(int row, int cell, const QString& text) override;
+    void setRowCell(int row, RowText cell, const QString& text) override;
     void setRowValue(int row, const QString& plain) override;
 
     int rowCount() const { return m_rowCount; }
@@ -33,10 +33,10 @@ public:
     RowKind rowKind(int row) const;
     QString rowName(int row) const;
     QString rowText(int row) const { return ShownRowText(rowKind(row), rowName(row)); }
-    QString rowCell(int row, int cell) const;
+    QString rowCell(int row, RowText cell) const;
     QString rowValue(int row) const;
     // A text of the row as it is kept, UTF-8: 0 the name, 1 to 3 the cells, 4 the plain value.
-    QByteArrayView rowUtf8(int row, int text) const;
+    QByteArrayView rowUtf8(int row, RowText text) const;
     OleColor rowForeColor(int row) const;
     void clear();
 
@@ -51,7 +51,7 @@ private:
         std::uint32_t length = 0;
     };
     struct Row {
-        Span texts[5];  // the row's name, cells 1 to 3, the plain value
+        Span texts[RowTextCount];  // by RowText
         OleColor foreColor = OleColors::Default;
         RowKind kind = RowKind::Group;
     };
@@ -101,6 +101,6 @@ private:
     HeapBuffer m_firstBlock;
     std::vector<BigBuffer> m_blocks;
     std::uint32_t m_used = 0;  // in the last block: the first while there are no others
-    QString m_lastText[5];
-    Span m_lastSpan[5];
+    QString m_lastText[RowTextCount];
+    Span m_lastSpan[RowTextCount];
 };

@@ -509,7 +509,7 @@ void WriteRows(const SystemDetailList& details, RowWriter& rows, const QString& 
         rows.appendRow(RowKind::Group, groupPrefix + section.title);
         for (const DetailLine& line : section.lines) {
             const int row = rows.appendRow(RowKind::Result, line.name);
-            rows.setRowCell(row, 1, line.value);
+            rows.setRowCell(row, RowText::Value, line.value);
             rows.setRowValue(row, line.value);
         }
     }

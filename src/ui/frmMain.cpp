@@ -348,16 +348,17 @@ int frmMain::appendRow(RowKind kind, const QString& name) {
 
 void frmMain::setRowForeColor(int row, OleColor color) { ListView1->ListItems().Item(row + 1).setForeColor(color); }
 
-void frmMain::setRowCell(int row, int cell, const QString& text) {
-    ListView1->ListItems().Item(row + 1).SubItems().Item(cell).setCaption(text);
+void frmMain::setRowCell(int row, RowText cell, const QString& text) {
+    ListView1->ListItems().Item(row + 1).SubItems().Item(int(cell)).setCaption(text);
 }
 
 // A whole list at once: one change of the list, not one per row.
 void frmMain::appendRows(RowTable&& rows) {
     ListView1->AppendRows(rows.rowCount(), [&](int i, pcListItem& row) {
         row.foreColor = rows.rowForeColor(i);
-        row.texts.assign(rows.rowText(i), rows.rowValue(i),
-                         {rows.rowCell(i, 1), rows.rowCell(i, 2), rows.rowCell(i, 3)});
+        row.texts.assign(
+            rows.rowText(i), rows.rowValue(i),
+            {rows.rowCell(i, RowText::Value), rows.rowCell(i, RowText::Unit), rows.rowCell(i, RowText::Status)});
     });
     for (int i = 0; i < rows.rowCount(); ++i) m_rowKinds.push_back(rows.rowKind(i));
     rows.clear();
@@ -387,8 +388,8 @@ QString frmMain::rowName(int row) const {
     return rowKind(row) == RowKind::Result ? text.mid(ShownRowText(RowKind::Result, {}).size()) : text;
 }
 
-QString frmMain::rowCell(int row, int cell) const {
-    return ListView1->ListItems().Item(row + 1).SubItems().Item(cell).Caption();
+QString frmMain::rowCell(int row, RowText cell) const {
+    return ListView1->ListItems().Item(row + 1).SubItems().Item(int(cell)).Caption();
 }
 
 void frmMain::setStatusText(const QString& text) { Statusbar1->setPanelText(1, text); }

@@ -33,7 +33,7 @@ public:
     void setSummaryText(SummaryLine line, const QString& text) override;
     int appendRow(RowKind kind, const QString& name) override;
     void setRowForeColor(int row, OleColor color) override;
-    void setRowCell(int row, int cell, const QString& text) override;
+    void setRowCell(int row, RowText cell, const QString& text) override;
     void setRowValue(int row, const QString& plain) override;
     void appendRows(RowTable&& rows) override;
     void clearRows() override;
@@ -49,7 +49,7 @@ public:
     RowKind rowKind(int row) const override;
     QString rowName(int row) const override;
     QString rowText(int row) const override;
-    QString rowCell(int row, int cell) const override;
+    QString rowCell(int row, RowText cell) const override;
     QString rowValue(int row) const override;
     QString statusText() const override;
     QStringList warnings() const override { return m_warnings; }

@@ -35,7 +35,7 @@ TEST_P(CsvFields, AreQuotedOnlyWhereNeeded) {
     EXPECT_EQ(mAppWriteData::CsvField(GetParam().field), GetParam().expected);
     // The rows quote alike.
     MemoryDocument doc;
-    doc.setRowCell(doc.appendRow(RowKind::Result, GetParam().field), 2, GetParam().field);
+    doc.setRowCell(doc.appendRow(RowKind::Result, GetParam().field), RowText::Unit, GetParam().field);
     EXPECT_TRUE(mAppWriteData::CsvRows(doc, "a.3dr").contains(("," + GetParam().expected + ",").toUtf8()));
 }
 
@@ -55,9 +55,9 @@ MemoryDocument Sample() {
     doc.setSummaryText(SummaryLine::App, "3DMark06 1.1.0");
     auto line = [&](const QString& name, const QString& shown, const QString& plain, const QString& unit) {
         const int row = doc.appendRow(RowKind::Result, name);
-        doc.setRowCell(row, 1, shown);
-        doc.setRowCell(row, 2, unit);
-        doc.setRowCell(row, 3, "OK");
+        doc.setRowCell(row, RowText::Value, shown);
+        doc.setRowCell(row, RowText::Unit, unit);
+        doc.setRowCell(row, RowText::Status, "OK");
         if (!plain.isNull()) doc.setRowValue(row, plain);
     };
     line("Before, any group", "1.0", "1", "u");
@@ -99,7 +99,7 @@ TEST(Csv, OneRowPerResultLineWithItsGroupAndSummary) {
 TEST(Csv, AGroupWhoseNameBeginsWithABlankStaysAGroup) {
     MemoryDocument doc;
     doc.appendRow(RowKind::Group, " Graphics");
-    doc.setRowCell(doc.appendRow(RowKind::Result, " Score"), 1, "1.0");
+    doc.setRowCell(doc.appendRow(RowKind::Result, " Score"), RowText::Value, "1.0");
     const QByteArray csv = mAppWriteData::CsvRows(doc, "a.3dr");
     EXPECT_EQ(csv.count("\r\n"), 1);
     EXPECT_TRUE(csv.endsWith(", Graphics, Score,1.0,,,\r\n")) << csv.constData();
@@ -182,7 +182,7 @@ std::vector<std::pair<std::string, MemoryDocument>> AwkwardDocuments() {
                               "\u0663"}) {
         const int row = awkward.appendRow(RowKind::Result, QString::fromUtf8(plain));
         awkward.setRowValue(row, QString::fromUtf8(plain));
-        awkward.setRowCell(row, 1, QString::fromUtf8(plain) + "\t");
+        awkward.setRowCell(row, RowText::Value, QString::fromUtf8(plain) + "\t");
     }
     awkward.addWarning("First warning");
     awkward.addWarning("Second \"warning\"");
@@ -226,7 +226,7 @@ TEST(Json, WrittenAPieceAtATimeIsLaidOutAsQtLaysItOut) {
                             EXPECT_EQ(written.toDouble(), value) << doc.rowValue(row).toStdString();
                         else
                             EXPECT_TRUE(written.isNull()) << doc.rowValue(row).toStdString();
-                        EXPECT_EQ(line.toObject()["text"].toString(), doc.rowCell(row, 1));
+                        EXPECT_EQ(line.toObject()["text"].toString(), doc.rowCell(row, RowText::Value));
                         ++row;
                     }
                 }

@@ -36,9 +36,9 @@ MemoryDocument Sample() {
     doc.setSummaryText(SummaryLine::App, "3DMark06");
     doc.setRowForeColor(doc.appendRow(RowKind::Group, "Main Test Results"), OleColors::Blue);
     const int row = doc.appendRow(RowKind::Result, "Score");
-    doc.setRowCell(row, 1, "1,234.5");
-    doc.setRowCell(row, 2, "marks");
-    doc.setRowCell(row, 3, "OK");
+    doc.setRowCell(row, RowText::Value, "1,234.5");
+    doc.setRowCell(row, RowText::Unit, "marks");
+    doc.setRowCell(row, RowText::Status, "OK");
     return doc;
 }
 
@@ -103,8 +103,8 @@ class ReportRows : public testing::TestWithParam<RowCase> {};
 TEST_P(ReportRows, FollowTheColumnRule) {
     MemoryDocument doc;
     const int row = doc.appendRow(GetParam().kind, GetParam().text);
-    doc.setRowCell(row, 1, GetParam().value);
-    doc.setRowCell(row, 2, GetParam().unit);
+    doc.setRowCell(row, RowText::Value, GetParam().value);
+    doc.setRowCell(row, RowText::Unit, GetParam().unit);
     const QStringList lines = Lines(BuildReport(doc, Moment, English));
     // Lines 1 to 16 are the fixed head; the last four are the empty line, rule, footer, empty.
     EXPECT_EQ(lines.mid(16, lines.size() - 20), GetParam().expected);
@@ -243,7 +243,7 @@ TEST_F(Export, AWriteThatFailsHalfWayLeavesTheOldFileAndNoPartialFile) {
     const QString target = Path("report.txt");
     WriteFile(target, "earlier report");
     MemoryDocument doc = Sample();
-    for (int i = 0; i < 200; ++i) doc.setRowCell(doc.appendRow(RowKind::Result, "row"), 1, "1.0");
+    for (int i = 0; i < 200; ++i) doc.setRowCell(doc.appendRow(RowKind::Result, "row"), RowText::Value, "1.0");
     bool ok = true;
     {
         const FileSizeLimit limit(4096);

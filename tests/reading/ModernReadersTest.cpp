@@ -120,8 +120,8 @@ QStringList Rows(const MemoryDocument& view) {
             out << "#" + view.rowText(row);
             continue;
         }
-        out << view.rowText(row).mid(3) + "|" + view.rowCell(row, 1) + "|" + view.rowCell(row, 2) + "|" +
-                   view.rowCell(row, 3);
+        out << view.rowText(row).mid(3) + "|" + view.rowCell(row, RowText::Value) + "|" +
+                   view.rowCell(row, RowText::Unit) + "|" + view.rowCell(row, RowText::Status);
     }
     return out;
 }

@@ -46,7 +46,7 @@ TEST_F(Readers, ReadTheWholeFileAndRemoveTheExtractionFolder) {
     EXPECT_EQ(m_view.summaryText(SummaryLine::App), "3DMark06 1.1.0");
     ASSERT_EQ(m_view.rowCount(), 2);
     EXPECT_EQ(m_view.rowText(1), "   Total");
-    EXPECT_EQ(m_view.rowCell(1, 1), "100.0");
+    EXPECT_EQ(m_view.rowCell(1, RowText::Value), "100.0");
     EXPECT_TRUE(m_prompts.messages.empty());
     EXPECT_EQ(m_state.ExtractFolder, ExtractFolder());
     EXPECT_EQ(m_state.ResultXmlPath, ExtractFolder() + "/Result.xml");

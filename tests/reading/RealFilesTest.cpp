@@ -54,7 +54,7 @@ TEST_P(RealFiles, AreReadAsWhatTheyAre) {
     for (const auto& [name, value] : c.rows) {
         while (row < document.rowCount() && document.rowName(row) != name) ++row;
         ASSERT_LT(row, document.rowCount()) << "no row " << name.toStdString() << " (in this order)";
-        EXPECT_EQ(document.rowCell(row, 1), value) << name.toStdString();
+        EXPECT_EQ(document.rowCell(row, RowText::Value), value) << name.toStdString();
     }
     for (int r = 0; r < document.rowCount(); ++r) EXPECT_FALSE(document.rowName(r).trimmed().isEmpty()) << r;
 

@@ -28,7 +28,8 @@ QStringList Rows(const MemoryDocument& view) {
         const OleColor color = view.rowForeColor(row);
         QString text = color == OleColors::Blue ? "#" + view.rowText(row) : view.rowText(row);
         if (color != OleColors::Blue && color != OleColors::Default) text += "?color";
-        const QString cells[] = {view.rowCell(row, 1), view.rowCell(row, 2), view.rowCell(row, 3)};
+        const QString cells[] = {view.rowCell(row, RowText::Value), view.rowCell(row, RowText::Unit),
+                                 view.rowCell(row, RowText::Status)};
         if (!cells[0].isEmpty() || !cells[1].isEmpty() || !cells[2].isEmpty())
             text += "|" + cells[0] + "|" + cells[1] + "|" + cells[2];
         out << text;

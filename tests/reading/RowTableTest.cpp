@@ -14,9 +14,9 @@ TEST(RowTable, KeepsEveryTextOfManyRowsAndLongOnes) {
         const int row =
             table.appendRow(i % 10 == 0 ? RowKind::Group : RowKind::Result, QStringLiteral("Test %1 \u20AC").arg(i));
         ASSERT_EQ(row, i);
-        table.setRowCell(row, 1, QString::number(i * 1.5, 'f', 1));
-        if (i % 7 == 0) table.setRowCell(row, 2, i == 7 ? longText : QStringLiteral("FPS"));
-        table.setRowCell(row, 3, QStringLiteral("OK"));
+        table.setRowCell(row, RowText::Value, QString::number(i * 1.5, 'f', 1));
+        if (i % 7 == 0) table.setRowCell(row, RowText::Unit, i == 7 ? longText : QStringLiteral("FPS"));
+        table.setRowCell(row, RowText::Status, QStringLiteral("OK"));
         table.setRowValue(row, QString::number(i));
         if (i % 10 == 0) table.setRowForeColor(row, OleColors::Blue);
     }
@@ -25,24 +25,24 @@ TEST(RowTable, KeepsEveryTextOfManyRowsAndLongOnes) {
         EXPECT_EQ(table.rowName(i), QStringLiteral("Test %1 \u20AC").arg(i));
         EXPECT_EQ(table.rowKind(i), i % 10 == 0 ? RowKind::Group : RowKind::Result);
         EXPECT_EQ(table.rowText(i), (i % 10 == 0 ? "" : "   ") + QStringLiteral("Test %1 \u20AC").arg(i));
-        EXPECT_EQ(table.rowCell(i, 1), QString::number(i * 1.5, 'f', 1));
-        EXPECT_EQ(table.rowCell(i, 2), i == 7 ? longText : i % 7 == 0 ? QStringLiteral("FPS") : QString());
+        EXPECT_EQ(table.rowCell(i, RowText::Value), QString::number(i * 1.5, 'f', 1));
+        EXPECT_EQ(table.rowCell(i, RowText::Unit), i == 7 ? longText : i % 7 == 0 ? QStringLiteral("FPS") : QString());
         EXPECT_EQ(table.rowValue(i), QString::number(i));
         EXPECT_EQ(table.rowForeColor(i), i % 10 == 0 ? OleColors::Blue : OleColors::Default);
     }
     // A cell set again shows its last text.
-    table.setRowCell(3, 1, QStringLiteral("again"));
-    EXPECT_EQ(table.rowCell(3, 1), "again");
-    EXPECT_THROW(table.setRowCell(50000, 1, "x"), std::out_of_range);
-    EXPECT_THROW(table.setRowCell(0, 4, "x"), std::out_of_range);
+    table.setRowCell(3, RowText::Value, QStringLiteral("again"));
+    EXPECT_EQ(table.rowCell(3, RowText::Value), "again");
+    EXPECT_THROW(table.setRowCell(50000, RowText::Value, "x"), std::out_of_range);
+    EXPECT_THROW(table.setRowCell(0, RowText::Plain, "x"), std::out_of_range);
     EXPECT_EQ(table.rowText(-1), "");
     table.clear();
     EXPECT_EQ(table.rowCount(), 0);
     // A cleared table starts again from its first, smallest buffers.
     EXPECT_EQ(table.appendRow(RowKind::Group, QStringLiteral("again")), 0);
-    table.setRowCell(0, 1, QStringLiteral("1.5"));
+    table.setRowCell(0, RowText::Value, QStringLiteral("1.5"));
     EXPECT_EQ(table.rowText(0), "again");
-    EXPECT_EQ(table.rowCell(0, 1), "1.5");
+    EXPECT_EQ(table.rowCell(0, RowText::Value), "1.5");
 }
 
 }  // namespace

@@ -322,7 +322,7 @@ TEST(SystemDetails, PlainTextAndRows) {
     ASSERT_EQ(rows.rowCount(), 5);
     EXPECT_EQ(rows.rowName(0), "System Details: Processor");
     EXPECT_EQ(rows.rowKind(1), RowKind::Result);
-    EXPECT_EQ(rows.rowCell(2, 1), "NW5");
+    EXPECT_EQ(rows.rowCell(2, RowText::Value), "NW5");
     EXPECT_EQ(rows.rowValue(4), "X");
 }
 

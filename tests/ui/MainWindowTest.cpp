@@ -326,8 +326,8 @@ TEST_F(MainWindow, ShowsTheNewerFiles) {
     EXPECT_EQ(w.statusText(), timeSpy);
     EXPECT_EQ(w.summaryText(SummaryLine::OS), "Windows 11 Pro (10.0.22631) 64-bit");
     EXPECT_EQ(w.rowText(0), "Time Spy");
-    EXPECT_EQ(w.rowCell(4, 1), "115.02");
-    EXPECT_EQ(w.rowCell(4, 2), "FPS");
+    EXPECT_EQ(w.rowCell(4, RowText::Value), "115.02");
+    EXPECT_EQ(w.rowCell(4, RowText::Unit), "FPS");
     EXPECT_TRUE(CommandsEnabled(w));
     EXPECT_FALSE(SaveScreenshot(&w, "main-window-timespy").isEmpty());
     // Save As proposes the file's own kind.
@@ -340,7 +340,7 @@ TEST_F(MainWindow, ShowsTheNewerFiles) {
 TEST_F(MainWindow, Shows3DMark11Files) {
     frmMain& w11 = Start({EXAMPLES_DIR "/fabrikam-desktop.3dmark-11-result"});
     EXPECT_EQ(w11.rowText(0), "3DMark 11 Performance");
-    EXPECT_EQ(w11.rowCell(1, 1), "P12,018");
+    EXPECT_EQ(w11.rowCell(1, RowText::Value), "P12,018");
     EXPECT_FALSE(SaveScreenshot(&w11, "main-window-3dmark11").isEmpty());
 }
 
@@ -857,8 +857,8 @@ TEST_F(MainWindow, CtrlCCopiesTheSelectedRowsAsTabSeparatedText) {
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QStringList expected;
     for (int row = 1; row <= 3; ++row)
-        expected << w.rowText(row).mid(3) + "\t" + w.rowCell(row, 1) + "\t" + w.rowCell(row, 2) + "\t" +
-                        w.rowCell(row, 3);
+        expected << w.rowText(row).mid(3) + "\t" + w.rowCell(row, RowText::Value) + "\t" +
+                        w.rowCell(row, RowText::Unit) + "\t" + w.rowCell(row, RowText::Status);
     EXPECT_EQ(QApplication::clipboard()->text(), expected.join('\n'));
     EXPECT_FALSE(QApplication::clipboard()->text().startsWith(' '));
 }

@@ -182,7 +182,7 @@ TEST(MonitoringView, OneStatisticReadsTheSameWhereverItShows) {
     MonitoringOutput::WriteStatisticRows(data, report);
     QString reported;
     for (int row = 0; row < report.rowCount(); ++row)
-        if (report.rowName(row) == "GPU temperature, average") reported = report.rowCell(row, 1);
+        if (report.rowName(row) == "GPU temperature, average") reported = report.rowCell(row, RowText::Value);
     EXPECT_EQ(reported, "45.4");
 
     // A set of two runs in a comparison shows their mean alike; a difference that rounds to
