@@ -16,7 +16,6 @@ public:
     void setCaption(const QString& caption) override { m_caption = caption; }
     void setSummaryText(SummaryLine line, const QString& text) override;
     int appendRow(RowKind kind, const QString& name) override { return m_rows.appendRow(kind, name); }
-    void setRowForeColor(int row, OleColor color) override { m_rows.setRowForeColor(row, color); }
     void setRowCell(int row, RowText cell, const QString& text) override { m_rows.setRowCell(row, cell, text); }
     void setRowValue(int row, const QString& plain) override { m_rows.setRowValue(row, plain); }
     void appendRows(RowTable&& rows) override;
@@ -42,7 +41,6 @@ public:
 
     QString caption() const { return m_caption; }
     bool busy() const { return m_busy; }
-    OleColor rowForeColor(int row) const { return m_rows.rowForeColor(row); }
 
 private:
     QString m_caption;

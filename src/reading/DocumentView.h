@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "system/OleColors.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -51,7 +49,6 @@ public:
 
     // Appends a row with its name (the Property column) and answers its 0-based position.
     virtual int appendRow(RowKind kind, const QString& name) = 0;
-    virtual void setRowForeColor(int row, OleColor color) = 0;
     // Value, Unit or Status.
     virtual void setRowCell(int row, RowText cell, const QString& text) = 0;
     // The value of a result line as a plain text for machine-readable output: the number with

@@ -5,7 +5,6 @@
 #include "reading/ResultRows.h"
 #include "reading/XmlPaths.h"
 
-#include "system/OleColors.h"
 #include "system/mNumberFormat.h"
 
 #include <QLocale>

@@ -71,7 +71,6 @@ public:
         if (kind == RowKind::Group) groups << name;
         return m_target.appendRow(kind, name);
     }
-    void setRowForeColor(int row, OleColor color) override { m_target.setRowForeColor(row, color); }
     void setRowCell(int row, RowText cell, const QString& text) override { m_target.setRowCell(row, cell, text); }
     void setRowValue(int row, const QString& plain) override { m_target.setRowValue(row, plain); }
     int rows = 0;

@@ -31,10 +31,7 @@ std::string_view AfterFirstBlank(std::string_view text) {
 
 }  // namespace
 
-void AppendGroupHeader(const QString& name, RowWriter& view) {
-    const int row = view.appendRow(RowKind::Group, name);
-    view.setRowForeColor(row, OleColors::Blue);
-}
+void AppendGroupHeader(const QString& name, RowWriter& view) { view.appendRow(RowKind::Group, name); }
 
 QString GroupHeaderText(const QString& key) { return key == QLatin1String("-1") ? MainResults : AfterFirstBlank(key); }
 

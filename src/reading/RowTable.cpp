@@ -113,8 +113,6 @@ int RowTable::appendRow(RowKind kind, const QString& name) {
     return m_rowCount++;
 }
 
-void RowTable::setRowForeColor(int row, OleColor color) { At(row).foreColor = color; }
-
 void RowTable::setRowCell(int row, RowText cell, const QString& text) {
     if (cell == RowText::Name || cell == RowText::Plain) throw std::out_of_range("no such cell");
     Row& r = At(row);
@@ -152,11 +150,6 @@ QString RowTable::rowCell(int row, RowText cell) const {
     return Text(RowAt(row)->texts[int(cell)]);
 }
 
-OleColor RowTable::rowForeColor(int row) const {
-    if (row < 0 || row >= rowCount()) return OleColors::Default;
-    return RowAt(row)->foreColor;
-}
-
 void RowTable::clear() {
     m_firstRows = HeapBuffer();
     m_rowChunks.clear();
@@ -174,7 +167,6 @@ void RowTable::CopyTo(RowWriter& writer) const {
     for (int index = 0; index < m_rowCount; ++index) {
         const Row& r = *RowAt(index);
         const int row = writer.appendRow(r.kind, Text(r.texts[int(RowText::Name)]));
-        if (r.foreColor != OleColors::Default) writer.setRowForeColor(row, r.foreColor);
         for (const RowText cell : {RowText::Value, RowText::Unit, RowText::Status})
             if (r.texts[int(cell)].length > 0) writer.setRowCell(row, cell, Text(r.texts[int(cell)]));
         if (r.texts[int(RowText::Plain)].length > 0) writer.setRowValue(row, Text(r.texts[int(RowText::Plain)]));

@@ -24,7 +24,6 @@ public:
 
     // RowWriter; a row or cell out of range throws std::out_of_range.
     int appendRow(RowKind kind, const QString& name) override;
-    void setRowForeColor(int row, OleColor color) override;
     void setRowCell(int row, RowText cell, const QString& text) override;
     void setRowValue(int row, const QString& plain) override;
 
@@ -37,7 +36,6 @@ public:
     QString rowValue(int row) const;
     // A text of the row as it is kept, UTF-8: 0 the name, 1 to 3 the cells, 4 the plain value.
     QByteArrayView rowUtf8(int row, RowText text) const;
-    OleColor rowForeColor(int row) const;
     void clear();
 
     // Writes every row into another writer, in order.
@@ -52,7 +50,6 @@ private:
     };
     struct Row {
         Span texts[RowTextCount];  // by RowText
-        OleColor foreColor = OleColors::Default;
         RowKind kind = RowKind::Group;
     };
 

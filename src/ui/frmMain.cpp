@@ -9,6 +9,7 @@
 #include "controls/mAlphaIcon.h"
 #include "reading/RowTable.h"
 #include "system/AppInfo.h"
+#include "system/OleColors.h"
 #include "ui/FormParts.h"
 #include "ui/frmCompare.h"
 #include "ui/frmMonitoring.h"
@@ -23,6 +24,13 @@
 #include <QSettings>
 
 #include <malloc.h>
+
+namespace {
+
+// Group headings are blue: the list colours its rows by their kind.
+OleColor RowColor(RowKind kind) { return kind == RowKind::Group ? OleColors::Blue : OleColors::Default; }
+
+}  // namespace
 
 namespace {
 
@@ -341,12 +349,11 @@ void frmMain::FitSummary() {
 }
 
 int frmMain::appendRow(RowKind kind, const QString& name) {
-    const int row = ListView1->ListItems().Add({}, {}, ShownRowText(kind, name)).Index() - 1;
+    cListItem item = ListView1->ListItems().Add({}, {}, ShownRowText(kind, name));
+    if (kind == RowKind::Group) item.setForeColor(RowColor(kind));
     m_rowKinds.push_back(kind);
-    return row;
+    return item.Index() - 1;
 }
-
-void frmMain::setRowForeColor(int row, OleColor color) { ListView1->ListItems().Item(row + 1).setForeColor(color); }
 
 void frmMain::setRowCell(int row, RowText cell, const QString& text) {
     ListView1->ListItems().Item(row + 1).SubItems().Item(int(cell)).setCaption(text);
@@ -355,7 +362,7 @@ void frmMain::setRowCell(int row, RowText cell, const QString& text) {
 // A whole list at once: one change of the list, not one per row.
 void frmMain::appendRows(RowTable&& rows) {
     ListView1->AppendRows(rows.rowCount(), [&](int i, pcListItem& row) {
-        row.foreColor = rows.rowForeColor(i);
+        row.foreColor = RowColor(rows.rowKind(i));
         row.texts.assign(
             rows.rowText(i), rows.rowValue(i),
             {rows.rowCell(i, RowText::Value), rows.rowCell(i, RowText::Unit), rows.rowCell(i, RowText::Status)});

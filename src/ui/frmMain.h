@@ -32,7 +32,6 @@ public:
     void setCaption(const QString& caption) override;
     void setSummaryText(SummaryLine line, const QString& text) override;
     int appendRow(RowKind kind, const QString& name) override;
-    void setRowForeColor(int row, OleColor color) override;
     void setRowCell(int row, RowText cell, const QString& text) override;
     void setRowValue(int row, const QString& plain) override;
     void appendRows(RowTable&& rows) override;

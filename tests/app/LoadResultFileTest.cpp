@@ -29,7 +29,6 @@ public:
         busyWhileWriting = busyWhileWriting && busy;
         return doc.appendRow(k, t);
     }
-    void setRowForeColor(int r, OleColor c) override { doc.setRowForeColor(r, c); }
     void setRowCell(int r, RowText c, const QString& t) override { doc.setRowCell(r, c, t); }
     void clearRows() override { doc.clearRows(); }
     void setStatusText(const QString& t) override {

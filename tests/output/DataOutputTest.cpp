@@ -61,9 +61,9 @@ MemoryDocument Sample() {
         if (!plain.isNull()) doc.setRowValue(row, plain);
     };
     line("Before, any group", "1.0", "1", "u");
-    doc.setRowForeColor(doc.appendRow(RowKind::Group, "Main Test Results"), OleColors::Blue);
+    doc.appendRow(RowKind::Group, "Main Test Results");
     line("Score", "6,183.0", "6183", "3DMarks");
-    doc.setRowForeColor(doc.appendRow(RowKind::Group, "Feature \"Tests\""), OleColors::Blue);
+    doc.appendRow(RowKind::Group, "Feature \"Tests\"");
     line("Two\nlines", "0.3", mNumberFormat::PlainNumber(1.0 / 3.0), "fps");
     line("Preset score", "P12,018", "P12018", "");
     line("Not a number", "true", "true", "");

@@ -34,7 +34,7 @@ MemoryDocument Sample() {
     doc.setSummaryText(SummaryLine::VRAM, "256 MB");
     doc.setSummaryText(SummaryLine::OS, "");
     doc.setSummaryText(SummaryLine::App, "3DMark06");
-    doc.setRowForeColor(doc.appendRow(RowKind::Group, "Main Test Results"), OleColors::Blue);
+    doc.appendRow(RowKind::Group, "Main Test Results");
     const int row = doc.appendRow(RowKind::Result, "Score");
     doc.setRowCell(row, RowText::Value, "1,234.5");
     doc.setRowCell(row, RowText::Unit, "marks");

@@ -112,11 +112,11 @@ TEST(ModernSummary, TheApplicationComesFromTheRunRecord) {
 
 // ---- Rows of current 3DMark ----
 
-// One text per row: "#" for a blue header, then text, then value|unit|status of a line.
+// One text per row: "#" for a group header, then text, then value|unit|status of a line.
 QStringList Rows(const MemoryDocument& view) {
     QStringList out;
     for (int row = 0; row < view.rowCount(); ++row) {
-        if (view.rowForeColor(row) == OleColors::Blue) {
+        if (view.rowKind(row) == RowKind::Group) {
             out << "#" + view.rowText(row);
             continue;
         }

@@ -21,13 +21,11 @@ QString R(const QString& name, const QString& group, const QString& status = "0"
         .arg(name, group, status, value, extra);
 }
 
-// One text per row: "#" for a blue header, then text, then the cells of a line.
+// One text per row: "#" for a group header, then text, then the cells of a line.
 QStringList Rows(const MemoryDocument& view) {
     QStringList out;
     for (int row = 0; row < view.rowCount(); ++row) {
-        const OleColor color = view.rowForeColor(row);
-        QString text = color == OleColors::Blue ? "#" + view.rowText(row) : view.rowText(row);
-        if (color != OleColors::Blue && color != OleColors::Default) text += "?color";
+        QString text = view.rowKind(row) == RowKind::Group ? "#" + view.rowText(row) : view.rowText(row);
         const QString cells[] = {view.rowCell(row, RowText::Value), view.rowCell(row, RowText::Unit),
                                  view.rowCell(row, RowText::Status)};
         if (!cells[0].isEmpty() || !cells[1].isEmpty() || !cells[2].isEmpty())

@@ -18,7 +18,6 @@ TEST(RowTable, KeepsEveryTextOfManyRowsAndLongOnes) {
         if (i % 7 == 0) table.setRowCell(row, RowText::Unit, i == 7 ? longText : QStringLiteral("FPS"));
         table.setRowCell(row, RowText::Status, QStringLiteral("OK"));
         table.setRowValue(row, QString::number(i));
-        if (i % 10 == 0) table.setRowForeColor(row, OleColors::Blue);
     }
     EXPECT_EQ(table.rowCount(), 50000);
     for (const int i : {0, 7, 8, 12345, 49999}) {
@@ -28,7 +27,6 @@ TEST(RowTable, KeepsEveryTextOfManyRowsAndLongOnes) {
         EXPECT_EQ(table.rowCell(i, RowText::Value), QString::number(i * 1.5, 'f', 1));
         EXPECT_EQ(table.rowCell(i, RowText::Unit), i == 7 ? longText : i % 7 == 0 ? QStringLiteral("FPS") : QString());
         EXPECT_EQ(table.rowValue(i), QString::number(i));
-        EXPECT_EQ(table.rowForeColor(i), i % 10 == 0 ? OleColors::Blue : OleColors::Default);
     }
     // A cell set again shows its last text.
     table.setRowCell(3, RowText::Value, QStringLiteral("again"));
