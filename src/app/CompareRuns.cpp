@@ -4,6 +4,7 @@
 #include "app/MemoryDocument.h"
 #include "app/mAppReadMark.h"
 #include "reading/Monitoring.h"
+#include "reading/NumberReading.h"
 #include "reading/ResultKinds.h"
 #include "reading/SystemDetails.h"
 #include "reading/mUnZip.h"
@@ -27,9 +28,7 @@ using Line = Compare::Run::Line;
 
 // The number of a plain value (a score's preset letter left out), or none.
 double NumberOf(const QString& plain) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(SplitPreset(plain).number, &ok);
-    return ok ? value : Compare::None;
+    return NumberReading::ReadPlain(SplitPreset(plain).number).value_or(Compare::None);
 }
 
 void AddMonitoring(const QString& path, Compare::Run& run) {

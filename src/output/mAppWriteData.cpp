@@ -2,6 +2,7 @@
 #include "output/mAppWriteData.h"
 
 #include "output/mAppWriteMark.h"
+#include "reading/NumberReading.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -100,24 +101,6 @@ PresetBytes SplitPresetBytes(QByteArrayView plain) {
     return {plain.sliced(letters), plain.first(letters)};
 }
 
-// QLocale::c().toDouble of UTF-8. The plain decimals rows hold ("-12.5") read the same with
-// from_chars, which rounds alike and needs no text of its own; anything else goes to QLocale.
-double CNumber(QByteArrayView text, bool* ok) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    const char* digits = begin != end && *begin == '-' ? begin + 1 : begin;
-    const bool plainDecimal = digits != end && std::isdigit(static_cast<unsigned char>(*digits)) &&
-                              std::all_of(digits, end, [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
-                              std::count(digits, end, '.') <= 1 && end[-1] != '.';
-    if (plainDecimal) {
-        double value = 0;
-        const auto [stop, error] = std::from_chars(begin, end, value);
-        *ok = error == std::errc() && stop == end;
-        if (*ok) return value;
-    }
-    return QLocale::c().toDouble(QString::fromUtf8(text), ok);
-}
-
 void AppendJsonString(Pieces& out, QByteArrayView utf8) {
     static constexpr char Hex[] = "0123456789abcdef";
     out.Append('"');
@@ -205,9 +188,8 @@ void AppendJsonGroups(Pieces& out, const ShownDocument& document) {
         out.Append(",\n                        \"unit\": ");
         AppendJsonString(out, document.rowUtf8(row, RowText::Unit, scratch[int(RowText::Unit)]));
         out.Append(",\n                        \"value\": ");
-        bool number = false;
-        const double value = CNumber(plain.number, &number);
-        out.Append(number && qIsFinite(value) ? JsonNumber(value) : QByteArray("null"));
+        const std::optional<double> value = NumberReading::ReadPlain(plain.number);
+        out.Append(value && qIsFinite(*value) ? JsonNumber(*value) : QByteArray("null"));
         out.Append("\n                    }");
     }
     closeGroup();

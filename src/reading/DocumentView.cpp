@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/DocumentView.h"
+#include "reading/NumberReading.h"
 
 #include <QLocale>
 
@@ -24,9 +25,8 @@ PresetValue SplitPreset(const QString& plain) {
     qsizetype letters = 0;
     while (letters < plain.size() && plain.at(letters).isLetter() && plain.at(letters).unicode() < 128) ++letters;
     if (letters == 0 || letters == plain.size()) return {plain, {}};
-    bool ok = false;
-    QLocale::c().toDouble(plain.mid(letters), &ok);
-    return ok ? PresetValue{plain.mid(letters), plain.left(letters)} : PresetValue{plain, {}};
+    return NumberReading::ReadPlain(plain.mid(letters)) ? PresetValue{plain.mid(letters), plain.left(letters)}
+                                                        : PresetValue{plain, {}};
 }
 
 QByteArrayView ShownDocument::rowUtf8(int row, RowText text, QByteArray& scratch) const {

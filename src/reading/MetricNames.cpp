@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/MetricNames.h"
 
+#include "reading/NumberReading.h"
 #include "system/mNumberFormat.h"
 
 #include <QLocale>
@@ -331,11 +332,10 @@ QString MetricValueText(const QString& text, const QString& unit, int decimals) 
     const QString trimmed = text.trimmed();
     qsizetype letters = 0;
     while (letters < trimmed.size() && trimmed.at(letters).isLetter()) ++letters;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(trimmed.mid(letters), &ok);
-    if (!ok || trimmed.size() == letters) return trimmed;
+    const std::optional<double> value = NumberReading::ReadPlain(trimmed.mid(letters));
+    if (!value || trimmed.size() == letters) return trimmed;
     const int places = decimals == -2 ? WrittenDecimals(trimmed) : decimals >= 0 ? decimals : DecimalsFor(unit);
-    return trimmed.left(letters) + mNumberFormat::FormatNumber(value, places);
+    return trimmed.left(letters) + mNumberFormat::FormatNumber(*value, places);
 }
 
 QString ShownValue(const QString& text, const QString& unit, const MetricName& name) {

@@ -5,6 +5,7 @@
 #include "reading/ResultRows.h"
 #include "reading/XmlPaths.h"
 
+#include "reading/NumberReading.h"
 #include "system/mNumberFormat.h"
 
 #include <QLocale>
@@ -57,9 +58,8 @@ QString StatusWord(bool ok) { return ok ? QStringLiteral("OK") : QStringLiteral(
 
 // The value for machines: the number as read, or the text as it stands.
 QString PlainValue(const QString& text) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? mNumberFormat::PlainNumber(value) : text.trimmed();
+    const std::optional<double> value = NumberReading::ReadPlain(text);
+    return value ? mNumberFormat::PlainNumber(*value) : text.trimmed();
 }
 
 void AppendLine(const QString& name, const QString& raw, const QString& value, const QString& unit, bool ok,

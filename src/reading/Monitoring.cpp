@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/Monitoring.h"
 
+#include "reading/NumberReading.h"
+
 #include "reading/MetricNames.h"
 #include "reading/ResultKinds.h"
 #include "reading/XmlDom.h"
@@ -20,16 +22,6 @@ namespace {
 
 const QString TimeColumn = QStringLiteral("BM/RunTimeSeconds:E");
 const QString EventColumn = QStringLiteral("BM/Events:E");
-
-double ReadNumber(std::string_view cell) {
-    while (!cell.empty() && (cell.front() == ' ' || cell.front() == '"')) cell.remove_prefix(1);
-    while (!cell.empty() && (cell.back() == ' ' || cell.back() == '"')) cell.remove_suffix(1);
-    if (cell.empty()) return NoValue;
-    double value = NoValue;
-    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (error != std::errc() || end != cell.data() + cell.size()) return NoValue;
-    return value;
-}
 
 // The cells of a line, split on ';'.
 void SplitCells(std::string_view line, std::vector<std::string_view>& cells, char separator = ';') {
@@ -135,10 +127,9 @@ std::vector<RunResult> RunResults(const QByteArray& runRecord) {
         if (result.Parent().LocalName() != QLatin1String("results") || XmlPaths::HasAncestor(result, "workload"))
             continue;
         const XmlAttribute pass = result.Attribute("pass_index");
-        bool ok = false;
-        const double value = QLocale::c().toDouble(XmlPaths::ChildText(result, "value"), &ok);
-        if (pass.IsNone() || !ok) continue;
-        out.push_back({XmlPaths::ChildText(result, "name"), pass.Text().trimmed().toInt(), value});
+        const std::optional<double> value = NumberReading::ReadPlain(XmlPaths::ChildText(result, "value"));
+        if (pass.IsNone() || !value) continue;
+        out.push_back({XmlPaths::ChildText(result, "name"), pass.Text().trimmed().toInt(), *value});
     }
     return out;
 }
@@ -374,7 +365,7 @@ void ReadStorage(const Sources& sources, Data& data) {
                 qsizetype index = header.indexOf(filtered ? column : QStringLiteral("rw_") + column);
                 if (index < 0 && !filtered) index = header.indexOf(column);
                 if (index < 0 || size_t(index) >= cells.size() || ranks[trace][f] >= rank) continue;
-                const double value = ReadNumber(cells[size_t(index)]);
+                const double value = NumberReading::ReadCell(cells[size_t(index)]);
                 if (!HasValue(value)) continue;
                 found->values[f] = value;
                 ranks[trace][f] = rank;
@@ -581,7 +572,7 @@ Data Parse(const Sources& sources) {
             continue;
         }
         if (cells.size() != columnCount) continue;  // a cut line
-        const double time = ReadNumber(cells[size_t(timeColumn)]);
+        const double time = NumberReading::ReadCell(cells[size_t(timeColumn)]);
         if (!HasValue(time)) continue;  // "Infinity" and the like
         if (eventColumn >= 0 && !cells[size_t(eventColumn)].empty()) {
             const QStringList parts =
@@ -592,7 +583,7 @@ Data Parse(const Sources& sources) {
         }
         data.times.push_back(time);
         for (size_t c = 0; c < cells.size(); ++c)
-            if (column[c] >= 0) data.series[size_t(column[c])].values.push_back(ReadNumber(cells[c]));
+            if (column[c] >= 0) data.series[size_t(column[c])].values.push_back(NumberReading::ReadCell(cells[c]));
     }
     if (header) {
         data.problem = sources.csv.isEmpty() ? QStringLiteral("The file has no monitoring data (Monitoring.csv).")

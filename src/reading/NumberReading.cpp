@@ -3,8 +3,12 @@
 
 #include "reading/ReadError.h"
 
+#include <QLocale>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace NumberReading {
@@ -158,6 +162,40 @@ mFileObj::ByteCount ToByteCount(double value) {
     // The largest qint64 is about 9.22e18; nearbyint rounds half to even.
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2233720368547758e18) throw Overflow();
     return mFileObj::ByteCount{static_cast<qint64>(std::nearbyint(scaled))};
+}
+
+double ReadCell(std::string_view cell) {
+    while (!cell.empty() && (cell.front() == ' ' || cell.front() == '"')) cell.remove_prefix(1);
+    while (!cell.empty() && (cell.back() == ' ' || cell.back() == '"')) cell.remove_suffix(1);
+    constexpr double None = std::numeric_limits<double>::quiet_NaN();
+    if (cell.empty()) return None;
+    double value = None;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (error != std::errc() || end != cell.data() + cell.size()) return None;
+    return value;
+}
+
+std::optional<double> ReadPlain(QStringView text) {
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text, &ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<double> ReadPlain(QByteArrayView utf8) {
+    // The plain decimals of most values ("-12.5") read alike with from_chars, without a text of
+    // their own; anything else as the locale-free reading of text does.
+    const char* begin = utf8.data();
+    const char* end = begin + utf8.size();
+    const char* digits = begin != end && *begin == '-' ? begin + 1 : begin;
+    const bool plainDecimal = digits != end && std::isdigit(static_cast<unsigned char>(*digits)) &&
+                              std::all_of(digits, end, [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
+                              std::count(digits, end, '.') <= 1 && end[-1] != '.';
+    if (plainDecimal) {
+        double value = 0;
+        const auto [stop, error] = std::from_chars(begin, end, value);
+        if (error == std::errc() && stop == end) return value;
+    }
+    return ReadPlain(QString::fromUtf8(utf8));
 }
 
 }  // namespace NumberReading

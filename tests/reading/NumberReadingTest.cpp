@@ -3,6 +3,10 @@
 #include "reading/NumberReading.h"
 #include "reading/ReadError.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace NumberReading;
@@ -56,6 +60,40 @@ TEST(ToByteCount, KeepsFourDecimalsAndRefusesWhatDoesNotFit) {
     EXPECT_EQ(ToByteCount(-1.5).tenThousandths, -15000);
     EXPECT_THROW(ToByteCount(1e15), ReadError);
     EXPECT_NO_THROW(ToByteCount(9.2e14));
+}
+
+// The three readings side by side: what each makes of the same texts. The lenient one takes a
+// leading number, the cell reading all or nothing, the plain reading C's whole form.
+TEST(NumberReadings, EachReadsItsOwnKindOfText) {
+    struct Case {
+        const char* text;
+        double leading;
+        double cell;                  // NaN: not a cell's number
+        std::optional<double> plain;  // none: not a plain number
+    };
+    const double None = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"12.5", 12.5, 12.5, 12.5},
+        {"-0.25", -0.25, -0.25, -0.25},
+        {"1e+30", 1e30, 1e30, 1e30},
+        {" 7 ", 7, 7, 7},
+        {"\"42\"", 0, 42, std::nullopt},  // a quoted CSV cell
+        {"12abc", 12, None, std::nullopt},
+        {"", 0, None, std::nullopt},
+        {"abc", 0, None, std::nullopt},
+        {"1 000", 1000, None, std::nullopt},  // blanks inside a number only by the old rule
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadNumber(std::string_view(c.text)), c.leading);
+        const double cell = NumberReading::ReadCell(c.text);
+        if (std::isnan(c.cell))
+            EXPECT_TRUE(std::isnan(cell)) << cell;
+        else
+            EXPECT_EQ(cell, c.cell);
+        EXPECT_EQ(NumberReading::ReadPlain(QString::fromUtf8(c.text)), c.plain);
+        EXPECT_EQ(NumberReading::ReadPlain(QByteArrayView(c.text)), c.plain);
+    }
 }
 
 }  // namespace
