@@ -440,8 +440,6 @@ const Series* CpuClock(const Data& data) {
     return data.Find(QStringLiteral("ProcessorCoreClockFrequency"));
 }
 
-constexpr quint64 DataCap = quint64(64) << 20;
-
 std::vector<std::pair<QString, QByteArray>> StorageMembers(const QString& resultFile) {
     std::vector<std::pair<QString, QByteArray>> members;
     for (const QString& member : mUnZip::MemberNames(resultFile)) {
@@ -449,7 +447,7 @@ std::vector<std::pair<QString, QByteArray>> StorageMembers(const QString& result
             !member.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
             continue;
         QByteArray bytes;
-        if (mUnZip::ReadMember(resultFile, member, DataCap, bytes) == mUnZip::PK_OK)
+        if (mUnZip::ReadMember(resultFile, member, mUnZip::MaxOtherMemberBytes, bytes).ok())
             members.emplace_back(member, bytes);
     }
     return members;
@@ -505,16 +503,16 @@ Data Read(const QString& resultFile) {
         return data;
     }
     Sources sources;
-    constexpr quint64 XmlCap = quint64(32) << 20;
-    const int csv = mUnZip::ReadMember(resultFile, QStringLiteral("Monitoring.csv"), DataCap, sources.csv);
-    if (csv != mUnZip::PK_OK && csv != mUnZip::PK_FIND) {
-        data.problem = mUnZip::CollectedMessages().trimmed();
+    const mUnZip::Outcome csv =
+        mUnZip::ReadMember(resultFile, QStringLiteral("Monitoring.csv"), mUnZip::MaxOtherMemberBytes, sources.csv);
+    if (!csv.ok() && csv.code != mUnZip::PK_FIND) {
+        data.problem = csv.reason;
         return data;
     }
     sources.storage = StorageMembers(resultFile);
     // Names only: a broken run record or system information leaves them plain.
-    mUnZip::ReadMember(resultFile, QStringLiteral("Arielle.xml"), XmlCap, sources.runRecord);
-    mUnZip::ReadMember(resultFile, QStringLiteral("SI.xml"), XmlCap, sources.systemInfo);
+    mUnZip::ReadMember(resultFile, QStringLiteral("Arielle.xml"), mUnZip::MaxXmlMemberBytes, sources.runRecord);
+    mUnZip::ReadMember(resultFile, QStringLiteral("SI.xml"), mUnZip::MaxXmlMemberBytes, sources.systemInfo);
     return Parse(sources);
 }
 

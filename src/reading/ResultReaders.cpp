@@ -168,12 +168,12 @@ bool ReadExportedResult(DocumentState& state, DocumentView& view) {
     return ShowingErrors([&] {
         const QString& path = state.DocumentPath;
         const qint64 size = QFileInfo(mFileObj::PathFromNative(mFileObj::NativePath(path))).size();
-        constexpr qint64 Cap = qint64(32) << 20;
-        if (size > Cap)
+        if (size > qint64(mUnZip::MaxXmlMemberBytes))
             throw ReadError(
-                QStringLiteral("%1 is %2 MB, more than the 32 MB an XML document of a result file may have.")
+                QStringLiteral("%1 is %2 MB, more than the %3 MB an XML document of a result file may have.")
                     .arg(mFileObj::GetFileName(path),
-                         mNumberFormat::FormatNumber(double(size) / 1048576.0, 1, QLocale::c())));
+                         mNumberFormat::FormatNumber(double(size) / 1048576.0, 1, QLocale::c()))
+                    .arg(mUnZip::MaxXmlMemberBytes >> 20));
         XmlDocument results;
         if (!results.Load(path)) throw ReadError(QStringLiteral("The file is not well-formed XML."));
         const QString root = results.Root().ChildCount() > 0 ? ElementRootName(results) : QString();

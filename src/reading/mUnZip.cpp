@@ -519,8 +519,9 @@ KeepOpen::~KeepOpen() {
     if (--g_keepOpen == 0) g_kept.Drop();
 }
 
-int ReadMember(const QString& archivePath, const QString& bareName, quint64 cap, QByteArray& out) {
-    g_messages.clear();
+namespace {
+
+int ReadWhole(const QString& archivePath, const QString& bareName, quint64 cap, QByteArray& out) {
     out.clear();
     const ZipLibrary& lib = ZipLibrary::Loaded();
     Archive archive{lib};
@@ -557,6 +558,16 @@ int ReadMember(const QString& archivePath, const QString& bareName, quint64 cap,
         return PK_ERR;
     }
     return PK_OK;
+}
+
+}  // namespace
+
+Outcome ReadMember(const QString& archivePath, const QString& bareName, quint64 cap, QByteArray& out) {
+    g_messages.clear();
+    const int code = ReadWhole(archivePath, bareName, cap, out);
+    Outcome outcome{code, code == PK_OK ? QString() : CollectedMessages().trimmed()};
+    g_messages.clear();
+    return outcome;
 }
 
 }  // namespace mUnZip

@@ -22,16 +22,19 @@ enum ReturnCode {
     IZ_BADPWD = 82,  // a member needs a password other than the empty one
 };
 
+// What a member of a result file may unpack to, wherever it is read: no XML document comes near
+// 32 MB (the largest seen are 4 MB), no other member (the monitoring data, *.csv and *.json: the
+// largest seen are below 1 MB) near 64 MB.
+constexpr quint64 MaxXmlMemberBytes = quint64(32) << 20;
+constexpr quint64 MaxOtherMemberBytes = quint64(64) << 20;
+
 struct Options {
     bool overwrite = true;                     // replace files of the same name
     quint64 maxTotalBytes = quint64(1) << 30;  // never write more than this in all
     quint64 maxEntries = 100000;               // refuse archives with more entries
-    // No XML document of a result file comes near this (the largest seen are 4 MB); a member
-    // named *.xml that would unpack to more is refused before anything is written.
-    quint64 maxXmlMemberBytes = quint64(32) << 20;
-    // The same for every other member written (the monitoring data, *.csv and *.json: the
-    // largest seen are below 1 MB).
-    quint64 maxOtherMemberBytes = quint64(64) << 20;
+    // A member over its cap is refused before anything is written.
+    quint64 maxXmlMemberBytes = MaxXmlMemberBytes;
+    quint64 maxOtherMemberBytes = MaxOtherMemberBytes;
     // Read every other member through as well, writing nothing: a damaged one fails the whole
     // unpacking, as it does where the whole archive is unpacked.
     bool checkOthers = false;
@@ -67,11 +70,18 @@ struct Look {
 Look LookInto(const QString& archive, const QString& bareName = {}, qint64 maxBytes = 0);
 QStringList MemberNames(const QString& archive);
 
+// The outcome of a read: PK_OK, or the code and the reason, as the user is told it.
+struct Outcome {
+    int code = PK_OK;
+    QString reason;
+    bool ok() const { return code == PK_OK; }
+};
+
 // Reads the member of that bare name (in any letter case, chosen as Unzip does) whole into
 // `out`, without writing anything: PK_OK, PK_FIND when there is none, PK_BADERR when it would
 // unpack to more than `cap` bytes, PK_ERR when it is damaged, PK_NOZIP when the archive cannot be
-// read; the reason in CollectedMessages. Throws ReadError when the ZIP library cannot be used.
-int ReadMember(const QString& archive, const QString& bareName, quint64 cap, QByteArray& out);
+// read. Throws ReadError when the ZIP library cannot be used.
+Outcome ReadMember(const QString& archive, const QString& bareName, quint64 cap, QByteArray& out);
 
 // While one lives in a thread, an archive that LookInto or ReadMember opened there stays open for
 // the next read of the same file in that thread (its directory read once), as long as the path

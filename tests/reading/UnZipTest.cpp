@@ -120,7 +120,7 @@ TEST_F(Unzip, TheExactNameWinsOverItsCaseVariantsInOneFolder) {
         ASSERT_EQ(written.size(), 1) << written.join(u',').toStdString();
         EXPECT_EQ(ReadFile(Target() + u'/' + written.first()), c.expected);
         QByteArray member;
-        EXPECT_EQ(mUnZip::ReadMember(ArchivePath(), "Result.xml", 100, member), mUnZip::PK_OK);
+        EXPECT_EQ(mUnZip::ReadMember(ArchivePath(), "Result.xml", 100, member).code, mUnZip::PK_OK);
         EXPECT_EQ(member, c.expected);
         EXPECT_EQ(mUnZip::LookInto(ArchivePath(), "Result.xml", 100).start, c.expected);
     }
@@ -258,6 +258,25 @@ TEST_F(Unzip, ADamagedMemberNotAskedForFailsOnlyWhenTheOthersAreChecked) {
     }
 }
 
+// A member read into memory answers its outcome with the reason, as the user is told it.
+TEST_F(Unzip, AMemberReadSaysWhyItCouldNotBe) {
+    WriteArchive(ArchivePath(), {{"SI.xml", QByteArray(3000, 's')}, {"Result.xml", QByteArray(500, 'r'), true}});
+    QByteArray member;
+    const mUnZip::Outcome whole = mUnZip::ReadMember(ArchivePath(), "result.xml", 1000, member);
+    EXPECT_TRUE(whole.ok());
+    EXPECT_TRUE(whole.reason.isEmpty());
+    EXPECT_EQ(member, QByteArray(500, 'r'));
+    const mUnZip::Outcome large = mUnZip::ReadMember(ArchivePath(), "SI.xml", 1000, member);
+    EXPECT_EQ(large.code, mUnZip::PK_BADERR);
+    EXPECT_TRUE(large.reason.startsWith("SI.xml would unpack to")) << large.reason.toStdString();
+    EXPECT_TRUE(member.isEmpty());
+    EXPECT_EQ(mUnZip::ReadMember(ArchivePath(), "Arielle.xml", 1000, member).code, mUnZip::PK_FIND);
+    CorruptStoredData(ArchivePath(), "SI.xml");
+    const mUnZip::Outcome damaged = mUnZip::ReadMember(ArchivePath(), "SI.xml", 5000, member);
+    EXPECT_EQ(damaged.code, mUnZip::PK_ERR);
+    EXPECT_TRUE(damaged.reason.startsWith("The archive is damaged: SI.xml")) << damaged.reason.toStdString();
+}
+
 TEST_F(Unzip, AnArchiveThatUnpacksToTooMuchWritesNothing) {
     mUnZip::Options small;
     small.maxTotalBytes = 1 << 20;
@@ -301,7 +320,7 @@ TEST_F(Unzip, AfterALookTheFileThePathNamesNowIsRead) {
     WriteArchive(other, {{"Result.xml", "third"}});
     WriteFile(ArchivePath(), ReadFile(other));
     QByteArray member;
-    EXPECT_EQ(mUnZip::ReadMember(ArchivePath(), "Result.xml", 100, member), mUnZip::PK_OK);
+    EXPECT_EQ(mUnZip::ReadMember(ArchivePath(), "Result.xml", 100, member).code, mUnZip::PK_OK);
     EXPECT_EQ(member, "third");
     EXPECT_EQ(mUnZip::MemberNames(ArchivePath()), QStringList{"Result.xml"});
 }
