@@ -189,7 +189,7 @@ public:
     // The time is told once, under the lowest chart.
     void setTimeLabels(bool shown) { m_x->setLabelsVisible(shown); }
 
-    void ApplyColours(const QPalette& palette) {
+    void ApplyColors(const QPalette& palette) {
         const QColor text = palette.color(QPalette::Text), grid = palette.color(QPalette::Mid);
         chart()->setBackgroundBrush(palette.color(QPalette::Base));
         chart()->setPlotAreaBackgroundVisible(false);
@@ -438,7 +438,7 @@ void MonitoringCharts::Rebuild() {
         m_layout->addWidget(view, key.first == 0 ? 3 : 2);
     }
     for (ChartView* view : m_views) view->setTimeLabels(view == m_views.back());
-    ApplyColours();
+    ApplyColors();
     Refill();
 }
 
@@ -467,13 +467,13 @@ void MonitoringCharts::AlignPlots() {
     }
 }
 
-void MonitoringCharts::ApplyColours() {
-    for (ChartView* view : m_views) view->ApplyColours(palette());
+void MonitoringCharts::ApplyColors() {
+    for (ChartView* view : m_views) view->ApplyColors(palette());
 }
 
 void MonitoringCharts::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) ApplyColours();
+    if (event->type() == QEvent::PaletteChange) ApplyColors();
 }
 
 QString MonitoringCharts::DescribeTime(double time) const {

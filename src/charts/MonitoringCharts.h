@@ -65,7 +65,7 @@ private:
     void Rebuild();
     void Refill();
     void AlignPlots();
-    void ApplyColours();
+    void ApplyColors();
 
     const Monitoring::Data* m_data = nullptr;
     std::vector<int> m_shown;

@@ -89,7 +89,7 @@ void frmMain::SetupWindow() {
 
 // The window's own colours over the desktop's palette: today's pale blue and pale header on a
 // light one, their deep counterparts on a dark one, the text always the palette's.
-void frmMain::ApplyColours() {
+void frmMain::ApplyColors() {
     const QPalette desktop = QApplication::palette();
     const bool dark = SystemColors::IsDark(desktop);
     QPalette back = desktop;
@@ -108,7 +108,7 @@ void frmMain::CreateHeaderPanel() {
     picHeader->setScaledContents(true);            // as wide as the window
     picHeader->setGeometry(0, Px(735), 613, 120);  // sized to its picture
     picHeader->setAutoFillBackground(true);
-    ApplyColours();
+    ApplyColors();
 
     struct Row {
         int top;  // twips
@@ -227,7 +227,7 @@ void frmMain::showEvent(QShowEvent* event) {
 
 void frmMain::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange) ApplyColours();
+    if (event->type() == QEvent::ApplicationPaletteChange) ApplyColors();
     if (event->type() == QEvent::WindowStateChange && !isMinimized()) Form_Resize();
 }
 

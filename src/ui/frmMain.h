@@ -94,7 +94,7 @@ protected:
 
 private:
     void SetupWindow();
-    void ApplyColours();
+    void ApplyColors();
     void CreateHeaderPanel();
     void CreateResultsList();
     void CreateCommandPicture();

@@ -59,17 +59,21 @@ enum class Toolbar { Default, Caption, NoCaption };  // the caption beside the p
 // What a command does; menus and separators do nothing themselves.
 using Handler = void (*)(frmMain&);
 
+// When a command can be used: always, not while a file is read, or with a document shown (one
+// with system details, one of the kind that holds monitoring).
+enum class Needs { Nothing, NoReading, Document, Details, Monitoring };
+
 struct Command {
     const char* key;
-    int picture;  // in the command image list
     QString caption;
-    int style;
+    Handler run = nullptr;
+    int picture = NoPicture;  // in the command image list
+    int style = CommandBar::Normal;
     QString toolTip;
-    int shortcut;  // a virtual-key code
-    int modifier;
-    Toolbar toolbar;
-    bool enabled;
-    Handler run;
+    int shortcut = NoKey;  // a virtual-key code
+    int modifier = Ctrl;
+    Toolbar toolbar = Toolbar::Default;
+    Needs needs = Needs::Nothing;
 };
 
 void OpenFile(frmMain& form, bool newWindow) {
@@ -117,80 +121,143 @@ void ShowTopic(const char* page) { mHTMLHelp::ShowHelpTopic(QString::fromLatin1(
 
 // Every button of the window, in creation order, with what it does.
 const std::vector<Command>& Commands() {
-    constexpr int Button = CommandBar::Normal;
     constexpr int Separator = CommandBar::Separator;
     const QString title = AppInfo::Title();
     static const std::vector<Command> commands = {
-        {"FILE", NoPicture, " &File ", Button, "", NoKey, Ctrl, Toolbar::Caption, true, nullptr},
-        {"TOOLS", NoPicture, " &Tools ", Button, "", NoKey, Ctrl, Toolbar::Caption, true, nullptr},
-        {"VIEW", NoPicture, " &View ", Button, "", NoKey, Ctrl, Toolbar::Caption, true, nullptr},
-        {"HELP", NoPicture, " &Help ", Button, "", NoKey, Ctrl, Toolbar::Caption, true, nullptr},
-        {"FILE_OPEN", 0, "Open", Button, "Open", Letter('O'), Ctrl, Toolbar::Caption, true,
-         [](frmMain& form) { OpenFile(form, false); }},
-        {"FILE_OPENWIN", 1, "Open in New Window", Button, "Open in New Window", Letter('N'), Ctrl, Toolbar::NoCaption,
-         true, [](frmMain& form) { OpenFile(form, true); }},
-        {"FILE_CLOSE", NoPicture, "Close", Button, "Close", Letter('W'), Ctrl, Toolbar::Default, false,
-         [](frmMain& form) { form.CloseDocument(); }},
-        {"FILE_SAVEAS", 2, "Save As", Button, "Save As", Letter('S'), Ctrl, Toolbar::NoCaption, false,
-         [](frmMain& form) { mAppWriteMark::SaveResultAs(form); }},
-        {"FILE_EXPORT", 3, "Export", Button, "Export", Letter('X'), Ctrl, Toolbar::Caption, false, ExportDocument},
-        {"FILE_PRINT", 4, "Print", Button, "Print", Letter('P'), Ctrl, Toolbar::Caption, false,
-         [](frmMain& form) { Printing::PrintResult(form); }},
-        {"FILE_EXIT", NoPicture, "Exit", Button, "Exit " + title, NoKey, Ctrl, Toolbar::Default, true,
-         [](frmMain& form) { form.close(); }},
-        {"FILE_SEP1", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
-        {"FILE_SEP2", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
-        {"FILE_SEP3", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
-        {"FILE_RECENT1", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<0>},
-        {"FILE_RECENT2", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<1>},
-        {"FILE_RECENT3", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<2>},
-        {"FILE_RECENT4", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<3>},
-        {"FILE_RECENT5", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<4>},
-        {"FILE_RECENT6", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<5>},
-        {"FILE_RECENT7", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<6>},
-        {"FILE_RECENT8", NoPicture, "", Button, "", NoKey, Ctrl, Toolbar::Default, true, Recent<7>},
-        {"FILE_RECENT_CLEAR", NoPicture, "Clear Recent Files", Button, "", NoKey, Ctrl, Toolbar::Default, true,
-         [](frmMain& form) {
-             RecentFiles::Clear();
-             UpdateRecentFiles(form);
-         }},
-        {"FILE_SEP4", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
-        {"TOOLS_OPTIONS", 5, "Options", Button, "Options", NoKey, Ctrl, Toolbar::Caption, true, ShowOptions},
-        {"VIEW_MONITORING", 7, "Monitoring", Button, "Monitoring", Letter('M'), Ctrl, Toolbar::Caption, false,
-         [](frmMain& form) { form.ShowMonitoring(); }},
-        {"FILE_COMPARE", NoPicture, "Compare ..", Button, "Compare", Letter('O'), Ctrl | Shift, Toolbar::Default, true,
-         [](frmMain& form) {
-             const QStringList files =
-                 mFileDialog::ShowOpenFilesDialog(mAppCommon::ResultFileFilter(), QStringLiteral("Compare"));
-             if (!files.isEmpty()) form.ShowCompare(files);
-         }},
-        {"VIEW_DETAILS", NoPicture, "System Details", Button, "System Details", Letter('I'), Ctrl, Toolbar::Default,
-         false, [](frmMain& form) { form.ShowDetails(); }},
-        {"HELP_CONTENTS", 6, "Contents", Button, "Help Contents", F1, NoModifier, Toolbar::Default, true,
-         [](frmMain&) { mHTMLHelp::ShowHelpContents(); }},
-        {"HELP_SEARCH", NoPicture, "Search", Button, "", NoKey, Ctrl, Toolbar::Default, true,
-         [](frmMain&) { mHTMLHelp::ShowHelpSearch(); }},
-        {"HELP_ONLINE", NoPicture, "Online Help ..", Button, "Online Help", F1, Ctrl, Toolbar::Default, true,
-         [](frmMain&) { mShellObj::ShellOpen(AppInfo::OnlineHelp(), QString(), QString(), mShellObj::SW_SHOWNORMAL); }},
-        {"HELP_SEP1", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
-        {"HELP_SUPPORT", NoPicture, "Support and Questions", Button, "", NoKey, Ctrl, Toolbar::Default, true,
-         [](frmMain&) { ShowTopic("support_questions.htm"); }},
-        {"HELP_FEEDBACK", NoPicture, "Send Feedback ..", Button, "", NoKey, Ctrl, Toolbar::Default, true,
-         [](frmMain&) { mAppSupport::SendFeedbackMail(); }},
-        {"HELP_SEP2", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
-        {"HELP_LICENSE", NoPicture, "License Agreement", Button, "", NoKey, Ctrl, Toolbar::Default, true,
-         [](frmMain&) { ShowTopic("info_eula.htm"); }},
-        {"HELP_REGISTER", NoPicture, "Registration ..", Button, "", NoKey, Ctrl, Toolbar::Default, true,
-         [](frmMain&) { mAppSupport::ShowFreewareNotice(); }},
-        {"HELP_DONATE", NoPicture, "Donate ..", Button, "", NoKey, Ctrl, Toolbar::Default, true,
-         [](frmMain&) { mAppSupport::ShowDonatePage(); }},
-        {"HELP_SEP3", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
-        {"HELP_CREDITS", NoPicture, "Acknowladgements", Button, "", NoKey, Ctrl, Toolbar::Default, true,
-         [](frmMain&) { ShowTopic("intro_credits.htm"); }},
-        {"HELP_ABOUT", NoPicture, "About " + title, Button, "", NoKey, Ctrl, Toolbar::Default, true,
-         [](frmMain& form) { ShowAboutBox(&form); }},
-        {"TB_SEP1", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
-        {"TB_SEP2", NoPicture, "", Separator, "", NoKey, Ctrl, Toolbar::Default, true, nullptr},
+        {.key = "FILE", .caption = " &File ", .toolbar = Toolbar::Caption},
+        {.key = "TOOLS", .caption = " &Tools ", .toolbar = Toolbar::Caption},
+        {.key = "VIEW", .caption = " &View ", .toolbar = Toolbar::Caption},
+        {.key = "HELP", .caption = " &Help ", .toolbar = Toolbar::Caption},
+        {.key = "FILE_OPEN",
+         .caption = "Open",
+         .run = [](frmMain& form) { OpenFile(form, false); },
+         .picture = 0,
+         .toolTip = "Open",
+         .shortcut = Letter('O'),
+         .toolbar = Toolbar::Caption,
+         .needs = Needs::NoReading},
+        {.key = "FILE_OPENWIN",
+         .caption = "Open in New Window",
+         .run = [](frmMain& form) { OpenFile(form, true); },
+         .picture = 1,
+         .toolTip = "Open in New Window",
+         .shortcut = Letter('N'),
+         .toolbar = Toolbar::NoCaption},
+        {.key = "FILE_CLOSE",
+         .caption = "Close",
+         .run = [](frmMain& form) { form.CloseDocument(); },
+         .toolTip = "Close",
+         .shortcut = Letter('W'),
+         .needs = Needs::Document},
+        {.key = "FILE_SAVEAS",
+         .caption = "Save As",
+         .run = [](frmMain& form) { mAppWriteMark::SaveResultAs(form); },
+         .picture = 2,
+         .toolTip = "Save As",
+         .shortcut = Letter('S'),
+         .toolbar = Toolbar::NoCaption,
+         .needs = Needs::Document},
+        {.key = "FILE_EXPORT",
+         .caption = "Export",
+         .run = ExportDocument,
+         .picture = 3,
+         .toolTip = "Export",
+         .shortcut = Letter('X'),
+         .toolbar = Toolbar::Caption,
+         .needs = Needs::Document},
+        {.key = "FILE_PRINT",
+         .caption = "Print",
+         .run = [](frmMain& form) { Printing::PrintResult(form); },
+         .picture = 4,
+         .toolTip = "Print",
+         .shortcut = Letter('P'),
+         .toolbar = Toolbar::Caption,
+         .needs = Needs::Document},
+        {.key = "FILE_EXIT", .caption = "Exit", .run = [](frmMain& form) { form.close(); }, .toolTip = "Exit " + title},
+        {.key = "FILE_SEP1", .caption = "", .style = Separator},
+        {.key = "FILE_SEP2", .caption = "", .style = Separator},
+        {.key = "FILE_SEP3", .caption = "", .style = Separator},
+        {.key = "FILE_RECENT1", .caption = "", .run = Recent<0>},
+        {.key = "FILE_RECENT2", .caption = "", .run = Recent<1>},
+        {.key = "FILE_RECENT3", .caption = "", .run = Recent<2>},
+        {.key = "FILE_RECENT4", .caption = "", .run = Recent<3>},
+        {.key = "FILE_RECENT5", .caption = "", .run = Recent<4>},
+        {.key = "FILE_RECENT6", .caption = "", .run = Recent<5>},
+        {.key = "FILE_RECENT7", .caption = "", .run = Recent<6>},
+        {.key = "FILE_RECENT8", .caption = "", .run = Recent<7>},
+        {.key = "FILE_RECENT_CLEAR",
+         .caption = "Clear Recent Files",
+         .run =
+             [](frmMain& form) {
+                 RecentFiles::Clear();
+                 UpdateRecentFiles(form);
+             }},
+        {.key = "FILE_SEP4", .caption = "", .style = Separator},
+        {.key = "TOOLS_OPTIONS",
+         .caption = "Options",
+         .run = ShowOptions,
+         .picture = 5,
+         .toolTip = "Options",
+         .toolbar = Toolbar::Caption},
+        {.key = "VIEW_MONITORING",
+         .caption = "Monitoring",
+         .run = [](frmMain& form) { form.ShowMonitoring(); },
+         .picture = 7,
+         .toolTip = "Monitoring",
+         .shortcut = Letter('M'),
+         .toolbar = Toolbar::Caption,
+         .needs = Needs::Monitoring},
+        {.key = "FILE_COMPARE",
+         .caption = "Compare ..",
+         .run =
+             [](frmMain& form) {
+                 const QStringList files =
+                     mFileDialog::ShowOpenFilesDialog(mAppCommon::ResultFileFilter(), QStringLiteral("Compare"));
+                 if (!files.isEmpty()) form.ShowCompare(files);
+             },
+         .toolTip = "Compare",
+         .shortcut = Letter('O'),
+         .modifier = Ctrl | Shift},
+        {.key = "VIEW_DETAILS",
+         .caption = "System Details",
+         .run = [](frmMain& form) { form.ShowDetails(); },
+         .toolTip = "System Details",
+         .shortcut = Letter('I'),
+         .needs = Needs::Details},
+        {.key = "HELP_CONTENTS",
+         .caption = "Contents",
+         .run = [](frmMain&) { mHTMLHelp::ShowHelpContents(); },
+         .picture = 6,
+         .toolTip = "Help Contents",
+         .shortcut = F1,
+         .modifier = NoModifier},
+        {.key = "HELP_SEARCH", .caption = "Search", .run = [](frmMain&) { mHTMLHelp::ShowHelpSearch(); }},
+        {.key = "HELP_ONLINE",
+         .caption = "Online Help ..",
+         .run =
+             [](frmMain&) {
+                 mShellObj::ShellOpen(AppInfo::OnlineHelp(), QString(), QString(), mShellObj::SW_SHOWNORMAL);
+             },
+         .toolTip = "Online Help",
+         .shortcut = F1},
+        {.key = "HELP_SEP1", .caption = "", .style = Separator},
+        {.key = "HELP_SUPPORT",
+         .caption = "Support and Questions",
+         .run = [](frmMain&) { ShowTopic("support_questions.htm"); }},
+        {.key = "HELP_FEEDBACK",
+         .caption = "Send Feedback ..",
+         .run = [](frmMain&) { mAppSupport::SendFeedbackMail(); }},
+        {.key = "HELP_SEP2", .caption = "", .style = Separator},
+        {.key = "HELP_LICENSE", .caption = "License Agreement", .run = [](frmMain&) { ShowTopic("info_eula.htm"); }},
+        {.key = "HELP_REGISTER",
+         .caption = "Registration ..",
+         .run = [](frmMain&) { mAppSupport::ShowFreewareNotice(); }},
+        {.key = "HELP_DONATE", .caption = "Donate ..", .run = [](frmMain&) { mAppSupport::ShowDonatePage(); }},
+        {.key = "HELP_SEP3", .caption = "", .style = Separator},
+        {.key = "HELP_CREDITS", .caption = "Acknowladgements", .run = [](frmMain&) { ShowTopic("intro_credits.htm"); }},
+        {.key = "HELP_ABOUT", .caption = "About " + title, .run = [](frmMain& form) { ShowAboutBox(&form); }},
+        {.key = "TB_SEP1", .caption = "", .style = Separator},
+        {.key = "TB_SEP2", .caption = "", .style = Separator},
     };
     return commands;
 }
@@ -246,7 +313,7 @@ void CreateCommandButtons(frmMain& form) {
         cButton button = buttons.Add(QString::fromLatin1(command.key), command.picture, command.caption, command.style,
                                      command.toolTip, command.shortcut, command.modifier);
         if (command.toolbar != Toolbar::Default) button.setShowCaptionInToolbar(command.toolbar == Toolbar::Caption);
-        if (!command.enabled) button.setEnabled(false);
+        if (command.needs != Needs::Nothing && command.needs != Needs::NoReading) button.setEnabled(false);
     }
 
     cCommandBars bars = first->CommandBars();
@@ -296,9 +363,9 @@ std::vector<bool> SetReadingCommands(frmMain& form, bool enabled, const std::vec
     cButtons buttons = form.MainBar[0]->Buttons();
     std::vector<bool> before;
     size_t index = 0;
-    for (const char* key :
-         {"FILE_OPEN", "FILE_CLOSE", "FILE_SAVEAS", "FILE_EXPORT", "FILE_PRINT", "VIEW_MONITORING", "VIEW_DETAILS"}) {
-        cButton button = buttons.Item(QString::fromLatin1(key));
+    for (const Command& command : Commands()) {
+        if (command.needs == Needs::Nothing) continue;
+        cButton button = buttons.Item(QString::fromLatin1(command.key));
         before.push_back(button.Enabled());
         button.setEnabled(enabled && (index < restore.size() ? restore[index] : true));
         ++index;
@@ -324,17 +391,24 @@ void UpdateRecentFiles(frmMain& form) {
 
 void UpdateCommandState(frmMain& form, bool enabled) {
     cButtons buttons = form.MainBar[0]->Buttons();
-    for (const char* key : {"FILE_CLOSE", "FILE_SAVEAS", "FILE_EXPORT", "FILE_PRINT"})
-        buttons.Item(QString::fromLatin1(key)).setEnabled(enabled);
     // Only the current files hold monitoring data; the tool tip says why the command is off.
     const bool monitored = enabled && ResultKinds::KindToRead(form.statusText()) == ResultKinds::Kind::Current3DMark;
-    buttons.Item(QStringLiteral("VIEW_DETAILS")).setEnabled(enabled && !form.details().empty());
-    cButton monitoring = buttons.Item(QStringLiteral("VIEW_MONITORING"));
-    monitoring.setEnabled(monitored);
-    monitoring.setToolTip(monitored || !enabled
-                              ? QStringLiteral("Monitoring")
-                              : QStringLiteral("Monitoring: only current 3DMark result files (.3dmark-result) hold "
-                                               "monitoring data"));
+    for (const Command& command : Commands()) {
+        cButton button = buttons.Item(QString::fromLatin1(command.key));
+        switch (command.needs) {
+            case Needs::Nothing:
+            case Needs::NoReading: break;
+            case Needs::Document: button.setEnabled(enabled); break;
+            case Needs::Details: button.setEnabled(enabled && !form.details().empty()); break;
+            case Needs::Monitoring:
+                button.setEnabled(monitored);
+                button.setToolTip(monitored || !enabled
+                                      ? command.toolTip
+                                      : command.toolTip + QStringLiteral(": only current 3DMark result files "
+                                                                         "(.3dmark-result) hold monitoring data"));
+                break;
+        }
+    }
 }
 
 }  // namespace mAppCommandBar
