@@ -338,6 +338,14 @@ int OpenTargetFolder(const QString& target) {
     return fd;
 }
 
+// Whether an entry is encrypted. With a wrong password, traditional encryption lets one open in
+// 256 pass its check and fail only on its data: that is a password, not damage.
+bool IsEncrypted(const ZipLibrary& lib, const Archive& archive, zip_uint64_t index) {
+    zip_stat_t st;
+    return lib.stat_index(archive.handle, index, 0, &st) == 0 && (st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+           st.encryption_method != ZIP_EM_NONE;
+}
+
 // Inflates one entry into a partial file of the folder and renames it into place once whole and
 // checked; with no folder (-1), only reads it through and checks it. Answers PK_OK or the code to
 // stop with.
@@ -365,6 +373,10 @@ int WriteEntry(const ZipLibrary& lib, const Archive& archive, const Entry& entry
         return PK_DISK;
     }
     const auto damaged = [&](zip_int64_t n, const char* why) {
+        if (IsEncrypted(lib, archive, entry.index)) {
+            Collect(QStringLiteral("%1 is encrypted with a password.").arg(entry.storedName));
+            return IZ_BADPWD;
+        }
         Collect(
             QStringLiteral("The archive is damaged: %1: %2.")
                 .arg(entry.storedName, n < 0 ? QString::fromUtf8(lib.file_strerror(file)) : QString::fromLatin1(why)));
@@ -539,6 +551,11 @@ int ReadWhole(const QString& archivePath, const QString& bareName, quint64 cap, 
     }
     zip_file_t* file = lib.fopen_index_encrypted(archive.handle, chosen->index, 0, "");
     if (!file) {
+        const int code = lib.error_code_zip(lib.get_error(archive.handle));
+        if (code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD) {
+            Collect(QStringLiteral("%1 is encrypted with a password.").arg(chosen->storedName));
+            return IZ_BADPWD;
+        }
         Collect(QStringLiteral("The archive is damaged: %1: %2.")
                     .arg(chosen->storedName, QString::fromUtf8(lib.strerror(archive.handle))));
         return PK_ERR;
@@ -553,8 +570,12 @@ int ReadWhole(const QString& archivePath, const QString& bareName, quint64 cap, 
     }
     char extra = 0;
     if (filled != out.size() || lib.fread(file, &extra, 1) != 0) {
-        Collect(QStringLiteral("The archive is damaged: %1 is not the size it declares.").arg(chosen->storedName));
         out.clear();
+        if (IsEncrypted(lib, archive, chosen->index)) {
+            Collect(QStringLiteral("%1 is encrypted with a password.").arg(chosen->storedName));
+            return IZ_BADPWD;
+        }
+        Collect(QStringLiteral("The archive is damaged: %1 is not the size it declares.").arg(chosen->storedName));
         return PK_ERR;
     }
     return PK_OK;

@@ -79,8 +79,8 @@ struct Outcome {
 
 // Reads the member of that bare name (in any letter case, chosen as Unzip does) whole into
 // `out`, without writing anything: PK_OK, PK_FIND when there is none, PK_BADERR when it would
-// unpack to more than `cap` bytes, PK_ERR when it is damaged, PK_NOZIP when the archive cannot be
-// read. Throws ReadError when the ZIP library cannot be used.
+// unpack to more than `cap` bytes, PK_ERR when it is damaged, IZ_BADPWD when the empty password
+// does not open it, PK_NOZIP when the archive cannot be read. Throws ReadError when the ZIP library cannot be used.
 Outcome ReadMember(const QString& archive, const QString& bareName, quint64 cap, QByteArray& out);
 
 // While one lives in a thread, an archive that LookInto or ReadMember opened there stays open for

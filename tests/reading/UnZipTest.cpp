@@ -212,8 +212,14 @@ TEST_F(Unzip, EncryptedMembersAreTriedWithTheEmptyPassword) {
     EXPECT_EQ(Extract({{"Result.xml", "secret-free", false, true, ""}}), mUnZip::PK_OK);
     EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "secret-free");
 
-    EXPECT_EQ(Extract({{"SI.xml", "secret", false, true, "password"}}), mUnZip::IZ_BADPWD);
-    EXPECT_FALSE(QFileInfo::exists(Target() + "/SI.xml"));
+    // A wrong password passes the check of traditional encryption once in 256 archives and fails
+    // only on the data: it is still a password, never damage, whatever the archive's random bytes.
+    for (int archive = 0; archive < 512; ++archive) {
+        ASSERT_EQ(Extract({{"SI.xml", "secret", false, true, "password"}}), mUnZip::IZ_BADPWD) << archive;
+        ASSERT_FALSE(QFileInfo::exists(Target() + "/SI.xml"));
+        QByteArray member;
+        ASSERT_EQ(mUnZip::ReadMember(ArchivePath(), "SI.xml", 100, member).code, mUnZip::IZ_BADPWD) << archive;
+    }
 }
 
 TEST_F(Unzip, AMemberLargerThanItDeclaresIsDamagedAndLeavesNothing) {
