@@ -12,7 +12,6 @@
 #include "system/mFileObj.h"
 #include "system/mNumberFormat.h"
 
-#include <QLocale>
 #include <QThread>
 
 #include <algorithm>

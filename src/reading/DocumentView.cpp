@@ -2,8 +2,6 @@
 #include "reading/DocumentView.h"
 #include "reading/NumberReading.h"
 
-#include <QLocale>
-
 QString SummaryCaption(SummaryLine line) {
     switch (line) {
         case SummaryLine::Model: return QStringLiteral("System Model");

@@ -4,7 +4,6 @@
 #include "reading/NumberReading.h"
 #include "system/mNumberFormat.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>

@@ -8,7 +8,6 @@
 #include "reading/NumberReading.h"
 #include "system/mNumberFormat.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>

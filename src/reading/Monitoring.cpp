@@ -9,7 +9,6 @@
 #include "reading/XmlPaths.h"
 #include "reading/mUnZip.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>

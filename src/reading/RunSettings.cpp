@@ -150,12 +150,6 @@ QString PerTest(const std::vector<Test>& tests, const std::function<QString(cons
     return most->first + QStringLiteral(" (") + others.join(QStringLiteral("; ")) + u')';
 }
 
-QString InfoValue(const XmlDocument& record, const char* key) {
-    for (const XmlNode& info : All(record, "info", {"application_info"}))
-        if (ChildText(info, "name").trimmed() == QLatin1String(key)) return ChildText(info, "value").trimmed();
-    return {};
-}
-
 // The passes whose status code is not 0: "Graphics test 1, pass 2: code 3".
 QStringList Failures(const XmlDocument& record) {
     QStringList failed;
@@ -167,16 +161,22 @@ QStringList Failures(const XmlDocument& record) {
         QString test = workload.LocalName() == QLatin1String("workload")
                            ? Monitoring::TestName(ChildText(workload, "name").trimmed())
                            : Monitoring::TestName(AttributeText(Child(result, "primary_result"), "result_type"));
-        const std::optional<long long> pass =
-            Count({{QStringLiteral("pass"), AttributeText(result, "pass_index")}}, {"pass"});
+        bool numbered = false;
+        const int pass = AttributeText(result, "pass_index").trimmed().toInt(&numbered);
         if (test.trimmed().isEmpty()) test = QStringLiteral("The run");
-        failed << (pass && *pass >= 0 ? QStringLiteral("%1, pass %2: code %3").arg(test).arg(*pass + 1).arg(code)
-                                      : QStringLiteral("%1: code %2").arg(test, code));
+        failed << (numbered && pass >= 0 ? QStringLiteral("%1, pass %2: code %3").arg(test).arg(pass + 1).arg(code)
+                                         : QStringLiteral("%1: code %2").arg(test, code));
     }
     return failed;
 }
 
 }  // namespace
+
+QString InfoValue(const XmlDocument& record, const char* key) {
+    for (const XmlNode& info : All(record, "info", {"application_info"}))
+        if (ChildText(info, "name").trimmed() == QLatin1String(key)) return ChildText(info, "value").trimmed();
+    return {};
+}
 
 std::vector<DetailLine> Lines(const XmlDocument& record) {
     std::vector<DetailLine> lines;

@@ -11,6 +11,9 @@
 // users choose are shown; paths, keys, identifiers and account names never are.
 namespace RunSettings {
 
+// The value of a run record's application_info entry ("benchmark_start_time"); empty for none.
+QString InfoValue(const XmlDocument& runRecord, const char* key);
+
 // The lines of the details' Run section, in the order people look for them: preset, resolution
 // (per test where the tests differ), graphics API, v-sync, window, loops, graphics cards,
 // threads per test, the display's card, failed passes, validity.

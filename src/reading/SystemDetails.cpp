@@ -373,12 +373,6 @@ void Displays(const XmlDocument& info, SystemDetailList& details) {
 
 // ---- The run ----
 
-QString InfoValue(const XmlDocument& record, const char* key) {
-    for (const XmlNode& info : All(record, "info", {"application_info"}))
-        if (ChildText(info, "name").trimmed() == QLatin1String(key)) return ChildText(info, "value").trimmed();
-    return {};
-}
-
 // "2024-05-01 20:13:05 +02:00": the clock of the run's place, with its offset.
 QString LocalTime(const QString& iso) {
     const QDateTime time = QDateTime::fromString(iso, Qt::ISODateWithMs);
@@ -403,13 +397,13 @@ QString Duration(const QString& startIso, const QString& finishIso) {
 
 void AddRun(SystemDetailList& details, const XmlDocument& record, const QStringList& tests) {
     Section section(QStringLiteral("Run"));
-    const QString start = InfoValue(record, "benchmark_start_time");
-    const QString finish = InfoValue(record, "benchmark_finish_time");
+    const QString start = RunSettings::InfoValue(record, "benchmark_start_time");
+    const QString finish = RunSettings::InfoValue(record, "benchmark_finish_time");
     section.Add(QStringLiteral("Started"), start.isEmpty() ? QString() : LocalTime(start));
     section.Add(QStringLiteral("Finished"), finish.isEmpty() ? QString() : LocalTime(finish));
     section.Add(QStringLiteral("Duration"), Duration(start, finish));
     section.Add(QStringLiteral("Benchmark"), ModernSummaryRules::ApplicationText(record));
-    const QString edition = InfoValue(record, "application_edition");
+    const QString edition = RunSettings::InfoValue(record, "application_edition");
     section.Add(QStringLiteral("Edition"), edition);
     section.Add(tests.size() > 1 ? QStringLiteral("Tests") : QStringLiteral("Test"), tests.join(QStringLiteral(", ")));
     for (const DetailLine& line : RunSettings::Lines(record))
