@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 3; ++i) {
         const auto start = Clock::now();
         if (!mAppCommon::OpenResultFile(path, false, window,
-                                        [&](bool on) { mAppCommandBar::UpdateCommandState(window, on); }))
+                                        [&](bool on) { window.PublishDocument(on); }))
             return 1;
         QApplication::processEvents();  // laid out and painted
         window.grab();

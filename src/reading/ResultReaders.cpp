@@ -197,6 +197,7 @@ bool ReadByKind(DocumentState& state, DocumentView& view) {
     const mUnZip::KeepOpen once;  // the look at its kind and the read open the archive once
     const Kind named = ResultKinds::KindOfName(state.DocumentPath);
     const Kind kind = ResultKinds::KindToRead(state.DocumentPath);
+    state.DocumentKind = kind;
     bool ok = false;
     switch (kind) {
         case Kind::ThreeDMark: ok = Read3DMarkResult(state, view); break;

@@ -2,6 +2,7 @@
 #include "ui/frmMain.h"
 
 #include "app/mAppCommon.h"
+#include "app/mAppReadMark.h"
 #include "controls/Statusbar.h"
 #include "controls/SystemColors.h"
 #include "controls/commandbar/CommandBar.h"
@@ -73,7 +74,7 @@ frmMain::frmMain(QWidget* parent)
     Statusbar1 = new Statusbar(this);
     Statusbar1->setGeometry(0, Px(7035), Px(7635), Px(345));
     CreateCommandPicture();
-    Form_Load();
+    LoadForm();
     RestoreLayout();
 }
 
@@ -167,7 +168,7 @@ CommandBar* frmMain::AddMainBar() {
     bar->setFont(Tahoma());
     const int index = int(MainBar.size());
     MainBar.push_back(bar);
-    connect(bar, &CommandBar::ButtonClick, this, [this, index](cButton button) { MainBar_ButtonClick(index, button); });
+    connect(bar, &CommandBar::ButtonClick, this, [this, index](cButton button) { ButtonClick(index, button); });
     // The recent files as they are when the File menu opens: one may have gone meanwhile.
     connect(bar, &CommandBar::BeforeShowMenu, this, [this](cCommandBar menu) {
         if (menu.Key() == QLatin1String("FILEMENU")) mAppCommandBar::UpdateRecentFiles(*this);
@@ -180,7 +181,7 @@ CommandBar* frmMain::AddMainBar() {
     return bar;
 }
 
-void frmMain::Form_Load() {
+void frmMain::LoadForm() {
     mAlphaIcon::SetWindowIcon(this, QStringLiteral("0"), true);
     SetupMainWindow();
 }
@@ -201,7 +202,7 @@ void frmMain::SetupMainWindow() {
     Statusbar1->AddPanel(0, 100, 0, Statusbar::AutosizeSpring, QStringLiteral("Ready"));
 }
 
-void frmMain::Form_Resize() {
+void frmMain::LayOutControls() {
     if (isMinimized()) return;
     const int width = this->width();
     MainBar[0]->setGeometry(0, 0, width, MainBar[0]->height());
@@ -217,18 +218,18 @@ void frmMain::Form_Resize() {
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Form_Resize();
+    LayOutControls();
 }
 
 void frmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    Form_Resize();
+    LayOutControls();
 }
 
 void frmMain::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ApplicationPaletteChange) ApplyColors();
-    if (event->type() == QEvent::WindowStateChange && !isMinimized()) Form_Resize();
+    if (event->type() == QEvent::WindowStateChange && !isMinimized()) LayOutControls();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -238,7 +239,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void frmMain::MainBar_ButtonClick(int, const cButton& button) { mAppCommandBar::RunCommand(*this, button.Key()); }
+void frmMain::ButtonClick(int, const cButton& button) { mAppCommandBar::RunCommand(*this, button.Key()); }
 
 // Size, place and column widths as the user left them, per user.
 void frmMain::RestoreLayout() {
@@ -274,8 +275,11 @@ void frmMain::dropEvent(QDropEvent* event) {
 frmMonitoring* frmMain::MonitoringWindow() const { return m_monitoring; }
 
 void frmMain::ShowMonitoring() {
-    if (!m_monitoring) m_monitoring = new frmMonitoring(this);
-    m_monitoring->ShowFile(statusText());
+    if (!m_monitoring) {
+        m_monitoring = new frmMonitoring(this);
+        connect(this, &frmMain::DocumentChanged, m_monitoring, &frmMonitoring::FollowDocument);
+    }
+    m_monitoring->ShowDocument(m_document);
     Present(m_monitoring);
 }
 
@@ -292,26 +296,36 @@ frmSystemDetails* frmMain::DetailsWindow() const { return m_detailsWindow; }
 void frmMain::ShowDetails() {
     if (!m_detailsWindow) {
         m_detailsWindow = new frmSystemDetails(this);
-        m_detailsWindow->ShowDetails(m_details);
-        m_detailsWindow->SetCaption(windowTitle().section(QStringLiteral(" - "), 0, -2));
+        // An open window follows the document.
+        connect(this, &frmMain::DocumentChanged, m_detailsWindow, &frmSystemDetails::ShowDocument);
+        m_detailsWindow->ShowDocument(m_document);
     }
     Present(m_detailsWindow);
 }
 
-void frmMain::setCaption(const QString& caption) {
-    setWindowTitle(caption);
-    if (m_detailsWindow) m_detailsWindow->SetCaption(caption.section(QStringLiteral(" - "), 0, -2));
-}
+void frmMain::setCaption(const QString& caption) { setWindowTitle(caption); }
 
-void frmMain::setDetails(SystemDetailList details) {
-    m_details = std::move(details);
-    // An open window follows the document.
-    if (m_detailsWindow) m_detailsWindow->ShowDetails(m_details);
-}
+void frmMain::setDetails(SystemDetailList details) { m_details = std::move(details); }
 
 void frmMain::CloseDocument() {
     mAppCommon::CloseResultFile(*this);
-    mAppCommandBar::UpdateCommandState(*this, false);
+    PublishDocument(false);
+}
+
+void frmMain::PublishDocument(bool opened) {
+    Document document;
+    if (opened) {
+        const DocumentState& state = mAppReadMark::Document();
+        document.path = state.DocumentPath;
+        document.kind = state.DocumentKind;
+        for (const SummaryLine line : SummaryLines) document.summary.at(size_t(line)) = summaryText(line);
+        document.rows = m_rows;
+        document.detailSections = m_details;
+        document.warningTexts = m_warnings;
+    }
+    m_document = std::move(document);
+    mAppCommandBar::UpdateCommandState(*this);
+    emit DocumentChanged(m_document);
 }
 
 // ---- the view over the controls ----
@@ -349,6 +363,7 @@ void frmMain::FitSummary() {
 }
 
 int frmMain::appendRow(RowKind kind, const QString& name) {
+    m_rows->appendRow(kind, name);
     cListItem item = ListView1->ListItems().Add({}, {}, ShownRowText(kind, name));
     if (kind == RowKind::Group) item.setForeColor(RowColor(kind));
     m_rowKinds.push_back(kind);
@@ -356,6 +371,7 @@ int frmMain::appendRow(RowKind kind, const QString& name) {
 }
 
 void frmMain::setRowCell(int row, RowText cell, const QString& text) {
+    m_rows->setRowCell(row, cell, text);
     ListView1->ListItems().Item(row + 1).SubItems().Item(int(cell)).setCaption(text);
 }
 
@@ -368,17 +384,25 @@ void frmMain::appendRows(RowTable&& rows) {
             {rows.rowCell(i, RowText::Value), rows.rowCell(i, RowText::Unit), rows.rowCell(i, RowText::Status)});
     });
     for (int i = 0; i < rows.rowCount(); ++i) m_rowKinds.push_back(rows.rowKind(i));
-    rows.clear();
+    if (m_rows->rowCount() == 0)
+        *m_rows = std::move(rows);
+    else
+        m_rows->appendRows(std::move(rows));
 }
 
 // The plain value rides in the row's tag.
-void frmMain::setRowValue(int row, const QString& plain) { ListView1->ListItems().Item(row + 1).setTag(plain); }
+void frmMain::setRowValue(int row, const QString& plain) {
+    m_rows->setRowValue(row, plain);
+    ListView1->ListItems().Item(row + 1).setTag(plain);
+}
 
 QString frmMain::rowValue(int row) const { return ListView1->ListItems().Item(row + 1).Tag(); }
 
 void frmMain::clearRows() {
     ListView1->ListItems().Clear();
     m_rowKinds = {};
+    // A published document keeps its rows; the next load writes a table of its own.
+    m_rows = std::make_shared<RowTable>();
     // The memory of a long list goes back to the system, not only to the heap.
     malloc_trim(0);
 }

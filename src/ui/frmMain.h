@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/Document.h"
 #include "controls/cImageList.h"
 #include "reading/DocumentView.h"
 
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class CommandBar;
@@ -55,8 +57,13 @@ public:
     const SystemDetailList& details() const override { return m_details; }
 
     // The command of a button key, as the menus, the toolbar and the shortcuts choose it.
-    void MainBar_ButtonClick(int index, const cButton& button);
+    void ButtonClick(int index, const cButton& button);
     void CloseDocument();
+    // The document shown, as the last finished load or close left it.
+    const Document& CurrentDocument() const { return m_document; }
+    // Makes what the view now shows the current document (none unless opened), sets the
+    // commands that need one and tells the windows that follow it (DocumentChanged).
+    void PublishDocument(bool opened);
     // The monitoring window of the document shown: made on first use, then shown again.
     void ShowMonitoring();
     frmMonitoring* MonitoringWindow() const;
@@ -84,6 +91,10 @@ public:
     QLabel* imgMainBar;
     cImageList CommandImages;
 
+signals:
+    // The document shown changed: a load finished or the document was closed.
+    void DocumentChanged(const Document& document);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -98,9 +109,9 @@ private:
     void CreateHeaderPanel();
     void CreateResultsList();
     void CreateCommandPicture();
-    void Form_Load();
+    void LoadForm();
     void SetupMainWindow();
-    void Form_Resize();
+    void LayOutControls();
     QLabel* Label(SummaryLine line) const;
     void FitSummary();
     void RestoreLayout();
@@ -111,6 +122,10 @@ private:
     QPointer<frmSystemDetails> m_detailsWindow;
     QPointer<frmCompare> m_compare;
     SystemDetailList m_details;
+    // The rows as the loads write them; a finished load shares them with m_document, and the next
+    // one starts a table of its own.
+    std::shared_ptr<RowTable> m_rows = std::make_shared<RowTable>();
+    Document m_document;
     std::vector<bool> m_enabledBeforeBusy;
     QStringList m_warnings;
     // The kind of each row of ListView1, by position: the list is never sorted or reordered.

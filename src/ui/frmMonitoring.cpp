@@ -127,6 +127,16 @@ void frmMonitoring::closeEvent(QCloseEvent* event) {
 
 void frmMonitoring::ShowFile(const QString& path) { ShowData(Monitoring::Read(path), mFileObj::GetFileName(path)); }
 
+void frmMonitoring::ShowDocument(const Document& document) { ShowFile(document.path); }
+
+void frmMonitoring::FollowDocument(const Document& document) {
+    if (!isVisible()) return;  // read again when it is shown
+    if (document.isOpen())
+        ShowDocument(document);
+    else
+        close();
+}
+
 void frmMonitoring::ShowData(Monitoring::Data data, const QString& caption) {
     *m_data = std::move(data);
     setWindowTitle(QStringLiteral("%1 - Monitoring - %2").arg(caption, AppInfo::Title()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/Document.h"
 #include "reading/Monitoring.h"
 
 #include <QWidget>
@@ -29,6 +30,10 @@ public:
 
     // Shows the monitoring of a result file (read now), and the file's name in the caption.
     void ShowFile(const QString& path);
+    // Shows the monitoring of the document, or why it has none.
+    void ShowDocument(const Document& document);
+    // While shown, follows the main window to the document it shows now; closes with it.
+    void FollowDocument(const Document& document);
     // Shows data already read.
     void ShowData(Monitoring::Data data, const QString& caption);
 

@@ -69,10 +69,10 @@ frmOptions::frmOptions(QWidget* owner)
 void frmOptions::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
-    Form_Load();
+    LoadForm();
 }
 
-void frmOptions::Form_Load() {
+void frmOptions::LoadForm() {
     mUxThemeSupport::FixThemeSupport(this);
     const QString program = mFileAssociate::ProgramCommandPath();
     bool all = true;

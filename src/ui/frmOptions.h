@@ -26,6 +26,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Form_Load();
+    void LoadForm();
     void cmdOK_Click();
 };

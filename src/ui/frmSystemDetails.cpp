@@ -67,6 +67,11 @@ void frmSystemDetails::SetCaption(const QString& document) {
                                       : QStringLiteral("%1 - System Details - %2").arg(document, AppInfo::Title()));
 }
 
+void frmSystemDetails::ShowDocument(const Document& document) {
+    ShowDetails(document.detailSections);
+    SetCaption(document.fileName());
+}
+
 void frmSystemDetails::ShowDetails(const SystemDetailList& details) {
     m_details = details;
     m_lines->clear();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/Document.h"
 #include "reading/DocumentView.h"
 
 #include <QWidget>
@@ -19,6 +20,8 @@ public:
     explicit frmSystemDetails(QWidget* parent = nullptr);
 
     void ShowDetails(const SystemDetailList& details);
+    // The details of the document, its name in the caption.
+    void ShowDocument(const Document& document);
     // The document's name in the caption; empty for none.
     void SetCaption(const QString& document);
     // The selected lines as text, each section's title before its lines.

@@ -11,7 +11,6 @@
 #include "printing/Printing.h"
 #include "printing/ReportPdf.h"
 #include "reading/Monitoring.h"
-#include "reading/ResultKinds.h"
 #include "system/AppInfo.h"
 #include "system/mFileDialog.h"
 #include "system/mShellObj.h"
@@ -77,8 +76,7 @@ struct Command {
 };
 
 void OpenFile(frmMain& form, bool newWindow) {
-    mAppCommon::OpenResultFile(QString(), newWindow, form,
-                               [&form](bool enabled) { UpdateCommandState(form, enabled); });
+    mAppCommon::OpenResultFile(QString(), newWindow, form, [&form](bool opened) { form.PublishDocument(opened); });
 }
 
 }  // namespace
@@ -90,7 +88,7 @@ void OpenFiles(frmMain& form, const QStringList& files) {
         form.ShowCompare(files);
         return;
     }
-    mAppCommon::OpenResultFile(files[0], false, form, [&form](bool enabled) { UpdateCommandState(form, enabled); });
+    mAppCommon::OpenResultFile(files[0], false, form, [&form](bool opened) { form.PublishDocument(opened); });
 }
 
 namespace {
@@ -99,8 +97,9 @@ namespace {
 void ExportDocument(frmMain& form) {
     const mAppWriteMark::ExportFormat pdf{QStringLiteral("PDF (*.pdf)|*.pdf"), QStringLiteral(".pdf"),
                                           [&form](const QString& path) {
-                                              const Monitoring::Data monitoring = Monitoring::Read(form.statusText());
-                                              return ReportPdf::Write(path, form, &monitoring);
+                                              const Document& document = form.CurrentDocument();
+                                              const Monitoring::Data monitoring = Monitoring::Read(document.path);
+                                              return ReportPdf::Write(path, document, &monitoring);
                                           }};
     mAppWriteMark::ExportResult(QString(), form, &pdf);
 }
@@ -389,17 +388,19 @@ void UpdateRecentFiles(frmMain& form) {
     buttons.Item(QStringLiteral("FILE_SEP4")).setVisible(!files.isEmpty());
 }
 
-void UpdateCommandState(frmMain& form, bool enabled) {
+void UpdateCommandState(frmMain& form) {
     cButtons buttons = form.MainBar[0]->Buttons();
+    const Document& document = form.CurrentDocument();
+    const bool enabled = document.isOpen();
     // Only the current files hold monitoring data; the tool tip says why the command is off.
-    const bool monitored = enabled && ResultKinds::KindToRead(form.statusText()) == ResultKinds::Kind::Current3DMark;
+    const bool monitored = document.hasMonitoring();
     for (const Command& command : Commands()) {
         cButton button = buttons.Item(QString::fromLatin1(command.key));
         switch (command.needs) {
             case Needs::Nothing:
             case Needs::NoReading: break;
             case Needs::Document: button.setEnabled(enabled); break;
-            case Needs::Details: button.setEnabled(enabled && !form.details().empty()); break;
+            case Needs::Details: button.setEnabled(!document.detailSections.empty()); break;
             case Needs::Monitoring:
                 button.setEnabled(monitored);
                 button.setToolTip(monitored || !enabled

@@ -19,9 +19,10 @@ void CreateCommandButtons(frmMain& form);
 bool RunCommand(frmMain& form, const QString& key);
 // The keys of every command that does something.
 QStringList CommandKeys();
-// Enables or disables FILE_CLOSE, FILE_SAVEAS, FILE_EXPORT and FILE_PRINT, in the menu and on
-// the toolbar alike.
-void UpdateCommandState(frmMain& form, bool enabled);
+// Enables the commands that need a document (Close, Save As, Export, Print, the details and
+// monitoring windows) as far as the current document allows, in the menu and on the toolbar
+// alike.
+void UpdateCommandState(frmMain& form);
 
 // Opens result files named from outside (dropped on the window): the first in the window, the
 // others each in a window of its own.

@@ -113,8 +113,8 @@ StartUpResult ProcessCommandLine(const QStringList& arguments) {
         if (path.isEmpty()) path = files[0];
         // A path that names nothing leaves the window empty, and says so.
         if (mAppReadMark::FileToRead(path)) {
-            const bool opened = mAppCommon::OpenResultFile(
-                path, false, *window, [&](bool enabled) { mAppCommandBar::UpdateCommandState(*window, enabled); });
+            const bool opened =
+                mAppCommon::OpenResultFile(path, false, *window, [&](bool opened) { window->PublishDocument(opened); });
             if (!opened) {
                 result.exitCode = 1;
                 return result;  // the window goes without ever being shown

@@ -177,7 +177,7 @@ TEST(CompareCommand, OpensTheChosenFilesAndTheCommandLineForm) {
     cButton command = w.MainBar[0]->Buttons().Item("FILE_COMPARE");
     EXPECT_EQ(command.ShortcutKey(), 'O');
     prompts.dialogAnswers = {a + QChar(0) + b};
-    w.MainBar_ButtonClick(0, command);
+    w.ButtonClick(0, command);
     ASSERT_EQ(prompts.dialogs.size(), 1u);
     EXPECT_EQ(prompts.dialogs[0].kind, Prompts::FileDialogRequest::Kind::OpenMany);
     ASSERT_NE(w.CompareWindow(), nullptr);

@@ -19,7 +19,9 @@
 #include "ui/frmAbout.h"
 #include "ui/frmCompare.h"
 #include "ui/frmMain.h"
+#include "ui/frmMonitoring.h"
 #include "ui/frmOptions.h"
+#include "ui/frmSystemDetails.h"
 #include "ui/mAppCommandBar.h"
 #include "ui/mAppMain.h"
 #include "ui/mHTMLHelp.h"
@@ -40,6 +42,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <sys/stat.h>
 
@@ -84,7 +87,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         return *window;
     }
-    void Click(const QString& key) { window->MainBar_ButtonClick(0, window->MainBar[0]->Buttons().Item(key)); }
+    void Click(const QString& key) { window->ButtonClick(0, window->MainBar[0]->Buttons().Item(key)); }
 
     RecordingPrompts prompts;
     RecordingLauncher launcher;
@@ -495,6 +498,78 @@ TEST_F(MainWindow, OpenCloseAndTheDocumentCommands) {
     for (const char* key : {"FILE", "TOOLS", "HELP", "FILE_SEP1", "TB_SEP2"}) Click(key);
     EXPECT_EQ(prompts.dialogs.size(), 2u);
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// Every finished load or close publishes the document once; the windows beside the main one
+// follow it, and a document already published keeps its rows when the next load writes its own.
+TEST_F(MainWindow, EachLoadPublishesTheDocumentAndTheOtherWindowsFollowIt) {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("broken.pcr"), "x");
+    const QString timeSpy = EXAMPLES_DIR "/contoso-timespy.3dmark-result";
+    frmMain& w = Start();
+    std::vector<Document> published;
+    QObject::connect(&w, &frmMain::DocumentChanged, &w, [&](const Document& d) { published.push_back(d); });
+
+    struct Case {
+        QString path;
+        bool opens;
+        ResultKinds::Kind kind;
+    };
+    const Case cases[] = {{ExamplePC, true, ResultKinds::Kind::PCMark},
+                          {dir.filePath("broken.pcr"), false, ResultKinds::Kind::Unknown},
+                          {timeSpy, true, ResultKinds::Kind::Current3DMark}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        prompts.dialogAnswers = {c.path};
+        const size_t before = published.size();
+        Click("FILE_OPEN");
+        ASSERT_EQ(published.size(), before + 1);
+        const Document& d = w.CurrentDocument();
+        EXPECT_EQ(published.back().path, d.path);
+        EXPECT_EQ(d.isOpen(), c.opens);
+        EXPECT_EQ(d.path, c.opens ? c.path : QString());
+        EXPECT_EQ(d.kind, c.kind);
+        EXPECT_EQ(d.hasMonitoring(), c.kind == ResultKinds::Kind::Current3DMark);
+        EXPECT_EQ(CommandsEnabled(w), c.opens);
+        // What the window shows, the document holds.
+        for (const SummaryLine line : SummaryLines) EXPECT_EQ(d.summaryText(line), w.summaryText(line));
+        ASSERT_EQ(d.rowCount(), w.rowCount());
+        for (int row = 0; row < d.rowCount(); ++row) {
+            EXPECT_EQ(d.rowText(row), w.rowText(row));
+            EXPECT_EQ(d.rowKind(row), w.rowKind(row));
+            for (const RowText cell : {RowText::Value, RowText::Unit, RowText::Status})
+                EXPECT_EQ(d.rowCell(row, cell), w.rowCell(row, cell));
+            EXPECT_EQ(d.rowValue(row), w.rowValue(row));
+        }
+        EXPECT_EQ(d.warnings(), w.warnings());
+        EXPECT_EQ(d.details().size(), w.details().size());
+        EXPECT_EQ(d.statusText(), w.statusText());
+    }
+    ASSERT_GT(w.rowCount(), 0);
+    const Document timeSpyShown = w.CurrentDocument();
+
+    // The monitoring and details windows show the document, and follow the next one.
+    w.ShowMonitoring();
+    w.ShowDetails();
+    ASSERT_TRUE(w.MonitoringWindow() && w.DetailsWindow());
+    EXPECT_TRUE(w.MonitoringWindow()->windowTitle().startsWith("contoso-timespy.3dmark-result - Monitoring"));
+    EXPECT_TRUE(w.DetailsWindow()->windowTitle().startsWith("contoso-timespy.3dmark-result - System Details"));
+    prompts.dialogAnswers = {Example3D};
+    Click("FILE_OPEN");
+    EXPECT_TRUE(w.MonitoringWindow()->windowTitle().startsWith("contoso-vantage.3dr - Monitoring"));
+    EXPECT_FALSE(w.MonitoringWindow()->Problem()->text().isEmpty()) << "says why it shows no charts";
+    EXPECT_TRUE(w.DetailsWindow()->windowTitle().startsWith("contoso-vantage.3dr - System Details"));
+    // The earlier document is still whole.
+    EXPECT_EQ(timeSpyShown.path, timeSpy);
+    EXPECT_GT(timeSpyShown.rowCount(), 0);
+    EXPECT_NE(timeSpyShown.rowText(0), w.rowText(0));
+
+    Click("FILE_CLOSE");
+    EXPECT_FALSE(w.CurrentDocument().isOpen());
+    EXPECT_EQ(w.CurrentDocument().rowCount(), 0);
+    EXPECT_FALSE(w.MonitoringWindow()->isVisible()) << "closes with the document";
+    EXPECT_EQ(w.DetailsWindow()->Lines()->topLevelItemCount(), 0);
+    EXPECT_EQ(w.DetailsWindow()->windowTitle(), "System Details - Tallyview");
 }
 
 TEST_F(MainWindow, AFailedOpenEmptiesTheWindowAndTurnsTheDocumentCommandsOff) {

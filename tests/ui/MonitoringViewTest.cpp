@@ -251,7 +251,7 @@ TEST(MonitoringCommand, IsOnlyForCurrentFiles) {
     EXPECT_FALSE(command.Enabled());
     EXPECT_TRUE(command.ToolTip().contains("only current 3DMark result files")) << command.ToolTip().toStdString();
     prompts.dialogAnswers = {TimeSpy};
-    w.MainBar_ButtonClick(0, w.MainBar[0]->Buttons().Item("FILE_OPEN"));
+    w.ButtonClick(0, w.MainBar[0]->Buttons().Item("FILE_OPEN"));
     EXPECT_TRUE(command.Enabled());
     EXPECT_EQ(command.ShortcutKey(), 'M');
     QTest::keyClick(w.ListView1->hWndListView(), Qt::Key_M, Qt::ControlModifier);
@@ -289,7 +289,7 @@ TEST(ReportPdfExport, HoldsTheResultsTheChartsAndTheStatistics) {
     frmMain& w = *started.window;
     QTemporaryDir dir;
     prompts.dialogAnswers = {dir.filePath("run.pdf")};
-    w.MainBar_ButtonClick(0, w.MainBar[0]->Buttons().Item("FILE_EXPORT"));
+    w.ButtonClick(0, w.MainBar[0]->Buttons().Item("FILE_EXPORT"));
     ASSERT_EQ(prompts.dialogs.size(), 1u);
     EXPECT_TRUE(prompts.dialogs[0].filter.endsWith("|PDF (*.pdf)|*.pdf"));
     EXPECT_TRUE(prompts.messages.empty()) << prompts.texts().join('|').toStdString();

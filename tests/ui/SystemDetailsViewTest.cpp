@@ -62,12 +62,12 @@ TEST(SystemDetailsView, TheCommandShowsTheDocumentsDetailsAndFollowsTheNextFile)
 
     // The open window follows the document; a file without details turns the command off.
     prompts.dialogAnswers = {Vantage};
-    w.MainBar_ButtonClick(0, w.MainBar[0]->Buttons().Item("FILE_OPEN"));
+    w.ButtonClick(0, w.MainBar[0]->Buttons().Item("FILE_OPEN"));
     EXPECT_EQ(Sections(view->Lines()),
               (QStringList{"Processor", "Graphics", "Memory", "Mainboard and BIOS", "Operating system"}));
     EXPECT_TRUE(view->windowTitle().startsWith("contoso-vantage.3dr - System Details"));
     EXPECT_FALSE(SaveScreenshot(view, "system-details-3dr").isEmpty());
-    w.MainBar_ButtonClick(0, w.MainBar[0]->Buttons().Item("FILE_CLOSE"));
+    w.ButtonClick(0, w.MainBar[0]->Buttons().Item("FILE_CLOSE"));
     EXPECT_FALSE(command.Enabled());
     EXPECT_EQ(view->Lines()->topLevelItemCount(), 0);
     view->close();
