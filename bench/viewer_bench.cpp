@@ -84,9 +84,7 @@ int main(int argc, char* argv[]) {
     double shown = 1e300, peak = 0, ownPeak = 0, closed = 0;
     for (int i = 0; i < 3; ++i) {
         const auto start = Clock::now();
-        if (!mAppCommon::OpenResultFile(path, false, window,
-                                        [&](bool on) { window.PublishDocument(on); }))
-            return 1;
+        if (!mAppCommon::OpenResultFile(path, false, window, [&](bool on) { window.PublishDocument(on); })) return 1;
         QApplication::processEvents();  // laid out and painted
         window.grab();
         shown = std::min(shown, Since(start));

@@ -30,8 +30,8 @@ double NumberOf(const QString& plain) {
     return NumberReading::ReadPlain(SplitPreset(plain).number).value_or(Compare::None);
 }
 
-void AddMonitoring(const QString& path, Compare::Run& run) {
-    const Monitoring::Data data = Monitoring::Read(path);
+void AddMonitoring(const QString& path, const DeviceNames* devices, Compare::Run& run) {
+    const Monitoring::Data data = Monitoring::Read(path, devices);
     for (const Monitoring::WindowStatistics& window : Monitoring::Statistics(data))
         for (const Monitoring::StatisticField& field : Monitoring::StatisticFields) {
             const double value = window.*field.value;
@@ -94,7 +94,7 @@ Compare::Run Read(const QString& path) {
             run.lines.push_back({LineKind::Result, group, document.rowName(row), document.rowCell(row, RowText::Unit),
                                  document.rowCell(row, RowText::Value), NumberOf(document.rowValue(row))});
         }
-        if (ResultKinds::KindToRead(path) == ResultKinds::Kind::Current3DMark) AddMonitoring(path, run);
+        if (state.DocumentKind == ResultKinds::Kind::Current3DMark) AddMonitoring(path, document.devices(), run);
     } catch (const std::bad_alloc&) {
         run.lines.clear();
         run.failure = QStringLiteral("Out of memory.");

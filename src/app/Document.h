@@ -22,6 +22,7 @@ public:
     std::shared_ptr<const RowTable> rows = std::make_shared<const RowTable>();  // never null
     SystemDetailList detailSections;
     QStringList warningTexts;
+    DeviceNames deviceNames;
 
     bool isOpen() const { return !path.isEmpty(); }
     // The file's name, as captions give it; empty when none is open.
@@ -42,4 +43,5 @@ public:
     QString statusText() const override;
     QStringList warnings() const override { return warningTexts; }
     const SystemDetailList& details() const override { return detailSections; }
+    const DeviceNames* devices() const override { return &deviceNames; }
 };

@@ -25,6 +25,7 @@ public:
     void addWarning(const QString& text) override { m_warnings << text; }
     void clearWarnings() override { m_warnings.clear(); }
     void setDetails(SystemDetailList details) override { m_details = std::move(details); }
+    void setDevices(DeviceNames devices) override { m_devices = std::move(devices); }
 
     // ShownDocument
     QString summaryText(SummaryLine line) const override;
@@ -38,6 +39,7 @@ public:
     QString statusText() const override { return m_status; }
     QStringList warnings() const override { return m_warnings; }
     const SystemDetailList& details() const override { return m_details; }
+    const DeviceNames* devices() const override { return &m_devices; }
 
     QString caption() const { return m_caption; }
     bool busy() const { return m_busy; }
@@ -49,5 +51,6 @@ private:
     QString m_status = QStringLiteral("Ready");
     QStringList m_warnings;
     SystemDetailList m_details;
+    DeviceNames m_devices;
     bool m_busy = false;
 };

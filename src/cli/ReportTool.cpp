@@ -295,7 +295,7 @@ struct ExtraSections {
             sections.push_back({QStringLiteral("System Details"), &details});
         }
         if (options.monitoring) {
-            const Monitoring::Data data = Monitoring::Read(path);
+            const Monitoring::Data data = Monitoring::Read(path, document.devices());
             if (!data.problem.isEmpty()) monitoring.appendRow(RowKind::Group, data.problem);
             MonitoringOutput::WriteStatisticRows(data, monitoring);
             sections.push_back(
@@ -531,7 +531,7 @@ void ReadOne(const QString& path, const QString& label, Format format, const Opt
                     if (options.details)
                         SystemDetails::WriteRows(document.details(), document, QStringLiteral("System Details: "));
                     if (options.monitoring)
-                        MonitoringOutput::WriteStatisticRows(Monitoring::Read(path), document,
+                        MonitoringOutput::WriteStatisticRows(Monitoring::Read(path, document.devices()), document,
                                                              QStringLiteral("Monitoring: "));
                     out.SetMessages(prompts.lines);
                     mAppWriteData::WriteCsvRows(document, label, sink);
@@ -541,7 +541,8 @@ void ReadOne(const QString& path, const QString& label, Format format, const Opt
                     if (options.details)
                         more.insert(QStringLiteral("details"), mAppWriteData::DetailsJson(document.details()));
                     if (options.monitoring)
-                        more.insert(QStringLiteral("monitoring"), MonitoringOutput::JsonObject(Monitoring::Read(path)));
+                        more.insert(QStringLiteral("monitoring"),
+                                    MonitoringOutput::JsonObject(Monitoring::Read(path, document.devices())));
                     out.SetMessages(prompts.lines);
                     mAppWriteData::WriteJson(document, label, more, sink);
                     break;
@@ -651,7 +652,7 @@ int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) 
     const Prompts::ScopedService installed(prompts);
     if (!StartUpChecks::CheckRequiredLibraries()) return 1;
     // What an interrupted run left: in the temporary folder, and beside the output.
-    ResultExtraction::RemoveStaleFolders();
+    ResultExtraction::RemoveStaleFiles();
     if (options.output && *options.output != QLatin1String("-")) {
         const QByteArray output = mFileObj::NativePath(*options.output);
         const qsizetype slash = output.lastIndexOf('/');

@@ -42,6 +42,13 @@ struct DetailSection {
 };
 using SystemDetailList = std::vector<DetailSection>;
 
+// The devices the system information numbers, by position: the graphics cards (GPU-Z) and the
+// devices of CPUID. Monitoring names its series by them.
+struct DeviceNames {
+    QStringList cards;
+    QStringList devices;
+};
+
 // Where rows of the results list are written.
 class RowWriter {
 public:
@@ -85,6 +92,9 @@ public:
     // The machine and the run in full (reading/SystemDetails), gathered while the file is read;
     // a view that shows none may ignore them.
     virtual void setDetails(SystemDetailList details) { (void)details; }
+    // The devices the file's system information numbers, from the same pass over it; a view that
+    // shows no monitoring may ignore them.
+    virtual void setDevices(DeviceNames devices) { (void)devices; }
 };
 
 // What the report reads back: what the window shows, not what the file holds.
@@ -113,4 +123,7 @@ public:
     virtual QStringList warnings() const = 0;
     // The details of the document shown; none unless the view keeps them.
     virtual const SystemDetailList& details() const;
+    // The devices of the document shown (DocumentView::setDevices); null unless the view keeps
+    // them, and then monitoring reads them from the file itself.
+    virtual const DeviceNames* devices() const { return nullptr; }
 };

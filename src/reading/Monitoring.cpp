@@ -87,14 +87,6 @@ bool IsNoSeries(const QString& source, const QString& quantity) {
     return quantity == QLatin1String("Setting");
 }
 
-// The names of the devices the columns number, from SI.xml: the cards of GPUZ_Info and the
-// devices of CPUID_Info, by position. Only those two sections are parsed: SI.xml is megabytes.
-struct DeviceNames {
-    QStringList cards;
-    QStringList devices;
-    QString processor;
-};
-
 QByteArray Section(const QByteArray& xml, const char* name) {
     const QByteArray open = QByteArray("<") + name;
     const QByteArray close = QByteArray("</") + name + ">";
@@ -133,20 +125,13 @@ std::vector<RunResult> RunResults(const QByteArray& runRecord) {
     return out;
 }
 
-DeviceNames ReadDeviceNames(const QByteArray& systemInfo) {
+// The device names of SI.xml without parsing all of it (it is megabytes): only its two sections.
+DeviceNames DeviceNamesOf(const QByteArray& systemInfo) {
     DeviceNames names;
     XmlDocument gpus;
-    if (gpus.LoadBytes(Section(systemInfo, "GPUZ_Info")))
-        for (const XmlNode& gpu : gpus.ElementsByName("GPU")) names.cards << ChildText(gpu, "CARD_NAME");
+    if (gpus.LoadBytes(Section(systemInfo, "GPUZ_Info"))) names.cards = ReadDeviceNames(gpus).cards;
     XmlDocument cpuid;
-    if (cpuid.LoadBytes(Section(systemInfo, "CPUID_Info"))) {
-        for (const XmlNode& device : cpuid.ElementsByName("Device")) {
-            if (device.Parent().LocalName() != QLatin1String("Devices")) continue;
-            names.devices << ChildText(device, "Name");
-        }
-        const XmlNode processor = cpuid.SelectSingleNode("Processor_Specification");
-        if (!processor.IsNone()) names.processor = processor.Text();
-    }
+    if (cpuid.LoadBytes(Section(systemInfo, "CPUID_Info"))) names.devices = ReadDeviceNames(cpuid).devices;
     return names;
 }
 
@@ -494,7 +479,17 @@ StorageRecords ReadStorageRecords(const QString& resultFile) {
     return records;
 }
 
-Data Read(const QString& resultFile) {
+DeviceNames ReadDeviceNames(const XmlDocument& systemInfo) {
+    DeviceNames names;
+    for (const XmlNode& gpu : systemInfo.ElementsByName("GPU"))
+        if (XmlPaths::HasAncestor(gpu, "GPUZ_Info")) names.cards << ChildText(gpu, "CARD_NAME");
+    for (const XmlNode& device : systemInfo.ElementsByName("Device"))
+        if (device.Parent().LocalName() == QLatin1String("Devices") && XmlPaths::HasAncestor(device, "CPUID_Info"))
+            names.devices << ChildText(device, "Name");
+    return names;
+}
+
+Data Read(const QString& resultFile, const DeviceNames* devices) {
     Data data;
     const mUnZip::KeepOpen once;
     if (ResultKinds::KindToRead(resultFile) != ResultKinds::Kind::Current3DMark) {
@@ -511,7 +506,10 @@ Data Read(const QString& resultFile) {
     sources.storage = StorageMembers(resultFile);
     // Names only: a broken run record or system information leaves them plain.
     mUnZip::ReadMember(resultFile, QStringLiteral("Arielle.xml"), mUnZip::MaxXmlMemberBytes, sources.runRecord);
-    mUnZip::ReadMember(resultFile, QStringLiteral("SI.xml"), mUnZip::MaxXmlMemberBytes, sources.systemInfo);
+    // The devices come from the read that made the summary, when there was one.
+    sources.devices = devices;
+    if (!devices)
+        mUnZip::ReadMember(resultFile, QStringLiteral("SI.xml"), mUnZip::MaxXmlMemberBytes, sources.systemInfo);
     return Parse(sources);
 }
 
@@ -543,7 +541,7 @@ Data Parse(const Sources& sources) {
     int timeColumn = -1, eventColumn = -1;
     size_t columnCount = 0;
     std::vector<Event> events;
-    const DeviceNames devices = ReadDeviceNames(sources.systemInfo);
+    const DeviceNames devices = sources.devices ? *sources.devices : DeviceNamesOf(sources.systemInfo);
     bool header = true;
     std::string_view line;
     for (size_t at = 0; NextLine(text, at, line);) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "reading/DocumentView.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +10,8 @@
 #include <limits>
 #include <map>
 #include <vector>
+
+class XmlDocument;
 
 // What the machine did during a run of current 3DMark, from the file's Monitoring.csv: series of
 // samples a second (frame rate, temperatures, clocks, loads, ...) on one time axis, the windows
@@ -110,7 +114,8 @@ struct Data {
 struct Sources {
     QByteArray csv;
     QByteArray runRecord;                                 // Arielle.xml
-    QByteArray systemInfo;                                // SI.xml
+    QByteArray systemInfo;                                // SI.xml, when no devices are given
+    const DeviceNames* devices = nullptr;                 // as the document's read found them
     std::vector<std::pair<QString, QByteArray>> storage;  // storage_*.csv by name
 };
 
@@ -118,9 +123,13 @@ struct Sources {
 // file does not read it): Monitoring.csv (at most 64 MB), the run record and the system
 // information for the names of tests and devices, and the Storage benchmark's storage_*.csv.
 // A file of another kind, or whose monitoring is missing or broken, gives no series and says why
-// in `problem`; the results of the file are not touched. Throws ReadError only when the ZIP
-// library cannot be used.
-Data Read(const QString& resultFile);
+// in `problem`; the results of the file are not touched. The devices are those the document's
+// read found (ShownDocument::devices); without them SI.xml is read for them. Throws ReadError
+// only when the ZIP library cannot be used.
+Data Read(const QString& resultFile, const DeviceNames* devices = nullptr);
+
+// The devices SI.xml (parsed whole or its GPUZ_Info and CPUID_Info at least) numbers.
+DeviceNames ReadDeviceNames(const XmlDocument& systemInfo);
 
 // The name users know a test by, from its workload's name: "Graphics test 1" for TimeSpyGt1P,
 // "16 threads" for CpuProfile16ThreadP.

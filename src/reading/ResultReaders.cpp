@@ -3,6 +3,7 @@
 
 #include "reading/ModernResultRows.h"
 #include "reading/ModernSummaryRules.h"
+#include "reading/Monitoring.h"
 #include "reading/ReadError.h"
 #include "reading/ResultExtraction.h"
 #include "reading/ResultKinds.h"
@@ -39,20 +40,15 @@ bool ShowingErrors(Work&& work) {
     return false;
 }
 
+// Reads the members a reader reads into memory and gives them to it; the old kinds are read as if
+// the whole archive were unpacked: a damaged member of any name fails them.
 template <typename Read>
 bool ReadArchive(DocumentState& state, const QStringList& members, bool resultsOptional, Read&& read) {
-    bool ok = false;
-    ShowingErrors([&] {
-        const ResultExtraction::ExtractionLock lock(state.DocumentPath);
-        ok = ShowingErrors([&] {
-            // The old kinds are read as if the whole archive were unpacked: a damaged member of
-            // any name fails them.
-            ResultExtraction::ExtractResultFile(state, members, resultsOptional, !resultsOptional);
-            read();
-        });
-        ResultExtraction::RemoveExtractFolder(state);
+    return ShowingErrors([&] {
+        const mUnZip::Members documents =
+            ResultExtraction::ReadResultMembers(state, members, resultsOptional, !resultsOptional);
+        read(documents);
     });
-    return ok;
 }
 
 // The name of the document's root element.
@@ -81,58 +77,64 @@ private:
 };
 
 const QString ResultsName = QStringLiteral("Result.xml");
+const QString SystemInfoName = QStringLiteral("SI.xml");
 
 // Why a results document shows no rows: it is not there, not well-formed, or holds none.
-void WarnOfNoResults(const QString& path, int rows, DocumentView& view) {
+void WarnOfNoResults(bool present, int rows, DocumentView& view) {
     if (rows > 0) return;
     if (rows == 0)
         view.addWarning(QStringLiteral("Result.xml holds no results."));
-    else if (!QFileInfo::exists(path))
+    else if (!present)
         view.addWarning(QStringLiteral("Result.xml is missing: no results shown"));
     else
         view.addWarning(QStringLiteral("Result.xml is not well-formed: no results shown"));
 }
 
-// Loads a document that a reader can go without; one that is there but not well-formed is said.
-void LoadOrWarn(XmlDocument& document, const QString& path, const QString& lost, DocumentView& view,
+// Loads a document that a reader can go without; one that is there but not well-formed is said,
+// by the name the archive gives it.
+void LoadOrWarn(XmlDocument& document, const mUnZip::Member* member, const QString& lost, DocumentView& view,
                 const std::vector<std::string_view>* parts = nullptr) {
-    const bool loaded = parts ? document.LoadParts(path, *parts) : document.Load(path);
-    if (!loaded && QFileInfo::exists(path))
-        view.addWarning(QStringLiteral("%1 is not well-formed: %2").arg(QFileInfo(path).fileName(), lost));
+    if (!member) return;
+    const bool loaded = parts ? document.LoadPartsBytes(member->data, *parts, member->bareName)
+                              : document.LoadBytes(member->data, member->bareName);
+    if (!loaded) view.addWarning(QStringLiteral("%1 is not well-formed: %2").arg(member->bareName, lost));
 }
 
 bool ReadResult(DocumentState& state, DocumentView& view, ResultRows::Benchmark benchmark) {
-    return ReadArchive(state, {QStringLiteral("SI.xml"), ResultsName}, false, [&] {
+    return ReadArchive(state, {SystemInfoName, ResultsName}, false, [&](const mUnZip::Members& members) {
         XmlDocument document;
-        document.Load(state.SystemInfoXmlPath);
+        if (const mUnZip::Member* systemInfo = members.Find(SystemInfoName))
+            document.LoadBytes(systemInfo->data, systemInfo->bareName);
         view.setDetails(SystemDetails::GatherClassic(document));
         SummaryRules::ApplySummaryRules(
             document,
             benchmark == ResultRows::Benchmark::ThreeDMark ? QStringLiteral("3DMark") : QStringLiteral("PCMark"), view);
-        WarnOfNoResults(state.ResultXmlPath, ResultRows::ReadResultRows(state.ResultXmlPath, benchmark, view), view);
+        const mUnZip::Member* results = members.Find(ResultsName);
+        WarnOfNoResults(true, ResultRows::ReadResultRows(results->data, results->bareName, benchmark, view), view);
     });
 }
 
 // The summary and the details of the newer files' SI.xml, read in one pass; its memory goes
 // before the results are read.
-SystemDetailList ReadModernSystemInfo(const DocumentState& state, DocumentView& view) {
+SystemDetailList ReadModernSystemInfo(const mUnZip::Members& members, DocumentView& view) {
     static const std::vector<std::string_view> parts = [] {
         std::vector<std::string_view> names = ModernSummaryRules::ModernSummarySources();
         names.insert(names.end(), SystemDetails::Sources().begin(), SystemDetails::Sources().end());
         return names;
     }();
     XmlDocument systemInfo;
-    LoadOrWarn(systemInfo, state.SystemInfoXmlPath, QStringLiteral("no system information shown"), view, &parts);
+    LoadOrWarn(systemInfo, members.Find(SystemInfoName), QStringLiteral("no system information shown"), view, &parts);
     ModernSummaryRules::ApplyModernSummaryRules(systemInfo, view);
+    view.setDevices(Monitoring::ReadDeviceNames(systemInfo));
     return SystemDetails::Gather(systemInfo);
 }
 
 // The rows that building gives, and a warning when there are none; answers the groups' names.
 template <typename Build>
-QStringList BuildRowsOrWarn(const XmlDocument& results, const QString& path, DocumentView& view, Build&& build) {
+QStringList BuildRowsOrWarn(const XmlDocument& results, bool present, DocumentView& view, Build&& build) {
     CountingWriter counted(view);
     build(counted);
-    WarnOfNoResults(path, results.IsEmpty() ? -1 : counted.rows, view);
+    WarnOfNoResults(present, results.IsEmpty() ? -1 : counted.rows, view);
     return counted.groups;
 }
 
@@ -148,15 +150,15 @@ bool ReadPCMarkResult(DocumentState& state, DocumentView& view) {
 
 bool ReadModern3DMarkResult(DocumentState& state, DocumentView& view) {
     const QString runRecordName = QStringLiteral("Arielle.xml");
-    return ReadArchive(state, {QStringLiteral("SI.xml"), ResultsName, runRecordName}, true, [&] {
-        SystemDetailList details = ReadModernSystemInfo(state, view);
+    return ReadArchive(state, {SystemInfoName, ResultsName, runRecordName}, true, [&](const mUnZip::Members& members) {
+        SystemDetailList details = ReadModernSystemInfo(members, view);
         XmlDocument runRecord;
-        LoadOrWarn(runRecord, ResultExtraction::MemberPath(state.ExtractFolder, runRecordName),
-                   QStringLiteral("no run information shown"), view);
+        LoadOrWarn(runRecord, members.Find(runRecordName), QStringLiteral("no run information shown"), view);
         view.setSummaryText(SummaryLine::App, ModernSummaryRules::ApplicationText(runRecord));
+        const mUnZip::Member* resultsMember = members.Find(ResultsName);
         XmlDocument results;
-        results.Load(state.ResultXmlPath);
-        const QStringList tests = BuildRowsOrWarn(results, state.ResultXmlPath, view, [&](RowWriter& rows) {
+        if (resultsMember) results.LoadBytes(resultsMember->data, resultsMember->bareName);
+        const QStringList tests = BuildRowsOrWarn(results, resultsMember != nullptr, view, [&](RowWriter& rows) {
             ModernResultRows::BuildModernRows(results, runRecord, rows);
         });
         SystemDetails::AddRun(details, runRecord, tests);
@@ -187,7 +189,7 @@ bool ReadExportedResult(DocumentState& state, DocumentView& view) {
             const XmlNode node = results.SelectSingleNode(element);
             if (!node.IsNone() && !node.Text().isEmpty()) view.setSummaryText(line, node.Text());
         }
-        BuildRowsOrWarn(results, path, view,
+        BuildRowsOrWarn(results, true, view,
                         [&](RowWriter& rows) { ModernResultRows::BuildExportedRows(results, rows); });
     });
 }
@@ -215,12 +217,13 @@ bool ReadByKind(DocumentState& state, DocumentView& view) {
 }
 
 bool Read3DMark11Result(DocumentState& state, DocumentView& view) {
-    return ReadArchive(state, {QStringLiteral("SI.xml"), ResultsName}, true, [&] {
-        SystemDetailList details = ReadModernSystemInfo(state, view);
+    return ReadArchive(state, {SystemInfoName, ResultsName}, true, [&](const mUnZip::Members& members) {
+        SystemDetailList details = ReadModernSystemInfo(members, view);
+        const mUnZip::Member* resultsMember = members.Find(ResultsName);
         XmlDocument results;
-        results.Load(state.ResultXmlPath);
+        if (resultsMember) results.LoadBytes(resultsMember->data, resultsMember->bareName);
         view.setSummaryText(SummaryLine::App, ModernSummaryRules::ApplicationText(results));
-        const QStringList tests = BuildRowsOrWarn(results, state.ResultXmlPath, view, [&](RowWriter& rows) {
+        const QStringList tests = BuildRowsOrWarn(results, resultsMember != nullptr, view, [&](RowWriter& rows) {
             ModernResultRows::Build3DMark11Rows(results, rows);
         });
         SystemDetails::AddRun(details, results, tests);

@@ -6,11 +6,9 @@
 
 namespace ResultReaders {
 
-// Reads the result file state.DocumentPath into view: unpacks it, fills the summary from
-// SI.xml and the rows from Result.xml, and removes the unpacked files again. A failed
-// extraction answers false at once, shows nothing and leaves the folder. Any other error shows
-// its description in a warning box, removes the folder and answers false; what was written
-// before it stays in the view.
+// Reads the result file state.DocumentPath into view: reads its SI.xml and Result.xml into
+// memory, fills the summary from the one and the rows from the other. An error shows its
+// description in a warning box and answers false; what was written before it stays in the view.
 bool Read3DMarkResult(DocumentState& state, DocumentView& view);
 bool ReadPCMarkResult(DocumentState& state, DocumentView& view);
 

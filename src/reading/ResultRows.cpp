@@ -87,10 +87,11 @@ void BuildResultRows(const XmlDocument& document, Benchmark benchmark, RowWriter
 
 namespace {
 
-// Reads the file's Result elements in batches and gives each batch to build: on a second thread
-// while the parser goes on, so the rows of a long file cost little time of their own. Answers
-// whether the file was well-formed.
-bool ReadBatchesBeside(const QString& path, int batch, const std::function<void(XmlDocument&)>& build) {
+// Reads the document's Result elements in batches and gives each batch to build: on a second
+// thread while the parser goes on, so the rows of a long document cost little time of their own.
+// Answers whether the document was well-formed.
+bool ReadBatchesBeside(const QByteArray& bytes, const QString& name, int batch,
+                       const std::function<void(XmlDocument&)>& build) {
     XmlDocument working;
     std::mutex mutex;
     std::condition_variable changed;
@@ -118,7 +119,7 @@ bool ReadBatchesBeside(const QString& path, int batch, const std::function<void(
     bool wellFormed = false;
     std::exception_ptr readError;
     try {
-        wellFormed = XmlDocument::ReadElements(path, "Result", handOver, batch);
+        wellFormed = XmlDocument::ReadElementsBytes(bytes, name, "Result", handOver, batch);
     } catch (...) {
         readError = std::current_exception();
     }
@@ -134,7 +135,7 @@ bool ReadBatchesBeside(const QString& path, int batch, const std::function<void(
 
 }  // namespace
 
-int ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view) {
+int ReadResultRows(const QByteArray& bytes, const QString& name, Benchmark benchmark, RowWriter& view) {
     // The rows wait aside until the document proved well-formed. The first row error ends the
     // building; the rows before it are shown, then the error is told.
     constexpr int Batch = 128;
@@ -151,9 +152,9 @@ int ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view) {
             rowError = std::current_exception();
         }
     };
-    const bool wellFormed = QFileInfo(path).size() >= ParallelFrom
-                                ? ReadBatchesBeside(path, Batch, build)
-                                : XmlDocument::ReadElements(path, "Result", build, Batch);
+    const bool wellFormed = bytes.size() >= ParallelFrom
+                                ? ReadBatchesBeside(bytes, name, Batch, build)
+                                : XmlDocument::ReadElementsBytes(bytes, name, "Result", build, Batch);
     if (!wellFormed) return -1;
     const int rows = pending.rowCount();
     view.appendRows(std::move(pending));

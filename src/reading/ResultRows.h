@@ -44,11 +44,11 @@ private:
 // Appends the group header rows and result lines of a results document.
 void BuildResultRows(const XmlDocument& document, Benchmark benchmark, RowWriter& view);
 
-// Reads the results document at path, a Result element at a time, and appends its rows once
-// the whole document proved well-formed: a missing or malformed document gives no rows. Answers
-// how many rows were appended (group headers included), or -1 when the document is missing or
-// not well-formed. An error in a row throws ReadError after the rows before it, and what was
-// written of that row, were appended.
-int ReadResultRows(const QString& path, Benchmark benchmark, RowWriter& view);
+// Reads a results document (its bytes, and its name for the errors it may tell), a Result
+// element at a time, and appends its rows once the whole document proved well-formed: a
+// malformed document gives no rows. Answers how many rows were appended (group headers
+// included), or -1 when the document is not well-formed. An error in a row throws ReadError after
+// the rows before it, and what was written of that row, were appended.
+int ReadResultRows(const QByteArray& bytes, const QString& name, Benchmark benchmark, RowWriter& view);
 
 }  // namespace ResultRows

@@ -239,6 +239,22 @@ bool BuildFromFile(QFile& file, XmlTree& tree, const std::vector<std::string_vie
     return build(FileSource(file, std::move(first)), nullptr);
 }
 
+// Builds the tree of a document in memory, as BuildFromFile does of a file.
+bool BuildFromBytes(const QByteArray& bytes, XmlTree& tree, const std::vector<std::string_view>* names,
+                    const std::function<void()>* each, int batch = 1) {
+    const Decoding decoding = ChooseDecoding(bytes);
+    if (decoding.kind == Decoding::Refused) return false;
+    const auto build = [&](const XmlEvents::Source& source, const char* encoding) {
+        if (!names) return XmlEvents::BuildTree(source, encoding, tree);
+        if (each) return XmlEvents::BuildSubtrees(source, encoding, names->front(), tree, *each, batch);
+        return XmlEvents::BuildParts(source, encoding, *names, tree);
+    };
+    if (decoding.kind != Decoding::Converted) return build(CheckedBufferSource(bytes), nullptr);
+    QByteArray converted;
+    if (!ConvertToUtf8(bytes, decoding.iconvName, converted)) return false;
+    return build(XmlEvents::BufferSource(converted.constData(), size_t(converted.size())), "UTF-8");
+}
+
 }  // namespace
 
 // ---- XmlAttribute ----
@@ -388,31 +404,27 @@ bool XmlDocument::Load(const QString& path) {
     return TellingLackOfMemory(path, [&] { return BuildFromFile(file, *m_tree, nullptr, nullptr); });
 }
 
-bool XmlDocument::LoadBytes(const QByteArray& bytes) {
+bool XmlDocument::LoadBytes(const QByteArray& bytes, const QString& name) {
     m_tree->Clear();
-    const Decoding decoding = ChooseDecoding(bytes);
-    if (decoding.kind == Decoding::Refused) return false;
-    return TellingLackOfMemory(QString(), [&] {
-        if (decoding.kind != Decoding::Converted)
-            return XmlEvents::BuildTree(CheckedBufferSource(bytes), nullptr, *m_tree);
-        QByteArray converted;
-        if (!ConvertToUtf8(bytes, decoding.iconvName, converted)) return false;
-        return XmlEvents::BuildTree(XmlEvents::BufferSource(converted.constData(), size_t(converted.size())), "UTF-8",
-                                    *m_tree);
-    });
+    return TellingLackOfMemory(name, [&] { return BuildFromBytes(bytes, *m_tree, nullptr, nullptr); });
 }
 
-void XmlDocument::Swap(XmlDocument& other) { std::swap(*m_tree, *other.m_tree); }
+bool XmlDocument::LoadPartsBytes(const QByteArray& bytes, const std::vector<std::string_view>& names,
+                                 const QString& name) {
+    m_tree->Clear();
+    return TellingLackOfMemory(name, [&] { return BuildFromBytes(bytes, *m_tree, &names, nullptr); });
+}
 
-bool XmlDocument::ReadElements(const QString& path, const char* name, const std::function<void(XmlDocument&)>& each,
-                               int batch) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+bool XmlDocument::ReadElementsBytes(const QByteArray& bytes, const QString& documentName, const char* name,
+                                    const std::function<void(XmlDocument&)>& each, int batch) {
     XmlDocument scratch;
     const std::function<void()> handOut = [&] { each(scratch); };
     const std::vector<std::string_view> names{name};
-    return TellingLackOfMemory(path, [&] { return BuildFromFile(file, *scratch.m_tree, &names, &handOut, batch); });
+    return TellingLackOfMemory(documentName,
+                               [&] { return BuildFromBytes(bytes, *scratch.m_tree, &names, &handOut, batch); });
 }
+
+void XmlDocument::Swap(XmlDocument& other) { std::swap(*m_tree, *other.m_tree); }
 
 bool XmlDocument::LoadParts(const QString& path, const std::vector<std::string_view>& names) {
     m_tree->Clear();

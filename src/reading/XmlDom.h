@@ -97,16 +97,17 @@ public:
     // Replaces the content; answers whether the file was read and well-formed. Running out of
     // memory throws ReadError ("There is not enough memory to read Result.xml."), and so do
     // entities that expand far beyond the document's own size ("Result.xml declares entities
-    // that expand far beyond the document's own size; it is not read."); LoadBytes names it "the
-    // document".
+    // that expand far beyond the document's own size; it is not read."). The *Bytes forms read a
+    // document in memory and name it so in those errors ("the document" when unnamed).
     bool Load(const QString& path);
-    bool LoadBytes(const QByteArray& bytes);
+    bool LoadBytes(const QByteArray& bytes, const QString& name = {});
     // Load, keeping only the elements of those names (that are not inside one of them) with
     // everything in them, side by side; the rest is checked for well-formedness, not kept.
     bool LoadParts(const QString& path, const std::vector<std::string_view>& names);
+    bool LoadPartsBytes(const QByteArray& bytes, const std::vector<std::string_view>& names, const QString& name);
     bool IsEmpty() const;
 
-    // Reads the file through the conforming parser without holding it whole: for each element
+    // Reads the document through the conforming parser, building only one part at a time: for each element
     // named `name` that is not inside another of that name, in document order, `each` gets a
     // document holding that element with everything in it, under an element of its parent's
     // name. Answers whether the file was read and well-formed; when it was not, the elements
@@ -115,8 +116,8 @@ public:
     // again once the whole file proved well-formed. Running out of memory throws ReadError.
     // With a batch above 1, each document holds up to that many such elements side by side;
     // `each` may take the document's content (Swap) instead of reading it there.
-    static bool ReadElements(const QString& path, const char* name, const std::function<void(XmlDocument&)>& each,
-                             int batch = 1);
+    static bool ReadElementsBytes(const QByteArray& bytes, const QString& documentName, const char* name,
+                                  const std::function<void(XmlDocument&)>& each, int batch = 1);
     // Exchanges the contents of two documents (nodes found before refer to the old content).
     void Swap(XmlDocument& other);
 

@@ -5,20 +5,20 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// Unpacks a ZIP archive into a folder with the ZIP library loaded at run time.
+#include <vector>
+
+// Reads members of a ZIP archive into memory with the ZIP library loaded at run time; nothing is
+// ever written to disk.
 namespace mUnZip {
 
 // Return codes; anything above 0 is a failure.
 enum ReturnCode {
-    PK_OK = 0,       // every member written
-    PK_WARN = 1,     // a member was passed over (a name that cannot be a file name, an existing
-                     // file that may not be replaced)
+    PK_OK = 0,       // every member read
     PK_ERR = 2,      // a damaged member: bad data, bad checksum, not the size it declares
     PK_BADERR = 3,   // more entries or more bytes than an archive may hold, or a member larger
                      // than a member of its kind in a result file can be
     PK_NOZIP = 9,    // missing, unreadable, or not a ZIP archive
     PK_FIND = 11,    // the member asked for is not in the archive
-    PK_DISK = 50,    // the target folder or a file in it cannot be written
     IZ_BADPWD = 82,  // a member needs a password other than the empty one
 };
 
@@ -29,39 +29,52 @@ constexpr quint64 MaxXmlMemberBytes = quint64(32) << 20;
 constexpr quint64 MaxOtherMemberBytes = quint64(64) << 20;
 
 struct Options {
-    bool overwrite = true;                     // replace files of the same name
-    quint64 maxTotalBytes = quint64(1) << 30;  // never write more than this in all
+    quint64 maxTotalBytes = quint64(1) << 30;  // never inflate more than this in all
     quint64 maxEntries = 100000;               // refuse archives with more entries
-    // A member over its cap is refused before anything is written.
+    // A member over its cap is refused before anything is inflated.
     quint64 maxXmlMemberBytes = MaxXmlMemberBytes;
     quint64 maxOtherMemberBytes = MaxOtherMemberBytes;
-    // Read every other member through as well, writing nothing: a damaged one fails the whole
-    // unpacking, as it does where the whole archive is unpacked.
+    // Read every other member through as well: a damaged one fails the whole read, as it does
+    // where the whole archive is unpacked.
     bool checkOthers = false;
 };
 
-// Writes the members of archive whose bare names are in `members` (in any letter case; every
-// member when the list is empty) into target, each under its bare file name: stored folders are
-// dropped, and names that are empty, "." or "..", or hold a control character are passed over
-// (PK_WARN). Of several members with one bare name (in any letter case) one is written: the one
-// at the archive's root; in one folder, the one spelt exactly as asked; else the last. PK_FIND when none of the
-// members asked for is there. The target folder is created when missing (mode 0700). Nothing is created as, or written
-// through, a symbolic link. A member is written under its name when no file has it yet, else to
-// a temporary file renamed over the other once complete; a damaged member is taken away again,
-// so it leaves nothing behind (an earlier file of its name stays); an archive over the limits
-// writes nothing. Encrypted members are tried with the empty password. While it works, pending events
-// of the application are processed. Throws ReadError (source "mZipCode::Unzip") when the ZIP
-// library cannot be used.
-int Unzip(const QString& archive, const QStringList& members, const QString& target, const Options& options = {});
+// The outcome of a read: PK_OK, or the code and the reason, as the user is told it ("The file is
+// not a ZIP archive.", "The archive is damaged: ...").
+struct Outcome {
+    int code = PK_OK;
+    QString reason;
+    bool ok() const { return code == PK_OK; }
+};
 
-// What the last Unzip call of this thread had to say, one sentence a line, as the user is told:
-// "The file is not a ZIP archive.", "The archive is damaged: ...", "Result.xml cannot be written:
-// No space left on device."; empty after a clean run.
-QString CollectedMessages();
+// A member read whole: its name as stored, its bare file name, its bytes.
+struct Member {
+    QString storedName;
+    QString bareName;
+    QByteArray data;
+};
+struct Members {
+    Outcome outcome;
+    std::vector<Member> read;  // none unless the outcome is PK_OK
+    // The member read for that bare name, in any letter case; null when there is none.
+    const Member* Find(const QString& bareName) const;
+};
+
+// Reads the members of archive whose bare names are in `names` (in any letter case) whole into
+// memory. Stored folders are dropped, and names that are empty, "." or "..", or hold a control
+// character are passed over. Of several members with one bare name (in any letter case) one is
+// read: the one at the archive's root; in one folder, the one spelt exactly as asked; else the
+// last. PK_FIND when none of them is there. Before anything is inflated, an archive is refused
+// whose chosen members are over their caps or add up to more than maxTotalBytes, or that has
+// more than maxEntries entries. With checkOthers every other member is read through too, within
+// the same limits. Encrypted members are tried with the empty password. While it works, pending
+// events of the application are processed. Throws ReadError (source "mZipCode::Unzip") when the
+// ZIP library cannot be used.
+Members ReadMembers(const QString& archive, const QStringList& names, const Options& options = {});
 
 // What an archive holds, without writing anything, from one look into it: the bare names of its
 // members (empty when it cannot be read as a ZIP archive), and the first bytes (at most maxBytes)
-// of the member named `bareName`, in any letter case, chosen as Unzip does (empty when there
+// of the member named `bareName`, in any letter case, chosen as ReadMembers does (empty when there
 // is none or none is asked for). Throws ReadError when the ZIP library cannot be used.
 struct Look {
     QStringList names;
@@ -70,14 +83,7 @@ struct Look {
 Look LookInto(const QString& archive, const QString& bareName = {}, qint64 maxBytes = 0);
 QStringList MemberNames(const QString& archive);
 
-// The outcome of a read: PK_OK, or the code and the reason, as the user is told it.
-struct Outcome {
-    int code = PK_OK;
-    QString reason;
-    bool ok() const { return code == PK_OK; }
-};
-
-// Reads the member of that bare name (in any letter case, chosen as Unzip does) whole into
+// Reads the member of that bare name (in any letter case, chosen as ReadMembers does) whole into
 // `out`, without writing anything: PK_OK, PK_FIND when there is none, PK_BADERR when it would
 // unpack to more than `cap` bytes, PK_ERR when it is damaged, IZ_BADPWD when the empty password
 // does not open it, PK_NOZIP when the archive cannot be read. Throws ReadError when the ZIP library cannot be used.

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-// What a run leaves while it works (temporary files, extraction folders, lock files) is taken
+// What a run leaves while it works (temporary files, the copy of standard input) is taken
 // away when the run is interrupted by a signal, and what an interrupted run of this user left
 // is taken away by the next one.
 namespace Interruption {

@@ -48,14 +48,6 @@ QString TempFolderProblem() {
     return problem;
 }
 
-QString GetLockFolder() { return PrivateFolder(QStringLiteral("-locks")); }
-
-QString LockFolderProblem() {
-    QString problem;
-    PrivateFolder(QStringLiteral("-locks"), &problem);
-    return problem;
-}
-
 QString MakeTempFileName(const QString& prefix) {
     const QString folder = GetTempFolder();
     if (folder == QLatin1String("/")) return {};

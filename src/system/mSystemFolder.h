@@ -14,12 +14,6 @@ QString GetTempFolder();
 // used: it belongs to another user."), or an empty text when it can.
 QString TempFolderProblem();
 
-// A second such folder, "tallyview-<uid>-locks", for lock files: apart from the temporary
-// folder, so that no lock file can ever have the name of something unpacked there.
-QString GetLockFolder();
-// Why the lock folder cannot be used, as TempFolderProblem says it.
-QString LockFolderProblem();
-
 // A temporary file name in that folder: the first three characters of the prefix ("TMP" when
 // empty), the number 1 in hexadecimal, ".tmp". The file is neither created nor checked, so the
 // same prefix always gives the same path. Empty when the temporary folder is unusable.

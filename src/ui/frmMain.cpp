@@ -321,6 +321,7 @@ void frmMain::PublishDocument(bool opened) {
         for (const SummaryLine line : SummaryLines) document.summary.at(size_t(line)) = summaryText(line);
         document.rows = m_rows;
         document.detailSections = m_details;
+        document.deviceNames = m_devices;
         document.warningTexts = m_warnings;
     }
     m_document = std::move(document);
@@ -440,7 +441,7 @@ void frmMain::clearWarnings() {
     if (Statusbar1->PanelCount() >= 2) Statusbar1->RemovePanel(2);
 }
 
-// While a file is read the window keeps painting (the extraction lets events through), but
+// While a file is read the window keeps painting (the archive's reading lets events through), but
 // nothing may start another read or use the document half read: those commands wait.
 void frmMain::setBusy(bool busy) {
     if (busy) {

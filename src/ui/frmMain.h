@@ -43,6 +43,7 @@ public:
     void addWarning(const QString& text) override;
     void clearWarnings() override;
     void setDetails(SystemDetailList details) override;
+    void setDevices(DeviceNames devices) override { m_devices = std::move(devices); }
 
     // ShownDocument
     QString summaryText(SummaryLine line) const override;
@@ -55,6 +56,7 @@ public:
     QString statusText() const override;
     QStringList warnings() const override { return m_warnings; }
     const SystemDetailList& details() const override { return m_details; }
+    const DeviceNames* devices() const override { return &m_devices; }
 
     // The command of a button key, as the menus, the toolbar and the shortcuts choose it.
     void ButtonClick(int index, const cButton& button);
@@ -122,6 +124,7 @@ private:
     QPointer<frmSystemDetails> m_detailsWindow;
     QPointer<frmCompare> m_compare;
     SystemDetailList m_details;
+    DeviceNames m_devices;
     // The rows as the loads write them; a finished load shares them with m_document, and the next
     // one starts a table of its own.
     std::shared_ptr<RowTable> m_rows = std::make_shared<RowTable>();

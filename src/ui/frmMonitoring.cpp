@@ -127,7 +127,9 @@ void frmMonitoring::closeEvent(QCloseEvent* event) {
 
 void frmMonitoring::ShowFile(const QString& path) { ShowData(Monitoring::Read(path), mFileObj::GetFileName(path)); }
 
-void frmMonitoring::ShowDocument(const Document& document) { ShowFile(document.path); }
+void frmMonitoring::ShowDocument(const Document& document) {
+    ShowData(Monitoring::Read(document.path, document.devices()), document.fileName());
+}
 
 void frmMonitoring::FollowDocument(const Document& document) {
     if (!isVisible()) return;  // read again when it is shown

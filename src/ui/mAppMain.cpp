@@ -32,7 +32,7 @@ StartUpResult StartUp(const QStringList& arguments) {
     // The window's id on Wayland and its launcher's name: docks show the launcher's icon for it.
     QGuiApplication::setDesktopFileName(AppInfo::ApplicationId());
     // What reads that were interrupted left in the temporary folder.
-    ResultExtraction::RemoveStaleFolders();
+    ResultExtraction::RemoveStaleFiles();
     return ProcessCommandLine(arguments);
 }
 

@@ -213,13 +213,11 @@ TEST(ReportTool, AFileSizeLimitFailsTheWriteAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(export_.err.contains("File too large")) << export_.err.toStdString();
     EXPECT_TRUE(FolderEntries(dir.filePath("out")).isEmpty());
 
-    // Nor can the archive be unpacked under a 2 KB limit.
-    const ToolRun extract = RunTool({input}, "en_US.UTF-8", 2 * 1024);
-    EXPECT_EQ(extract.status, 1);
-    EXPECT_TRUE(extract.err.contains("Unable to open many.3dr")) << extract.err.toStdString();
-    const QStringList left = FolderEntries(TempFolder() + "many");
-    EXPECT_TRUE(left.filter(".tallyview-partial").isEmpty()) << left.join(' ').toStdString();
-    QDir(TempFolder() + "many").removeRecursively();
+    // Reading the archive writes nothing, so a 2 KB limit does not stop it.
+    const ToolRun read = RunTool({input}, "en_US.UTF-8", 2 * 1024);
+    EXPECT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_EQ(read.out.count("   Test"), 2000);
+    EXPECT_TRUE(FolderEntries(TempFolder()).isEmpty());
 }
 
 }  // namespace
@@ -608,8 +606,8 @@ TEST(ReportToolInputs, FileNamesThatAreNotUtf8AreOpened) {
 
 namespace {
 
-// A batch stopped by a signal takes away what it had made: here the output's temporary file and
-// the lock of the file it waits for (a pipe no one writes).
+// A batch stopped by a signal takes away what it had made: here the output's temporary file,
+// while it waits for a file (a pipe no one writes).
 TEST(ReportToolInterrupted, LeavesNoTemporaryFiles) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("waiting.3dr");
@@ -618,17 +616,14 @@ TEST(ReportToolInterrupted, LeavesNoTemporaryFiles) {
         QProcess process;
         process.start(REPORT_TOOL, {"--format=csv", "-o", dir.filePath("out.csv"), Example3D, fifo});
         ASSERT_TRUE(process.waitForStarted());
-        const QString locks = mSystemFolder::GetLockFolder();
         // Until it waits for the pipe, with its output begun.
-        for (int i = 0; i < 500 && !(FolderEntries(dir.path()).size() > 1 && QFileInfo::exists(locks + "waiting")); ++i)
-            QThread::msleep(20);
+        for (int i = 0; i < 500 && FolderEntries(dir.path()).size() < 2; ++i) QThread::msleep(20);
         ASSERT_EQ(FolderEntries(dir.path()).size(), 2) << FolderEntries(dir.path()).join(u',').toStdString();
-        ASSERT_TRUE(QFileInfo::exists(locks + "waiting"));
+        QThread::msleep(100);
         ::kill(pid_t(process.processId()), signal);
         ASSERT_TRUE(process.waitForFinished(10000));
         EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
         EXPECT_EQ(FolderEntries(dir.path()), QStringList{"waiting.3dr"});
-        EXPECT_FALSE(QFileInfo::exists(locks + "waiting"));
         EXPECT_TRUE(FolderEntries(TempFolder()).isEmpty());
     }
 }
@@ -637,22 +632,26 @@ TEST(ReportToolInterrupted, LeavesNoTemporaryFiles) {
 TEST(ReportToolInterrupted, TheNextRunTakesAwayWhatNoOneHolds) {
     QTemporaryDir dir;
     const QString temp = TempFolder();
-    QDir().mkpath(temp + "stale");
-    WriteFile(temp + "stale/Result.xml", "<r/>");
-    QDir().mkpath(temp + "held");
+    // Copies of standard input: one whose reader is gone, one whose reader still holds it.
+    QDir().mkpath(temp + "stdin-stale");
+    WriteFile(temp + "stdin-stale/input.3dr", "cut");
+    QDir().mkpath(temp + "stdin-held");
     WriteFile(dir.filePath(".tallyview-stale.tmp"), "cut");
     WriteFile(dir.filePath(".tallyview-held.tmp"), "being written");
     {
-        const ResultExtraction::ExtractionLock held(dir.filePath("held.3dr"));
+        const int heldFolder = ::open(QFile::encodeName(temp + "stdin-held").constData(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(heldFolder, 0);
+        ASSERT_TRUE(Interruption::TryLock(heldFolder));
         QFile writing(dir.filePath(".tallyview-held.tmp"));
         ASSERT_TRUE(writing.open(QIODevice::ReadOnly));
         ASSERT_TRUE(Interruption::TryLock(writing.handle()));
         const ToolRun run = RunTool({"--format=csv", "-o", dir.filePath("out.csv"), Example3D});
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
-        EXPECT_EQ(FolderEntries(temp), QStringList{"held"});
+        EXPECT_EQ(FolderEntries(temp), QStringList{"stdin-held"});
         EXPECT_EQ(FolderEntries(dir.path()), (QStringList{".tallyview-held.tmp", "out.csv"}));
+        ::close(heldFolder);
     }
-    QDir(temp + "held").removeRecursively();
+    QDir(temp + "stdin-held").removeRecursively();
 }
 
 }  // namespace

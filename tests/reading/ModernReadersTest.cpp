@@ -461,7 +461,6 @@ TEST_F(ModernArchives, ReadTheWholeTimeSpyFile) {
     EXPECT_EQ(Rows(m_view).first(), "#Time Spy");
     EXPECT_EQ(Rows(m_view).last(), "CPU test|44.04|FPS|OK");
     EXPECT_TRUE(m_prompts.messages.empty());
-    EXPECT_FALSE(QFileInfo::exists(m_state.ExtractFolder));
 }
 
 TEST_F(ModernArchives, SystemInformationTurnedOffLeavesItsLinesEmpty) {

@@ -33,25 +33,54 @@ protected:
         m_state.DocumentPath = path;
         return ResultReaders::Read3DMarkResult(m_state, m_view);
     }
-    QString ExtractFolder() const { return TempFolder() + "run1"; }
 
     RecordingPrompts m_prompts;
     DocumentState m_state;
     MemoryDocument m_view;
 };
 
-TEST_F(Readers, ReadTheWholeFileAndRemoveTheExtractionFolder) {
+// A file is read in memory: nothing appears in the temporary folder, not even while it is read,
+// and a temporary folder no one can use does not stop it.
+TEST_F(Readers, ReadTheWholeFileWithoutWritingAnything) {
     const ResultArchive archive("run1.3dr", FullSystemInfo(), OneResult);
+    const QByteArray old = qgetenv("TMPDIR");
+    QTemporaryDir base;
+    qputenv("TMPDIR", base.path().toLocal8Bit());
+    const QString unusable = base.filePath("tallyview-" + QString::number(getuid()));
+    WriteFile(unusable, "not a folder");
+    QStringList seen;
+    // The summary comes before the rows: what is in the folders by then is seen mid-read.
+    struct Watching final : DocumentView {
+        MemoryDocument shown;
+        std::function<void()> onSummary;
+        void setCaption(const QString& caption) override { shown.setCaption(caption); }
+        void setSummaryText(SummaryLine line, const QString& text) override {
+            shown.setSummaryText(line, text);
+            onSummary();
+        }
+        int appendRow(RowKind kind, const QString& name) override { return shown.appendRow(kind, name); }
+        void setRowCell(int row, RowText cell, const QString& text) override { shown.setRowCell(row, cell, text); }
+        void appendRows(RowTable&& rows) override { shown.appendRows(std::move(rows)); }
+        void clearRows() override { shown.clearRows(); }
+        void setStatusText(const QString& text) override { shown.setStatusText(text); }
+        void setBusy(bool busy) override { shown.setBusy(busy); }
+        void addWarning(const QString& text) override { shown.addWarning(text); }
+        void clearWarnings() override { shown.clearWarnings(); }
+    } watching;
+    watching.onSummary = [&] { seen << FolderEntries(base.path()) << FolderEntries(QFileInfo(archive.path()).path()); };
+    m_state.DocumentPath = archive.path();
+    const bool ok = ResultReaders::Read3DMarkResult(m_state, watching);
+    qputenv("TMPDIR", old);
+    ASSERT_TRUE(ok);
+    seen.removeDuplicates();
+    EXPECT_EQ(seen, (QStringList{QFileInfo(unusable).fileName(), "run1.3dr"}));
+    EXPECT_EQ(watching.shown.rowCount(), 2);
     ASSERT_TRUE(Read3D(archive.path()));
     EXPECT_EQ(m_view.summaryText(SummaryLine::App), "3DMark06 1.1.0");
     ASSERT_EQ(m_view.rowCount(), 2);
     EXPECT_EQ(m_view.rowText(1), "   Total");
     EXPECT_EQ(m_view.rowCell(1, RowText::Value), "100.0");
     EXPECT_TRUE(m_prompts.messages.empty());
-    EXPECT_EQ(m_state.ExtractFolder, ExtractFolder());
-    EXPECT_EQ(m_state.ResultXmlPath, ExtractFolder() + "/Result.xml");
-    EXPECT_EQ(m_state.SystemInfoXmlPath, ExtractFolder() + "/SI.xml");
-    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
 }
 
 TEST_F(Readers, FindTheMembersInAnyLetterCase) {
@@ -60,24 +89,20 @@ TEST_F(Readers, FindTheMembersInAnyLetterCase) {
     ASSERT_TRUE(Read3D(archive.path()));
     EXPECT_EQ(m_view.summaryText(SummaryLine::App), "3DMark06 1.1.0");
     EXPECT_EQ(m_view.rowCount(), 2);
-    EXPECT_EQ(m_state.ResultXmlPath, ExtractFolder() + "/RESULT.XML");
-    EXPECT_EQ(m_state.SystemInfoXmlPath, ExtractFolder() + "/si.xml");
 }
 
-TEST_F(Readers, AMissingSystemInformationIsReportedAndCleanedUp) {
+TEST_F(Readers, AMissingSystemInformationIsReported) {
     const ResultArchive archive("run1.3dr", {{"Result.xml", OneResult.toUtf8()}});
     EXPECT_FALSE(Read3D(archive.path()));
     EXPECT_EQ(m_prompts.texts(), QStringList{"The document has no element Motherboard_Info."});
     EXPECT_EQ(m_view.rowCount(), 0);
-    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
 }
 
-// A read that fails for want of a usable archive says why, and leaves nothing unpacked.
+// A read that fails for want of a usable archive says why, and leaves nothing behind.
 struct ExtractionFailure {
     const char* name;
     std::function<QString(QTemporaryDir&)> make;  // writes the file to read, answers its path
     QString reason;
-    rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
 class FailedExtraction : public Readers, public testing::WithParamInterface<ExtractionFailure> {};
@@ -85,19 +110,9 @@ class FailedExtraction : public Readers, public testing::WithParamInterface<Extr
 TEST_P(FailedExtraction, SaysWhyAndLeavesNothing) {
     QTemporaryDir dir;
     const QString path = GetParam().make(dir);
-    // A write past the limit fails instead of ending the process, as in the programs.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const rlimit limit{GetParam().fileSizeLimit, old.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const bool ok = Read3D(path);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(ok);
+    EXPECT_FALSE(Read3D(path));
     EXPECT_EQ(m_prompts.texts(), QStringList{GetParam().reason});
     EXPECT_EQ(m_view.rowCount(), 0);
-    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
     EXPECT_TRUE(FolderEntries(TempFolder()).isEmpty()) << FolderEntries(TempFolder()).join(u',').toStdString();
 }
 
@@ -125,15 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           QDir(dir.path()).mkdir("run1.3dr");
                                           return dir.filePath("run1.3dr");
                                       },
-                                      "Is a directory."},
-                    // The members are written (SI.xml first), then Result.xml does not fit: SI.xml goes too.
-                    ExtractionFailure{"no_room_for_a_member",
-                                      [](QTemporaryDir& dir) {
-                                          return WriteArchiveIn(dir,
-                                                                {{"SI.xml", FullSystemInfo().toUtf8()},
-                                                                 {"Result.xml", QByteArray(64 * 1024, ' ') + "<r/>"}});
-                                      },
-                                      "Result.xml cannot be written: File too large.", 32 * 1024}),
+                                      "Is a directory."}),
     testing_support::CaseName());
 
 TEST_F(Readers, AResultDocumentWithoutRowsShowsTheSummaryAndSaysWhy) {
@@ -195,12 +202,11 @@ TEST_P(BrokenResultDocuments, InTheSystemInformationKeepTheFileFromOpening) {
     EXPECT_FALSE(Read3D(archive.path()));
     EXPECT_EQ(m_view.rowCount(), 0);
     EXPECT_EQ(m_view.summaryText(SummaryLine::Model), "");
-    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenResultDocuments, testing::ValuesIn(BrokenDocuments), testing_support::CaseName());
 
-TEST_F(Readers, AnErrorInTheRowsKeepsEarlierRowsAndRemovesTheFolder) {
+TEST_F(Readers, AnErrorInTheRowsKeepsEarlierRows) {
     const ResultArchive archive("run1.3dr", FullSystemInfo(),
                                 Results("<Result><Name>a One</Name><Value base=\"10\" exp=\"0\" unit=\"u\">1</Value>"
                                         "<Status>0</Status><Group>-1</Group></Result>"
@@ -211,80 +217,37 @@ TEST_F(Readers, AnErrorInTheRowsKeepsEarlierRowsAndRemovesTheFolder) {
     EXPECT_EQ(m_prompts.messages[0].icon, Prompts::Icon::Warning);
     EXPECT_EQ(m_view.rowCount(), 3);
     EXPECT_EQ(m_view.rowText(2), "   Two");
-    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
 }
 
-TEST_F(Readers, DocumentsNamedOnlyWithDotsUseAFolderInsideTheTemporaryFolder) {
+TEST_F(Readers, DocumentsNamedOnlyWithDotsAreReadLikeAnyOther) {
     for (const QString& name : {QString(".3dr"), QString("..3dr"), QString("...3dr")}) {
         const ResultArchive archive(name, FullSystemInfo(), OneResult);
         ASSERT_TRUE(Read3D(archive.path())) << name.toStdString();
-        EXPECT_EQ(m_state.ExtractFolder, TempFolder() + "result");
-        EXPECT_TRUE(QFileInfo::exists(TempFolder())) << "the temporary folder itself stays";
+        EXPECT_EQ(m_view.rowCount(), 2);
+        m_view.clearRows();
     }
 }
 
-// What a failed read left in the folder of a base name never passes for another file's.
-TEST_F(Readers, TheSameBaseNameUsesTheSameFolderWithoutWhatAnEarlierReadLeft) {
-    const ResultArchive first("run1.3dr", {{"Result.xml", "<first/>"}, {"SI.xml", "<bad"}});
-    const ResultArchive second("run1.3dr", {{"SI.xml", FullSystemInfo().toUtf8()}});
-    EXPECT_FALSE(Read3D(first.path()));
-    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
-    // What another read left there (a crash, say) is not taken for this file's.
-    QDir().mkpath(ExtractFolder());
-    WriteFile(ExtractFolder() + "/Result.xml", OneResult.toUtf8());
-    EXPECT_FALSE(Read3D(second.path()));
+// Two files of one base name are read each for itself, even at once on two threads.
+TEST_F(Readers, FilesOfOneBaseNameAreEachReadForThemselves) {
+    QTemporaryDir a, b;
+    WriteArchive(a.filePath("run1.3dr"), {{"SI.xml", FullSystemInfo().toUtf8()}, {"Result.xml", OneResult.toUtf8()}});
+    WriteArchive(b.filePath("run1.3dr"), {{"SI.xml", FullSystemInfo().toUtf8()}});
+    for (int round = 0; round < 20; ++round) {
+        DocumentState first{a.filePath("run1.3dr")}, second{b.filePath("run1.3dr")};
+        MemoryDocument firstView, secondView;
+        bool firstOk = false;
+        std::thread other([&] {
+            const testing_support::RecordingPrompts quiet;
+            firstOk = ResultReaders::Read3DMarkResult(first, firstView);
+        });
+        const bool secondOk = ResultReaders::Read3DMarkResult(second, secondView);
+        other.join();
+        ASSERT_TRUE(firstOk);
+        ASSERT_EQ(firstView.rowCount(), 2);
+        ASSERT_FALSE(secondOk);
+    }
     EXPECT_EQ(m_prompts.texts().last(), "Result.xml is missing.");
-    EXPECT_FALSE(QFileInfo::exists(ExtractFolder()));
-}
-
-// The temporary folder as another user or a careless script could leave it: the read fails with
-// the reason, and nothing in the folder is touched.
-TEST_F(Readers, AnUnusableTemporaryFolderFailsWithItsReason) {
-    const ResultArchive archive("run1.3dr", FullSystemInfo(), OneResult);
-    const QByteArray old = qgetenv("TMPDIR");
-    for (const bool asFile : {true, false}) {
-        QTemporaryDir base;
-        qputenv("TMPDIR", base.path().toLocal8Bit());
-        const QString folder = base.filePath("tallyview-" + QString::number(getuid()));
-        if (asFile) {
-            WriteFile(folder, "not a folder");
-        } else {
-            QDir().mkpath(folder);
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                              QFile::WriteOther | QFile::ExeOther);
-        }
-        m_prompts.messages.clear();
-        const bool ok = Read3D(archive.path());
-        qputenv("TMPDIR", old);
-        EXPECT_FALSE(ok);
-        EXPECT_TRUE(m_state.ExtractFolder.isEmpty());
-        EXPECT_EQ(m_prompts.texts(),
-                  QStringList{QStringLiteral("The temporary folder %1 cannot be used: %2.")
-                                  .arg(folder, asFile ? "it is not a folder" : "others may use it too")});
-        EXPECT_EQ(FolderEntries(base.path()), QStringList{"tallyview-" + QString::number(getuid())});
-        if (!asFile) {
-            EXPECT_TRUE(FolderEntries(folder).isEmpty());
-        }
-    }
-}
-
-// A lock folder that others may use gives no lock worth having: no read without it.
-TEST_F(Readers, AnUnusableLockFolderFailsTheReadWithItsReason) {
-    const ResultArchive archive("run1.3dr", FullSystemInfo(), OneResult);
-    const QByteArray old = qgetenv("TMPDIR");
-    QTemporaryDir base;
-    qputenv("TMPDIR", base.path().toLocal8Bit());
-    const QString locks = base.filePath("tallyview-" + QString::number(getuid()) + "-locks");
-    QDir().mkpath(locks);
-    QFile::setPermissions(locks, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                     QFile::WriteOther | QFile::ExeOther);
-    const bool ok = Read3D(archive.path());
-    qputenv("TMPDIR", old);
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(m_prompts.texts(),
-              QStringList{QStringLiteral("The temporary folder %1 cannot be used: others may use it too.").arg(locks)});
-    EXPECT_EQ(m_view.rowCount(), 0);
-    EXPECT_TRUE(FolderEntries(base.filePath("tallyview-" + QString::number(getuid()))).isEmpty());
 }
 
 TEST_F(Readers, ThePCMarkReaderUsesItsOwnWordAndGroups) {

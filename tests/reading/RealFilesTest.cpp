@@ -185,6 +185,31 @@ TEST(RealFilesMonitoring, NamesEachTestAsTheResultsDo) {
     }
 }
 
+// SI.xml is parsed once: the devices the document's read keeps name the series exactly as a
+// read of SI.xml's own sections does, for every current file, real or our own.
+TEST(RealFilesMonitoring, TheDevicesOfTheDocumentsReadNameTheSeriesAsSIxmlDoes) {
+    QStringList files;
+    for (const QString& folder : {QStringLiteral(REAL_FILES_DIR), QStringLiteral(EXAMPLES_DIR)})
+        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.3dmark-result"}, QDir::Files))
+            files << file.filePath();
+    ASSERT_FALSE(files.isEmpty());
+    int named = 0;
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        MemoryDocument document;
+        ASSERT_TRUE(mAppReadMark::LoadResultFile(path, document));
+        ASSERT_NE(document.devices(), nullptr);
+        const Monitoring::Data own = Monitoring::Read(path);
+        const Monitoring::Data kept = Monitoring::Read(path, document.devices());
+        ASSERT_EQ(own.series.size(), kept.series.size());
+        for (size_t i = 0; i < own.series.size(); ++i) {
+            EXPECT_EQ(kept.series[i].deviceName, own.series[i].deviceName) << own.series[i].column.toStdString();
+            named += own.series[i].deviceName.startsWith("Graphics card ") ? 0 : 1;
+        }
+    }
+    EXPECT_GT(named, 0) << "some series are named by a device";
+}
+
 // Speed Way's frame rate between its test's beginning and end: 60 samples.
 TEST(RealFilesMonitoring, StatisticsAreThoseOfTheSamplesInTheTest) {
     SKIP_WITHOUT_REAL_FILES();

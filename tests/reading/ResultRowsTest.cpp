@@ -61,12 +61,9 @@ QByteArray Sized(const QString& xml, bool large) {
 
 // The reader streams the file a Result element at a time: the same rows.
 TEST_P(ResultRowCases, AreTheSameWhenTheFileIsReadAResultAtATime) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Result.xml");
     for (const bool large : SmallAndLarge) {
-        testing_support::WriteFile(path, Sized(GetParam().xml, large));
         MemoryDocument view;
-        ResultRows::ReadResultRows(path, GetParam().benchmark, view);
+        ResultRows::ReadResultRows(Sized(GetParam().xml, large), "Result.xml", GetParam().benchmark, view);
         EXPECT_EQ(Rows(view), GetParam().expected) << (large ? "large" : "small");
     }
 }
@@ -156,23 +153,21 @@ TEST(ResultRows, AnErrorInARowKeepsWhatWasWrittenOfIt) {
 }
 
 TEST(ResultRows, AReadErrorComesAfterTheRowsBeforeItOnlyInAWellFormedFile) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Result.xml");
     const QString body = R("a 1", "-1") +
                          "<Result><Name>b Broken</Name><Value base=\"10\" exp=\"0\">3</Value>"
                          "<Status>0</Status><Group>-1</Group></Result>" +
                          R("a 3", "-1");
     for (const bool large : SmallAndLarge) {
         SCOPED_TRACE(large ? "large" : "small");
-        testing_support::WriteFile(path, Sized(Results(body), large));
         MemoryDocument view;
-        EXPECT_THROW(ResultRows::ReadResultRows(path, Benchmark::ThreeDMark, view), ReadError);
+        EXPECT_THROW(ResultRows::ReadResultRows(Sized(Results(body), large), "Result.xml", Benchmark::ThreeDMark, view),
+                     ReadError);
         EXPECT_EQ(Rows(view), (QStringList{"#Main Test Results", "   1" + Line, "   Broken|3.0||"}));
 
         // The same error in a document that turns out not to be well-formed: an empty document.
-        testing_support::WriteFile(path, Sized(Results(body) + "<second/>", large));
         MemoryDocument malformed;
-        EXPECT_NO_THROW(ResultRows::ReadResultRows(path, Benchmark::ThreeDMark, malformed));
+        EXPECT_NO_THROW(ResultRows::ReadResultRows(Sized(Results(body) + "<second/>", large), "Result.xml",
+                                                   Benchmark::ThreeDMark, malformed));
         EXPECT_EQ(malformed.rowCount(), 0);
     }
 }

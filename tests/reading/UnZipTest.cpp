@@ -49,33 +49,62 @@ void CorruptStoredData(const QString& archive, const QByteArray& member) {
     WriteFile(archive, bytes);
 }
 
+// The bare names of the members read and their bytes, "name=bytes", in the order read.
+QStringList Contents(const mUnZip::Members& members) {
+    QStringList contents;
+    for (const mUnZip::Member& member : members.read)
+        contents << member.bareName + u'=' + QString::fromLatin1(member.data.left(40));
+    return contents;
+}
+
 class Unzip : public testing::Test {
 protected:
     QString ArchivePath() const { return m_dir.filePath("archive.zip"); }
-    QString Target() const { return m_dir.filePath("target"); }
-    int Extract(const std::vector<ZipMember>& members, const mUnZip::Options& options = {}) {
+    mUnZip::Members Read(const QStringList& names, const mUnZip::Options& options = {}) {
+        return mUnZip::ReadMembers(ArchivePath(), names, options);
+    }
+    mUnZip::Members Read(const std::vector<ZipMember>& members, const QStringList& names,
+                         const mUnZip::Options& options = {}) {
         WriteArchive(ArchivePath(), members);
-        return mUnZip::Unzip(ArchivePath(), {}, Target(), options);
+        return Read(names, options);
     }
     QTemporaryDir m_dir;
 };
 
-TEST_F(Unzip, WritesEveryMemberUnderItsBareName) {
-    EXPECT_EQ(Extract({{"results/deep/Result.xml", "<r/>"},
-                       {"SI.xml", "<s/>"},
-                       {"folder/", ""},
-                       {"C:\\bench\\Settings.xml", "<o/>"}}),
-              mUnZip::PK_OK);
-    EXPECT_EQ(FolderEntries(Target()), (QStringList{"Result.xml", "SI.xml", "Settings.xml"}));
-    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "<r/>");
-    EXPECT_EQ(QFileInfo(Target()).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
-    EXPECT_TRUE(mUnZip::CollectedMessages().isEmpty());
+// Members come out under their bare names, whatever folders their stored names climb through,
+// and nothing is written anywhere: not beside the archive, not in the temporary folder.
+TEST_F(Unzip, ReadsTheMembersAskedForIntoMemoryInAnyLetterCase) {
+    QTemporaryDir temp;
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    const mUnZip::Members members = Read({{"results/deep/Result.xml", "<r/>"},
+                                          {"si.xml", "<s/>"},
+                                          {"folder/", ""},
+                                          {"../../escaped.xml", "x"},
+                                          {"C:\\bench\\Arielle.xml", "<a/>"},
+                                          {"Monitoring.csv", QByteArray(70 << 20, ',')}},
+                                         {"SI.xml", "Result.xml", "Arielle.xml", "escaped.xml"});
+    qunsetenv("TMPDIR");
+    EXPECT_TRUE(members.outcome.ok()) << members.outcome.reason.toStdString();
+    EXPECT_TRUE(members.outcome.reason.isEmpty());
+    EXPECT_EQ(Contents(members), (QStringList{"Result.xml=<r/>", "si.xml=<s/>", "escaped.xml=x", "Arielle.xml=<a/>"}));
+    ASSERT_NE(members.Find("SI.XML"), nullptr);
+    EXPECT_EQ(members.Find("SI.XML")->storedName, "si.xml");
+    EXPECT_EQ(members.Find("arielle.xml")->storedName, "C:\\bench\\Arielle.xml");
+    EXPECT_EQ(members.Find("Monitoring.csv"), nullptr) << "not asked for: costs nothing, however large";
+    EXPECT_EQ(FolderEntries(m_dir.path()), QStringList{"archive.zip"});
+    EXPECT_TRUE(FolderEntries(temp.path()).isEmpty());
+    // Asked for, the monitoring member is over its cap and nothing is read.
+    const mUnZip::Members capped = Read({"SI.xml", "Monitoring.csv"});
+    EXPECT_EQ(capped.outcome.code, mUnZip::PK_BADERR);
+    EXPECT_EQ(capped.outcome.reason,
+              "Monitoring.csv would unpack to 70.0 MB, more than the 64 MB a member of a result file may have.");
+    EXPECT_TRUE(capped.read.empty());
 }
 
-// Of several members with one bare name, in any letter case, the one at the root is written,
-// else the first; the order in the archive does not decide.
-// Of members in folders the last, as unpacking them all into one folder leaves it.
-TEST_F(Unzip, TheMemberAtTheRootWinsElseTheLast) {
+// Of several members with one bare name, in any letter case, the one at the root is read; of
+// members in folders the last, as unpacking them all into one folder leaves it; in one folder
+// the one spelt exactly as asked, wherever it stands. A member's read and a look choose alike.
+TEST_F(Unzip, TheMemberAtTheRootWinsThenTheExactSpellingElseTheLast) {
     struct Case {
         std::vector<ZipMember> members;
         QByteArray expected;
@@ -86,39 +115,17 @@ TEST_F(Unzip, TheMemberAtTheRootWinsElseTheLast) {
         {{{"x/RESULT.XML", "folder"}, {"result.xml", "root"}, {"y/Result.xml", "other"}}, "root"},
         {{{"a/Result.xml", "first"}, {"b/Result.xml", "second"}}, "second"},
         {{{"old/Result.xml", "<broken"}, {"new/Result.xml", "new"}, {"SI.xml", "si"}}, "new"},
-    };
-    for (const Case& c : cases) {
-        QDir(Target()).removeRecursively();
-        WriteArchive(ArchivePath(), c.members);
-        EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"Result.xml"}, Target()), mUnZip::PK_OK);
-        const QStringList written = FolderEntries(Target());
-        ASSERT_EQ(written.size(), 1) << written.join(u',').toStdString();
-        EXPECT_EQ(ReadFile(Target() + u'/' + written.first()), c.expected);
-    }
-}
-
-// In one folder the member spelt exactly as asked wins over its case variants, wherever it
-// stands; the unpacking, a member's read and a look choose alike.
-TEST_F(Unzip, TheExactNameWinsOverItsCaseVariantsInOneFolder) {
-    struct Case {
-        std::vector<ZipMember> members;
-        QByteArray expected;
-    };
-    const Case cases[] = {
         {{{"result.xml", "variant"}, {"Result.xml", "exact"}}, "exact"},
         {{{"Result.xml", "exact"}, {"RESULT.XML", "variant"}}, "exact"},
         {{{"d/RESULT.xml", "variant"}, {"d/result.xml", "variant 2"}, {"d/Result.xml", "exact"}}, "exact"},
-        // The root still comes first, and between folders the last.
         {{{"d/Result.xml", "folder"}, {"result.xml", "root"}}, "root"},
         {{{"a/Result.xml", "first"}, {"b/result.xml", "second"}}, "second"},
     };
     for (const Case& c : cases) {
-        QDir(Target()).removeRecursively();
-        WriteArchive(ArchivePath(), c.members);
-        EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"SI.xml", "Result.xml"}, Target()), mUnZip::PK_OK);
-        const QStringList written = FolderEntries(Target());
-        ASSERT_EQ(written.size(), 1) << written.join(u',').toStdString();
-        EXPECT_EQ(ReadFile(Target() + u'/' + written.first()), c.expected);
+        SCOPED_TRACE(c.expected.toStdString());
+        const mUnZip::Members members = Read(c.members, {"Result.xml"});
+        ASSERT_EQ(members.read.size(), 1u);
+        EXPECT_EQ(members.read[0].data, c.expected);
         QByteArray member;
         EXPECT_EQ(mUnZip::ReadMember(ArchivePath(), "Result.xml", 100, member).code, mUnZip::PK_OK);
         EXPECT_EQ(member, c.expected);
@@ -126,42 +133,7 @@ TEST_F(Unzip, TheExactNameWinsOverItsCaseVariantsInOneFolder) {
     }
 }
 
-// Only the members a reader reads are written; the others cost nothing, however large.
-TEST_F(Unzip, WritesOnlyTheMembersAskedForInAnyLetterCase) {
-    WriteArchive(ArchivePath(),
-                 {{"si.xml", "s"}, {"Monitoring.csv", QByteArray(70 << 20, ',')}, {"x/Result.xml", "r"}});
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"SI.xml", "Result.xml", "Arielle.xml"}, Target()), mUnZip::PK_OK);
-    EXPECT_EQ(FolderEntries(Target()), (QStringList{"Result.xml", "si.xml"}));
-    // Asked for, the monitoring member is over its cap and nothing is written.
-    QDir(Target()).removeRecursively();
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"SI.xml", "Monitoring.csv"}, Target()), mUnZip::PK_BADERR);
-    EXPECT_EQ(mUnZip::CollectedMessages().trimmed(),
-              "Monitoring.csv would unpack to 70.0 MB, more than the 64 MB a member of a result file may have.");
-    EXPECT_FALSE(QFileInfo::exists(Target()));
-}
-
-TEST_F(Unzip, ReplacesFilesOfEarlierExtractionsAndKeepsOthers) {
-    QDir().mkpath(Target());
-    WriteFile(Target() + "/Result.xml", "old");
-    WriteFile(Target() + "/Other.xml", "other");
-    EXPECT_EQ(Extract({{"Result.xml", "new"}}), mUnZip::PK_OK);
-    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "new");
-    EXPECT_EQ(ReadFile(Target() + "/Other.xml"), "other");
-
-    mUnZip::Options keep;
-    keep.overwrite = false;
-    EXPECT_EQ(Extract({{"Result.xml", "newer"}}, keep), mUnZip::PK_WARN);
-    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "new");
-}
-
-TEST_F(Unzip, NamesThatLeaveTheFolderAreReducedToTheirLastPart) {
-    EXPECT_EQ(Extract({{"../../escaped.xml", "x"}, {"/etc/absolute.xml", "y"}, {"..\\..\\windows.xml", "z"}}),
-              mUnZip::PK_OK);
-    EXPECT_EQ(FolderEntries(Target()), (QStringList{"absolute.xml", "escaped.xml", "windows.xml"}));
-    EXPECT_EQ(FolderEntries(m_dir.path()), (QStringList{"archive.zip", "target"}));
-}
-
-TEST_F(Unzip, NamesThatCannotBeFileNamesArePassedOverWithAWarning) {
+TEST_F(Unzip, NamesThatCannotBeFileNamesArePassedOver) {
     // libzip will not store a control character, so a tab is put into the headers afterwards.
     // The name's non-ASCII letter marks it as UTF-8, so libzip hands it over as it stands (in an
     // unmarked name libzip reads control bytes as CP437 symbols, and refuses other control
@@ -175,74 +147,62 @@ TEST_F(Unzip, NamesThatCannotBeFileNamesArePassedOverWithAWarning) {
     QByteArray bytes = ReadFile(ArchivePath());
     bytes.replace("d_name", QByteArray("d\tname"));
     WriteFile(ArchivePath(), bytes);
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {}, Target()), mUnZip::PK_WARN);
-    EXPECT_EQ(FolderEntries(Target()), QStringList{"ok.xml"});
-    EXPECT_FALSE(mUnZip::CollectedMessages().isEmpty());
+    const mUnZip::Members members = Read({"..", ".", QString::fromUtf8("b\xC3\xA4") + "d\tname", "ok.xml"});
+    EXPECT_TRUE(members.outcome.ok());
+    EXPECT_EQ(Contents(members), QStringList{"ok.xml=ok"});
 }
 
-TEST_F(Unzip, NeverWritesThroughASymbolicLink) {
-    QTemporaryDir outside;
-    const QString victim = outside.filePath("victim.txt");
-    WriteFile(victim, "untouched");
-    QDir().mkpath(Target());
-    QFile::link(victim, Target() + "/Result.xml");
-
-    EXPECT_EQ(Extract({{"Result.xml", "member"}}), mUnZip::PK_OK);
-    EXPECT_EQ(ReadFile(victim), "untouched");
-    EXPECT_FALSE(QFileInfo(Target() + "/Result.xml").isSymLink());
-    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "member");
-}
-
-TEST_F(Unzip, RefusesATargetFolderThatIsALink) {
-    QTemporaryDir outside;
-    QFile::link(outside.path(), Target());
-    EXPECT_EQ(Extract({{"Result.xml", "member"}}), mUnZip::PK_DISK);
-    EXPECT_TRUE(FolderEntries(outside.path()).isEmpty());
-}
-
-TEST_F(Unzip, ArchivesThatAreNotThereOrNotZipFail) {
-    EXPECT_EQ(mUnZip::Unzip(m_dir.filePath("missing.zip"), {}, Target()), mUnZip::PK_NOZIP);
+TEST_F(Unzip, ArchivesThatAreNotThereOrNotZipFailWithTheirReason) {
+    const mUnZip::Members missing = mUnZip::ReadMembers(m_dir.filePath("missing.zip"), {"Result.xml"});
+    EXPECT_EQ(missing.outcome.code, mUnZip::PK_NOZIP);
+    EXPECT_EQ(missing.outcome.reason, "No such file or directory.");
     WriteFile(ArchivePath(), "this is plain text, not an archive");
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {}, Target()), mUnZip::PK_NOZIP);
-    EXPECT_FALSE(QFileInfo::exists(Target()));
-    EXPECT_FALSE(mUnZip::CollectedMessages().isEmpty());
+    const mUnZip::Members text = Read(QStringList{"Result.xml"});
+    EXPECT_EQ(text.outcome.code, mUnZip::PK_NOZIP);
+    EXPECT_EQ(text.outcome.reason, "The file is not a ZIP archive.");
+    const mUnZip::Members absent = Read({{"SI.xml", "s"}}, {"Result.xml", "Arielle.xml"});
+    EXPECT_EQ(absent.outcome.code, mUnZip::PK_FIND);
+    EXPECT_EQ(absent.outcome.reason, "Result.xml, Arielle.xml is not in the archive.");
 }
 
 TEST_F(Unzip, EncryptedMembersAreTriedWithTheEmptyPassword) {
-    EXPECT_EQ(Extract({{"Result.xml", "secret-free", false, true, ""}}), mUnZip::PK_OK);
-    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "secret-free");
+    EXPECT_EQ(Contents(Read({{"Result.xml", "secret-free", false, true, ""}}, {"Result.xml"})),
+              QStringList{"Result.xml=secret-free"});
 
     // A wrong password passes the check of traditional encryption once in 256 archives and fails
     // only on the data: it is still a password, never damage, whatever the archive's random bytes.
     for (int archive = 0; archive < 512; ++archive) {
-        ASSERT_EQ(Extract({{"SI.xml", "secret", false, true, "password"}}), mUnZip::IZ_BADPWD) << archive;
-        ASSERT_FALSE(QFileInfo::exists(Target() + "/SI.xml"));
+        const mUnZip::Members members = Read({{"SI.xml", "secret", false, true, "password"}}, {"SI.xml"});
+        ASSERT_EQ(members.outcome.code, mUnZip::IZ_BADPWD) << archive;
+        ASSERT_EQ(members.outcome.reason, "SI.xml is encrypted with a password.");
+        ASSERT_TRUE(members.read.empty());
         QByteArray member;
         ASSERT_EQ(mUnZip::ReadMember(ArchivePath(), "SI.xml", 100, member).code, mUnZip::IZ_BADPWD) << archive;
     }
 }
 
-TEST_F(Unzip, AMemberLargerThanItDeclaresIsDamagedAndLeavesNothing) {
-    const QByteArray big(100000, 'a');
-    WriteArchive(ArchivePath(), {{"First.xml", "fine"}, {"Result.xml", big}});
-    PatchDeclaredSize(ArchivePath(), "Result.xml", 10);
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {}, Target()), mUnZip::PK_ERR);
-    EXPECT_EQ(FolderEntries(Target()), QStringList{"First.xml"});
-}
-
-TEST_F(Unzip, AMemberSmallerThanItDeclaresIsDamaged) {
-    WriteArchive(ArchivePath(), {{"Result.xml", QByteArray(1000, 'b')}});
-    PatchDeclaredSize(ArchivePath(), "Result.xml", 5000);
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {}, Target()), mUnZip::PK_ERR);
-    EXPECT_TRUE(FolderEntries(Target()).isEmpty());
-}
-
-TEST_F(Unzip, ABadChecksumIsDamagedAndLeavesNoPartialFile) {
-    WriteArchive(ArchivePath(), {{"Result.xml", QByteArray(5000, 'c'), true}});
-    CorruptStoredData(ArchivePath(), "Result.xml");
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {}, Target()), mUnZip::PK_ERR);
-    EXPECT_TRUE(FolderEntries(Target()).isEmpty());
-    EXPECT_TRUE(mUnZip::CollectedMessages().contains("Result.xml"));
+// A member not the size it declares, or with a bad checksum, is damaged: the read fails with the
+// member's name in the reason and hands over nothing.
+TEST_F(Unzip, DamagedMembersFailTheRead) {
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"larger than declared", [&] { PatchDeclaredSize(ArchivePath(), "Result.xml", 10); }},
+        {"smaller than declared", [&] { PatchDeclaredSize(ArchivePath(), "Result.xml", 500000); }},
+        {"bad checksum", [&] { CorruptStoredData(ArchivePath(), "Result.xml"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteArchive(ArchivePath(), {{"Result.xml", QByteArray(100000, 'a'), true}, {"SI.xml", "fine"}});
+        c.damage();
+        const mUnZip::Members members = Read({"SI.xml", "Result.xml"});
+        EXPECT_EQ(members.outcome.code, mUnZip::PK_ERR);
+        EXPECT_TRUE(members.outcome.reason.startsWith("The archive is damaged: Result.xml"))
+            << members.outcome.reason.toStdString();
+        EXPECT_TRUE(members.read.empty());
+    }
 }
 
 // Unpacking the whole archive meets a damaged member of any name; reading only the members asked
@@ -255,12 +215,10 @@ TEST_F(Unzip, ADamagedMemberNotAskedForFailsOnlyWhenTheOthersAreChecked) {
         CorruptStoredData(ArchivePath(), "Thumbs.db");
         mUnZip::Options options;
         options.checkOthers = check;
-        QDir(Target()).removeRecursively();
-        EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"SI.xml", "Result.xml"}, Target(), options),
-                  check ? mUnZip::PK_ERR : mUnZip::PK_OK);
-        EXPECT_EQ(mUnZip::CollectedMessages().contains("Thumbs.db"), check);
-        // The damaged member itself is never written.
-        EXPECT_EQ(FolderEntries(Target()), (QStringList{"Result.xml", "SI.xml"}));
+        const mUnZip::Members members = Read({"SI.xml", "Result.xml"}, options);
+        EXPECT_EQ(members.outcome.code, check ? mUnZip::PK_ERR : mUnZip::PK_OK);
+        EXPECT_EQ(members.outcome.reason.contains("Thumbs.db"), check);
+        EXPECT_EQ(members.read.size(), check ? 0u : 2u);
     }
 }
 
@@ -283,26 +241,21 @@ TEST_F(Unzip, AMemberReadSaysWhyItCouldNotBe) {
     EXPECT_TRUE(damaged.reason.startsWith("The archive is damaged: SI.xml")) << damaged.reason.toStdString();
 }
 
-TEST_F(Unzip, AnArchiveThatUnpacksToTooMuchWritesNothing) {
+// Over the limits, an archive is refused before anything is inflated.
+TEST_F(Unzip, AnArchiveOverTheLimitsIsRefused) {
     mUnZip::Options small;
     small.maxTotalBytes = 1 << 20;
-    EXPECT_EQ(Extract({{"a.xml", QByteArray(600000, 'a')}, {"b.xml", QByteArray(600000, 'b')}}, small),
-              mUnZip::PK_BADERR);
-    EXPECT_FALSE(QFileInfo::exists(Target()));
-}
-
-TEST_F(Unzip, AnArchiveWithTooManyEntriesWritesNothing) {
-    std::vector<ZipMember> members;
-    for (int i = 0; i <= 100000; ++i) members.push_back({QString("f%1").arg(i), QByteArray(), true});
-    EXPECT_EQ(Extract(members), mUnZip::PK_BADERR);
-    EXPECT_FALSE(QFileInfo::exists(Target()));
-}
-
-TEST_F(Unzip, ExtractsOneNamedMember) {
-    WriteArchive(ArchivePath(), {{"x/Result.xml", "r"}, {"SI.xml", "s"}});
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"SI.xml"}, Target()), mUnZip::PK_OK);
-    EXPECT_EQ(FolderEntries(Target()), QStringList{"SI.xml"});
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"missing.xml"}, Target()), mUnZip::PK_FIND);
+    const mUnZip::Members tooMuch =
+        Read({{"a.xml", QByteArray(600000, 'a')}, {"b.xml", QByteArray(600000, 'b')}}, {"a.xml", "b.xml"}, small);
+    EXPECT_EQ(tooMuch.outcome.code, mUnZip::PK_BADERR);
+    EXPECT_EQ(tooMuch.outcome.reason,
+              "The archive would unpack to 1.1 MB, more than the 1.0 MB a result file may have.");
+    std::vector<ZipMember> many;
+    for (int i = 0; i <= 100000; ++i) many.push_back({QString("f%1").arg(i), QByteArray(), true});
+    const mUnZip::Members tooMany = Read(many, {"f1"});
+    EXPECT_EQ(tooMany.outcome.code, mUnZip::PK_BADERR);
+    EXPECT_EQ(tooMany.outcome.reason, "The archive holds 100001 entries, more than the 100000 a result file may have.");
+    EXPECT_TRUE(tooMany.read.empty());
 }
 
 // A look keeps the archive open for the read that follows; what the path names by then is read,
@@ -311,15 +264,13 @@ TEST_F(Unzip, AfterALookTheFileThePathNamesNowIsRead) {
     const mUnZip::KeepOpen keep;
     WriteArchive(ArchivePath(), {{"Result.xml", "first"}, {"SI.xml", "s"}});
     EXPECT_EQ(mUnZip::LookInto(ArchivePath(), "Result.xml", 100).start, "first");
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"Result.xml"}, Target()), mUnZip::PK_OK);
-    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "first");
+    EXPECT_EQ(Contents(Read({"Result.xml"})), QStringList{"Result.xml=first"});
 
     EXPECT_EQ(mUnZip::LookInto(ArchivePath(), "Result.xml", 100).start, "first");
     const QString other = ArchivePath() + ".new";
     WriteArchive(other, {{"SI.xml", "s"}, {"Result.xml", "second, longer"}});
     ASSERT_EQ(std::rename(qPrintable(other), qPrintable(ArchivePath())), 0);
-    EXPECT_EQ(mUnZip::Unzip(ArchivePath(), {"Result.xml"}, Target()), mUnZip::PK_OK);
-    EXPECT_EQ(ReadFile(Target() + "/Result.xml"), "second, longer");
+    EXPECT_EQ(Contents(Read({"Result.xml"})), QStringList{"Result.xml=second, longer"});
 
     EXPECT_EQ(mUnZip::LookInto(ArchivePath(), "Result.xml", 100).start, "second, longer");
     // The same file written again: the same inode, other bytes.
@@ -339,7 +290,7 @@ TEST_F(Unzip, NoArchiveStaysOpenOutsideAKeepOpenScope) {
     const std::vector<std::function<void()>> reads{
         [&] { mUnZip::LookInto(ArchivePath(), "Result.xml", 10); },
         [&] { mUnZip::ReadMember(ArchivePath(), "SI.xml", 10, member); },
-        [&] { mUnZip::Unzip(ArchivePath(), {"SI.xml"}, Target()); },
+        [&] { Read(QStringList{"SI.xml"}); },
     };
     for (std::size_t i = 0; i < reads.size(); ++i) {
         reads[i]();
@@ -350,8 +301,7 @@ TEST_F(Unzip, NoArchiveStaysOpenOutsideAKeepOpenScope) {
                 const mUnZip::KeepOpen inner;
                 reads[i]();
             }
-            // Unpacking takes what it needs and keeps nothing; a look and a member's read keep it.
-            EXPECT_EQ(OpenDescriptorsOf(ArchivePath()), i == 2 ? 0 : 1) << "read " << i << " in a scope";
+            EXPECT_EQ(OpenDescriptorsOf(ArchivePath()), 1) << "read " << i << " in a scope";
         }
         EXPECT_EQ(OpenDescriptorsOf(ArchivePath()), 0) << "read " << i << " after the scope";
     }
@@ -361,7 +311,7 @@ TEST_F(Unzip, AMissingLibraryIsAnErrorFromTheWrapper) {
     WriteArchive(ArchivePath(), {{"Result.xml", "r"}});
     ZipLibrary::SetLibraryName("libtallyview-no-such-zip.so.0");
     try {
-        mUnZip::Unzip(ArchivePath(), {}, Target());
+        Read(QStringList{"Result.xml"});
         ZipLibrary::SetLibraryName("");
         FAIL() << "no error";
     } catch (const ReadError& error) {
@@ -369,7 +319,6 @@ TEST_F(Unzip, AMissingLibraryIsAnErrorFromTheWrapper) {
         EXPECT_EQ(error.source(), "mZipCode::Unzip");
         EXPECT_EQ(error.description(), "Required file is missing or currupted : libtallyview-no-such-zip.so.0");
     }
-    EXPECT_FALSE(QFileInfo::exists(Target()));
 }
 
 TEST(BareName, SplitsOnBothSeparators) {
