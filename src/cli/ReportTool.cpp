@@ -226,7 +226,7 @@ public:
         m_guard.emplace(folder);
         m_lock = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (m_lock >= 0) Interruption::TryLock(m_lock);
-        const QString spooled = m_folder + QStringLiteral("/standard input");
+        QString spooled = m_folder + QStringLiteral("/standard input");
         {
             AtomicFile file(spooled);
             bool ok = file.open();
@@ -244,7 +244,7 @@ public:
         // A name its reader is chosen by; a file that is no result file keeps none and is refused.
         const QString extension = ResultKinds::Extension(ResultKinds::KindOfContent(spooled));
         if (extension.isEmpty()) return spooled;
-        const QString named = spooled + u'.' + extension;
+        QString named = spooled + u'.' + extension;
         QFile::rename(spooled, named);
         return named;
     }
@@ -588,6 +588,7 @@ int RunMany(const Options& options, const QStringList& paths, std::FILE* out, st
     InTurn turn(output, err, format, count, qsizetype(jobs) * 4);
     std::atomic<qsizetype> next{0};
     std::vector<std::thread> workers;
+    workers.reserve(size_t(jobs));
     for (int j = 0; j < jobs; ++j) {
         workers.emplace_back([&] {
             for (qsizetype index; (index = next.fetch_add(1)) < count;) {

@@ -11,8 +11,8 @@ QColor TranslateColor(OleColor color, const QPalette& palette) {
         switch (color & 0xFF) {
             case 0: return palette.color(QPalette::Window);  // scroll bar
             case 1:
-            case 3: return palette.color(QPalette::Highlight);        // desktop, inactive caption
-            case 2: return palette.color(QPalette::Highlight);        // active caption
+            case 2:
+            case 3: return palette.color(QPalette::Highlight);        // desktop, active and inactive caption
             case 4: return palette.color(QPalette::Window);           // menu
             case 5: return palette.color(QPalette::Base);             // window background
             case 6: return palette.color(QPalette::Dark);             // window frame

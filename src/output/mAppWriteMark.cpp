@@ -106,7 +106,7 @@ QString DateTimeText(const QDateTime& moment, const QByteArray& timeLocale) {
     fields.tm_min = moment.time().minute();
     fields.tm_sec = moment.time().second();
     fields.tm_isdst = -1;
-    const QString date = FormatTime("%x", fields, timeLocale);
+    QString date = FormatTime("%x", fields, timeLocale);
     // Midnight to the second: the milliseconds do not count.
     if (fields.tm_hour == 0 && fields.tm_min == 0 && fields.tm_sec == 0) return date;
     return date + u' ' + FormatTime("%X", fields, timeLocale);

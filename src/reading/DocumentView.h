@@ -91,10 +91,11 @@ public:
     virtual void clearWarnings() = 0;
     // The machine and the run in full (reading/SystemDetails), gathered while the file is read;
     // a view that shows none may ignore them.
-    virtual void setDetails(SystemDetailList details) { (void)details; }
+    // By value: the views that keep them move them in.
+    virtual void setDetails(SystemDetailList /*details*/) {}  // NOLINT(performance-unnecessary-value-param)
     // The devices the file's system information numbers, from the same pass over it; a view that
     // shows no monitoring may ignore them.
-    virtual void setDevices(DeviceNames devices) { (void)devices; }
+    virtual void setDevices(DeviceNames /*devices*/) {}  // NOLINT(performance-unnecessary-value-param)
 };
 
 // What the report reads back: what the window shows, not what the file holds.

@@ -328,7 +328,7 @@ int DecimalsFor(const QString& unit) {
 }
 
 QString MetricValueText(const QString& text, const QString& unit, int decimals) {
-    const QString trimmed = text.trimmed();
+    QString trimmed = text.trimmed();
     qsizetype letters = 0;
     while (letters < trimmed.size() && trimmed.at(letters).isLetter()) ++letters;
     const std::optional<double> value = NumberReading::ReadPlain(trimmed.mid(letters));

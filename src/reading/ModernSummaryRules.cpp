@@ -36,7 +36,7 @@ QString ModelText(const XmlDocument& document) {
 }
 
 QString ProcessorText(const XmlDocument& document) {
-    const QString direct = TextOf(First(document, "CPU", {"Direct_Query_Info"})).trimmed();
+    QString direct = TextOf(First(document, "CPU", {"Direct_Query_Info"})).trimmed();
     if (!direct.isEmpty()) return direct;
     return TextOf(First(document, "Processor_Specification", {"Processor", "Processors", "CPUID_Info"}));
 }

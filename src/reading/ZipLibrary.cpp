@@ -76,7 +76,7 @@ const ZipLibrary& ZipLibrary::Loaded() {
 QString ZipLibrary::OpenErrorText(int code) const {
     zip_error_t error;
     error_init_with_code(&error, code);
-    const QString text = QString::fromUtf8(error_strerror(&error));
+    QString text = QString::fromUtf8(error_strerror(&error));
     error_fini(&error);
     return text;
 }

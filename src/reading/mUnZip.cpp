@@ -170,7 +170,7 @@ zip_t* OpenArchive(const ZipLibrary& lib, const QString& archivePath, struct sta
 
 QString BareName(const QString& storedName) {
     const qsizetype cut = qMax(storedName.lastIndexOf(u'/'), storedName.lastIndexOf(u'\\'));
-    const QString name = storedName.mid(cut + 1);
+    QString name = storedName.mid(cut + 1);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return {};
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control) return {};

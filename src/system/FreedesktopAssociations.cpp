@@ -175,7 +175,7 @@ QString FindDesktopFile(const QString& id) {
     QStringList dirs{FreedesktopAssociations::DataHome()};
     dirs << EnvDirs("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
     for (const QString& dir : dirs) {
-        const QString path = dir + QStringLiteral("/applications/") + id;
+        QString path = dir + QStringLiteral("/applications/") + id;
         if (QFileInfo::exists(path)) return path;
     }
     return {};

@@ -82,7 +82,7 @@ QString ElevatedRunMessage(int status, const QByteArray& errorOutput) {
         case 127: return QStringLiteral("Nothing was changed: administrator rights were not given.");
         default: break;
     }
-    const QString said = QString::fromLocal8Bit(errorOutput).trimmed();
+    QString said = QString::fromLocal8Bit(errorOutput).trimmed();
     if (!said.isEmpty()) return said;
     return QStringLiteral("The run with administrator rights failed (exit status %1).").arg(status);
 }

@@ -61,7 +61,7 @@ QString MakeUniqueTempFile(const QString& prefix) {
     const QString stem = prefix.isEmpty() ? QStringLiteral("TMP") : prefix.left(3);
     thread_local std::mt19937 random{std::random_device{}()};  // one a thread: callers may run at once
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString path = folder + stem + QString::number(random() & 0xFFFFFF, 16) + QStringLiteral(".tmp");
+        QString path = folder + stem + QString::number(random() & 0xFFFFFF, 16) + QStringLiteral(".tmp");
         const int fd =
             open(mFileObj::NativePath(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {

@@ -168,9 +168,9 @@ CommandBar* frmMain::AddMainBar() {
     bar->setFont(Tahoma());
     const int index = int(MainBar.size());
     MainBar.push_back(bar);
-    connect(bar, &CommandBar::ButtonClick, this, [this, index](cButton button) { ButtonClick(index, button); });
+    connect(bar, &CommandBar::ButtonClick, this, [this, index](const cButton& button) { ButtonClick(index, button); });
     // The recent files as they are when the File menu opens: one may have gone meanwhile.
-    connect(bar, &CommandBar::BeforeShowMenu, this, [this](cCommandBar menu) {
+    connect(bar, &CommandBar::BeforeShowMenu, this, [this](const cCommandBar& menu) {
         if (menu.Key() == QLatin1String("FILEMENU")) mAppCommandBar::UpdateRecentFiles(*this);
     });
     connect(bar, &CommandBar::RequestNewInstance, this, [this](CommandBar*& instance) {

@@ -17,7 +17,7 @@ QDateTime SortDate(const QString& text, const QLocale& locale) {
     const QString trimmed = text.trimmed();
     for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("M/d/yyyy"), QStringLiteral("d.M.yyyy"),
                                   QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("M/d/yyyy h:mm:ss AP")}) {
-        const QDateTime moment = QDateTime::fromString(trimmed, format);
+        QDateTime moment = QDateTime::fromString(trimmed, format);
         if (moment.isValid()) return moment;
         const QDate date = QDate::fromString(trimmed, format);
         if (date.isValid()) return QDateTime(date, QTime(0, 0));
