@@ -625,6 +625,13 @@ int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) 
     Options options;
     const bool parsed = Parse(arguments, options);
     const bool many = !options.series && (options.format || options.output || options.jobs > 0 || options.compare);
+    // Said in words rather than with the whole usage: the comparison has its own rows.
+    if (parsed && options.compare && (options.series || options.monitoring || options.details)) {
+        WriteAll(err, QByteArrayLiteral("--compare cannot be combined with --monitoring, --details or --series: the "
+                                        "comparison already has the monitoring statistics of current files and the "
+                                        "run settings of each.\n"));
+        return 2;
+    }
     if (!parsed || options.files.isEmpty() || (!many && options.files.size() > 2) || options.files.count("-") > 1 ||
         (options.series && (options.files.size() != 1 || options.format || options.monitoring)) ||
         (options.compare && (options.series || options.monitoring || options.details)) ||

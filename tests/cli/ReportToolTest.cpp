@@ -854,6 +854,18 @@ TEST(ReportToolCompare, ThreeRunsAsCsv) {
 
 // Current files with monitoring: the statistics of each test are rows too; --sets=folder makes
 // a column a folder with its mean.
+// What does not go with a comparison is said in a sentence, not with the whole usage.
+TEST(ReportToolCompare, SaysWhatCannotBeCombinedWithIt) {
+    for (const char* option : {"--monitoring", "--details", "--series"}) {
+        const ToolRun run = RunTool({"--compare", option, Example3D, ExamplePC});
+        EXPECT_EQ(run.status, 2) << option;
+        EXPECT_TRUE(run.err.startsWith("--compare cannot be combined with --monitoring, --details or --series"))
+            << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("Usage")) << option;
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
 TEST(ReportToolCompare, MonitoringRowsAndSetsInJson) {
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath("one"));
