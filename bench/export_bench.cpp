@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
                     runs.second.seconds * 1e3, runs.first.seconds / runs.second.seconds, runs.first.peakKiB / 1024.0,
                     runs.first.peakKiB * 1024.0 / xmlBytes);
     }
-    std::printf("  goals: csv and json at most 4, text at most 3.75; peak / XML at most 2 in every form\n\n");
+    std::printf("  goals: text, csv and json each at most 3; peak / XML at most 2 in every form\n\n");
 
     // Eight copies on two threads: the documents being read, and the finished output waiting
     // for its turn, never all eight outputs.

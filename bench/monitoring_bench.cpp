@@ -100,21 +100,21 @@ int main(int argc, char* argv[]) {
     sources.csv = resultgen::MonitoringCsv(longRun);
     std::printf("\nA generated run of 100,000 samples, %lld MB CSV\n",
                 static_cast<long long>(sources.csv.size() >> 20));
-    double parsed = 0;
+    double parsed = 1e12;  // the fastest repetition's, as the whole
     Print("read and show the window, best of 3",
           BestTime(3,
                    [&] {
                        QElapsedTimer timer;
                        timer.start();
                        Monitoring::Data big = Monitoring::Parse(sources);
-                       parsed = timer.nsecsElapsed() / 1e6;
+                       parsed = std::min(parsed, timer.nsecsElapsed() / 1e6);
                        frmMonitoring view;
                        view.resize(1000, 760);
                        view.ShowData(std::move(big), "long");
                        ShowAndPaint(view);
                    }),
           1000);
-    std::printf("  (of which reading the CSV: %.0f ms)\n", parsed);
+    std::printf("  (of which reading the CSV, the fastest repetition: %.0f ms)\n", parsed);
     frmMonitoring view;
     view.resize(1000, 760);
     view.ShowData(Monitoring::Parse(sources), "long");

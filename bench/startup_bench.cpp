@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, each against its floor in the same run (paired runs, the best of each):
-// - tallyview-report on the bundled 2 KB .3dr example against an empty Qt Core program;
-// - the viewer's first paint with that example against an empty QWidget window's, both on Qt's
-//   offscreen platform, the paint seen by a probe loaded into each (first_paint_probe); and, for
-//   comparison, a window with one line of text, which sets up the fonts as the viewer must.
+// - tallyview-report on the bundled 2 KB .3dr example against an empty Qt Core program that
+//   loads libzip at run time, as the tool must;
+// - the viewer's first paint with that example against a window with one line of text's (which
+//   sets up the fonts, as the viewer must), both on Qt's offscreen platform, the paint seen by a
+//   probe loaded into each (first_paint_probe); and, for comparison, an empty QWidget window.
 //
 //   startup_bench [REPEATS]      (default 40)
 #include "Processes.h"
@@ -28,13 +29,13 @@ int main(int argc, char* argv[]) {
 
     const PairedRuns tool = BestOfPairs(
         repeats, [&] { return RunProgram(REPORT_TOOL, {example}, environment); },
-        [&] { return RunProgram(EMPTY_CORE, {}, environment); });
+        [&] { return RunProgram(EMPTY_CORE, {QStringLiteral("--dlopen"), QStringLiteral(ZIP_LIBRARY)}, environment); });
     std::printf("Start-up, best of %d paired runs\n", repeats);
     std::printf("  tallyview-report on %s: %6.2f ms\n", qPrintable(example.section(u'/', -1)),
                 tool.first.seconds * 1e3);
-    std::printf("  floor, an empty Qt Core program: %6.2f ms\n", tool.second.seconds * 1e3);
+    std::printf("  floor, an empty Qt Core program that loads libzip: %6.2f ms\n", tool.second.seconds * 1e3);
     const double toolRatio = tool.first.seconds / tool.second.seconds;
-    std::printf("  ratio %.2f (goal: at most 1.5)\n\n", toolRatio);
+    std::printf("  ratio %.2f (goal: at most 1.15)\n\n", toolRatio);
 
     // The probe writes to the descriptor it is given; here it is /dev/null: the process ends at
     // the first paint, which is what is timed.
@@ -44,16 +45,15 @@ int main(int argc, char* argv[]) {
              << "QT_LOGGING_RULES=default.warning=false";
     const PairedRuns viewer = BestOfPairs(
         repeats, [&] { return RunProgram(VIEWER, {example}, painting); },
-        [&] { return RunProgram(EMPTY_WINDOW, {}, painting); });
+        [&] { return RunProgram(EMPTY_WINDOW, {QStringLiteral("--text")}, painting); });
     std::printf("  the viewer's first paint with the example: %6.2f ms\n", viewer.first.seconds * 1e3);
-    std::printf("  floor, an empty QWidget window's first paint: %6.2f ms\n", viewer.second.seconds * 1e3);
-    const double viewerRatio = viewer.first.seconds / viewer.second.seconds;
-    std::printf("  ratio %.2f (goal: at most 1.8)\n", viewerRatio);
+    std::printf("  floor, a window with one line of text, its first paint: %6.2f ms\n", viewer.second.seconds * 1e3);
+    std::printf("  ratio %.2f (goal: at most 1.5)\n", viewer.first.seconds / viewer.second.seconds);
     // What any window that shows text pays and the empty one does not: setting up the fonts.
     const PairedRuns text = BestOfPairs(
         repeats, [&] { return RunProgram(EMPTY_WINDOW, {QStringLiteral("--text")}, painting); },
         [&] { return RunProgram(EMPTY_WINDOW, {}, painting); });
-    std::printf("  for comparison, a window with one line of text: %6.2f ms, ratio %.2f to the empty one\n",
-                text.first.seconds * 1e3, text.first.seconds / text.second.seconds);
+    std::printf("  for comparison, an empty window's first paint: %6.2f ms (the text window %.2fx it)\n",
+                text.second.seconds * 1e3, text.first.seconds / text.second.seconds);
     return 0;
 }
