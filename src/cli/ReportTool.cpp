@@ -32,6 +32,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include <algorithm>
 #include <atomic>
@@ -93,8 +94,11 @@ const char Usage[] =
     "the output not written (the others are still written), 2 for wrong arguments.\n";
 
 bool WriteAll(std::FILE* stream, const QByteArray& bytes) {
-    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size()) &&
-           std::fflush(stream) == 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size()) &&
+                         std::fflush(stream) == 0;
+    // The reader went away: the end of the output, not a fault to tell.
+    if (!written && errno == EPIPE) Interruption::EndForClosedOutput();
+    return written;
 }
 
 struct Options {
@@ -386,7 +390,8 @@ int RunCompare(const Options& options, const QStringList& paths, std::FILE* out)
         Prompts::ShowWarning(QStringLiteral("The comparison could not be written: ") + problem);
         return 1;
     }
-    return table.columns.empty() ? 1 : 0;
+    // The table of the others is written all the same; the status tells a script one was missing.
+    return table.columns.empty() || !table.failures.isEmpty() ? 1 : 0;
 }
 
 // Where the output of the files read on several threads goes, in the order of the arguments:
@@ -613,15 +618,24 @@ int RunMany(const Options& options, const QStringList& paths, std::FILE* out, st
 
 }  // namespace
 
+namespace {
+
+// Standard output could not take the help or the version (a full disk): said, status 1.
+int NotWritten(std::FILE* err) {
+    const int error = errno;
+    WriteAll(err, "standard output cannot be written: " + QByteArray(std::strerror(error)) + '\n');
+    return 1;
+}
+
+}  // namespace
+
 int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
-        std::fputs(Usage, out);
-        return 0;
+        return WriteAll(out, QByteArray(Usage)) ? 0 : NotWritten(err);
     }
-    if (arguments.contains(QLatin1String("--version"))) {
-        WriteAll(out, ("tallyview-report " + AppInfo::VersionText() + u'\n').toLocal8Bit());
-        return 0;
-    }
+    if (arguments.contains(QLatin1String("--version")))
+        return WriteAll(out, ("tallyview-report " + AppInfo::VersionText() + u'\n').toLocal8Bit()) ? 0
+                                                                                                   : NotWritten(err);
     Options options;
     const bool parsed = Parse(arguments, options);
     const bool many = !options.series && (options.format || options.output || options.jobs > 0 || options.compare);

@@ -124,7 +124,8 @@ QString Text(const Table& table) {
     // Each column as wide as its widest text, within bounds; longer texts are cut.
     constexpr int NameWidth = 40;
     constexpr int MinimumWidth = 14, MaximumWidth = 44;
-    const auto pad = [](const QString& text, int width) {
+    const auto pad = [](const QString& shown, int width) {
+        const QString text = mAppWriteData::Printable(shown);
         return text.size() >= width ? text.left(width - 2) + QStringLiteral("~ ") : text.leftJustified(width);
     };
     const auto cellText = [&table](const Row& row, std::size_t c) {
@@ -143,7 +144,8 @@ QString Text(const Table& table) {
         return text + u'\n';
     };
     QString out;
-    for (const QString& failure : table.failures) out += QStringLiteral("Not compared: ") + failure + u'\n';
+    for (const QString& failure : table.failures)
+        out += QStringLiteral("Not compared: ") + mAppWriteData::Printable(failure) + u'\n';
     if (!table.failures.isEmpty()) out += u'\n';
     QString header = pad(QString(), NameWidth);
     QString dates = header;
@@ -162,7 +164,7 @@ QString Text(const Table& table) {
     for (const Row& row : table.rows) {
         if (row.group != group) {
             group = row.group;
-            out += u'\n' + group + u'\n';
+            out += u'\n' + mAppWriteData::Printable(group) + u'\n';
         }
         QString text = pad((group.isEmpty() ? QString() : QStringLiteral("  ")) + row.name +
                                (row.unit.isEmpty() ? QString() : QStringLiteral(" (") + row.unit + u')'),

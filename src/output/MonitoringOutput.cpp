@@ -121,13 +121,13 @@ QByteArray SeriesCsv(const Monitoring::Data& data) {
         if (!s.deviceName.isEmpty() && s.deviceName != QLatin1String("Processor"))
             name += QStringLiteral(" (%1)").arg(s.deviceName);
         if (!s.unit.isEmpty()) name += QStringLiteral(" [%1]").arg(s.unit);
-        out += u',' + mAppWriteData::CsvField(name);
+        out += u',' + mAppWriteData::CsvField(mAppWriteData::Printable(name));
     }
     out += QLatin1String("\r\n");
     for (size_t i = 0; i < data.times.size(); ++i) {
         const Monitoring::Window* window = data.WindowAt(data.times[i]);
         out += mNumberFormat::PlainNumber(data.times[i]) + u',' +
-               mAppWriteData::CsvField(window ? window->name : QString());
+               mAppWriteData::CsvField(window ? mAppWriteData::Printable(window->name) : QString());
         for (const Monitoring::Series& s : data.series) {
             out += u',';
             if (HasValue(s.values[i])) out += mNumberFormat::PlainNumber(s.values[i]);
@@ -142,7 +142,7 @@ QByteArray StorageCsv(const Monitoring::StorageRecords& records) {
     const auto line = [&](const QStringList& cells) {
         for (qsizetype c = 0; c < records.columns.size(); ++c) {
             if (c > 0) out += u',';
-            if (c < cells.size()) out += mAppWriteData::CsvField(cells[c]);
+            if (c < cells.size()) out += mAppWriteData::CsvField(mAppWriteData::Printable(cells[c]));
         }
         out += QLatin1String("\r\n");
     };

@@ -24,7 +24,73 @@ Format FormatOfFile(const QString& path) {
     return Format::Text;
 }
 
-QString CsvField(const QString& text) {
+namespace {
+
+// Whether a cell is a plain decimal number: a sign, digits with a point, an exponent.
+bool PlainNumber(QByteArrayView cell) {
+    qsizetype i = 0, digits = 0;
+    const qsizetype n = cell.size();
+    const auto isDigit = [&](qsizetype at) { return at < n && cell[at] >= '0' && cell[at] <= '9'; };
+    if (i < n && (cell[i] == '+' || cell[i] == '-')) ++i;
+    for (; isDigit(i); ++i) ++digits;
+    if (i < n && cell[i] == '.')
+        for (++i; isDigit(i); ++i) ++digits;
+    if (digits == 0) return false;
+    if (i < n && (cell[i] == 'e' || cell[i] == 'E')) {
+        ++i;
+        if (i < n && (cell[i] == '+' || cell[i] == '-')) ++i;
+        if (!isDigit(i)) return false;
+        while (isDigit(i)) ++i;
+    }
+    return i == n;
+}
+
+// Whether a cell would be taken for a formula by a spreadsheet: it begins with "=", "+", "-", "@",
+// a tab or a CR and is not a plain number ("-5", "+1.5e3" stay as they are).
+bool LooksLikeFormula(QByteArrayView cell) {
+    if (cell.isEmpty()) return false;
+    const char first = cell.front();
+    return (first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' || first == '\r') &&
+           !PlainNumber(cell);
+}
+
+}  // namespace
+
+namespace {
+
+bool Unprintable(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+}  // namespace
+
+QString Printable(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return Unprintable(c.unicode()); })) return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!Unprintable(u))
+            out += c;
+        else if (u == u'\n')
+            out += QLatin1String("\\n");
+        else if (u == u'\r')
+            out += QLatin1String("\\r");
+        else if (u == u'\t')
+            out += QLatin1String("\\t");
+        else
+            out += (u < 0x80 ? QLatin1String("\\x") : QLatin1String("\\u")) +
+                   QString::number(uint(u), 16).toUpper().rightJustified(u < 0x80 ? 2 : 4, u'0');
+    }
+    return out;
+}
+
+QString CsvField(const QString& plain) {
+    // A spreadsheet shows a neutralised cell as text, the quote mark left out.
+    const bool neutralise = !plain.isEmpty() && plain.front().unicode() < 0x80 &&
+                            LooksLikeFormula(plain.left(1).toLatin1()) && LooksLikeFormula(plain.toUtf8());
+    const QString text = neutralise ? u'\'' + plain : plain;
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n')) return text;
     QString quoted = text;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
@@ -72,6 +138,12 @@ private:
 };
 
 void AppendCsvField(Pieces& out, QByteArrayView field) {
+    if (LooksLikeFormula(field)) {
+        QByteArray neutral("'");
+        neutral.append(field);
+        AppendCsvField(out, neutral);
+        return;
+    }
     if (!std::any_of(field.begin(), field.end(),
                      [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
         out.Append(field);

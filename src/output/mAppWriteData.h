@@ -18,6 +18,12 @@ enum class Format { Text, Csv, Json };
 // The format a file name asks for by its extension (any letter case): ".csv", ".json", else text.
 Format FormatOfFile(const QString& path);
 
+// A text as a terminal may be given it: control characters (C0, DEL, C1) and the characters
+// that reorder text (bidi embeddings, overrides and isolates) written as escapes ("\x1B",
+// "\n", "\u202E"), so that no name from a file can move the cursor, clear the screen, start a
+// line of its own or turn text around. Other text as it is.
+QString Printable(const QString& text);
+
 // One CSV field: quoted (its quotes doubled) when it holds a comma, a quote, a CR or an LF.
 QString CsvField(const QString& text);
 

@@ -50,9 +50,11 @@ public:
             m_lineChars = n - 1;
         }
     }
+    // What comes from a file never moves the cursor or starts a line of its own.
     void Write(const QString& text) {
-        m_text += text;
-        m_lineChars += CharacterCount(text);
+        const QString shown = mAppWriteData::Printable(text);
+        m_text += shown;
+        m_lineChars += CharacterCount(shown);
     }
     void EndLine() {
         m_text += QLatin1String("\r\n");
@@ -221,6 +223,12 @@ bool ExportResult(const QString& path, const ShownDocument& document, const Expo
         if (target.isEmpty()) return false;
         // The filter chosen gave the name its extension; the extension decides the format.
         format = mAppWriteData::FormatOfFile(target);
+    }
+    // The report never takes the place of the file it comes from, by any name or link.
+    if (mFileObj::SameFile(target, document.statusText())) {
+        Prompts::ShowWarning(
+            QStringLiteral("%1 is the result file shown; the report is not written over it.").arg(target));
+        return false;
     }
     if (further && target.endsWith(further->suffix, Qt::CaseInsensitive)) {
         if (const QString error = further->write(target); !error.isEmpty()) {

@@ -40,6 +40,17 @@ void RemoveAll() {
 
 }  // namespace
 
+void EndForClosedOutput() {
+    RemoveAll();
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, SIGPIPE);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    raise(SIGPIPE);
+    std::_Exit(128 + SIGPIPE);
+}
+
 void RemoveRegisteredOnSignals() {
     const sigset_t set = Signals();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);

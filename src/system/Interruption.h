@@ -13,6 +13,11 @@ namespace Interruption {
 // Programs that start other programs must not use it (those would inherit the blocked signals).
 void RemoveRegisteredOnSignals();
 
+// Where the reader of the output went away (a closed pipe, `| head`): takes away every
+// registered path, then ends the process as SIGPIPE would have, quietly. Programs that write to
+// pipes ignore SIGPIPE so that a write fails with EPIPE and this can run first.
+[[noreturn]] void EndForClosedOutput();
+
 // A path (file or folder, removed with what is in it; links are not followed) that goes if the
 // process is interrupted while the guard lives.
 class RemoveIfInterrupted {

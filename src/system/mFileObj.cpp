@@ -114,6 +114,14 @@ QString GetFileExtension(const QString& path) {
     return path.mid(dot + 1);
 }
 
+bool SameFile(const QString& a, const QString& b) {
+    struct stat first {
+    }, second{};
+    return !a.isEmpty() && !b.isEmpty() && stat(NativePath(a).constData(), &first) == 0 &&
+           stat(NativePath(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 bool FileExists(const QString& path, bool warn) {
     if (path.isEmpty()) return false;
     struct stat st {};

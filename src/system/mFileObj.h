@@ -37,6 +37,9 @@ QString GetFileExtension(const QString& path);
 // warning box shows the system's text for the error.
 bool FileExists(const QString& path, bool warn);
 
+// Whether two paths lead to one existing file (the same device and inode, through links).
+bool SameFile(const QString& a, const QString& b);
+
 // A path as the system takes it, and back. File names are bytes: one that is not valid UTF-8
 // still names its file. PathFromNative keeps each byte that is not part of valid UTF-8 as a
 // character of its own (U+DC80 to U+DCFF, which no valid text holds), and NativePath gives the

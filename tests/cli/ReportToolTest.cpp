@@ -628,6 +628,39 @@ TEST(ReportToolInterrupted, LeavesNoTemporaryFiles) {
     }
 }
 
+// A reader that goes away (`| head`) ends the output: the tool cleans up after itself (here the
+// copy of standard input) and ends as a closed pipe ends a program, without a word.
+TEST(ReportToolInterrupted, AClosedPipeEndsTheOutputQuietlyAndLeavesNothing) {
+    QStringList files{"-"};
+    for (int i = 0; i < 3000; ++i) files << Example3D;
+    QProcess process;
+    process.start("bash", {"-c",
+                           QStringLiteral("\"%1\" --format=csv %2 < \"%3\" 2>\"$1\" | head -c 100 >/dev/null; "
+                                          "echo ${PIPESTATUS[0]}")
+                               .arg(REPORT_TOOL, files.join(' '), Example3D),
+                           "bash", QDir::temp().filePath("tallyview-pipe-err.txt")});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.readAllStandardOutput().trimmed(), QByteArray::number(128 + SIGPIPE));
+    QFile err(QDir::temp().filePath("tallyview-pipe-err.txt"));
+    ASSERT_TRUE(err.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(err.readAll().isEmpty());
+    err.remove();
+    EXPECT_TRUE(FolderEntries(TempFolder()).isEmpty()) << FolderEntries(TempFolder()).join(u',').toStdString();
+}
+
+// Help and version to a full disk: the write error is said, not taken for success.
+TEST(ReportTool, HelpAndVersionToAFullDiskSayTheyCouldNotBeWritten) {
+    for (const char* option : {"--help", "--version"}) {
+        QProcess process;
+        process.setStandardOutputFile("/dev/full");
+        process.start(REPORT_TOOL, {option});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 1) << option;
+        EXPECT_TRUE(process.readAllStandardError().startsWith("standard output cannot be written: No space left"))
+            << option;
+    }
+}
+
 // What an interrupted run left is taken away by the next; what another run holds is not.
 TEST(ReportToolInterrupted, TheNextRunTakesAwayWhatNoOneHolds) {
     QTemporaryDir dir;
@@ -844,16 +877,32 @@ TEST(ReportToolCompare, ThreeRunsAsCsv) {
             "Time Spy,CPU score,,13000,13000,0,,\r\n"
             "Time Spy,Graphics test 1,FPS,100,120,20,95.5,-4.5\r\n"));
 
-    // A file that cannot be read is named with its reason; the others are compared.
+    // A file that cannot be read, or is not there, is named with its reason; the others are
+    // compared, and the exit status says one was left out.
     WriteFile(dir.filePath("broken.3dmark-result"), "not a zip");
     const ToolRun withBroken = RunTool({"--compare", a, dir.filePath("broken.3dmark-result"), b});
-    EXPECT_EQ(withBroken.status, 0);
+    EXPECT_EQ(withBroken.status, 1);
     EXPECT_TRUE(withBroken.out.startsWith("Not compared: broken.3dmark-result: ")) << withBroken.out.toStdString();
     EXPECT_TRUE(withBroken.out.contains("17,000 (+6.3 %)")) << withBroken.out.toStdString();
+    const ToolRun withMissing = RunTool({"--compare", "--format=csv", a, dir.filePath("missing.3dmark-result")});
+    EXPECT_EQ(withMissing.status, 1);
+    EXPECT_TRUE(withMissing.err.contains("Not compared: missing.3dmark-result")) << withMissing.err.toStdString();
+    EXPECT_TRUE(withMissing.out.contains("Time Spy,3DMark score,,16000")) << withMissing.out.toStdString();
+    EXPECT_EQ(RunTool({"--compare", a, b}).status, 0);
 }
 
-// Current files with monitoring: the statistics of each test are rows too; --sets=folder makes
-// a column a folder with its mean.
+// A file name that holds a terminal's control sequence reaches the terminal as text.
+TEST(ReportToolCompare, ControlCharactersInFileNamesAreWrittenAsEscapes) {
+    QTemporaryDir dir;
+    const QString named = dir.filePath(QString::fromUtf8("a\x1B]0;owned\x07.3dr"));
+    ASSERT_TRUE(QFile::copy(Example3D, named));
+    const ToolRun run = RunTool({"--compare", named, ExamplePC});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains('\x1B'));
+    EXPECT_FALSE(run.out.contains('\x07'));
+    EXPECT_TRUE(run.out.contains("a\\x1B]0;owned\\x07.3dr")) << run.out.toStdString();
+}
+
 // What does not go with a comparison is said in a sentence, not with the whole usage.
 TEST(ReportToolCompare, SaysWhatCannotBeCombinedWithIt) {
     for (const char* option : {"--monitoring", "--details", "--series"}) {
@@ -866,6 +915,8 @@ TEST(ReportToolCompare, SaysWhatCannotBeCombinedWithIt) {
     }
 }
 
+// Current files with monitoring: the statistics of each test are rows too; --sets=folder makes
+// a column a folder with its mean.
 TEST(ReportToolCompare, MonitoringRowsAndSetsInJson) {
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath("one"));

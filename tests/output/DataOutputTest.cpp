@@ -48,6 +48,20 @@ INSTANTIATE_TEST_SUITE_P(Rfc4180, CsvFields,
                                          CsvCase{"non_ascii", "Quasar\u2122 \u00B5s", "Quasar\u2122 \u00B5s"}),
                          testing_support::CaseName());
 
+// A text that a spreadsheet would run as a formula is written as text, with a leading quote
+// mark; numbers, negative ones among them, are left as they are.
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, CsvFields,
+    testing::Values(CsvCase{"equals", "=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+                    CsvCase{"at", "@SUM(A1:A2)", "'@SUM(A1:A2)"}, CsvCase{"minus_expression", "-2+3", "'-2+3"},
+                    CsvCase{"plus", "+cmd", "'+cmd"},
+                    CsvCase{"hyperlink", "=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+                    CsvCase{"tab", "\tx", "'\tx"}, CsvCase{"carriage_return_first", "\rx", "\"'\rx\""},
+                    CsvCase{"lone_minus", "-", "'-"}, CsvCase{"negative_number", "-5", "-5"},
+                    CsvCase{"negative_decimal", "-4.5", "-4.5"}, CsvCase{"signed_exponent", "+1.5e-3", "+1.5e-3"},
+                    CsvCase{"minus_inside", "a-b", "a-b"}),
+    testing_support::CaseName());
+
 // A document as a reader leaves it: a line before any group, two groups, awkward names.
 MemoryDocument Sample() {
     MemoryDocument doc;

@@ -89,6 +89,36 @@ TEST(Report, DataRowsKeepTheirColumns) {
     EXPECT_EQ(line.left(39).trimmed(), "Score");
 }
 
+// Names from a file reach a terminal as text: control and bidi characters are written as
+// escapes, a newline inside a value starts no line of its own, plain text is left alone.
+TEST(Report, ControlAndBidiCharactersAreWrittenAsEscapes) {
+    const std::pair<QString, QString> cases[] = {
+        {"Graphics test 1", "Graphics test 1"},
+        {"a\x1B[2Jb", "a\\x1B[2Jb"},
+        {"title\x1B]0;owned\x07", "title\\x1B]0;owned\\x07"},
+        {"two\nlines\r", "two\\nlines\\r"},
+        {"tab\there", "tab\\there"},
+        {QString("c1") + QChar(0x9B) + "31m", "c1\\u009B31m"},
+        {QString("exe") + QChar(0x202E) + "txt.3dr", "exe\\u202Etxt.3dr"},
+        {QString("iso") + QChar(0x2066), "iso\\u2066"},
+        {"Quasar\u2122 \u00B5s", "Quasar\u2122 \u00B5s"},
+    };
+    for (const auto& [text, shown] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(mAppWriteData::Printable(text), shown);
+        MemoryDocument doc = Sample();
+        doc.setSummaryText(SummaryLine::OS, text);
+        const int row = doc.appendRow(RowKind::Result, "Row");
+        doc.setRowCell(row, RowText::Value, "1");
+        doc.setRowCell(row, RowText::Unit, text);
+        const QStringList lines = Lines(BuildReport(doc, Moment, English));
+        EXPECT_EQ(lines.size(), Lines(BuildReport(Sample(), Moment, English)).size() + 1) << "one line more";
+        EXPECT_TRUE(lines.filter(shown).size() >= 2) << lines.join(u'|').toStdString();
+        for (const QString& line : lines)
+            for (const QChar c : line) EXPECT_FALSE(c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F));
+    }
+}
+
 struct RowCase {
     const char* name;
     RowKind kind;

@@ -784,6 +784,30 @@ TEST_F(MainWindow, ExportWritesTheReportOfTheWindowAndOpensIt) {
               QStringList{"Saved as " + dir.filePath("report.txt") + ".\n\nNo program is set up to show it."});
 }
 
+// Export never writes over the result file shown, by its own name, another path or a link, in
+// any format: the file stays as it was and the user hears why.
+TEST_F(MainWindow, ExportRefusesTheOpenResultFileByAnyName) {
+    QTemporaryDir dir;
+    const QString document = dir.filePath("run1.3dr");
+    QFile::copy(Example3D, document);
+    QDir().mkdir(dir.filePath("sub"));
+    QFile::link(document, dir.filePath("link.txt"));
+    Start({document});
+    const QByteArray before = ReadFile(document);
+    for (const QString& alias : {document, dir.filePath("sub/../run1.3dr"), dir.filePath("link.txt")}) {
+        prompts.dialogAnswers = {alias};
+        Click("FILE_EXPORT");
+    }
+    EXPECT_EQ(ReadFile(document), before);
+    EXPECT_TRUE(launcher.starts.empty());
+    ASSERT_EQ(prompts.messages.size(), 3u);
+    for (const auto& message : prompts.messages) {
+        EXPECT_EQ(message.icon, Prompts::Icon::Warning);
+        EXPECT_TRUE(message.text.endsWith("is the result file shown; the report is not written over it."))
+            << message.text.toStdString();
+    }
+}
+
 TEST_F(MainWindow, PrintingWithoutAPrinterWarnsAndWritesNothing) {
     qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
     Start({Example3D});
