@@ -40,9 +40,10 @@ QStringList CopiesOfExamples(const QTemporaryDir& dir, int copies) {
 }
 
 void PrintRatio(const char* what, const PairedRuns& runs, int count, double goal) {
-    std::printf("  %s, processor time per file: tallyview-report %.3f ms, floor %.3f ms, ratio %.2f (goal: at most %.1f)\n",
-                what, runs.first.cpuSeconds * 1e3 / count, runs.second.cpuSeconds * 1e3 / count,
-                runs.first.cpuSeconds / runs.second.cpuSeconds, goal);
+    std::printf(
+        "  %s, processor time per file: tallyview-report %.3f ms, floor %.3f ms, ratio %.2f (goal: at most %.1f)\n",
+        what, runs.first.cpuSeconds * 1e3 / count, runs.second.cpuSeconds * 1e3 / count,
+        runs.first.cpuSeconds / runs.second.cpuSeconds, goal);
 }
 
 }  // namespace
@@ -55,19 +56,24 @@ int main(int argc, char* argv[]) {
     const auto report = [](const QStringList& arguments) { return RunProgram(REPORT_TOOL, arguments); };
     const auto floor = [](const QStringList& files) { return RunProgram(XML_FLOOR, files); };
 
-    std::printf("Many files in one call, against a C program that inflates SI.xml, Result.xml and Arielle.xml\n"
-                "with libzip and parses them with expat, no handlers (best of %d)\n",
-                repeats);
+    std::printf(
+        "Many files in one call, against a C program that inflates SI.xml, Result.xml and Arielle.xml\n"
+        "with libzip and parses them with expat, no handlers (best of %d)\n",
+        repeats);
     const QStringList mixed = CopiesOfExamples(dir, 250);
     const QStringList oneJob = csv + QStringList{QStringLiteral("--jobs=1")};
     report(oneJob + mixed);  // warm-up: page cache
     PrintRatio("1,000 small files of the four kinds, one job",
-               BestOfPairs(repeats, [&] { return report(oneJob + mixed); }, [&] { return floor(mixed); }), 1000, 2.5);
+               BestOfPairs(
+                   repeats, [&] { return report(oneJob + mixed); }, [&] { return floor(mixed); }),
+               1000, 2.5);
 
     const QStringList small = WriteResultFiles(dir, QStringLiteral("small%1.3dr"), 10000, SmallResultMembers());
     report(csv + small);
     PrintRatio("10,000 small .3dr files",
-               BestOfPairs(repeats, [&] { return report(csv + small); }, [&] { return floor(small); }), 10000, 5);
+               BestOfPairs(
+                   repeats, [&] { return report(csv + small); }, [&] { return floor(small); }),
+               10000, 5);
 
     const QByteArray bigSystemInfo = resultgen::ModernSystemInfoXml({}, 4 * 1024 * 1024).toUtf8();
     const QStringList current = WriteResultFiles(dir, QStringLiteral("real%1.3dmark-result"), 26,
@@ -75,8 +81,8 @@ int main(int argc, char* argv[]) {
                                                   {"Result.xml", resultgen::TimeSpyResultXml().toUtf8()},
                                                   {"SI.xml", bigSystemInfo}});
     report(csv + current);
-    const PairedRuns real =
-        BestOfPairs(repeats, [&] { return report(csv + current); }, [&] { return floor(current); });
+    const PairedRuns real = BestOfPairs(
+        repeats, [&] { return report(csv + current); }, [&] { return floor(current); });
     std::printf(
         "  26 current files of %.1f MB SI.xml, wall time: tallyview-report %.1f ms on %d cores, floor %.1f "
         "ms (one core), ratio %.2f; processor time ratio %.2f (goal: at most 1.2)\n",
@@ -87,11 +93,13 @@ int main(int argc, char* argv[]) {
     // Monitoring and comparing read no document twice: against the plain CSV of the same files.
     for (const char* option : {"--monitoring", "--compare"}) {
         const QStringList more = csv + QStringList{QString::fromLatin1(option)} + current;
-        const PairedRuns runs = BestOfPairs(repeats, [&] { return report(more); }, [&] { return report(csv + current); });
-        std::printf("  %s over the 26 current files: processor time %.1f ms, plain --format=csv %.1f ms, ratio "
-                    "%.2f (goal: at most 1.1)\n",
-                    option, runs.first.cpuSeconds * 1e3, runs.second.cpuSeconds * 1e3,
-                    runs.first.cpuSeconds / runs.second.cpuSeconds);
+        const PairedRuns runs = BestOfPairs(
+            repeats, [&] { return report(more); }, [&] { return report(csv + current); });
+        std::printf(
+            "  %s over the 26 current files: processor time %.1f ms, plain --format=csv %.1f ms, ratio "
+            "%.2f (goal: at most 1.1)\n",
+            option, runs.first.cpuSeconds * 1e3, runs.second.cpuSeconds * 1e3,
+            runs.first.cpuSeconds / runs.second.cpuSeconds);
     }
     return 0;
 }

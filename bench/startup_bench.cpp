@@ -29,7 +29,9 @@ int main(int argc, char* argv[]) {
 
     const PairedRuns tool = BestOfPairs(
         repeats, [&] { return RunProgram(REPORT_TOOL, {example}, environment); },
-        [&] { return RunProgram(EMPTY_CORE, {QStringLiteral("--dlopen"), QStringLiteral(ZIP_LIBRARY)}, environment); });
+        [&] {
+            return RunProgram(EMPTY_CORE, {QStringLiteral("--dlopen"), QStringLiteral(ZIP_LIBRARY)}, environment);
+        });
     std::printf("Start-up, best of %d paired runs\n", repeats);
     std::printf("  tallyview-report on %s: %6.2f ms\n", qPrintable(example.section(u'/', -1)),
                 tool.first.seconds * 1e3);
