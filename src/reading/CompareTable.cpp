@@ -93,15 +93,23 @@ int Table::Verdict(const Row& row, int column) const {
 Grouping FolderSets(const std::vector<Run>& runs) {
     Grouping grouping;
     QHash<QString, int> folders;
+    QStringList paths;
     for (const Run& run : runs) {
         const QString folder = QFileInfo(run.path).absolutePath();
         auto found = folders.constFind(folder);
         if (found == folders.constEnd()) {
             found = folders.insert(folder, int(grouping.titles.size()));
             grouping.titles << QFileInfo(folder).fileName();
+            paths << folder;
         }
         grouping.setOf.push_back(*found);
     }
+    // Folders of one name ("a/runs", "b/runs") say which folder holds them.
+    QHash<QString, int> named;
+    for (const QString& title : grouping.titles) ++named[title];
+    for (qsizetype i = 0; i < grouping.titles.size(); ++i)
+        if (named.value(grouping.titles[i]) > 1)
+            grouping.titles[i] = QFileInfo(QFileInfo(paths[i]).absolutePath()).fileName() + u'/' + grouping.titles[i];
     return grouping;
 }
 

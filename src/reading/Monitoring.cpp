@@ -280,6 +280,13 @@ void AddDerived(Data& data) {
                 best = HasValue(best) ? std::max(best, v) : v;
                 ++n;
             }
+            if (n > 0 && !highest && !std::isfinite(sum)) {
+                // A sum past the largest number: the mean of the shares.
+                sum = 0;
+                for (const Series* core : cores)
+                    if (HasValue(core->values[i])) sum += core->values[i] / n;
+                n = 1;
+            }
             out.values[i] = n == 0 ? NoValue : highest ? best : sum / n;
         }
         data.series.push_back(std::move(out));
@@ -387,12 +394,21 @@ void TakeScoredStorage(const std::vector<RunResult>& run, Data& data) {
 double Mean(const std::vector<double>& values, const std::vector<double>& times, double from, double to) {
     double sum = 0;
     int n = 0;
+    const auto inWindow = [&](size_t i) {
+        return times[i] >= from && times[i] <= to && HasValue(values[i]) && values[i] >= 0;
+    };
     for (size_t i = 0; i < times.size(); ++i)
-        if (times[i] >= from && times[i] <= to && HasValue(values[i]) && values[i] >= 0) {
+        if (inWindow(i)) {
             sum += values[i];
             ++n;
         }
-    return n == 0 ? NoValue : sum / n;
+    if (n == 0) return NoValue;
+    if (std::isfinite(sum)) return sum / n;
+    // Values near the largest number overflow their sum: the mean of their shares instead.
+    double mean = 0;
+    for (size_t i = 0; i < times.size(); ++i)
+        if (inWindow(i)) mean += values[i] / n;
+    return mean;
 }
 
 void Extremes(const std::vector<double>& values, const std::vector<double>& times, double from, double to,

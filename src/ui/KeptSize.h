@@ -10,7 +10,7 @@ class QWidget;
 // program's settings ("monitoring/size").
 namespace KeptSize {
 
-// Gives the window its kept size, or the designed one the first time (within the screen).
+// Gives the window its kept size, or the designed one the first time; either within the screen.
 void Restore(QWidget& window, const QString& key, QSize designed);
 // Keeps the window's size; called when it closes.
 void Keep(const QWidget& window, const QString& key);

@@ -22,6 +22,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScreen>
 #include <QSettings>
 
 #include <malloc.h>
@@ -247,8 +248,11 @@ void frmMain::RestoreLayout() {
     restoreGeometry(settings.value(QStringLiteral("main/geometry")).toByteArray());
     const QList<QVariant> widths = settings.value(QStringLiteral("main/columns")).toList();
     cColumns columns = ListView1->Columns();
+    // Widths in twips; one wider than the screen is no width a user left.
+    const double widest = screen() ? screen()->availableSize().width() * 15.0 : 1e6;
     for (int i = 0; i < int(widths.size()) && i < columns.Count(); ++i)
-        if (const double width = widths[i].toDouble(); width > 0) columns.Item(i + 1).setWidth(width);
+        if (const double width = widths[i].toDouble(); width > 0 && width <= widest)
+            columns.Item(i + 1).setWidth(width);
 }
 
 void frmMain::SaveLayout() const {

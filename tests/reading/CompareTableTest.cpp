@@ -148,6 +148,18 @@ TEST(CompareTable, SetsByFolderShowTheirMeansAndSpreads) {
     EXPECT_EQ(score.cells[0].Text(0), QLocale().toString(16610.0, 'f', 0));
 }
 
+// Two folders of one name are told apart by the folder that holds each.
+TEST(CompareTable, SetsOfFoldersOfOneNameSayWhichFolderHoldsThem) {
+    const std::vector<RunFile> runs{MakeRun("/reviews/card-a/runs/1.3dmark-result", {Result("T", "S", 1)}),
+                                    MakeRun("/reviews/card-b/runs/1.3dmark-result", {Result("T", "S", 2)}),
+                                    MakeRun("/reviews/other/2.3dmark-result", {Result("T", "S", 3)})};
+    const Compare::Table table = Compare::Build(runs, Compare::Sets::Folder);
+    ASSERT_EQ(table.columns.size(), 3u);
+    EXPECT_EQ(table.columns[0].title, "card-a/runs");
+    EXPECT_EQ(table.columns[1].title, "card-b/runs");
+    EXPECT_EQ(table.columns[2].title, "other");
+}
+
 TEST(CompareTable, SummaryRowsComeFirstAndTheRunsDateHeadsItsColumn) {
     RunFile first = MakeRun("/a/one.3dmark-result",
                             {{LineKind::Summary, {}, "Run date", {}, "2026-03-14 20:13:05 +01:00", Compare::None},

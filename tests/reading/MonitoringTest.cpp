@@ -9,6 +9,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace testing_support;
@@ -275,6 +277,31 @@ TEST(MonitoringStatistics, AreTakenOverTheRenderingPartOnly) {
     EXPECT_DOUBLE_EQ(s.cpuTemperatureMaximum, 80.0);                      // the hottest core, any sample
     EXPECT_DOUBLE_EQ(s.cpuClockAverage, (5100.0 + 5200.0 + 4900.0) / 3);  // cores averaged, then samples
     EXPECT_DOUBLE_EQ(s.cpuLoadAverage, 35.0);
+}
+
+// Values near the largest number do not overflow the averages into nothing.
+TEST(MonitoringStatistics, HugeValuesStillHaveAnAverage) {
+    const QByteArray csv =
+        "BM/RunTimeSeconds:E;BM/Events:E;BM/FramesPerSecond:E;"
+        "CPUID/ProcessorCoreClockFrequency/0/0:;CPUID/ProcessorCoreClockFrequency/0/1:\r\n"
+        "0.0;BeginWorkloadWork:TimeSpyGt1P:a:0:0;;;\r\n"
+        "1.0;;1e308;1e308;1e308\r\n"
+        "2.0;;1e308;100;100\r\n"
+        "3.0;;100;100;100\r\n"
+        "4.0;EndWorkloadWork:TimeSpyGt1P:a:1:0;;;\r\n";
+    const Monitoring::Data data = ParseCsv(csv);
+    const std::vector<Monitoring::WindowStatistics> stats = Monitoring::Statistics(data);
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_NEAR(stats[0].fpsAverage / 1e308, 2.0 / 3.0, 1e-12);
+    EXPECT_DOUBLE_EQ(stats[0].fpsMaximum, 1e308);
+    EXPECT_TRUE(HasValue(stats[0].cpuClockAverage));
+    const Monitoring::Series* clock = nullptr;
+    for (const Monitoring::Series& series : data.series)
+        if (series.derived && series.label == "CPU clock (average)") clock = &series;
+    ASSERT_NE(clock, nullptr);
+    const auto first = std::find(data.times.begin(), data.times.end(), 1.0);
+    ASSERT_NE(first, data.times.end());
+    EXPECT_DOUBLE_EQ(clock->values[size_t(first - data.times.begin())], 1e308);  // two cores at 1e308
 }
 
 TEST(MonitoringDefaults, FollowTheKindOfRun) {

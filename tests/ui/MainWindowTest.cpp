@@ -13,6 +13,7 @@
 #include "output/mAppWriteMark.h"
 #include "printing/Printing.h"
 #include "reading/ZipLibrary.h"
+#include "system/AppInfo.h"
 #include "system/RecentlyUsed.h"
 #include "system/mFileAssociate.h"
 #include "ui/HelpViewer.h"
@@ -37,6 +38,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QSettings>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +179,33 @@ TEST_F(MainWindow, RemembersItsSizeAndColumnWidths) {
     EXPECT_DOUBLE_EQ(again.ListView1->Columns().Item(1).Width(), 4500);
     EXPECT_EQ(again.ListView1->geometry().bottom() + 1, again.Statusbar1->y());
     EXPECT_EQ(again.Statusbar1->geometry().bottom() + 1, 700);
+}
+
+// Kept sizes and widths no screen has (a settings file edited by hand) come back within the
+// screen, in every window that keeps one; the Property column keeps its designed width.
+TEST_F(MainWindow, KeptSizesBeyondTheScreenComeBackWithinIt) {
+    {
+        QSettings settings = AppInfo::Settings();
+        for (const char* key : {"monitoring/size", "details/size", "compare/size"})
+            settings.setValue(key, QSize(2000000000, 2000000000));
+        settings.setValue("main/columns", QList<QVariant>{1e308, -5.0, 1995.0});
+    }
+    frmMain& w = Start({EXAMPLES_DIR "/contoso-timespy.3dmark-result"});
+    const QSize room = w.screen()->availableSize();
+    EXPECT_DOUBLE_EQ(w.ListView1->Columns().Item(1).Width(), 3000);
+    EXPECT_DOUBLE_EQ(w.ListView1->Columns().Item(2).Width(), 1440);
+    EXPECT_DOUBLE_EQ(w.ListView1->Columns().Item(3).Width(), 1995);
+    w.ShowMonitoring();
+    w.ShowDetails();
+    w.ShowCompare({Example3D, ExamplePC});
+    for (QWidget* other : std::initializer_list<QWidget*>{w.MonitoringWindow(), w.DetailsWindow(), w.CompareWindow()}) {
+        ASSERT_NE(other, nullptr);
+        EXPECT_LE(other->width(), room.width());
+        EXPECT_LE(other->height(), room.height());
+        other->close();
+    }
+    QSettings settings = AppInfo::Settings();
+    for (const char* key : {"monitoring/size", "details/size", "compare/size", "main/columns"}) settings.remove(key);
 }
 
 // Result files dropped on the window: one opens here, several are compared; what is not a local
