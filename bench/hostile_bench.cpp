@@ -61,6 +61,7 @@ struct Case {
     const char* name;
     const char* file;  // the archive's name: its extension picks the reader
     std::function<std::vector<resultgen::ZipMember>()> members;
+    const char* option = nullptr;  // given to the tool besides --format=json
 };
 
 std::vector<Case> Cases() {
@@ -103,6 +104,23 @@ std::vector<Case> Cases() {
              return members;
          }},
         {"member_over_its_cap", "a.3dr", [=] { return old(Filled((32 << 20) + 1, ' ')); }},
+        // Monitoring read with the results: one header line of 30 million empty columns.
+        {"monitoring_header_30m_columns", "a.3dmark-result",
+         [=] {
+             std::vector<resultgen::ZipMember> members = current("<root/>");
+             members.push_back({QStringLiteral("Monitoring.csv"), Filled(30000000, ';')});
+             return members;
+         },
+         "--monitoring"},
+        // 10,000 storage members, each read with the monitoring.
+        {"storage_members_10000", "a.3dmark-result",
+         [=] {
+             std::vector<resultgen::ZipMember> members = current("<root/>");
+             for (int i = 0; i < 10000; ++i)
+                 members.push_back({QStringLiteral("storage_%1.csv").arg(i), "trace,bandwidth\r\nx,1\r\n"});
+             return members;
+         },
+         "--monitoring"},
     };
 }
 
@@ -113,7 +131,7 @@ struct Run {
 };
 
 // One run of the tool on the file, its output thrown away; time and peak memory of the child.
-Run RunTool(const QString& file) {
+Run RunTool(const QString& file, const char* option) {
     QElapsedTimer timer;
     timer.start();
     const pid_t child = fork();
@@ -122,7 +140,10 @@ Run RunTool(const QString& file) {
         dup2(null, 1);
         dup2(null, 2);
         const QByteArray path = file.toLocal8Bit();
-        execl(REPORT_TOOL, REPORT_TOOL, "--format=json", path.constData(), static_cast<char*>(nullptr));
+        if (option)
+            execl(REPORT_TOOL, REPORT_TOOL, "--format=json", option, path.constData(), static_cast<char*>(nullptr));
+        else
+            execl(REPORT_TOOL, REPORT_TOOL, "--format=json", path.constData(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -151,7 +172,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "%s: %s\n", c.name, qPrintable(error));
             return 1;
         }
-        const Run run = RunTool(path);
+        const Run run = RunTool(path, c.option);
         const double time = run.seconds / GoalSeconds, memory = run.megabytes / GoalMegabytes;
         met = met && time <= 1 && memory <= 1;
         std::printf("%-32s %8.0fKB %6d %9.3f %9.1f %8.3f %8.3f\n", c.name, QFileInfo(path).size() / 1024.0, run.status,

@@ -9,11 +9,13 @@
 #include "reading/XmlPaths.h"
 #include "reading/mUnZip.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <new>
 #include <string_view>
 
 namespace Monitoring {
@@ -526,7 +528,13 @@ Data Read(const QString& resultFile, const DeviceNames* devices) {
     sources.devices = devices;
     if (!devices)
         mUnZip::ReadMember(resultFile, QStringLiteral("SI.xml"), mUnZip::MaxXmlMemberBytes, sources.systemInfo);
-    return Parse(sources);
+    try {
+        return Parse(sources);
+    } catch (const std::bad_alloc&) {
+        // The results of the file are shown all the same; only the monitoring is not.
+        data.problem = QStringLiteral("There is not enough memory to read the monitoring data.");
+        return data;
+    }
 }
 
 const Series* Data::Find(const QString& quantity, int device) const {
@@ -541,6 +549,10 @@ const Window* Data::WindowAt(double time) const {
         if (time >= w.start && time <= w.end && (!found || w.start >= found->start)) found = &w;
     return found;
 }
+
+// What a run records stays far below these: some 200 series, some 10,000 samples.
+constexpr size_t MaxColumns = 10000;
+constexpr size_t MaxValues = 20'000'000;
 
 Data Parse(const Sources& sources) {
     Data data;
@@ -561,6 +573,22 @@ Data Parse(const Sources& sources) {
     bool header = true;
     std::string_view line;
     for (size_t at = 0; NextLine(text, at, line);) {
+        // Far beyond any run recorded: refused before the cells are split.
+        if (header) {
+            const size_t columns = size_t(std::count(line.begin(), line.end(), ';')) + 1;
+            if (columns > MaxColumns) {
+                data.problem =
+                    QStringLiteral("Monitoring.csv has %1 columns, more than the %2 a run may record; not read.")
+                        .arg(QLocale().toString(qulonglong(columns)), QLocale().toString(qulonglong(MaxColumns)));
+                return data;
+            }
+        } else if ((data.times.size() + 1) * data.series.size() > MaxValues) {
+            data.series.clear();
+            data.times.clear();
+            data.problem = QStringLiteral("Monitoring.csv holds more than %1 values; not read.")
+                               .arg(QLocale().toString(qulonglong(MaxValues)));
+            return data;
+        }
         SplitCells(line, cells);
         if (header) {
             header = false;

@@ -6,6 +6,7 @@
 #include "system/mNumberFormat.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QThread>
 
 #include <fcntl.h>
@@ -41,28 +42,47 @@ bool SameFile(const struct stat& a, const struct stat& b) {
            a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
+struct Entry {
+    zip_uint64_t index;
+    QString storedName;
+    QString bareName;
+    zip_uint64_t size;
+    bool atRoot;  // stored without a folder
+};
+
+// The entries of an archive with usable bare names, in order, and where each bare name (in lower
+// case) is: listed once an archive, however many members are read from it.
+struct EntryIndex {
+    std::vector<Entry> entries;
+    QHash<QString, std::vector<size_t>> byName;
+};
+
 // The archive a look left open inside a KeepOpen scope, for the read of the same file that follows
 // it in this thread (the look at its kind, then its extraction): opened and its directory read
 // once, not twice.
 class KeptArchive {
 public:
     ~KeptArchive() { Drop(); }
-    void Keep(const ZipLibrary& lib, const QString& path, const struct stat& identity, zip_t* handle) {
+    void Keep(const ZipLibrary& lib, const QString& path, const struct stat& identity, zip_t* handle,
+              std::shared_ptr<const EntryIndex> index) {
         Drop();
         m_lib = &lib;
         m_path = path;
         m_identity = identity;
         m_handle = handle;
+        m_index = std::move(index);
     }
     // The kept archive when it is still what the path names (device, inode, size and times); null
     // otherwise. Either way nothing stays kept.
-    zip_t* Take(const ZipLibrary& lib, const QString& path, struct stat& identity) {
+    zip_t* Take(const ZipLibrary& lib, const QString& path, struct stat& identity,
+                std::shared_ptr<const EntryIndex>& index) {
         zip_t* taken = nullptr;
         struct stat now {};
         if (m_handle && m_lib == &lib && m_path == path && stat(mFileObj::NativePath(path).constData(), &now) == 0 &&
             SameFile(now, m_identity)) {
             taken = std::exchange(m_handle, nullptr);
             identity = m_identity;
+            index = std::move(m_index);
         }
         Drop();
         return taken;
@@ -71,6 +91,7 @@ public:
         if (m_handle) m_lib->discard(m_handle);
         m_handle = nullptr;
         m_path.clear();
+        m_index.reset();
     }
 
 private:
@@ -78,6 +99,7 @@ private:
     QString m_path;
     struct stat m_identity {};
     zip_t* m_handle = nullptr;
+    std::shared_ptr<const EntryIndex> m_index;
 };
 
 thread_local KeptArchive g_kept;
@@ -89,21 +111,14 @@ struct Archive {
     zip_t* handle = nullptr;
     QString keepAs;  // the path it is kept under; empty: discarded
     struct stat identity {};
+    std::shared_ptr<const EntryIndex> index;  // made on first use, kept with the archive
     ~Archive() {
         if (!handle) return;
         if (keepAs.isEmpty() || g_keepOpen == 0)
             lib.discard(handle);
         else
-            g_kept.Keep(lib, keepAs, identity, handle);
+            g_kept.Keep(lib, keepAs, identity, handle, std::move(index));
     }
-};
-
-struct Entry {
-    zip_uint64_t index;
-    QString storedName;
-    QString bareName;
-    zip_uint64_t size;
-    bool atRoot;  // stored without a folder
 };
 
 // Of two members with one bare name in any letter case, whether `entry`, the later in the
@@ -117,15 +132,11 @@ bool Rather(const Entry& entry, const Entry& chosen, const QString& asked) {
     return true;
 }
 
-bool IsAsked(const QStringList& members, const QString& bare) {
-    return members.isEmpty() || members.contains(bare, Qt::CaseInsensitive);
-}
-
-// The name as the caller spelt it; empty when every member is asked for.
-QString AskedSpelling(const QStringList& members, const QString& bare) {
-    for (const QString& member : members)
-        if (member.compare(bare, Qt::CaseInsensitive) == 0) return member;
-    return {};
+// The names asked for, by their lower case, as the caller spelt them.
+QHash<QString, QString> Asked(const QStringList& members) {
+    QHash<QString, QString> asked;
+    for (const QString& member : members) asked.insert(member.toLower(), member);
+    return asked;
 }
 
 QString Megabytes(quint64 bytes) { return mNumberFormat::FormatNumber(double(bytes) / 1048576.0, 1, QLocale::c()); }
@@ -135,9 +146,9 @@ QString SystemText(int error) { return QString::fromLocal8Bit(strerror(error)); 
 // Opens the archive from a descriptor of its own, so that the system's reason (no such file,
 // permission denied, a folder) reaches the user; null with the reason said. A look only (`peek`)
 // never waits: it opens regular files alone.
-zip_t* OpenArchive(const ZipLibrary& lib, const QString& archivePath, struct stat& identity, QString& said,
-                   bool peek = false) {
-    if (zip_t* kept = g_kept.Take(lib, archivePath, identity)) return kept;
+zip_t* OpenArchive(const ZipLibrary& lib, const QString& archivePath, Archive& into, QString& said, bool peek = false) {
+    struct stat& identity = into.identity;
+    if (zip_t* kept = g_kept.Take(lib, archivePath, identity, into.index)) return kept;
     const int fd =
         ::open(mFileObj::NativePath(archivePath).constData(), O_RDONLY | O_CLOEXEC | (peek ? O_NONBLOCK : 0));
     if (peek && fd >= 0) {
@@ -194,6 +205,7 @@ int TakeStock(const ZipLibrary& lib, const Archive& archive, const QStringList& 
         return PK_BADERR;
     }
     std::map<QString, size_t> byName;  // bare names in lower case
+    const QHash<QString, QString> asked = Asked(members);
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
         zip_stat_t st;
         if (lib.stat_index(archive.handle, i, ZIP_FL_ENC_GUESS, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
@@ -206,10 +218,13 @@ int TakeStock(const ZipLibrary& lib, const Archive& archive, const QStringList& 
         const QString stored = QString::fromUtf8(st.name);
         if (stored.endsWith(u'/') || stored.endsWith(u'\\')) continue;  // a stored folder
         const QString bare = BareName(stored);
-        if (bare.isEmpty() || !IsAsked(members, bare)) continue;
+        if (bare.isEmpty()) continue;
+        const QString lower = bare.toLower();
+        const auto spelt = asked.constFind(lower);
+        if (spelt == asked.constEnd()) continue;
         const Entry entry{i, stored, bare, st.size, bare == stored};
-        const auto [known, isNew] = byName.try_emplace(bare.toLower(), entries.size());
-        if (!isNew && !Rather(entry, entries[known->second], AskedSpelling(members, bare))) continue;
+        const auto [known, isNew] = byName.try_emplace(lower, entries.size());
+        if (!isNew && !Rather(entry, entries[known->second], *spelt)) continue;
         const bool xml = IsXml(bare);
         const quint64 cap = xml ? options.maxXmlMemberBytes : options.maxOtherMemberBytes;
         if (st.size > cap) {
@@ -292,15 +307,15 @@ int InflateEntry(const ZipLibrary& lib, const Archive& archive, const Entry& ent
     return PK_OK;
 }
 
-std::vector<Entry> ListEntries(const ZipLibrary& lib, const Archive& archive);
+const EntryIndex& IndexOf(const ZipLibrary& lib, Archive& archive);
 
 // Reads through every entry not among those read, within the same limits. Answers PK_OK or the
 // code to stop with.
-int CheckOthers(const ZipLibrary& lib, const Archive& archive, const std::vector<Entry>& read, const Options& options,
+int CheckOthers(const ZipLibrary& lib, Archive& archive, const std::vector<Entry>& read, const Options& options,
                 QString& said) {
     quint64 total = 0;
     for (const Entry& entry : read) total += entry.size;
-    for (const Entry& entry : ListEntries(lib, archive)) {
+    for (const Entry& entry : IndexOf(lib, archive).entries) {
         if (std::any_of(read.begin(), read.end(), [&](const Entry& r) { return r.index == entry.index; })) continue;
         const quint64 cap = IsXml(entry.bareName) ? options.maxXmlMemberBytes : options.maxOtherMemberBytes;
         total += entry.size;
@@ -330,7 +345,7 @@ Members ReadMembers(const QString& archivePath, const QStringList& names, const 
     Members members;
     QString said;
     Archive archive{lib};
-    archive.handle = OpenArchive(lib, archivePath, archive.identity, said);
+    archive.handle = OpenArchive(lib, archivePath, archive, said);
     archive.keepAs = archivePath;  // a monitoring read may follow
     if (!archive.handle) {
         members.outcome = Told(PK_NOZIP, said);
@@ -352,9 +367,10 @@ Members ReadMembers(const QString& archivePath, const QStringList& names, const 
 
 namespace {
 
-// The archive's entries with usable bare names, in order; empty when it cannot be opened.
-std::vector<Entry> ListEntries(const ZipLibrary& lib, const Archive& archive) {
-    std::vector<Entry> entries;
+// The archive's entries with usable bare names, listed on first use; none when it cannot be opened.
+const EntryIndex& IndexOf(const ZipLibrary& lib, Archive& archive) {
+    if (archive.index) return *archive.index;
+    auto index = std::make_shared<EntryIndex>();
     const zip_int64_t count = archive.handle ? lib.get_num_entries(archive.handle, 0) : -1;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
@@ -362,17 +378,21 @@ std::vector<Entry> ListEntries(const ZipLibrary& lib, const Archive& archive) {
             continue;
         const QString stored = QString::fromUtf8(st.name);
         const QString bare = BareName(stored);
-        if (!bare.isEmpty()) entries.push_back({zip_uint64_t(i), stored, bare, st.size, bare == stored});
+        if (bare.isEmpty()) continue;
+        index->byName[bare.toLower()].push_back(index->entries.size());
+        index->entries.push_back({zip_uint64_t(i), stored, bare, st.size, bare == stored});
     }
-    return entries;
+    archive.index = std::move(index);
+    return *archive.index;
 }
 
 // The member of a name, in any letter case; of several, the one Rather chooses.
-const Entry* FindMember(const std::vector<Entry>& entries, const QString& bareName) {
+const Entry* FindMember(const EntryIndex& index, const QString& bareName) {
     const Entry* chosen = nullptr;
-    for (const Entry& entry : entries)
-        if (entry.bareName.compare(bareName, Qt::CaseInsensitive) == 0 && (!chosen || Rather(entry, *chosen, bareName)))
-            chosen = &entry;
+    for (const size_t at : index.byName.value(bareName.toLower())) {
+        const Entry& entry = index.entries[at];
+        if (!chosen || Rather(entry, *chosen, bareName)) chosen = &entry;
+    }
     return chosen;
 }
 
@@ -382,12 +402,12 @@ Look LookInto(const QString& archivePath, const QString& bareName, qint64 maxByt
     const ZipLibrary& lib = ZipLibrary::Loaded();
     QString said;  // a look tells nothing: the read that follows does
     Archive archive{lib};
-    archive.handle = OpenArchive(lib, archivePath, archive.identity, said, true);
+    archive.handle = OpenArchive(lib, archivePath, archive, said, true);
     archive.keepAs = archivePath;
     Look look;
-    const std::vector<Entry> entries = ListEntries(lib, archive);
-    for (const Entry& entry : entries) look.names << entry.bareName;
-    const Entry* chosen = bareName.isEmpty() ? nullptr : FindMember(entries, bareName);
+    const EntryIndex& index = IndexOf(lib, archive);
+    for (const Entry& entry : index.entries) look.names << entry.bareName;
+    const Entry* chosen = bareName.isEmpty() ? nullptr : FindMember(index, bareName);
     if (!chosen) return look;
     zip_file_t* file = lib.fopen_index_encrypted(archive.handle, chosen->index, 0, "");
     if (!file) return look;
@@ -416,11 +436,10 @@ Outcome ReadMember(const QString& archivePath, const QString& bareName, quint64 
     const ZipLibrary& lib = ZipLibrary::Loaded();
     QString said;
     Archive archive{lib};
-    archive.handle = OpenArchive(lib, archivePath, archive.identity, said);
+    archive.handle = OpenArchive(lib, archivePath, archive, said);
     if (!archive.handle) return Told(PK_NOZIP, said);
     archive.keepAs = archivePath;  // the next member is read from it
-    const std::vector<Entry> entries = ListEntries(lib, archive);
-    const Entry* chosen = FindMember(entries, bareName);
+    const Entry* chosen = FindMember(IndexOf(lib, archive), bareName);
     if (!chosen) return {PK_FIND, {}};
     if (chosen->size > cap) {
         Say(said, QStringLiteral("%1 would unpack to %2 MB, more than the %3 MB it may have in a result file.")

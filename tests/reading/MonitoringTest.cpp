@@ -7,6 +7,7 @@
 #include "reading/ResultKinds.h"
 #include "reading/ResultReaders.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -277,6 +278,32 @@ TEST(MonitoringStatistics, AreTakenOverTheRenderingPartOnly) {
     EXPECT_DOUBLE_EQ(s.cpuTemperatureMaximum, 80.0);                      // the hottest core, any sample
     EXPECT_DOUBLE_EQ(s.cpuClockAverage, (5100.0 + 5200.0 + 4900.0) / 3);  // cores averaged, then samples
     EXPECT_DOUBLE_EQ(s.cpuLoadAverage, 35.0);
+}
+
+// A header of absurdly many columns, or more values than any run records, is refused with its
+// reason before the cells are split; a header of many empty columns costs no series.
+TEST(MonitoringText, AbsurdSizesAreRefusedWithTheirReason) {
+    const Monitoring::Data wide = ParseCsv(QByteArray(20000, ';') + "\r\n1;2\r\n");
+    EXPECT_TRUE(wide.series.empty());
+    EXPECT_TRUE(wide.problem.startsWith("Monitoring.csv has ")) << wide.problem.toStdString();
+    EXPECT_TRUE(
+        wide.problem.endsWith(" columns, more than the " + QLocale().toString(10000) + " a run may record; not read."))
+        << wide.problem.toStdString();
+    EXPECT_TRUE(wide.problem.contains(QLocale().toString(20001))) << wide.problem.toStdString();
+
+    // 2,000 series of 10,001 samples: past 20 million values.
+    QByteArray header = "BM/RunTimeSeconds:E";
+    QByteArray row = "1";
+    for (int c = 0; c < 2000; ++c) {
+        header += ";GPUZ/GpuLoad/" + QByteArray::number(c) + "/7:";
+        row += ";5";
+    }
+    QByteArray many = header + "\r\n";
+    for (int r = 0; r < 10001; ++r) many += row + "\r\n";
+    const Monitoring::Data deep = ParseCsv(many);
+    EXPECT_TRUE(deep.series.empty());
+    EXPECT_TRUE(deep.times.empty());
+    EXPECT_EQ(deep.problem, "Monitoring.csv holds more than " + QLocale().toString(20000000) + " values; not read.");
 }
 
 // Values near the largest number do not overflow the averages into nothing.
