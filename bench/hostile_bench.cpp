@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -74,6 +75,20 @@ std::vector<Case> Cases() {
                                                  {QStringLiteral("Arielle.xml"), std::move(runRecord)},
                                                  {QStringLiteral("Result.xml"), "<benchmark><results/></benchmark>"}};
     };
+    // A run with its frame rate over `samples` samples, and a test begun every few of them.
+    const auto monitored = [=](int tests, int samples) {
+        QByteArray csv = "BM/RunTimeSeconds:E;BM/Events:E;BM/FramesPerSecond:E\r\n";
+        const int every = std::max(1, samples / tests);
+        for (int i = 0; i < samples; ++i) {
+            if (i % every == 0)
+                csv +=
+                    QByteArray::number(i) + ";BeginWorkloadWork:Set" + QByteArray::number(i / every) + "P:a:0:0;\r\n";
+            csv += QByteArray::number(i) + ".5;;60\r\n";
+        }
+        std::vector<resultgen::ZipMember> members = current("<root/>");
+        members.push_back({QStringLiteral("Monitoring.csv"), csv});
+        return members;
+    };
     return {
         {"comment_32mb", "a.3dr",
          [=] { return old("<Benchmark_Results><!--" + Filled(Big, 'x') + "--></Benchmark_Results>"); }},
@@ -111,6 +126,10 @@ std::vector<Case> Cases() {
              members.push_back({QStringLiteral("Monitoring.csv"), Filled(30000000, ';')});
              return members;
          },
+         "--monitoring"},
+        // Tests marked by the tens of thousands, and the most a run may mark over 100,000 samples.
+        {"monitoring_windows_50000", "a.3dmark-result", [=] { return monitored(50000, 50000); }, "--monitoring"},
+        {"monitoring_windows_1000_samples_100000", "a.3dmark-result", [=] { return monitored(1000, 100000); },
          "--monitoring"},
         // 10,000 storage members, each read with the monitoring.
         {"storage_members_10000", "a.3dmark-result",

@@ -241,14 +241,22 @@ std::vector<Window> WindowsOf(const std::vector<Event>& events, double lastTime)
     return windows;
 }
 
+// The samples from `from` to `to`, both included, as a range of indexes: the times are in order.
+std::pair<size_t, size_t> SamplesBetween(const std::vector<double>& times, double from, double to) {
+    const auto first = std::lower_bound(times.begin(), times.end(), from);
+    const auto last = std::upper_bound(first, times.end(), to);
+    return {size_t(first - times.begin()), size_t(last - times.begin())};
+}
+
 // The part of each window where frames are drawn.
 void FindRendering(Data& data) {
     const Series* fps = data.Find(QStringLiteral("FramesPerSecond"));
     if (!fps) return;
     for (Window& window : data.windows) {
-        for (size_t i = 0; i < data.times.size(); ++i) {
+        const auto [first, last] = SamplesBetween(data.times, window.start, window.end);
+        for (size_t i = first; i < last; ++i) {
             const double t = data.times[i];
-            if (t < window.start || t > window.end || !HasValue(fps->values[i])) continue;
+            if (!HasValue(fps->values[i])) continue;
             if (!HasValue(window.renderStart)) window.renderStart = t;
             window.renderEnd = t;
         }
@@ -396,11 +404,10 @@ void TakeScoredStorage(const std::vector<RunResult>& run, Data& data) {
 double Mean(const std::vector<double>& values, const std::vector<double>& times, double from, double to) {
     double sum = 0;
     int n = 0;
-    const auto inWindow = [&](size_t i) {
-        return times[i] >= from && times[i] <= to && HasValue(values[i]) && values[i] >= 0;
-    };
-    for (size_t i = 0; i < times.size(); ++i)
-        if (inWindow(i)) {
+    const auto [first, last] = SamplesBetween(times, from, to);
+    const auto counted = [&](size_t i) { return HasValue(values[i]) && values[i] >= 0; };
+    for (size_t i = first; i < last; ++i)
+        if (counted(i)) {
             sum += values[i];
             ++n;
         }
@@ -408,15 +415,16 @@ double Mean(const std::vector<double>& values, const std::vector<double>& times,
     if (std::isfinite(sum)) return sum / n;
     // Values near the largest number overflow their sum: the mean of their shares instead.
     double mean = 0;
-    for (size_t i = 0; i < times.size(); ++i)
-        if (inWindow(i)) mean += values[i] / n;
+    for (size_t i = first; i < last; ++i)
+        if (counted(i)) mean += values[i] / n;
     return mean;
 }
 
 void Extremes(const std::vector<double>& values, const std::vector<double>& times, double from, double to,
               double& minimum, double& maximum) {
-    for (size_t i = 0; i < times.size(); ++i) {
-        if (times[i] < from || times[i] > to || !HasValue(values[i]) || values[i] < 0) continue;
+    const auto [first, last] = SamplesBetween(times, from, to);
+    for (size_t i = first; i < last; ++i) {
+        if (!HasValue(values[i]) || values[i] < 0) continue;
         minimum = HasValue(minimum) ? std::min(minimum, values[i]) : values[i];
         maximum = HasValue(maximum) ? std::max(maximum, values[i]) : values[i];
     }
@@ -544,15 +552,20 @@ const Series* Data::Find(const QString& quantity, int device) const {
 }
 
 const Window* Data::WindowAt(double time) const {
-    const Window* found = nullptr;
-    for (const Window& w : windows)
-        if (time >= w.start && time <= w.end && (!found || w.start >= found->start)) found = &w;
-    return found;
+    // The windows are in the order they begin: the latest begun by then that has not ended.
+    auto after =
+        std::upper_bound(windows.begin(), windows.end(), time, [](double t, const Window& w) { return t < w.start; });
+    while (after != windows.begin()) {
+        --after;
+        if (time <= after->end) return &*after;
+    }
+    return nullptr;
 }
 
 // What a run records stays far below these: some 200 series, some 10,000 samples.
 constexpr size_t MaxColumns = 10000;
 constexpr size_t MaxValues = 20'000'000;
+constexpr size_t MaxWindows = 1000;  // a stress test of 20 loops has 20
 
 Data Parse(const Sources& sources) {
     Data data;
@@ -649,6 +662,12 @@ Data Parse(const Sources& sources) {
         data.series.end());
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
     data.windows = WindowsOf(events, data.times.empty() ? 0 : data.times.back());
+    if (const size_t marked = data.windows.size(); marked > MaxWindows) {
+        data = Data();
+        data.problem = QStringLiteral("Monitoring.csv marks %1 tests, more than the %2 a run may have; not read.")
+                           .arg(QLocale().toString(qulonglong(marked)), QLocale().toString(qulonglong(MaxWindows)));
+        return data;
+    }
     FindRendering(data);
     AddDerived(data);
 

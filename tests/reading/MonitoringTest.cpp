@@ -306,6 +306,33 @@ TEST(MonitoringText, AbsurdSizesAreRefusedWithTheirReason) {
     EXPECT_EQ(deep.problem, "Monitoring.csv holds more than " + QLocale().toString(20000000) + " values; not read.");
 }
 
+// A run marks a handful of tests; thousands of marks are refused with their reason, up to the
+// cap each sample still finds its test.
+TEST(MonitoringWindows, AbsurdlyManyTestsAreRefused) {
+    const auto marked = [](int tests) {
+        QByteArray csv = "BM/RunTimeSeconds:E;BM/Events:E;BM/FramesPerSecond:E\r\n";
+        for (int t = 0; t < tests; ++t) {
+            csv += QByteArray::number(t) + ".0;BeginWorkloadWork:Set" + QByteArray::number(t) + "P:a:0:0;\r\n";
+            csv += QByteArray::number(t) + ".5;;60\r\n";
+        }
+        return ParseCsv(csv);
+    };
+    const Monitoring::Data many = marked(1001);
+    EXPECT_TRUE(many.series.empty());
+    EXPECT_TRUE(many.windows.empty());
+    EXPECT_EQ(many.problem, "Monitoring.csv marks " + QLocale().toString(1001) + " tests, more than the " +
+                                QLocale().toString(1000) + " a run may have; not read.");
+    const Monitoring::Data most = marked(1000);
+    ASSERT_TRUE(most.problem.isEmpty()) << most.problem.toStdString();
+    ASSERT_EQ(most.windows.size(), 1000u);
+    for (const int t : {0, 1, 500, 999}) {
+        const Monitoring::Window* window = most.WindowAt(t + 0.5);
+        ASSERT_NE(window, nullptr) << t;
+        EXPECT_EQ(window, &most.windows[size_t(t)]) << t;
+    }
+    EXPECT_EQ(most.WindowAt(-1), nullptr);
+}
+
 // Values near the largest number do not overflow the averages into nothing.
 TEST(MonitoringStatistics, HugeValuesStillHaveAnAverage) {
     const QByteArray csv =
