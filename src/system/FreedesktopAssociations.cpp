@@ -354,8 +354,27 @@ QStringList FreedesktopAssociations::SplitExec(const QString& exec) {
     return arguments;
 }
 
+int FreedesktopAssociations::CheckFolders() {
+    m_reason.clear();
+    const QString folders[] = {DataHome() + QStringLiteral("/applications"), QFileInfo(IconPath(16)).path(),
+                               MimeFolder() + QStringLiteral("/packages"), ConfigHome()};
+    for (const QString& folder : folders) {
+        for (QString path = folder; path.size() > 1; path = QFileInfo(path).path()) {
+            const QFileInfo info(path);
+            if (info.isSymLink() && !info.exists()) {
+                m_reason = QStringLiteral("%1 is a link to %2, which does not exist; nothing was changed.")
+                               .arg(path, info.symLinkTarget());
+                return ENOENT;
+            }
+            if (info.exists() && !info.isDir()) return ENOTDIR;
+        }
+    }
+    return 0;
+}
+
 int FreedesktopAssociations::SetVerbCommand(const QString& type, const QString& verb, const QString& command) {
     if (verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0) return ENOTSUP;
+    if (const int error = CheckFolders()) return error;
     const qsizetype blank = command.lastIndexOf(u' ');
     const QString program = blank < 0 ? command : command.left(blank);
 

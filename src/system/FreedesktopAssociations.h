@@ -36,7 +36,14 @@ public:
     static QString QuoteExecArgument(const QString& argument);
     static QStringList SplitExec(const QString& exec);
 
+    QString Reason() const override { return m_reason; }
+
 private:
+    // Whether the folders an association writes into can be made: 0, or the errno code of the
+    // first that cannot (a link to nothing on its way is named in m_reason). Checked before
+    // anything is written, so that a failure leaves nothing half done.
+    int CheckFolders();
+    QString m_reason;
     // Our own desktop entry for the program, with the MIME package and icons it needs.
     static int WriteDesktopEntry(const QString& type, const QString& program);
 };

@@ -18,6 +18,11 @@ AssociationBackend* g_backend = nullptr;
 
 void ReportFailure(const char* what, int error, bool silent) {
     if (silent) return;
+    // A cause the backend could name needs no guess at rights.
+    if (const QString reason = Backend().Reason(); !reason.isEmpty()) {
+        Prompts::ShowMessage(QLatin1String(what) + reason, Prompts::Icon::Warning);
+        return;
+    }
     Prompts::ShowMessage(QLatin1String(what) + mErrorAPI::GetSystemErrorText(error) +
                              QStringLiteral("\r\nTry to run ") + AppInfo::Title() +
                              QStringLiteral(" as administrator."),

@@ -32,6 +32,9 @@ public:
     virtual int RemoveVerbCommand(const QString& type, const QString& verb) = 0;
     // The type's verb command, program path unquoted; empty when there is none.
     virtual QString ReadVerbCommand(const QString& type, const QString& verb) = 0;
+    // Why the last change failed where the system's error text would not say it (a folder behind
+    // a link to nothing); empty otherwise.
+    virtual QString Reason() const { return {}; }
 };
 
 AssociationBackend& Backend();

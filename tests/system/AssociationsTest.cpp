@@ -192,6 +192,24 @@ TEST(Associations, AFailedFirstTypeLeavesTheSecondUntouched) {
     EXPECT_FALSE(entry.contains(TypePcr.toUtf8()));
 }
 
+// A folder of the user's that is a link to nothing: the message names it, nothing is written,
+// and removing afterwards has nothing to remove.
+TEST(Associations, AFolderThatIsALinkToNothingIsNamedAndNothingIsWritten) {
+    XdgSandbox sandbox;
+    RecordingPrompts prompts;
+    QDir().mkpath(sandbox.DataHome());
+    ASSERT_TRUE(QFile::link(sandbox.Path("gone"), sandbox.DataHome() + "/applications"));
+    EXPECT_FALSE(RegisterFileTypes(true, false));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Unable to create association: " + sandbox.DataHome() +
+                                            "/applications is a link to " + sandbox.Path("gone") +
+                                            ", which does not exist; nothing was changed.");
+    EXPECT_EQ(FilesUnder(sandbox.DataHome()), QStringList{"applications"});
+    EXPECT_EQ(FilesUnder(sandbox.ConfigHome()), QStringList());
+    EXPECT_TRUE(RegisterFileTypes(false, false));
+    EXPECT_EQ(FilesUnder(sandbox.DataHome()), QStringList{"applications"});
+}
+
 TEST(Associations, OneAssociatedTypeIsNotBoth) {
     XdgSandbox sandbox;
     RecordingPrompts prompts;
