@@ -2,10 +2,19 @@
 #include "ModernDocuments.h"
 #include "ResultDocuments.h"
 #include "TestSupport.h"
+#include "ZipWriter.h"
 #include "app/MemoryDocument.h"
 #include "app/mAppReadMark.h"
 #include "reading/SystemDetails.h"
 #include "reading/XmlDom.h"
+#include "reading/mUnZip.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +336,46 @@ TEST(SystemDetails, PlainTextAndRows) {
 }
 
 // The details come with the file, in the same reading: every kind that has system information.
+// Every number of a current file's SI.xml made absurd (1e30, and every power 10^400): the file
+// still opens, and no detail shows an overflowed number; the lines that cannot be are left out.
+TEST(SystemDetails, AbsurdNumbersNeverStopTheFileOrShowOverflowedValues) {
+    QTemporaryDir dir;
+    QStringList files{QStringLiteral(EXAMPLES_DIR "/contoso-timespy.3dmark-result"),
+                      QStringLiteral(EXAMPLES_DIR "/northwind-stress.3dmark-result")};
+    for (const QFileInfo& real : QDir(QStringLiteral(REAL_FILES_DIR)).entryInfoList({"*.3dmark-result"}, QDir::Files))
+        files << real.filePath();
+    static const QRegularExpression number(QStringLiteral(">(\\d+(\\.\\d+)?)<"));
+    static const QRegularExpression power(QStringLiteral("exp=\"[^\"]*\""));
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        std::vector<resultgen::ZipMember> members;
+        for (const QString& name : mUnZip::MemberNames(file)) {
+            QByteArray bytes;
+            ASSERT_TRUE(mUnZip::ReadMember(file, name, mUnZip::MaxOtherMemberBytes, bytes).ok());
+            if (name == QLatin1String("SI.xml")) {
+                const auto encoding = QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
+                QString text = QStringDecoder(encoding)(bytes);
+                text.replace(number, QStringLiteral(">1e30<")).replace(power, QStringLiteral("exp=\"400\""));
+                EXPECT_GT(text.count(QStringLiteral(">1e30<")), 20);
+                bytes = QStringEncoder(encoding, QStringConverter::Flag::WriteBom)(text);
+            }
+            members.push_back({name, bytes});
+        }
+        const QString absurd = dir.filePath(QFileInfo(file).fileName());
+        ASSERT_TRUE(resultgen::WriteZip(absurd, members).isEmpty());
+        MemoryDocument document;
+        ASSERT_TRUE(mAppReadMark::LoadResultFile(absurd, document));
+        EXPECT_GT(document.rowCount(), 0);
+        static const QRegularExpression overflowed(QStringLiteral("-\\d{6,}|\\binf\\b|\\bnan\\b|e\\+\\d"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        for (const DetailSection& section : document.details())
+            for (const DetailLine& line : section.lines)
+                EXPECT_FALSE(overflowed.match(line.value).hasMatch())
+                    << section.title.toStdString() << ": " << line.name.toStdString() << " = "
+                    << line.value.toStdString();
+    }
+}
+
 TEST(SystemDetails, AreReadWithTheFile) {
     struct Kind {
         const char* file;
