@@ -15,9 +15,10 @@
 namespace ResultExtraction {
 
 mUnZip::Members ReadResultMembers(const DocumentState& state, const QStringList& members, bool resultsOptional,
-                                  bool checkOthers) {
+                                  bool checkOthers, const QStringList& streamed) {
     mUnZip::Options options;
     options.checkOthers = checkOthers;
+    options.streamed = streamed;
     mUnZip::Members read = mUnZip::ReadMembers(state.DocumentPath, members, options);
     const int code = read.outcome.code;
     if (code == mUnZip::PK_FIND && resultsOptional)

@@ -14,9 +14,11 @@ namespace ResultExtraction {
 // damaged, the archive is over the limits (a member over its cap, too many entries or bytes),
 // Result.xml is missing (unless resultsOptional), or none of the members is there; also when
 // the ZIP library cannot be used. With checkOthers, every other member is read through too and a
-// damaged one fails the read, as unpacking the whole archive does for the old kinds.
+// damaged one fails the read, as unpacking the whole archive does for the old kinds. The members
+// named in `streamed` are chosen and held to the limits but left to be read a piece at a time
+// (mUnZip::MemberDevice).
 mUnZip::Members ReadResultMembers(const DocumentState& state, const QStringList& members, bool resultsOptional = false,
-                                  bool checkOthers = false);
+                                  bool checkOthers = false, const QStringList& streamed = {});
 
 // Removes what interrupted runs (a crash, a signal) left in the temporary folder: the copies of
 // standard input whose reader is gone, and outputs written in place. Answers nothing.

@@ -43,10 +43,11 @@ bool ShowingErrors(Work&& work) {
 // Reads the members a reader reads into memory and gives them to it; the old kinds are read as if
 // the whole archive were unpacked: a damaged member of any name fails them.
 template <typename Read>
-bool ReadArchive(DocumentState& state, const QStringList& members, bool resultsOptional, Read&& read) {
+bool ReadArchive(DocumentState& state, const QStringList& members, bool resultsOptional, Read&& read,
+                 const QStringList& streamed = {}) {
     return ShowingErrors([&] {
         const mUnZip::Members documents =
-            ResultExtraction::ReadResultMembers(state, members, resultsOptional, !resultsOptional);
+            ResultExtraction::ReadResultMembers(state, members, resultsOptional, !resultsOptional, streamed);
         read(documents);
     });
 }
@@ -100,18 +101,30 @@ void LoadOrWarn(XmlDocument& document, const mUnZip::Member* member, const QStri
     if (!loaded) view.addWarning(QStringLiteral("%1 is not well-formed: %2").arg(member->bareName, lost));
 }
 
+// The results document, which may hold a hundred thousand results, is read out of the archive a
+// piece at a time, never held whole.
 bool ReadResult(DocumentState& state, DocumentView& view, ResultRows::Benchmark benchmark) {
-    return ReadArchive(state, {SystemInfoName, ResultsName}, false, [&](const mUnZip::Members& members) {
-        XmlDocument document;
-        if (const mUnZip::Member* systemInfo = members.Find(SystemInfoName))
-            document.LoadBytes(systemInfo->data, systemInfo->bareName);
-        view.setDetails(SystemDetails::GatherClassic(document));
-        SummaryRules::ApplySummaryRules(
-            document,
-            benchmark == ResultRows::Benchmark::ThreeDMark ? QStringLiteral("3DMark") : QStringLiteral("PCMark"), view);
-        const mUnZip::Member* results = members.Find(ResultsName);
-        WarnOfNoResults(true, ResultRows::ReadResultRows(results->data, results->bareName, benchmark, view), view);
-    });
+    return ReadArchive(
+        state, {SystemInfoName, ResultsName}, false,
+        [&](const mUnZip::Members& members) {
+            XmlDocument document;
+            if (const mUnZip::Member* systemInfo = members.Find(SystemInfoName))
+                document.LoadBytes(systemInfo->data, systemInfo->bareName);
+            view.setDetails(SystemDetails::GatherClassic(document));
+            SummaryRules::ApplySummaryRules(
+                document,
+                benchmark == ResultRows::Benchmark::ThreeDMark ? QStringLiteral("3DMark") : QStringLiteral("PCMark"),
+                view);
+            const mUnZip::Member* results = members.Find(ResultsName);
+            mUnZip::MemberDevice device(state.DocumentPath, ResultsName);
+            if (!device.open(QIODevice::ReadOnly)) throw ReadError(device.outcome().reason);
+            const int rows =
+                ResultRows::ReadResultRows(device, qint64(results->size), results->bareName, benchmark, view);
+            // Damage found on the way fails the read, as it does before anything is shown.
+            if (device.damaged()) throw ReadError(device.errorString());
+            WarnOfNoResults(true, rows, view);
+        },
+        {ResultsName});
 }
 
 // The summary and the details of the newer files' SI.xml, read in one pass; its memory goes

@@ -6,8 +6,6 @@
 #include "reading/RowTable.h"
 #include "system/mNumberFormat.h"
 
-#include <QFileInfo>
-
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -90,7 +88,7 @@ namespace {
 // Reads the document's Result elements in batches and gives each batch to build: on a second
 // thread while the parser goes on, so the rows of a long document cost little time of their own.
 // Answers whether the document was well-formed.
-bool ReadBatchesBeside(const QByteArray& bytes, const QString& name, int batch,
+bool ReadBatchesBeside(const std::function<bool(const std::function<void(XmlDocument&)>&)>& readElements,
                        const std::function<void(XmlDocument&)>& build) {
     XmlDocument working;
     std::mutex mutex;
@@ -119,7 +117,7 @@ bool ReadBatchesBeside(const QByteArray& bytes, const QString& name, int batch,
     bool wellFormed = false;
     std::exception_ptr readError;
     try {
-        wellFormed = XmlDocument::ReadElementsBytes(bytes, name, "Result", handOver, batch);
+        wellFormed = readElements(handOver);
     } catch (...) {
         readError = std::current_exception();
     }
@@ -135,7 +133,11 @@ bool ReadBatchesBeside(const QByteArray& bytes, const QString& name, int batch,
 
 }  // namespace
 
-int ReadResultRows(const QByteArray& bytes, const QString& name, Benchmark benchmark, RowWriter& view) {
+namespace {
+
+// The rows of a results document whose Result elements `readElements` hands out in batches.
+int ReadRows(qint64 size, const std::function<bool(const std::function<void(XmlDocument&)>&, int)>& readElements,
+             Benchmark benchmark, RowWriter& view) {
     // The rows wait aside until the document proved well-formed. The first row error ends the
     // building; the rows before it are shown, then the error is told.
     constexpr int Batch = 128;
@@ -152,14 +154,36 @@ int ReadResultRows(const QByteArray& bytes, const QString& name, Benchmark bench
             rowError = std::current_exception();
         }
     };
-    const bool wellFormed = bytes.size() >= ParallelFrom
-                                ? ReadBatchesBeside(bytes, name, Batch, build)
-                                : XmlDocument::ReadElementsBytes(bytes, name, "Result", build, Batch);
+    const bool wellFormed =
+        size >= ParallelFrom
+            ? ReadBatchesBeside(
+                  [&](const std::function<void(XmlDocument&)>& each) { return readElements(each, Batch); }, build)
+            : readElements(build, Batch);
     if (!wellFormed) return -1;
     const int rows = pending.rowCount();
     view.appendRows(std::move(pending));
     if (rowError) std::rethrow_exception(rowError);
     return rows;
+}
+
+}  // namespace
+
+int ReadResultRows(const QByteArray& bytes, const QString& name, Benchmark benchmark, RowWriter& view) {
+    return ReadRows(
+        bytes.size(),
+        [&](const std::function<void(XmlDocument&)>& each, int batch) {
+            return XmlDocument::ReadElementsBytes(bytes, name, "Result", each, batch);
+        },
+        benchmark, view);
+}
+
+int ReadResultRows(QIODevice& device, qint64 size, const QString& name, Benchmark benchmark, RowWriter& view) {
+    return ReadRows(
+        size,
+        [&](const std::function<void(XmlDocument&)>& each, int batch) {
+            return XmlDocument::ReadElementsFrom(device, name, "Result", each, batch);
+        },
+        benchmark, view);
 }
 
 }  // namespace ResultRows

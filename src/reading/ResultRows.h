@@ -50,5 +50,7 @@ void BuildResultRows(const XmlDocument& document, Benchmark benchmark, RowWriter
 // included), or -1 when the document is not well-formed. An error in a row throws ReadError after
 // the rows before it, and what was written of that row, were appended.
 int ReadResultRows(const QByteArray& bytes, const QString& name, Benchmark benchmark, RowWriter& view);
+// The same from an open device of that size (a member read a piece at a time), never held whole.
+int ReadResultRows(QIODevice& device, qint64 size, const QString& name, Benchmark benchmark, RowWriter& view);
 
 }  // namespace ResultRows

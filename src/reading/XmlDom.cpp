@@ -181,11 +181,17 @@ private:
     bool m_afterHigh = false;
 };
 
-// Reads a file a piece at a time, each as long as the parser asks for.
+// Whether a read of the device failed: a file's error, or a read that answered -1.
+bool ReadFailed(QIODevice& device, qint64 got) {
+    if (auto* file = qobject_cast<QFileDevice*>(&device)) return file->error() != QFileDevice::NoError;
+    return got < 0;
+}
+
+// Reads a file (or another device) a piece at a time, each as long as the parser asks for.
 class FileSource {
 public:
     static constexpr qint64 Slice = 64 * 1024;
-    explicit FileSource(QFile& file, QByteArray first) : m_file(file), m_check(first), m_slice(std::move(first)) {}
+    explicit FileSource(QIODevice& file, QByteArray first) : m_file(file), m_check(first), m_slice(std::move(first)) {}
     bool operator()(std::size_t wanted, std::string_view& piece) {
         if (!m_first) {
             m_slice.resize(qsizetype(wanted));
@@ -199,7 +205,7 @@ public:
     }
 
 private:
-    QFile& m_file;
+    QIODevice& m_file;
     Utf16Check m_check;
     QByteArray m_slice;
     bool m_first = true;
@@ -213,12 +219,14 @@ XmlEvents::Source CheckedBufferSource(const QByteArray& bytes) {
     return XmlEvents::BufferSource(bytes.constData(), size_t(bytes.size()));
 }
 
-// Builds the tree of an open file: whole (no names), element by element (names and each), or
-// only the parts of those names.
-bool BuildFromFile(QFile& file, XmlTree& tree, const std::vector<std::string_view>* names,
+// Builds the tree of an open file (or another device): whole (no names), element by element
+// (names and each), or only the parts of those names.
+bool BuildFromFile(QIODevice& file, XmlTree& tree, const std::vector<std::string_view>* names,
                    const std::function<void()>* each, int batch = 1) {
-    QByteArray first = file.read(FileSource::Slice);
-    if (file.error() != QFileDevice::NoError) return false;
+    QByteArray first(FileSource::Slice, Qt::Uninitialized);
+    const qint64 got = file.read(first.data(), first.size());
+    if (ReadFailed(file, got)) return false;
+    first.resize(std::max<qint64>(got, 0));
     const Decoding decoding = ChooseDecoding(first);
     if (decoding.kind == Decoding::Refused) return false;
     const auto build = [&](const XmlEvents::Source& source, const char* encoding) {
@@ -228,8 +236,9 @@ bool BuildFromFile(QFile& file, XmlTree& tree, const std::vector<std::string_vie
     };
     if (decoding.kind == Decoding::Converted) {
         // Rare encodings are converted whole.
-        QByteArray bytes = first + file.readAll();
-        if (file.error() != QFileDevice::NoError) return false;
+        QByteArray bytes = first;
+        for (QByteArray more; !(more = file.read(FileSource::Slice)).isEmpty();) bytes += more;
+        if (ReadFailed(file, 0)) return false;
         QByteArray converted;
         if (!ConvertToUtf8(bytes, decoding.iconvName, converted)) return false;
         bytes.clear();
@@ -413,6 +422,15 @@ bool XmlDocument::LoadPartsBytes(const QByteArray& bytes, const std::vector<std:
                                  const QString& name) {
     m_tree->Clear();
     return TellingLackOfMemory(name, [&] { return BuildFromBytes(bytes, *m_tree, &names, nullptr); });
+}
+
+bool XmlDocument::ReadElementsFrom(QIODevice& device, const QString& documentName, const char* name,
+                                   const std::function<void(XmlDocument&)>& each, int batch) {
+    XmlDocument scratch;
+    const std::function<void()> handOut = [&] { each(scratch); };
+    const std::vector<std::string_view> names{name};
+    return TellingLackOfMemory(documentName,
+                               [&] { return BuildFromFile(device, *scratch.m_tree, &names, &handOut, batch); });
 }
 
 bool XmlDocument::ReadElementsBytes(const QByteArray& bytes, const QString& documentName, const char* name,

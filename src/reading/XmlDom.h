@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+class QIODevice;
+
 class XmlDocument;
 
 // A value of an attribute, or none when the element has no such attribute. Reading the text of
@@ -118,6 +120,9 @@ public:
     // `each` may take the document's content (Swap) instead of reading it there.
     static bool ReadElementsBytes(const QByteArray& bytes, const QString& documentName, const char* name,
                                   const std::function<void(XmlDocument&)>& each, int batch = 1);
+    // The same from an open device (a member read a piece at a time): never held whole.
+    static bool ReadElementsFrom(QIODevice& device, const QString& documentName, const char* name,
+                                 const std::function<void(XmlDocument&)>& each, int batch = 1);
     // Exchanges the contents of two documents (nodes found before refer to the old content).
     void Swap(XmlDocument& other);
 

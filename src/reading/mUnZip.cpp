@@ -355,8 +355,9 @@ Members ReadMembers(const QString& archivePath, const QStringList& names, const 
     int code = TakeStock(lib, archive, names, options, entries, said);
     for (size_t i = 0; code == PK_OK && i < entries.size(); ++i) {
         ProcessPendingEvents();
-        Member member{entries[i].storedName, entries[i].bareName, {}};
-        code = InflateEntry(lib, archive, entries[i], &member.data, said);
+        Member member{entries[i].storedName, entries[i].bareName, {}, entries[i].size, false};
+        member.streamed = options.streamed.contains(member.bareName, Qt::CaseInsensitive);
+        if (!member.streamed) code = InflateEntry(lib, archive, entries[i], &member.data, said);
         if (code == PK_OK) members.read.push_back(std::move(member));
     }
     if (code == PK_OK && options.checkOthers) code = CheckOthers(lib, archive, entries, options, said);
@@ -429,6 +430,89 @@ KeepOpen::KeepOpen() { ++g_keepOpen; }
 
 KeepOpen::~KeepOpen() {
     if (--g_keepOpen == 0) g_kept.Drop();
+}
+
+struct MemberDevice::Reading {
+    explicit Reading(const ZipLibrary& library) : lib(library), archive{library} {}
+    ~Reading() {
+        if (file) lib.fclose(file);
+    }
+    const ZipLibrary& lib;
+    Archive archive;
+    Entry entry{};
+    zip_file_t* file = nullptr;
+    zip_uint64_t remaining = 0;
+    bool ended = false;
+    int pieces = 0;
+};
+
+MemberDevice::MemberDevice(const QString& archive, const QString& bareName)
+    : m_archive(archive), m_bareName(bareName) {}
+
+MemberDevice::~MemberDevice() = default;
+
+quint64 MemberDevice::memberSize() const { return m_reading ? m_reading->entry.size : 0; }
+
+bool MemberDevice::open(OpenMode mode) {
+    if (mode != QIODevice::ReadOnly) return false;
+    QString said;
+    auto reading = std::make_unique<Reading>(ZipLibrary::Loaded());
+    Archive& archive = reading->archive;
+    archive.handle = OpenArchive(reading->lib, m_archive, archive, said);
+    archive.keepAs = m_archive;
+    if (!archive.handle) {
+        m_outcome = Told(PK_NOZIP, said);
+        return false;
+    }
+    const Entry* chosen = FindMember(IndexOf(reading->lib, archive), m_bareName);
+    if (!chosen) {
+        m_outcome = {PK_FIND, QStringLiteral("%1 is not in the archive.").arg(m_bareName)};
+        return false;
+    }
+    reading->entry = *chosen;
+    reading->remaining = chosen->size;
+    reading->file = reading->lib.fopen_index_encrypted(archive.handle, chosen->index, 0, "");
+    if (!reading->file) {
+        const int code = reading->lib.error_code_zip(reading->lib.get_error(archive.handle));
+        const bool password = code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD;
+        Say(said, password ? QStringLiteral("%1 is encrypted with a password.").arg(chosen->storedName)
+                           : QStringLiteral("The archive is damaged: %1: %2.")
+                                 .arg(chosen->storedName, QString::fromUtf8(reading->lib.strerror(archive.handle))));
+        m_outcome = Told(password ? IZ_BADPWD : PK_ERR, said);
+        return false;
+    }
+    m_reading = std::move(reading);
+    m_outcome = {};
+    return QIODevice::open(mode);
+}
+
+qint64 MemberDevice::readData(char* data, qint64 maxSize) {
+    Reading* r = m_reading.get();
+    if (!r || m_damaged) return -1;
+    const auto damaged = [&](zip_int64_t n, const char* why) {
+        m_damaged = true;
+        const bool password = IsEncrypted(r->lib, r->archive, r->entry.index);
+        setErrorString(password ? QStringLiteral("%1 is encrypted with a password.").arg(r->entry.storedName)
+                                : QStringLiteral("The archive is damaged: %1: %2.")
+                                      .arg(r->entry.storedName, n < 0 ? QString::fromUtf8(r->lib.file_strerror(r->file))
+                                                                      : QString::fromLatin1(why)));
+        return qint64(-1);
+    };
+    if (r->remaining == 0) {
+        // One more read reaches the end of the data, where the checksum is tested.
+        if (r->ended) return 0;
+        char extra = 0;
+        const zip_int64_t n = r->lib.fread(r->file, &extra, 1);
+        if (n != 0) return damaged(n, "longer than it declares");
+        r->ended = true;
+        return 0;
+    }
+    // Never more than the declared size: the library would go on inflating past it.
+    const zip_int64_t n = r->lib.fread(r->file, data, qMin<zip_uint64_t>(zip_uint64_t(maxSize), r->remaining));
+    if (n <= 0) return damaged(n, "shorter than it declares");
+    r->remaining -= zip_uint64_t(n);
+    if (++r->pieces % 16 == 0) ProcessPendingEvents();
+    return qint64(n);
 }
 
 Outcome ReadMember(const QString& archivePath, const QString& bareName, quint64 cap, QByteArray& out) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
 #include <vector>
 
 // Reads members of a ZIP archive into memory with the ZIP library loaded at run time; nothing is
@@ -37,6 +39,9 @@ struct Options {
     // Read every other member through as well: a damaged one fails the whole read, as it does
     // where the whole archive is unpacked.
     bool checkOthers = false;
+    // Members (bare names, any letter case) chosen and held to the limits like the others but not
+    // read: they are read a piece at a time afterwards (MemberDevice).
+    QStringList streamed;
 };
 
 // The outcome of a read: PK_OK, or the code and the reason, as the user is told it ("The file is
@@ -51,7 +56,9 @@ struct Outcome {
 struct Member {
     QString storedName;
     QString bareName;
-    QByteArray data;
+    QByteArray data;        // empty for a streamed one
+    quint64 size = 0;       // as the archive declares it
+    bool streamed = false;  // not read here: Options::streamed
 };
 struct Members {
     Outcome outcome;
@@ -88,6 +95,34 @@ QStringList MemberNames(const QString& archive);
 // unpack to more than `cap` bytes, PK_ERR when it is damaged, IZ_BADPWD when the empty password
 // does not open it, PK_NOZIP when the archive cannot be read. Throws ReadError when the ZIP library cannot be used.
 Outcome ReadMember(const QString& archive, const QString& bareName, quint64 cap, QByteArray& out);
+
+// A member read a piece at a time, for a document that need not be held whole: chosen as
+// ReadMembers chooses. Open (read only) fails when it is not there or cannot be read, with the
+// reason in outcome(); damage or a password met on the way ends the reading with -1, damaged()
+// true and the reason as errorString(). Sequential; reads through the kept archive inside a
+// KeepOpen scope. Throws ReadError when the ZIP library cannot be used.
+class MemberDevice final : public QIODevice {
+public:
+    MemberDevice(const QString& archive, const QString& bareName);
+    ~MemberDevice() override;
+    bool open(OpenMode mode) override;
+    bool isSequential() const override { return true; }
+    const Outcome& outcome() const { return m_outcome; }
+    bool damaged() const { return m_damaged; }
+    // The size the archive declares for it.
+    quint64 memberSize() const;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    struct Reading;
+    QString m_archive, m_bareName;
+    std::unique_ptr<Reading> m_reading;
+    Outcome m_outcome;
+    bool m_damaged = false;
+};
 
 // While one lives in a thread, an archive that LookInto or ReadMember opened there stays open for
 // the next read of the same file in that thread (its directory read once), as long as the path

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
+#include "app/MemoryDocument.h"
 #include "reading/ReadError.h"
+#include "reading/ResultReaders.h"
 #include "reading/ZipLibrary.h"
 #include "reading/mUnZip.h"
 
@@ -219,6 +221,43 @@ TEST_F(Unzip, ADamagedMemberNotAskedForFailsOnlyWhenTheOthersAreChecked) {
         EXPECT_EQ(members.outcome.code, check ? mUnZip::PK_ERR : mUnZip::PK_OK);
         EXPECT_EQ(members.outcome.reason.contains("Thumbs.db"), check);
         EXPECT_EQ(members.read.size(), check ? 0u : 2u);
+    }
+}
+
+// A member read a piece at a time gives the same bytes, and meets the same damage, with its
+// reason; a reader of the old kinds fails with it as it does when the member is read whole.
+TEST_F(Unzip, AMemberReadAPieceAtATimeMeetsDamageAsAWholeReadDoes) {
+    const QByteArray big(300000, 'r');
+    WriteArchive(ArchivePath(), {{"x/Result.xml", "folder"}, {"Result.xml", big, true}});
+    {
+        mUnZip::MemberDevice device(ArchivePath(), "result.xml");
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly)) << device.outcome().reason.toStdString();
+        EXPECT_EQ(device.memberSize(), quint64(big.size()));
+        QByteArray read;
+        for (QByteArray piece; !(piece = device.read(7000)).isEmpty();) read += piece;
+        EXPECT_EQ(read, big);
+        EXPECT_FALSE(device.damaged());
+    }
+    mUnZip::MemberDevice missing(ArchivePath(), "SI.xml");
+    EXPECT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(missing.outcome().code, mUnZip::PK_FIND);
+
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"larger than declared", [&] { PatchDeclaredSize(ArchivePath(), "Result.xml", 10); }},
+        {"smaller than declared", [&] { PatchDeclaredSize(ArchivePath(), "Result.xml", 500000); }},
+        {"bad checksum", [&] { CorruptStoredData(ArchivePath(), "Result.xml"); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        WriteArchive(ArchivePath(), {{"Result.xml", big, true}, {"SI.xml", "<s/>"}});
+        damage();
+        mUnZip::MemberDevice device(ArchivePath(), "Result.xml");
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        while (!device.read(65536).isEmpty()) {
+        }
+        EXPECT_TRUE(device.damaged());
+        EXPECT_TRUE(device.errorString().startsWith("The archive is damaged: Result.xml"))
+            << device.errorString().toStdString();
     }
 }
 
