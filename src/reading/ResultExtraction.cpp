@@ -19,6 +19,8 @@ mUnZip::Members ReadResultMembers(const DocumentState& state, const QStringList&
     mUnZip::Options options;
     options.checkOthers = checkOthers;
     options.streamed = streamed;
+    // A small document costs less read whole than a piece at a time.
+    options.streamFrom = quint64(1) << 20;
     mUnZip::Members read = mUnZip::ReadMembers(state.DocumentPath, members, options);
     const int code = read.outcome.code;
     if (code == mUnZip::PK_FIND && resultsOptional)

@@ -15,8 +15,8 @@ namespace ResultExtraction {
 // Result.xml is missing (unless resultsOptional), or none of the members is there; also when
 // the ZIP library cannot be used. With checkOthers, every other member is read through too and a
 // damaged one fails the read, as unpacking the whole archive does for the old kinds. The members
-// named in `streamed` are chosen and held to the limits but left to be read a piece at a time
-// (mUnZip::MemberDevice).
+// named in `streamed` are chosen and held to the limits but, from a megabyte on, left to be read
+// a piece at a time (mUnZip::MemberDevice).
 mUnZip::Members ReadResultMembers(const DocumentState& state, const QStringList& members, bool resultsOptional = false,
                                   bool checkOthers = false, const QStringList& streamed = {});
 

@@ -116,11 +116,19 @@ bool ReadResult(DocumentState& state, DocumentView& view, ResultRows::Benchmark 
                 benchmark == ResultRows::Benchmark::ThreeDMark ? QStringLiteral("3DMark") : QStringLiteral("PCMark"),
                 view);
             const mUnZip::Member* results = members.Find(ResultsName);
+            if (!results->streamed) {
+                WarnOfNoResults(true, ResultRows::ReadResultRows(results->data, results->bareName, benchmark, view),
+                                view);
+                return;
+            }
             mUnZip::MemberDevice device(state.DocumentPath, ResultsName);
             if (!device.open(QIODevice::ReadOnly)) throw ReadError(device.outcome().reason);
             const int rows =
                 ResultRows::ReadResultRows(device, qint64(results->size), results->bareName, benchmark, view);
-            // Damage found on the way fails the read, as it does before anything is shown.
+            // A document found not well-formed is read to its end all the same: damage found there
+            // fails the read, as it does when the member is read whole before anything is shown.
+            for (char rest[65536]; !device.damaged() && device.read(rest, sizeof rest) > 0;) {
+            }
             if (device.damaged()) throw ReadError(device.errorString());
             WarnOfNoResults(true, rows, view);
         },

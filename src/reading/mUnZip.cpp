@@ -356,7 +356,8 @@ Members ReadMembers(const QString& archivePath, const QStringList& names, const 
     for (size_t i = 0; code == PK_OK && i < entries.size(); ++i) {
         ProcessPendingEvents();
         Member member{entries[i].storedName, entries[i].bareName, {}, entries[i].size, false};
-        member.streamed = options.streamed.contains(member.bareName, Qt::CaseInsensitive);
+        member.streamed =
+            member.size >= options.streamFrom && options.streamed.contains(member.bareName, Qt::CaseInsensitive);
         if (!member.streamed) code = InflateEntry(lib, archive, entries[i], &member.data, said);
         if (code == PK_OK) members.read.push_back(std::move(member));
     }

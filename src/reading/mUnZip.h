@@ -39,9 +39,10 @@ struct Options {
     // Read every other member through as well: a damaged one fails the whole read, as it does
     // where the whole archive is unpacked.
     bool checkOthers = false;
-    // Members (bare names, any letter case) chosen and held to the limits like the others but not
-    // read: they are read a piece at a time afterwards (MemberDevice).
+    // Members (bare names, any letter case) chosen and held to the limits like the others but,
+    // from this size on, not read: they are read a piece at a time afterwards (MemberDevice).
     QStringList streamed;
+    quint64 streamFrom = 0;
 };
 
 // The outcome of a read: PK_OK, or the code and the reason, as the user is told it ("The file is

@@ -259,6 +259,25 @@ TEST_F(Unzip, AMemberReadAPieceAtATimeMeetsDamageAsAWholeReadDoes) {
         EXPECT_TRUE(device.errorString().startsWith("The archive is damaged: Result.xml"))
             << device.errorString().toStdString();
     }
+
+    // The reader of an old kind fails with the reason and shows no rows, for a results document
+    // read whole and for one of more than a megabyte, read a piece at a time.
+    for (const qsizetype padding : {qsizetype(1000), qsizetype(1200000)}) {
+        SCOPED_TRACE(padding);
+        QByteArray results = Results("").toUtf8();
+        results.insert(results.lastIndexOf("</"), QByteArray(padding, ' '));
+        const QString file = m_dir.filePath("run.3dr");
+        WriteArchive(file, {{"Result.xml", results, true}, {"SI.xml", FullSystemInfo().toUtf8()}});
+        CorruptStoredData(file, "Result.xml");
+        RecordingPrompts prompts;
+        DocumentState state{file};
+        MemoryDocument view;
+        EXPECT_FALSE(ResultReaders::Read3DMarkResult(state, view));
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.startsWith("The archive is damaged: Result.xml"))
+            << prompts.messages[0].text.toStdString();
+        EXPECT_EQ(view.rowCount(), 0);
+    }
 }
 
 // A member read into memory answers its outcome with the reason, as the user is told it.
