@@ -131,6 +131,14 @@ std::vector<Case> Cases() {
         {"monitoring_windows_50000", "a.3dmark-result", [=] { return monitored(50000, 50000); }, "--monitoring"},
         {"monitoring_windows_1000_samples_100000", "a.3dmark-result", [=] { return monitored(1000, 100000); },
          "--monitoring"},
+        // A storage member of 5 MB of one-letter lines.
+        {"storage_member_5mb_lines", "a.3dmark-result",
+         [=] {
+             std::vector<resultgen::ZipMember> members = current("<root/>");
+             members.push_back({QStringLiteral("storage_x.csv"), QByteArray("x\n").repeated(5 << 19)});
+             return members;
+         },
+         "--monitoring"},
         // 10,000 storage members, each read with the monitoring.
         {"storage_members_10000", "a.3dmark-result",
          [=] {

@@ -88,9 +88,10 @@ QString Printable(const QString& text) {
 
 QString CsvField(const QString& plain) {
     // A spreadsheet shows a neutralised cell as text, the quote mark left out.
-    const bool neutralise = !plain.isEmpty() && plain.front().unicode() < 0x80 &&
-                            LooksLikeFormula(plain.left(1).toLatin1()) && LooksLikeFormula(plain.toUtf8());
-    const QString text = neutralise ? u'\'' + plain : plain;
+    const char16_t first = plain.isEmpty() ? 0 : plain.front().unicode();
+    const bool formulaStart =
+        first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
+    QString text = formulaStart && LooksLikeFormula(plain.toUtf8()) ? u'\'' + plain : plain;
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n')) return text;
     QString quoted = text;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
