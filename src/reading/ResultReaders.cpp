@@ -23,8 +23,7 @@
 namespace ResultReaders {
 namespace {
 
-// The frame every reader shares: extraction of the members it reads under the base name's lock,
-// the reader's own reading, its errors shown, the folder removed.
+// The frame every reader shares: its reading, and its errors shown.
 template <typename Work>
 bool ShowingErrors(Work&& work) {
     try {

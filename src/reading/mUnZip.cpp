@@ -58,8 +58,8 @@ struct EntryIndex {
 };
 
 // The archive a look left open inside a KeepOpen scope, for the read of the same file that follows
-// it in this thread (the look at its kind, then its extraction): opened and its directory read
-// once, not twice.
+// it in this thread (the look at its kind, then the read of its members): opened and its
+// directory read once, not twice.
 class KeptArchive {
 public:
     ~KeptArchive() { Drop(); }
