@@ -156,18 +156,23 @@ public:
     // False at the first unpaired surrogate.
     bool Pass(std::string_view bytes) {
         if (m_order == Order::None) return true;
-        for (const char c : bytes) {
-            if (!m_haveByte) {
-                m_byte = static_cast<unsigned char>(c);
-                m_haveByte = true;
-                continue;
-            }
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        const size_t n = bytes.size();
+        size_t i = 0;
+        if (m_haveByte && n > 0) {
             m_haveByte = false;
-            const unsigned second = static_cast<unsigned char>(c);
-            const unsigned unit = m_order == Order::LittleEndian ? (second << 8 | m_byte) : (m_byte << 8 | second);
-            const bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
-            if (m_afterHigh != low) return false;
-            m_afterHigh = high;
+            if (!Unit(m_byte, p[0])) return false;
+            i = 1;
+        }
+        // Two bytes a unit; the byte of a surrogate's unit has 0xD8 to 0xDF in its high half.
+        const size_t high = m_order == Order::LittleEndian ? 1 : 0;
+        for (; i + 1 < n; i += 2) {
+            if ((p[i + high] & 0xF8) != 0xD8 && !m_afterHigh) continue;
+            if (!Unit(p[i], p[i + 1])) return false;
+        }
+        if (i < n) {
+            m_byte = p[i];
+            m_haveByte = true;
         }
         return true;
     }
@@ -175,6 +180,14 @@ public:
     bool Finish() const { return !m_afterHigh; }
 
 private:
+    // One unit from its two bytes in file order; false when it breaks a surrogate pair.
+    bool Unit(unsigned first, unsigned second) {
+        const unsigned unit = m_order == Order::LittleEndian ? (second << 8 | first) : (first << 8 | second);
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (m_afterHigh != low) return false;
+        m_afterHigh = high;
+        return true;
+    }
     enum class Order { None, LittleEndian, BigEndian } m_order = Order::None;
     unsigned m_byte = 0;
     bool m_haveByte = false;

@@ -301,6 +301,8 @@ TEST(XmlDocument, ALoneSurrogateInUtf16MakesTheDocumentNotWellFormed) {
         const QByteArray bytes = resultgen::Utf16LE(c.text);
         XmlDocument fromBytes;
         EXPECT_EQ(fromBytes.LoadBytes(bytes), c.wellFormed) << c.text.toStdString();
+        XmlDocument bigEndian;
+        EXPECT_EQ(bigEndian.LoadBytes(Utf16BE(c.text)), c.wellFormed) << c.text.toStdString();
         // From a file, with the pair split across the first piece the parser gets (64 KiB).
         const QByteArray padded = resultgen::Utf16LE(QStringLiteral("<r>") + QString(32768 - 4, u' ')) + bytes.mid(2) +
                                   resultgen::Utf16LE(QStringLiteral("</r>")).mid(2);
