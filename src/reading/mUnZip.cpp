@@ -169,8 +169,14 @@ zip_t* OpenArchive(const ZipLibrary& lib, const QString& archivePath, Archive& i
     zip_t* archive = lib.fdopen(fd, ZIP_RDONLY, &openError);
     identity = st;
     if (archive) return archive;
+    // A file that begins as an archive but has no directory at its end was cut short.
+    char head[4] = {};
+    const bool begunAsArchive =
+        pread(fd, head, sizeof head, 0) == qint64(sizeof head) && std::memcmp(head, "PK\x03\x04", 4) == 0;
     ::close(fd);
-    if (openError == ZIP_ER_NOZIP)
+    if (openError == ZIP_ER_NOZIP && begunAsArchive)
+        Say(said, QStringLiteral("The file is damaged or incomplete (the ZIP archive ends early)."));
+    else if (openError == ZIP_ER_NOZIP)
         Say(said, QStringLiteral("The file is not a ZIP archive."));
     else
         Say(said, QStringLiteral("The archive is damaged: %1.").arg(lib.OpenErrorText(openError)));

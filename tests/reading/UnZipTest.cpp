@@ -167,6 +167,20 @@ TEST_F(Unzip, ArchivesThatAreNotThereOrNotZipFailWithTheirReason) {
     EXPECT_EQ(absent.outcome.reason, "Result.xml, Arielle.xml is not in the archive.");
 }
 
+// A result file cut short (a download that stopped, a full disk) says so, not that it is no
+// archive at all.
+TEST_F(Unzip, AnArchiveCutShortSaysItIsIncomplete) {
+    WriteArchive(ArchivePath(), {{"SI.xml", QByteArray(5000, 's')}, {"Result.xml", QByteArray(5000, 'r')}});
+    const QByteArray whole = ReadFile(ArchivePath());
+    for (const qsizetype kept : {whole.size() / 2, whole.size() - 30, qsizetype(10)}) {
+        SCOPED_TRACE(kept);
+        WriteFile(ArchivePath(), whole.left(kept));
+        const mUnZip::Members members = Read(QStringList{"Result.xml"});
+        EXPECT_EQ(members.outcome.code, mUnZip::PK_NOZIP);
+        EXPECT_EQ(members.outcome.reason, "The file is damaged or incomplete (the ZIP archive ends early).");
+    }
+}
+
 TEST_F(Unzip, EncryptedMembersAreTriedWithTheEmptyPassword) {
     EXPECT_EQ(Contents(Read({{"Result.xml", "secret-free", false, true, ""}}, {"Result.xml"})),
               QStringList{"Result.xml=secret-free"});
