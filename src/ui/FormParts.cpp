@@ -4,9 +4,34 @@
 #include "controls/SystemColors.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QWidget>
 
 namespace FormParts {
+
+namespace {
+
+// Closes the window it watches on Esc or Ctrl+W that no control of the window took for itself.
+class CloseKeys final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) ||
+            (key->key() == Qt::Key_W && modifiers == Qt::ControlModifier)) {
+            static_cast<QWidget*>(watched)->close();
+            return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void CloseOnEscapeAndCtrlW(QWidget& window) { window.installEventFilter(new CloseKeys(&window)); }
 
 QPixmap HeaderPicture(const QPalette& palette) {
     struct Colours {

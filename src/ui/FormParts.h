@@ -27,6 +27,9 @@ inline QFrame* SeparatorLine(QWidget* parent, int topTwips, int rightTwips, cons
     return line;
 }
 
+// Esc and Ctrl+W close the window, as in other windows of their own on the desktop.
+void CloseOnEscapeAndCtrlW(QWidget& window);
+
 // The picture behind the main window's summary and the About box: a pale blue gradient with
 // faint lines across it, or its deep counterpart for a dark palette.
 QPixmap HeaderPicture(const QPalette& palette);

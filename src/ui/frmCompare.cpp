@@ -9,6 +9,7 @@
 #include "system/Prompts.h"
 #include "system/mFileDialog.h"
 #include "system/mNumberFormat.h"
+#include "ui/FormParts.h"
 #include "ui/KeptSize.h"
 
 #include <QApplication>
@@ -100,6 +101,7 @@ frmCompare::frmCompare(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(m_grid);
 
     KeptSize::Restore(*this, QStringLiteral("compare/size"), QSize(980, 720));
+    FormParts::CloseOnEscapeAndCtrlW(*this);
 }
 
 void frmCompare::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmMonitoring.h"
 
+#include "ui/FormParts.h"
 #include "ui/KeptSize.h"
 
 #include "charts/MonitoringCharts.h"
@@ -111,6 +112,7 @@ frmMonitoring::frmMonitoring(QWidget* parent)
 
     // Room for four charts and the statistics.
     KeptSize::Restore(*this, QStringLiteral("monitoring/size"), QSize(1000, 860));
+    FormParts::CloseOnEscapeAndCtrlW(*this);
 }
 
 frmMonitoring::~frmMonitoring() = default;

@@ -3,6 +3,7 @@
 
 #include "reading/SystemDetails.h"
 #include "system/AppInfo.h"
+#include "ui/FormParts.h"
 #include "ui/KeptSize.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ frmSystemDetails::frmSystemDetails(QWidget* parent) : QWidget(parent, Qt::Window
     layout->addWidget(m_lines);
 
     KeptSize::Restore(*this, QStringLiteral("details/size"), QSize(640, 620));
+    FormParts::CloseOnEscapeAndCtrlW(*this);
 }
 
 bool frmSystemDetails::eventFilter(QObject* watched, QEvent* event) {

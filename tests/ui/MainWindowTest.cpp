@@ -673,7 +673,8 @@ TEST_F(MainWindow, ShortcutsArriveAsTheirCommands) {
     EXPECT_EQ(w.statusText(), Example3D);
     QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);  // cancelled Open in New Window
     QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);  // cancelled Save As
-    QTest::keyClick(focus, Qt::Key_X, Qt::ControlModifier);  // cancelled Export
+    QTest::keyClick(focus, Qt::Key_X, Qt::ControlModifier);  // Cut: nothing
+    QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier);  // cancelled Export
     QStringList titles;
     for (const auto& dialog : prompts.dialogs) titles << dialog.title;
     EXPECT_EQ(titles, (QStringList{"Open", "Open", "Save As", "Export"}));
@@ -686,6 +687,30 @@ TEST_F(MainWindow, ShortcutsArriveAsTheirCommands) {
     QTest::keyClick(focus, Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(w.statusText(), "Ready");
     EXPECT_EQ(w.statusText(), w.Statusbar1->PanelText(1));
+    QTest::keyClick(focus, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible()) << "Ctrl+Q quits";
+}
+
+// The windows of their own close with Esc and with Ctrl+W, as other such windows do.
+TEST_F(MainWindow, EscAndCtrlWCloseTheWindowsOfTheirOwn) {
+    frmMain& w = Start({EXAMPLES_DIR "/contoso-timespy.3dmark-result"});
+    const auto windows = [&]() -> std::vector<QWidget*> {
+        w.ShowMonitoring();
+        w.ShowDetails();
+        w.ShowCompare({Example3D, ExamplePC});
+        return {w.MonitoringWindow(), w.DetailsWindow(), w.CompareWindow()};
+    };
+    for (const auto& [key, modifier] :
+         {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_W, Qt::ControlModifier}})
+        for (QWidget* other : windows()) {
+            ASSERT_NE(other, nullptr);
+            ASSERT_TRUE(other->isVisible());
+            // From a control inside that does not take the key, as from the window itself.
+            QWidget* inside = other->findChild<QTreeWidget*>();
+            QTest::keyClick(inside ? inside : other, key, modifier);
+            EXPECT_FALSE(other->isVisible()) << other->windowTitle().toStdString();
+        }
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(MainWindow, EveryButtonOnABarOpensAMenuOrRunsACommand) {
