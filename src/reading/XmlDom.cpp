@@ -232,6 +232,15 @@ XmlEvents::Source CheckedBufferSource(const QByteArray& bytes) {
     return XmlEvents::BufferSource(bytes.constData(), size_t(bytes.size()));
 }
 
+// Builds the tree from a source: whole (no names), element by element (names and each), or only
+// the parts of those names.
+bool Build(const XmlEvents::Source& source, const char* encoding, XmlTree& tree,
+           const std::vector<std::string_view>* names, const std::function<void()>* each, int batch) {
+    if (!names) return XmlEvents::BuildTree(source, encoding, tree);
+    if (each) return XmlEvents::BuildSubtrees(source, encoding, names->front(), tree, *each, batch);
+    return XmlEvents::BuildParts(source, encoding, *names, tree);
+}
+
 // Builds the tree of an open file (or another device): whole (no names), element by element
 // (names and each), or only the parts of those names.
 bool BuildFromFile(QIODevice& file, XmlTree& tree, const std::vector<std::string_view>* names,
@@ -243,9 +252,7 @@ bool BuildFromFile(QIODevice& file, XmlTree& tree, const std::vector<std::string
     const Decoding decoding = ChooseDecoding(first);
     if (decoding.kind == Decoding::Refused) return false;
     const auto build = [&](const XmlEvents::Source& source, const char* encoding) {
-        if (!names) return XmlEvents::BuildTree(source, encoding, tree);
-        if (each) return XmlEvents::BuildSubtrees(source, encoding, names->front(), tree, *each, batch);
-        return XmlEvents::BuildParts(source, encoding, *names, tree);
+        return Build(source, encoding, tree, names, each, batch);
     };
     if (decoding.kind == Decoding::Converted) {
         // Rare encodings are converted whole.
@@ -267,9 +274,7 @@ bool BuildFromBytes(const QByteArray& bytes, XmlTree& tree, const std::vector<st
     const Decoding decoding = ChooseDecoding(bytes);
     if (decoding.kind == Decoding::Refused) return false;
     const auto build = [&](const XmlEvents::Source& source, const char* encoding) {
-        if (!names) return XmlEvents::BuildTree(source, encoding, tree);
-        if (each) return XmlEvents::BuildSubtrees(source, encoding, names->front(), tree, *each, batch);
-        return XmlEvents::BuildParts(source, encoding, *names, tree);
+        return Build(source, encoding, tree, names, each, batch);
     };
     if (decoding.kind != Decoding::Converted) return build(CheckedBufferSource(bytes), nullptr);
     QByteArray converted;

@@ -38,18 +38,22 @@ void RemoveAll() {
     g_paths.clear();
 }
 
-}  // namespace
-
-void EndForClosedOutput() {
+// Takes away every registered path, then ends the process by the signal, as it would have ended
+// without the cleanup.
+[[noreturn]] void RemoveAllAndEndBy(int signal) {
     RemoveAll();
-    std::signal(SIGPIPE, SIG_DFL);
+    std::signal(signal, SIG_DFL);
     sigset_t one;
     sigemptyset(&one);
-    sigaddset(&one, SIGPIPE);
+    sigaddset(&one, signal);
     pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
-    raise(SIGPIPE);
-    std::_Exit(128 + SIGPIPE);
+    raise(signal);
+    std::_Exit(128 + signal);
 }
+
+}  // namespace
+
+void EndForClosedOutput() { RemoveAllAndEndBy(SIGPIPE); }
 
 void RemoveRegisteredOnSignals() {
     const sigset_t set = Signals();
@@ -58,14 +62,7 @@ void RemoveRegisteredOnSignals() {
         int signal = 0;
         while (sigwait(&set, &signal) != 0) {
         }
-        RemoveAll();
-        // Ended by the signal, as the caller would have been without this.
-        std::signal(signal, SIG_DFL);
-        sigset_t one;
-        sigemptyset(&one);
-        sigaddset(&one, signal);
-        pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
-        raise(signal);
+        RemoveAllAndEndBy(signal);
     }).detach();
 }
 

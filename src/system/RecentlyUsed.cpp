@@ -27,26 +27,36 @@ namespace {
 const QString BookmarkNs = QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks");
 const QString MimeNs = QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
 
-void WriteOurs(QXmlStreamWriter& out, const QString& href, const QString& mimeType, const QString& time) {
-    out.writeStartElement(QStringLiteral("bookmark"));
-    out.writeAttribute(QStringLiteral("href"), href);
-    out.writeAttribute(QStringLiteral("added"), time);
+// Our application's record of a visit: the count-th.
+void WriteOurApplication(QXmlStreamWriter& out, const QString& time, int count) {
+    out.writeEmptyElement(BookmarkNs, QStringLiteral("application"));
+    out.writeAttribute(QStringLiteral("name"), AppInfo::Title());
+    out.writeAttribute(QStringLiteral("exec"), QStringLiteral("'tallyview %u'"));
     out.writeAttribute(QStringLiteral("modified"), time);
-    out.writeAttribute(QStringLiteral("visited"), time);
+    out.writeAttribute(QStringLiteral("count"), QString::number(count));
+}
+
+// A bookmark's info: the file's MIME type and our application, once.
+void WriteOurInfo(QXmlStreamWriter& out, const QString& mimeType, const QString& time) {
     out.writeStartElement(QStringLiteral("info"));
     out.writeStartElement(QStringLiteral("metadata"));
     out.writeAttribute(QStringLiteral("owner"), QStringLiteral("http://freedesktop.org"));
     out.writeEmptyElement(MimeNs, QStringLiteral("mime-type"));
     out.writeAttribute(QStringLiteral("type"), mimeType);
     out.writeStartElement(BookmarkNs, QStringLiteral("applications"));
-    out.writeEmptyElement(BookmarkNs, QStringLiteral("application"));
-    out.writeAttribute(QStringLiteral("name"), AppInfo::Title());
-    out.writeAttribute(QStringLiteral("exec"), QStringLiteral("'tallyview %u'"));
-    out.writeAttribute(QStringLiteral("modified"), time);
-    out.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+    WriteOurApplication(out, time, 1);
     out.writeEndElement();  // applications
     out.writeEndElement();  // metadata
     out.writeEndElement();  // info
+}
+
+void WriteOurs(QXmlStreamWriter& out, const QString& href, const QString& mimeType, const QString& time) {
+    out.writeStartElement(QStringLiteral("bookmark"));
+    out.writeAttribute(QStringLiteral("href"), href);
+    out.writeAttribute(QStringLiteral("added"), time);
+    out.writeAttribute(QStringLiteral("modified"), time);
+    out.writeAttribute(QStringLiteral("visited"), time);
+    WriteOurInfo(out, mimeType, time);
     out.writeEndElement();  // bookmark
 }
 
@@ -100,14 +110,6 @@ void CopyStart(QXmlStreamReader& in, QXmlStreamWriter& out, const std::vector<st
         if (!done[i]) out.writeAttribute(changed[i].first, changed[i].second);
 }
 
-void WriteOurApplication(QXmlStreamWriter& out, const QString& time, int count) {
-    out.writeEmptyElement(BookmarkNs, QStringLiteral("application"));
-    out.writeAttribute(QStringLiteral("name"), AppInfo::Title());
-    out.writeAttribute(QStringLiteral("exec"), QStringLiteral("'tallyview %u'"));
-    out.writeAttribute(QStringLiteral("modified"), time);
-    out.writeAttribute(QStringLiteral("count"), QString::number(count));
-}
-
 // The list with our visit of href merged in: a bookmark of the file (ours or another program's)
 // keeps its place, its added date, groups and other applications, and gets its times renewed and
 // our application's record counted up; a file with none gets ours at the end. Empty when the
@@ -153,18 +155,7 @@ QByteArray Merged(const QByteArray& before, const QString& href, const QString& 
             }
             if (inOurs && depth == 2) {
                 // A bookmark without applications of its own gets ours.
-                if (!sawApplications) {
-                    out.writeStartElement(QStringLiteral("info"));
-                    out.writeStartElement(QStringLiteral("metadata"));
-                    out.writeAttribute(QStringLiteral("owner"), QStringLiteral("http://freedesktop.org"));
-                    out.writeEmptyElement(MimeNs, QStringLiteral("mime-type"));
-                    out.writeAttribute(QStringLiteral("type"), mimeType);
-                    out.writeStartElement(BookmarkNs, QStringLiteral("applications"));
-                    WriteOurApplication(out, time, 1);
-                    out.writeEndElement();
-                    out.writeEndElement();
-                    out.writeEndElement();
-                }
+                if (!sawApplications) WriteOurInfo(out, mimeType, time);
                 inOurs = false;
             }
             if (depth == 1 && !found) WriteOurs(out, href, mimeType, time);

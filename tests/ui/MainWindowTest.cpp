@@ -786,26 +786,6 @@ TEST_F(MainWindow, SaveAsCopiesTheFileByteForByte) {
     EXPECT_EQ(prompts.messages[0].icon, Prompts::Icon::Question);
 }
 
-TEST_F(MainWindow, SaveAsRefusesTheOpenDocumentItselfByAnyName) {
-    QTemporaryDir dir;
-    const QString document = dir.filePath("run1.3dr");
-    QFile::copy(Example3D, document);
-    QDir().mkdir(dir.filePath("sub"));
-    QFile::link(document, dir.filePath("link.3dr"));
-    Start({document});
-    const QByteArray before = ReadFile(document);
-    for (const QString& alias : {document, dir.filePath("sub/../run1.3dr"), dir.filePath("link.3dr")}) {
-        prompts.dialogAnswers = {alias};
-        Click("FILE_SAVEAS");
-    }
-    EXPECT_EQ(ReadFile(document), before);
-    ASSERT_EQ(prompts.messages.size(), 3u);
-    for (const auto& message : prompts.messages) {
-        EXPECT_EQ(message.icon, Prompts::Icon::Warning);
-        EXPECT_TRUE(message.text.contains("cannot be copied onto itself"));
-    }
-}
-
 TEST_F(MainWindow, AFailedCopyLeavesNoPartialFile) {
     QTemporaryDir dir;
     Start({Example3D});
@@ -839,9 +819,9 @@ TEST_F(MainWindow, ExportWritesTheReportOfTheWindowAndOpensIt) {
               QStringList{"Saved as " + dir.filePath("report.txt") + ".\n\nNo program is set up to show it."});
 }
 
-// Export never writes over the result file shown, by its own name, another path or a link, in
-// any format: the file stays as it was and the user hears why.
-TEST_F(MainWindow, ExportRefusesTheOpenResultFileByAnyName) {
+// Neither Save As nor Export writes over the result file shown, by its own name, another path or
+// a link: the file stays as it was and the user hears why.
+TEST_F(MainWindow, SaveAsAndExportRefuseTheOpenDocumentByAnyName) {
     QTemporaryDir dir;
     const QString document = dir.filePath("run1.3dr");
     QFile::copy(Example3D, document);
@@ -849,17 +829,23 @@ TEST_F(MainWindow, ExportRefusesTheOpenResultFileByAnyName) {
     QFile::link(document, dir.filePath("link.txt"));
     Start({document});
     const QByteArray before = ReadFile(document);
-    for (const QString& alias : {document, dir.filePath("sub/../run1.3dr"), dir.filePath("link.txt")}) {
-        prompts.dialogAnswers = {alias};
-        Click("FILE_EXPORT");
-    }
-    EXPECT_EQ(ReadFile(document), before);
-    EXPECT_TRUE(launcher.starts.empty());
-    ASSERT_EQ(prompts.messages.size(), 3u);
-    for (const auto& message : prompts.messages) {
-        EXPECT_EQ(message.icon, Prompts::Icon::Warning);
-        EXPECT_TRUE(message.text.endsWith("is the result file shown; the report is not written over it."))
-            << message.text.toStdString();
+    const std::pair<const char*, const char*> commands[] = {
+        {"FILE_SAVEAS", "cannot be copied onto itself"},
+        {"FILE_EXPORT", "is the result file shown; the report is not written over it."}};
+    for (const auto& [command, said] : commands) {
+        SCOPED_TRACE(command);
+        prompts.messages.clear();
+        for (const QString& alias : {document, dir.filePath("sub/../run1.3dr"), dir.filePath("link.txt")}) {
+            prompts.dialogAnswers = {alias};
+            Click(command);
+        }
+        EXPECT_EQ(ReadFile(document), before);
+        EXPECT_TRUE(launcher.starts.empty());
+        ASSERT_EQ(prompts.messages.size(), 3u);
+        for (const auto& message : prompts.messages) {
+            EXPECT_EQ(message.icon, Prompts::Icon::Warning);
+            EXPECT_TRUE(message.text.contains(said)) << message.text.toStdString();
+        }
     }
 }
 
