@@ -46,26 +46,35 @@ const char* KindName(Compare::LineKind kind) {
     return "result";
 }
 
+// Rows without a number have no differences, nor a unit for them.
+bool HasNumbers(const Row& row) {
+    return std::any_of(row.cells.begin(), row.cells.end(), [](const Cell& cell) { return HasNumber(cell.mean); });
+}
+
 }  // namespace
 
-QString DifferenceText(double percent) {
-    if (!HasNumber(percent)) return {};
+QString DifferenceText(double difference, const QString& unit) {
+    if (!HasNumber(difference)) return {};
     // The sign of what is shown: a difference that rounds to zero has none to give.
-    const QString number = mNumberFormat::FormatNumber(std::abs(percent), 1);
-    const bool negative = percent < 0 && number != mNumberFormat::FormatNumber(0.0, 1);
-    return (negative ? QStringLiteral("-") : QStringLiteral("+")) + number + QStringLiteral(" %");
+    const QString number = mNumberFormat::FormatNumber(std::abs(difference), 1);
+    const bool negative = difference < 0 && number != mNumberFormat::FormatNumber(0.0, 1);
+    return (negative ? QStringLiteral("-") : QStringLiteral("+")) + number + u' ' + unit;
+}
+
+QString DifferenceText(const Table& table, const Row& row, int column) {
+    return DifferenceText(table.Difference(row, column), Table::DifferenceUnit(row));
 }
 
 QByteArray Csv(const Table& table) {
-    QString out = QStringLiteral("group,name,unit");
+    QString out = QStringLiteral("group,name,unit,difference unit");
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         out += u',' + CsvField(table.columns[c].title);
-        if (int(c) != table.baseline)
-            out += u',' + CsvField(table.columns[c].title + QStringLiteral(" difference (%)"));
+        if (int(c) != table.baseline) out += u',' + CsvField(table.columns[c].title + QStringLiteral(" difference"));
     }
     out += QLatin1String("\r\n");
     for (const Row& row : table.rows) {
-        out += CsvField(row.group) + u',' + CsvField(row.name) + u',' + CsvField(row.unit);
+        out += CsvField(row.group) + u',' + CsvField(row.name) + u',' + CsvField(row.unit) + u',' +
+               (HasNumbers(row) ? CsvField(Table::DifferenceUnit(row)) : QString());
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
             out += u',' + CsvField(PlainValue(row.cells[c]));
             if (int(c) == table.baseline) continue;
@@ -112,6 +121,7 @@ QJsonObject Json(const Table& table) {
                            {QStringLiteral("cells"), cells}};
         if (!row.group.isEmpty()) object.insert(QStringLiteral("group"), row.group);
         if (!row.unit.isEmpty()) object.insert(QStringLiteral("unit"), row.unit);
+        if (HasNumbers(row)) object.insert(QStringLiteral("difference_unit"), Table::DifferenceUnit(row));
         rows.append(object);
     }
     return QJsonObject{{QStringLiteral("columns"), columns},
@@ -130,7 +140,7 @@ QString Text(const Table& table) {
     };
     const auto cellText = [&table](const Row& row, std::size_t c) {
         QString cell = row.cells[c].Text(row.decimals);
-        const QString difference = DifferenceText(table.Difference(row, int(c)));
+        const QString difference = DifferenceText(table, row, int(c));
         return difference.isEmpty() ? cell : cell + QStringLiteral(" (") + difference + u')';
     };
     std::vector<int> widths(table.columns.size(), MinimumWidth);
@@ -172,7 +182,8 @@ QString Text(const Table& table) {
         for (std::size_t c = 0; c < row.cells.size(); ++c) text += pad(cellText(row, c), widths[c]);
         out += line(text);
     }
-    out += QStringLiteral("\n* the baseline; the differences are in percent of it.\n");
+    out +=
+        QStringLiteral("\n* the baseline; the differences are in percent of it, those of temperatures in degrees.\n");
     return out;
 }
 

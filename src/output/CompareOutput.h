@@ -10,16 +10,19 @@
 // A comparison of runs as CSV, JSON or fixed-column text.
 namespace CompareOutput {
 
-// The difference to the baseline as shown: "+1.2 %", "-0.4 %"; empty for none.
-QString DifferenceText(double percent);
+// The difference to the baseline as shown: "+1.2 %", "-0.4 %", "-5.2 °C"; empty for none.
+QString DifferenceText(double difference, const QString& unit = QStringLiteral("%"));
+// A cell's difference to the baseline as shown, in the row's difference unit.
+QString DifferenceText(const Compare::Table& table, const Compare::Row& row, int column);
 
-// RFC 4180, UTF-8: "group,name,unit", then for each column its value (a set's mean) and, but
-// for the baseline, "<title> difference (%)". The failures are not rows: they go to the caller.
+// RFC 4180, UTF-8: "group,name,unit,difference unit" ("%", or the unit for temperatures), then for
+// each column its value (a set's mean) and, but for the baseline, "<title> difference". The
+// failures are not rows: they go to the caller.
 QByteArray Csv(const Compare::Table& table);
 
 // {"columns": [{"title", "files", "date"}], "baseline", "failures", "rows": [{"kind", "group",
 // "name", "unit", "sense", "cells": [{"text", "value", "minimum", "maximum", "spread",
-// "difference", "verdict"}]}]}; what a cell has not is left out.
+// "difference", "verdict"}], "difference_unit"}]}; what a cell has not is left out.
 QJsonObject Json(const Compare::Table& table);
 
 // Fixed columns: the line's name, then each column's value with its difference.

@@ -54,6 +54,10 @@ Sense SenseOf(const QString& name, const QString& unit) {
     return Sense::Unknown;
 }
 
+bool OnRatioScale(const QString& name, const QString& unit) {
+    return !name.contains(QLatin1String("temperature"), Qt::CaseInsensitive) && !unit.contains(QChar(0xb0));
+}
+
 QStringList SummaryNames() {
     QStringList names;
     for (const SummaryLine line : SummaryLines) names << SummaryCaption(line);
@@ -78,16 +82,39 @@ double Table::Difference(const Row& row, int column) const {
         return None;
     const double base = row.cells[baseline].mean;
     const double value = row.cells[column].mean;
-    if (!HasNumber(base) || !HasNumber(value) || base == 0) return None;
+    if (!HasNumber(base) || !HasNumber(value)) return None;
+    if (!row.ratioScale) return value - base;
+    if (base == 0) return None;
     return (value - base) / std::abs(base) * 100.0;
+}
+
+QString Table::DifferenceUnit(const Row& row) {
+    return row.ratioScale || row.unit.isEmpty() ? QStringLiteral("%") : row.unit;
+}
+
+double Table::Threshold(const Row& row) const {
+    double threshold = 1.0;
+    if (baseline >= 0 && std::size_t(baseline) < row.cells.size()) {
+        const Cell& base = row.cells[baseline];
+        const double spread = base.spread();
+        if (HasNumber(spread))
+            threshold = std::max(threshold,
+                                 row.ratioScale ? (base.mean != 0 ? spread / std::abs(base.mean) * 100 : 0) : spread);
+    }
+    return threshold;
 }
 
 int Table::Verdict(const Row& row, int column) const {
     const double difference = Difference(row, column);
-    // Below half a tenth of a percent, the runs are the same.
-    if (!HasNumber(difference) || std::abs(difference) < 0.05 || row.sense == Sense::Unknown) return 0;
+    if (!HasNumber(difference) || row.sense == Sense::Unknown || std::abs(difference) <= Threshold(row)) return 0;
     const bool higher = difference > 0;
     return (row.sense == Sense::HigherIsBetter) == higher ? 1 : -1;
+}
+
+double Table::Strength(const Row& row, int column) const {
+    if (Verdict(row, column) == 0) return 0;
+    const double times = std::abs(Difference(row, column)) / Threshold(row);  // above 1
+    return std::min(1.0, 1.0 / 3 + (times - 1) / 4 * 2 / 3);
 }
 
 Grouping FolderSets(const std::vector<Run>& runs) {
@@ -166,6 +193,7 @@ Table Build(const std::vector<Run>& runs, const Grouping& grouping) {
         row.name = line.name;
         row.unit = line.unit;
         row.sense = line.kind == LineKind::Summary ? Sense::Unknown : SenseOf(line.name, line.unit);
+        row.ratioScale = OnRatioScale(line.name, line.unit);
         row.cells.resize(table.columns.size());
         rowOf.insert(key, int(table.rows.size()));
         table.rows.push_back(std::move(row));
@@ -179,7 +207,10 @@ Table Build(const std::vector<Run>& runs, const Grouping& grouping) {
             Cell& cell = row.cells[columnOf[i]];
             cell.texts << line.text;
             if (HasNumber(line.value)) cell.values.push_back(line.value);
-            if (row.unit.isEmpty()) row.unit = line.unit;
+            if (row.unit.isEmpty()) {
+                row.unit = line.unit;
+                row.ratioScale = OnRatioScale(row.name, row.unit);
+            }
             row.decimals = std::max(row.decimals, DecimalsOf(line.text));
         }
     }

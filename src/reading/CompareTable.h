@@ -58,10 +58,15 @@ struct Cell {
     QString Text(int decimals) const;
 };
 
+// Whether a difference means something in percent: not for temperatures, whose zero is not
+// "none" (60 °C is not twice 30 °C); their differences are given in their unit.
+bool OnRatioScale(const QString& name, const QString& unit);
+
 struct Row {
     LineKind kind = LineKind::Result;
     QString group, name, unit;
     Sense sense = Sense::Unknown;
+    bool ratioScale = true;   // differences in percent; else in the unit
     int decimals = 0;         // as the files show the value
     std::vector<Cell> cells;  // one a column
 };
@@ -72,11 +77,19 @@ struct Table {
     QStringList failures;  // "<file>: <reason>" of each file that could not be read
     int baseline = 0;
 
-    // The difference of a cell's mean to the baseline's, in percent; None where either has no
-    // number, the baseline is zero, or the column is the baseline.
+    // The difference of a cell's mean to the baseline's, in percent (in the row's unit where the
+    // row is not on a ratio scale); None where either has no number, the baseline is zero (for
+    // percent), or the column is the baseline.
     double Difference(const Row& row, int column) const;
-    // +1 better, -1 worse, 0 the same or no sense.
+    // The unit of Difference: "%" or the row's unit.
+    static QString DifferenceUnit(const Row& row);
+    // How far a difference must go to say something: the baseline set's spread (max - min, in
+    // the difference's unit), at least 1 % (or 1 unit where not in percent).
+    double Threshold(const Row& row) const;
+    // +1 better, -1 worse, 0 within the threshold or no sense.
     int Verdict(const Row& row, int column) const;
+    // How strongly a verdict speaks, 0 (none) to 1: from 1/3 at the threshold to 1 at five times it.
+    double Strength(const Row& row, int column) const;
 };
 
 enum class Sets { None, Folder };

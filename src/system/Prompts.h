@@ -18,13 +18,15 @@ enum class Buttons { Ok, OkCancel };
 enum class Answer { Ok, Cancel };
 
 struct FileDialogRequest {
-    // OpenMany answers the chosen paths separated by NUL characters, which no path holds.
-    enum class Kind { Open, OpenMany, Save };
+    // OpenMany answers the chosen paths separated by NUL characters, which no path holds;
+    // Folder answers a folder.
+    enum class Kind { Open, OpenMany, Save, Folder };
     Kind kind = Kind::Open;
     QString title;
     QString filter;         // "Description|*.ext|Description|*.a;*.b" as the callers write it
     QString defaultName;    // the name field's initial text (Save As only)
     QString defaultSuffix;  // appended when the user types a name without an extension
+    QString folder;         // where a Save As starts when no file was saved before
 };
 
 class Service {

@@ -46,13 +46,21 @@ QStringList ShowOpenFilesDialog(const QString& filter, const QString& title) {
     return Prompts::Current().fileDialog(request).split(QChar(0), Qt::SkipEmptyParts);
 }
 
-QString ShowSaveDialog(const QString& filter, const QString& defaultName, const QString& title) {
+QString ShowFolderDialog(const QString& title) {
+    Prompts::FileDialogRequest request;
+    request.kind = Prompts::FileDialogRequest::Kind::Folder;
+    request.title = title;
+    return Prompts::Current().fileDialog(request);
+}
+
+QString ShowSaveDialog(const QString& filter, const QString& defaultName, const QString& title, const QString& folder) {
     Prompts::FileDialogRequest request;
     request.kind = Prompts::FileDialogRequest::Kind::Save;
     request.title = title;
     request.filter = filter;
     request.defaultName = MakeValidFileName(defaultName);
     request.defaultSuffix = GetDefaultExtension(ConvertFilterText(filter));
+    request.folder = folder;
     return Prompts::Current().fileDialog(request);
 }
 

@@ -21,6 +21,10 @@ QString MakeValidFileName(const QString& name);
 QString ShowOpenDialog(const QString& filter, const QString& title);
 // Several files at once; none when cancelled.
 QStringList ShowOpenFilesDialog(const QString& filter, const QString& title);
-QString ShowSaveDialog(const QString& filter, const QString& defaultName, const QString& title);
+// A folder; empty when cancelled.
+QString ShowFolderDialog(const QString& title);
+// Starts in the folder of the last file saved, else in `folder` (the result file's, say).
+QString ShowSaveDialog(const QString& filter, const QString& defaultName, const QString& title,
+                       const QString& folder = {});
 
 }  // namespace mFileDialog

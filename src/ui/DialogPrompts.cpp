@@ -5,11 +5,28 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QSettings>
+
+namespace {
+const QString LastFolderKey = QStringLiteral("dialogs/saveFolder");
+}
+
+QWidget* DialogPrompts::Owner() const {
+    // A dialog from the monitoring window stays over it instead of raising the main window.
+    if (QWidget* active = QApplication::activeWindow(); active && active->windowType() != Qt::Popup) return active;
+    return m_owner;
+}
+
+QString DialogPrompts::LastSaveFolder() {
+    const QString folder = QSettings().value(LastFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
 
 Prompts::Answer DialogPrompts::message(const QString& text, Prompts::Icon icon, Prompts::Buttons buttons) {
-    QMessageBox box(m_owner);
+    QMessageBox box(Owner());
     box.setWindowTitle(AppInfo::Title());
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -39,7 +56,7 @@ QStringList DialogPrompts::NameFilters(const QString& filter) {
 }
 
 QString DialogPrompts::fileDialog(const Prompts::FileDialogRequest& request) {
-    QFileDialog dialog(m_owner, request.title);
+    QFileDialog dialog(Owner(), request.title);
     dialog.setWindowModality(Qt::ApplicationModal);
     // The descriptions already name their patterns.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -59,16 +76,24 @@ QString DialogPrompts::fileDialog(const Prompts::FileDialogRequest& request) {
             if (end > star + 2) dialog.setDefaultSuffix(chosen.mid(star + 2, end - star - 2));
         });
     }
-    if (request.kind != Prompts::FileDialogRequest::Kind::Save) {
+    if (request.kind == Prompts::FileDialogRequest::Kind::Folder) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else if (request.kind != Prompts::FileDialogRequest::Kind::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(request.kind == Prompts::FileDialogRequest::Kind::OpenMany ? QFileDialog::ExistingFiles
                                                                                       : QFileDialog::ExistingFile);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        const QString folder = LastSaveFolder().isEmpty() ? request.folder : LastSaveFolder();
+        if (!folder.isEmpty()) dialog.setDirectory(folder);
         dialog.selectFile(request.defaultName);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (request.kind == Prompts::FileDialogRequest::Kind::Save)
+        QSettings().setValue(LastFolderKey, QFileInfo(dialog.selectedFiles().first()).absolutePath());
     if (request.kind == Prompts::FileDialogRequest::Kind::OpenMany) return dialog.selectedFiles().join(QChar(0));
     return dialog.selectedFiles().first();
 }
@@ -80,7 +105,7 @@ void DialogPrompts::progress(const QString& title, qint64 done, qint64 total) {
         return;
     }
     if (!m_progress) {
-        m_progress = new QProgressDialog(title, QString(), 0, 1000, m_owner);
+        m_progress = new QProgressDialog(title, QString(), 0, 1000, Owner());
         m_progress->setWindowTitle(AppInfo::Title());
         m_progress->setWindowModality(Qt::WindowModal);
         m_progress->setMinimumDuration(500);

@@ -9,7 +9,8 @@
 class QProgressDialog;
 
 // The prompt service of the window program: message boxes and the Open and Save As dialogs,
-// modal to the owner window, with the program's title as caption.
+// owned by the window they come from (the active one, else the owner), with the program's title
+// as caption. Save As starts in the folder of the last file saved.
 class DialogPrompts final : public Prompts::Service {
 public:
     explicit DialogPrompts(QWidget* owner = nullptr) : m_owner(owner) {}
@@ -22,7 +23,11 @@ public:
     // "Desc (*.a;*.b)|*.a;*.b|..." as the name filters of a file dialog.
     static QStringList NameFilters(const QString& filter);
 
+    // Where the last Save As of this program went; empty before the first.
+    static QString LastSaveFolder();
+
 private:
+    QWidget* Owner() const;
     QPointer<QWidget> m_owner;
     QPointer<QProgressDialog> m_progress;
 };

@@ -2,6 +2,7 @@
 #include "ui/frmCompare.h"
 
 #include "app/CompareRuns.h"
+#include "app/mAppCommon.h"
 #include "controls/SystemColors.h"
 #include "output/CompareOutput.h"
 #include "system/AppInfo.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -25,20 +27,34 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 namespace {
 
-// Better and worse: green and red, light ones on a dark background, made readable on it.
-QColor VerdictColor(int verdict, const QPalette& palette) {
+// What a cell holds apart from its shown text, for copying: the value and its difference.
+constexpr int ValueRole = Qt::UserRole;
+constexpr int DifferenceRole = Qt::UserRole + 1;
+// A column header's title, whole; it is shown wrapped to the column.
+constexpr int TitleRole = Qt::UserRole;
+
+// Better and worse: green and red, light ones on a dark background, made readable on it; a small
+// difference is barely coloured, a large one fully.
+QColor VerdictColor(int verdict, double strength, const QPalette& palette) {
     const bool dark = SystemColors::IsDark(palette);
     const QColor better = dark ? QColor(0x7b, 0xd8, 0x8f) : QColor(0x1b, 0x7f, 0x2a);
     const QColor worse = dark ? QColor(0xff, 0x8a, 0x80) : QColor(0xc0, 0x1c, 0x28);
-    return SystemColors::Readable(verdict > 0 ? better : worse, palette.color(QPalette::Base));
+    const QColor full = verdict > 0 ? better : worse;
+    const QColor text = palette.color(QPalette::Text);
+    const auto mix = [strength](int a, int b) { return int(std::lround(a + (b - a) * strength)); };
+    const QColor mixed(mix(text.red(), full.red()), mix(text.green(), full.green()), mix(text.blue(), full.blue()));
+    return SystemColors::Readable(mixed, palette.color(QPalette::Base));
 }
 
 QString SetToolTip(const Compare::Cell& cell, int decimals) {
@@ -49,6 +65,35 @@ QString SetToolTip(const Compare::Cell& cell, int decimals) {
         .arg(FormatNumber(cell.minimum, decimals), FormatNumber(cell.maximum, decimals),
              FormatNumber(cell.spread(), decimals),
              cell.mean != 0 ? FormatNumber(cell.spread() / std::abs(cell.mean) * 100, 1) : QStringLiteral("-"));
+}
+
+// Text broken into lines no wider than `width`, after any of `breaks`; a piece too wide, and a
+// line past `lines`, is cut with an ellipsis (the whole text is in the tool tip).
+QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width, const QString& breaks, int lines) {
+    QStringList pieces;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (breaks.contains(text.at(i))) {
+            pieces << text.mid(start, i + 1 - start);
+            start = i + 1;
+        }
+    if (start < text.size()) pieces << text.mid(start);
+    QStringList out;
+    for (const QString& piece : pieces) {
+        if (!out.isEmpty() && metrics.horizontalAdvance(out.last() + piece.trimmed()) <= width)
+            out.last() += piece;
+        else
+            out << piece;
+    }
+    if (out.size() > lines) {
+        out[lines - 1] = out.mid(lines - 1).join(QString());
+        out.resize(lines);
+    }
+    for (QString& line : out) {
+        line = line.trimmed();
+        if (metrics.horizontalAdvance(line) > width) line = metrics.elidedText(line, Qt::ElideRight, width);
+    }
+    return out;
 }
 
 }  // namespace
@@ -67,30 +112,45 @@ frmCompare::frmCompare(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* copy = new QPushButton(QStringLiteral("Copy"));
     copy->setToolTip(QStringLiteral("Copy the selected cells as tab-separated text (Ctrl+C)"));
     connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(SelectedText()); });
-    auto* exportButton = new QPushButton(QStringLiteral("Export..."));
+    auto* exportButton = new QPushButton(QStringLiteral("Export\u2026"));
     connect(exportButton, &QPushButton::clicked, this, [this] {
-        const QString path =
-            mFileDialog::ShowSaveDialog(QStringLiteral("CSV (*.csv)|*.csv|JSON (*.json)|*.json|Text (*.txt)|*.txt"),
-                                        QStringLiteral("comparison.csv"), QStringLiteral("Export"));
+        const QString path = mFileDialog::ShowSaveDialog(
+            QStringLiteral("CSV (*.csv)|*.csv|JSON (*.json)|*.json|Text (*.txt)|*.txt"), ExportName(),
+            QStringLiteral("Export"), m_runs.empty() ? QString() : QFileInfo(m_runs.front().path).absolutePath());
         if (path.isEmpty()) return;
         if (const QString problem = Export(path); !problem.isEmpty())
             Prompts::ShowWarning(QStringLiteral("The comparison could not be written to %1: %2").arg(path, problem));
+    });
+    auto* addFiles = new QPushButton(QStringLiteral("Add &Files\u2026"));
+    addFiles->setToolTip(QStringLiteral("Add result files, each a column of its own"));
+    connect(addFiles, &QPushButton::clicked, this, [this] {
+        const QStringList files =
+            mFileDialog::ShowOpenFilesDialog(mAppCommon::ResultFileFilter(), QStringLiteral("Add Files"));
+        if (!files.isEmpty()) AddFiles(files);
+    });
+    auto* addFolder = new QPushButton(QStringLiteral("Add F&older\u2026"));
+    addFolder->setToolTip(QStringLiteral("Add every result file under a folder, as one set"));
+    connect(addFolder, &QPushButton::clicked, this, [this] {
+        const QString folder = mFileDialog::ShowFolderDialog(QStringLiteral("Add Folder"));
+        if (!folder.isEmpty()) AddFolder(folder);
     });
 
     m_grid = new QTableWidget;
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_grid->verticalHeader()->setVisible(false);
+    // The rows' names in the vertical header: they stay in view when the columns scroll.
+    m_grid->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_grid->verticalHeader()->setTextElideMode(Qt::ElideRight);
     m_grid->horizontalHeader()->setSectionsClickable(true);
-    m_grid->horizontalHeader()->setToolTip(QStringLiteral("Click a column's header to make it the baseline"));
-    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        if (section > 0) SetBaseline(section - 1);
-    });
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmCompare::SetBaseline);
     m_grid->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid->horizontalHeader(), &QWidget::customContextMenuRequested, this, &frmCompare::ColumnMenu);
     m_grid->installEventFilter(this);
 
     auto* bar = new QHBoxLayout;
+    bar->addWidget(addFiles);
+    bar->addWidget(addFolder);
     bar->addWidget(m_sets);
     bar->addStretch();
     bar->addWidget(copy);
@@ -119,6 +179,64 @@ bool frmCompare::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmCompare::ShowFiles(const QStringList& paths) { ShowRuns(CompareRuns::ReadAll(paths)); }
+
+void frmCompare::AddFiles(const QStringList& paths) {
+    QStringList fresh;
+    for (const QString& path : paths) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        const bool shown = std::any_of(m_runs.begin(), m_runs.end(), [&](const Compare::Run& run) {
+            return QFileInfo(run.path).absoluteFilePath() == absolute;
+        });
+        if (!shown && !fresh.contains(absolute)) fresh << absolute;
+    }
+    if (fresh.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::vector<Compare::Run> runs = CompareRuns::ReadAll(fresh);
+    QApplication::restoreOverrideCursor();
+    m_grouping.setOf.resize(m_runs.size(), -1);
+    for (Compare::Run& run : runs) {
+        m_runs.push_back(std::move(run));
+        m_grouping.setOf.push_back(-1);
+    }
+    Rebuild();
+}
+
+int frmCompare::AddFolder(const QString& folder) {
+    const QStringList files = CompareRuns::ResultFilesUnder(folder);
+    if (files.isEmpty()) {
+        Prompts::ShowWarning(QStringLiteral("No result files were found in %1.").arg(folder));
+        return 0;
+    }
+    AddFiles(files);
+    // The folder's runs, new or shown before, make the set of its name.
+    QString title = QFileInfo(folder).fileName();
+    if (title.isEmpty()) title = folder;
+    int set = int(m_grouping.titles.indexOf(title));
+    if (set < 0) {
+        set = int(m_grouping.titles.size());
+        m_grouping.titles << title;
+    }
+    QSet<QString> inFolder;
+    for (const QString& file : files) inFolder.insert(QFileInfo(file).absoluteFilePath());
+    m_grouping.setOf.resize(m_runs.size(), -1);
+    for (std::size_t i = 0; i < m_runs.size(); ++i)
+        if (inFolder.contains(QFileInfo(m_runs[i].path).absoluteFilePath())) m_grouping.setOf[i] = set;
+    Rebuild();
+    return int(files.size());
+}
+
+QString frmCompare::ExportName() const {
+    QString benchmark;
+    for (const Compare::Row& row : m_table.rows) {
+        if (row.kind != Compare::LineKind::Result || row.group.isEmpty()) continue;
+        if (!benchmark.isEmpty() && benchmark != row.group) return QStringLiteral("comparison.csv");
+        benchmark = row.group;
+    }
+    QString name;
+    for (const QChar c : benchmark.toLower())
+        if (c.isLetterOrNumber()) name += c;
+    return name.isEmpty() ? QStringLiteral("comparison.csv") : name + QStringLiteral("-runs.csv");
+}
 
 void frmCompare::ShowRuns(std::vector<Compare::Run> runs) {
     m_runs = std::move(runs);
@@ -167,11 +285,11 @@ void frmCompare::RemoveFromSet(int column) {
 }
 
 void frmCompare::ColumnMenu(const QPoint& at) {
-    const int column = m_grid->horizontalHeader()->logicalIndexAt(at) - 1;
+    const int column = m_grid->horizontalHeader()->logicalIndexAt(at);
     if (column < 0) return;
     QMenu menu(this);
     menu.addAction(QStringLiteral("Make Baseline"), this, [this, column] { SetBaseline(column); });
-    menu.addAction(QStringLiteral("Add to Set..."), this, [this, column] {
+    menu.addAction(QStringLiteral("Add to Set\u2026"), this, [this, column] {
         bool ok = false;
         const QString name = QInputDialog::getItem(this, QStringLiteral("Add to Set"),
                                                    QStringLiteral("The set's name (a new name makes a new set):"),
@@ -202,19 +320,19 @@ void frmCompare::Fill() {
     m_failures->setText(QStringLiteral("Not compared:\n") + table.failures.join(u'\n'));
 
     m_grid->clear();
-    m_grid->setColumnCount(int(table.columns.size()) + 1);
-    QStringList headers{QString()};
+    m_grid->setColumnCount(int(table.columns.size()));
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         const Compare::Column& column = table.columns[c];
-        QString header = column.title;
-        if (column.paths.size() > 1) header += QStringLiteral(" (%1 runs)").arg(column.paths.size());
-        if (!column.date.isEmpty()) header += u'\n' + column.date;
-        if (int(c) == table.baseline) header += QStringLiteral("\nbaseline");
-        headers << header;
+        auto* header = new QTableWidgetItem;
+        header->setData(TitleRole, column.title);
+        QString tip = column.title;
+        if (!column.date.isEmpty()) tip += u'\n' + column.date;
+        tip += u'\n' + column.paths.join(u'\n');
+        tip += int(c) == table.baseline ? QStringLiteral("\n\nThe baseline")
+                                        : QStringLiteral("\n\nClick to make it the baseline");
+        header->setToolTip(tip);
+        m_grid->setHorizontalHeaderItem(int(c), header);
     }
-    m_grid->setHorizontalHeaderLabels(headers);
-    for (std::size_t c = 0; c < table.columns.size(); ++c)
-        m_grid->horizontalHeaderItem(int(c) + 1)->setToolTip(table.columns[c].paths.join(u'\n'));
 
     // A group's title above its rows, across the line.
     std::vector<int> rowOfLine;  // the table's row on each line of the grid; -1 for a group's title
@@ -233,47 +351,90 @@ void frmCompare::Fill() {
         if (rowOfLine[line] < 0) {
             auto* title = new QTableWidgetItem(table.rows[rowOfLine[line + 1]].group);
             title->setFont(bold);
-            m_grid->setItem(line, 0, title);
-            m_grid->setSpan(line, 0, 1, m_grid->columnCount());
+            m_grid->setVerticalHeaderItem(line, title);
+            if (m_grid->columnCount() > 1) m_grid->setSpan(line, 0, 1, m_grid->columnCount());
             continue;
         }
         const Compare::Row& row = table.rows[rowOfLine[line]];
         QString name = (row.group.isEmpty() ? QString() : QStringLiteral("   ")) + row.name;
         if (!row.unit.isEmpty()) name += QStringLiteral(" (") + row.unit + u')';
-        m_grid->setItem(line, 0, new QTableWidgetItem(name));
+        m_grid->setVerticalHeaderItem(line, new QTableWidgetItem(name));
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
             const Compare::Cell& cell = row.cells[c];
-            QString text = cell.Text(row.decimals);
-            const QString difference = CompareOutput::DifferenceText(table.Difference(row, int(c)));
-            if (!difference.isEmpty()) text += QStringLiteral("  ") + difference;
-            auto* item = new QTableWidgetItem(text);
+            const QString value = cell.Text(row.decimals);
+            const QString difference = CompareOutput::DifferenceText(table, row, int(c));
+            auto* item = new QTableWidgetItem(difference.isEmpty() ? value : value + QStringLiteral("  ") + difference);
+            item->setData(ValueRole, value);
+            item->setData(DifferenceRole, difference);
             if (row.kind != Compare::LineKind::Summary) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (const int verdict = table.Verdict(row, int(c)); verdict != 0)
-                item->setForeground(VerdictColor(verdict, m_grid->palette()));
-            item->setToolTip(SetToolTip(cell, row.decimals));
-            m_grid->setItem(line, int(c) + 1, item);
+                item->setForeground(VerdictColor(verdict, table.Strength(row, int(c)), m_grid->palette()));
+            // A long summary text (the system's model) is cut to the column; the tip has it whole.
+            item->setToolTip(row.kind == Compare::LineKind::Summary ? value : SetToolTip(cell, row.decimals));
+            m_grid->setItem(line, int(c), item);
         }
     }
-    m_grid->resizeColumnsToContents();
-    for (int c = 0; c < m_grid->columnCount(); ++c) m_grid->setColumnWidth(c, std::min(m_grid->columnWidth(c), 360));
+    SizeColumns();
+}
+
+void frmCompare::SizeColumns() {
+    const QFontMetrics metrics(m_grid->font());
+    const QFontMetrics headerMetrics(m_grid->horizontalHeader()->font());
+    const int margin = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 8;
+    // Numbers set a column's width: a summary's text (the system's model) is cut to it, and the
+    // header is broken into lines of it.
+    const int least = metrics.horizontalAdvance(QStringLiteral("00,000  +00.0 %")) + margin;
+    for (int c = 0; c < m_grid->columnCount(); ++c) {
+        int width = least;
+        for (int line = 0; line < m_grid->rowCount(); ++line) {
+            const QTableWidgetItem* item = m_grid->item(line, c);
+            if (item && (item->textAlignment() & Qt::AlignRight))
+                width = std::max(width, metrics.horizontalAdvance(item->text()) + margin);
+        }
+        const Compare::Column& column = m_table.columns[std::size_t(c)];
+        const int room = width - margin;
+        QStringList lines = Wrapped(column.title, headerMetrics, room, QStringLiteral("-_. /"), 3);
+        if (column.paths.size() > 1) lines << QStringLiteral("(%1 runs)").arg(column.paths.size());
+        if (!column.date.isEmpty()) lines << Wrapped(column.date, headerMetrics, room, QStringLiteral(" "), 3);
+        if (c == m_table.baseline) lines << QStringLiteral("baseline");
+        m_grid->horizontalHeaderItem(c)->setText(lines.join(u'\n'));
+        m_grid->setColumnWidth(c, width);
+    }
+    // The names' column as wide as the longest name, within a third of the window.
+    QHeaderView* names = m_grid->verticalHeader();
+    QFont bold = names->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    int widest = 0;
+    for (int line = 0; line < m_grid->rowCount(); ++line)
+        if (const QTableWidgetItem* name = m_grid->verticalHeaderItem(line))
+            widest =
+                std::max(widest, (m_grid->item(line, 0) ? headerMetrics : boldMetrics).horizontalAdvance(name->text()));
+    const int namesWidth = std::min(widest + margin + 4, std::max(160, width() / 3));
+    names->setFixedWidth(namesWidth);
 }
 
 QString frmCompare::SelectedText() const {
     std::set<int> rows, columns;
     for (const QTableWidgetItem* item : m_grid->selectedItems()) {
         rows.insert(item->row());
-        if (item->column() > 0) columns.insert(item->column());
+        columns.insert(item->column());
     }
     if (rows.empty()) return {};
     QString text;
-    for (const int column : columns) text += u'\t' + m_grid->horizontalHeaderItem(column)->text().section(u'\n', 0, 0);
+    for (const int column : columns) {
+        const QString title = m_grid->horizontalHeaderItem(column)->data(TitleRole).toString();
+        text += u'\t' + title;
+        if (column != m_table.baseline) text += u'\t' + title + QStringLiteral(" difference");
+    }
     text += u'\n';
     for (const int row : rows) {
-        const QTableWidgetItem* name = m_grid->item(row, 0);
+        const QTableWidgetItem* name = m_grid->verticalHeaderItem(row);
         text += name ? name->text().trimmed() : QString();
         for (const int column : columns) {
             const QTableWidgetItem* item = m_grid->item(row, column);
-            text += u'\t' + (item ? item->text() : QString());
+            text += u'\t' + (item ? item->data(ValueRole).toString() : QString());
+            if (column != m_table.baseline) text += u'\t' + (item ? item->data(DifferenceRole).toString() : QString());
         }
         text += u'\n';
     }

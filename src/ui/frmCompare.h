@@ -23,6 +23,10 @@ public:
 
     // Reads the files (on all cores) and shows them.
     void ShowFiles(const QStringList& paths);
+    // Reads more files and shows them beside the others, each a column of its own.
+    void AddFiles(const QStringList& paths);
+    // Every result file under the folder, as one set named after it; answers how many were found.
+    int AddFolder(const QString& folder);
     // Shows runs already read.
     void ShowRuns(std::vector<Compare::Run> runs);
     void SetBaseline(int column);
@@ -32,8 +36,11 @@ public:
     void AddToSet(int column, const QString& name);
     void RemoveFromSet(int column);
 
-    // The selected cells as tab-separated text, their columns' titles and rows' names with them.
+    // The selected cells as tab-separated text, their columns' titles and rows' names with them;
+    // a value and its difference to the baseline go to cells of their own.
     QString SelectedText() const;
+    // The name the Export dialog proposes: after the benchmark compared ("time-spy-runs.csv").
+    QString ExportName() const;
     // Writes the table: CSV, JSON or text by the name's extension; answers the reason it failed.
     QString Export(const QString& path) const;
 
@@ -50,6 +57,7 @@ private:
     void Rebuild();
     void Fill();
     void ColumnMenu(const QPoint& at);
+    void SizeColumns();
 
     std::vector<Compare::Run> m_runs;
     Compare::Grouping m_grouping;

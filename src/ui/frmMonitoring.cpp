@@ -12,6 +12,7 @@
 #include "system/mNumberFormat.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -127,10 +128,12 @@ void frmMonitoring::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void frmMonitoring::ShowFile(const QString& path) { ShowData(Monitoring::Read(path), mFileObj::GetFileName(path)); }
+void frmMonitoring::ShowFile(const QString& path) {
+    ShowData(Monitoring::Read(path), mFileObj::GetFileName(path), path);
+}
 
 void frmMonitoring::ShowDocument(const Document& document) {
-    ShowData(Monitoring::Read(document.path, document.devices()), document.fileName());
+    ShowData(Monitoring::Read(document.path, document.devices()), document.fileName(), document.path);
 }
 
 void frmMonitoring::FollowDocument(const Document& document) {
@@ -141,8 +144,9 @@ void frmMonitoring::FollowDocument(const Document& document) {
         close();
 }
 
-void frmMonitoring::ShowData(Monitoring::Data data, const QString& caption) {
+void frmMonitoring::ShowData(Monitoring::Data data, const QString& caption, const QString& path) {
     *m_data = std::move(data);
+    m_path = path;
     setWindowTitle(QStringLiteral("%1 - Monitoring - %2").arg(caption, AppInfo::Title()));
     BuildList();
     const bool charts = m_data->problem.isEmpty() && !m_data->series.empty();
@@ -337,10 +341,13 @@ QString frmMonitoring::SaveCharts(const QString& path) {
     QString target = path;
     if (target.isEmpty() || target.startsWith(u'.')) {
         const bool svg = target == QLatin1String(".svg");
+        // Named after the result file, so that charts of several runs tell which is which.
+        const QFileInfo result(m_path);
+        const QString name = (m_path.isEmpty() ? QString() : result.completeBaseName() + u'-') +
+                             QStringLiteral("monitoring") + (svg ? QStringLiteral(".svg") : QStringLiteral(".png"));
         target = mFileDialog::ShowSaveDialog(
-            svg ? QStringLiteral("SVG (*.svg)|*.svg") : QStringLiteral("PNG (*.png)|*.png"),
-            QStringLiteral("monitoring") + (svg ? QStringLiteral(".svg") : QStringLiteral(".png")),
-            QStringLiteral("Save Charts"));
+            svg ? QStringLiteral("SVG (*.svg)|*.svg") : QStringLiteral("PNG (*.png)|*.png"), name,
+            QStringLiteral("Save Charts"), m_path.isEmpty() ? QString() : result.absolutePath());
         if (target.isEmpty()) return {};
     }
     const QSize size = m_charts->size();

@@ -35,7 +35,8 @@ public:
     // While shown, follows the main window to the document it shows now; closes with it.
     void FollowDocument(const Document& document);
     // Shows data already read.
-    void ShowData(Monitoring::Data data, const QString& caption);
+    // `path`, the result file's, names the charts saved from it.
+    void ShowData(Monitoring::Data data, const QString& caption, const QString& path = {});
 
     const Monitoring::Data& Data() const { return *m_data; }
     MonitoringCharts* Charts() const { return m_charts; }
@@ -74,4 +75,5 @@ private:
     QSplitter* m_split;
     std::vector<QWidget*> m_chartButtons;
     bool m_filling = false;
+    QString m_path;
 };

@@ -631,14 +631,15 @@ TEST(ReportToolInterrupted, LeavesNoTemporaryFiles) {
 // A reader that goes away (`| head`) ends the output: the tool cleans up after itself (here the
 // copy of standard input) and ends as a closed pipe ends a program, without a word.
 TEST(ReportToolInterrupted, AClosedPipeEndsTheOutputQuietlyAndLeavesNothing) {
-    QStringList files{"-"};
-    for (int i = 0; i < 3000; ++i) files << Example3D;
+    // The 3,000 names are made by the shell: as one argument they could pass the kernel's limit.
     QProcess process;
     process.start("bash", {"-c",
-                           QStringLiteral("\"%1\" --format=csv %2 < \"%3\" 2>\"$1\" | head -c 100 >/dev/null; "
-                                          "echo ${PIPESTATUS[0]}")
-                               .arg(REPORT_TOOL, files.join(' '), Example3D),
-                           "bash", QDir::temp().filePath("tallyview-pipe-err.txt")});
+                           QStringLiteral("files=(-); for i in {1..3000}; do files+=(\"$2\"); done; "
+                                          "\"%1\" --format=csv \"${files[@]}\" < \"$2\" 2>\"$1\" | head -c 100 "
+                                          ">/dev/null; echo ${PIPESTATUS[0]}")
+                               .arg(REPORT_TOOL),
+                           "bash", QDir::temp().filePath("tallyview-pipe-err.txt"), Example3D});
+    ASSERT_TRUE(process.waitForStarted()) << process.errorString().toStdString();
     ASSERT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.readAllStandardOutput().trimmed(), QByteArray::number(128 + SIGPIPE));
     QFile err(QDir::temp().filePath("tallyview-pipe-err.txt"));
@@ -860,22 +861,22 @@ TEST(ReportToolCompare, ThreeRunsAsCsv) {
     EXPECT_EQ(
         csv.out.toStdString(),
         std::string(
-            "group,name,unit,a.3dmark-result,b.3dmark-result,b.3dmark-result difference (%),c.3dmark-result,"
-            "c.3dmark-result difference (%)\r\n"
-            ",System Model,,Contoso Z790 Vantage-ITX/ax,Contoso Z790 Vantage-ITX/ax,,Contoso Z790 Vantage-ITX/ax,\r\n"
-            ",Processor,,Northwind(R) Quasar(TM) 9 7950X,Northwind(R) Quasar(TM) 9 7950X,,"
+            "group,name,unit,difference unit,a.3dmark-result,b.3dmark-result,b.3dmark-result difference,"
+            "c.3dmark-result,c.3dmark-result difference\r\n"
+            ",System Model,,,Contoso Z790 Vantage-ITX/ax,Contoso Z790 Vantage-ITX/ax,,Contoso Z790 Vantage-ITX/ax,\r\n"
+            ",Processor,,,Northwind(R) Quasar(TM) 9 7950X,Northwind(R) Quasar(TM) 9 7950X,,"
             "Northwind(R) Quasar(TM) 9 7950X,\r\n"
-            ",Physical Memory,,32 GB,32 GB,,32 GB,\r\n"
-            ",Graphic,,Tailspin Graphics TG-9070 Ti,Tailspin Graphics TG-9070 Ti,,Tailspin Graphics TG-9070 Ti,\r\n"
-            ",Video Memory,,12 GB,12 GB,,12 GB,\r\n"
-            ",Operating System,,Windows 11 Pro (10.0.22631) 64-bit,Windows 11 Pro (10.0.22631) 64-bit,,"
+            ",Physical Memory,,,32 GB,32 GB,,32 GB,\r\n"
+            ",Graphic,,,Tailspin Graphics TG-9070 Ti,Tailspin Graphics TG-9070 Ti,,Tailspin Graphics TG-9070 Ti,\r\n"
+            ",Video Memory,,,12 GB,12 GB,,12 GB,\r\n"
+            ",Operating System,,,Windows 11 Pro (10.0.22631) 64-bit,Windows 11 Pro (10.0.22631) 64-bit,,"
             "Windows 11 Pro (10.0.22631) 64-bit,\r\n"
-            ",Graphics driver,,Tailspin 560.94 (32.0.15.6094),Tailspin 560.94 (32.0.15.6094),,"
+            ",Graphics driver,,,Tailspin 560.94 (32.0.15.6094),Tailspin 560.94 (32.0.15.6094),,"
             "Tailspin 560.94 (32.0.15.6094),\r\n"
-            "Time Spy,3DMark score,,16000,17000,6.25,15200,-5\r\n"
-            "Time Spy,Graphics score,,17000,18000,5.88,17000,0\r\n"
-            "Time Spy,CPU score,,13000,13000,0,,\r\n"
-            "Time Spy,Graphics test 1,FPS,100,120,20,95.5,-4.5\r\n"));
+            "Time Spy,3DMark score,,%,16000,17000,6.25,15200,-5\r\n"
+            "Time Spy,Graphics score,,%,17000,18000,5.88,17000,0\r\n"
+            "Time Spy,CPU score,,%,13000,13000,0,,\r\n"
+            "Time Spy,Graphics test 1,FPS,%,100,120,20,95.5,-4.5\r\n"));
 
     // A file that cannot be read, or is not there, is named with its reason; the others are
     // compared, and the exit status says one was left out.
@@ -887,7 +888,7 @@ TEST(ReportToolCompare, ThreeRunsAsCsv) {
     const ToolRun withMissing = RunTool({"--compare", "--format=csv", a, dir.filePath("missing.3dmark-result")});
     EXPECT_EQ(withMissing.status, 1);
     EXPECT_TRUE(withMissing.err.contains("Not compared: missing.3dmark-result")) << withMissing.err.toStdString();
-    EXPECT_TRUE(withMissing.out.contains("Time Spy,3DMark score,,16000")) << withMissing.out.toStdString();
+    EXPECT_TRUE(withMissing.out.contains("Time Spy,3DMark score,,%,16000")) << withMissing.out.toStdString();
     EXPECT_EQ(RunTool({"--compare", a, b}).status, 0);
 }
 

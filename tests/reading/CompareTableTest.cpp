@@ -76,7 +76,10 @@ TEST(CompareTable, DifferencesToTheBaselineAndTheirVerdict) {
     const Compare::Row& clock = *FindRow(table, "G", "GPU clock, average");
     EXPECT_DOUBLE_EQ(table.Difference(score, 1), 5.0);
     EXPECT_EQ(table.Verdict(score, 1), 1);
-    EXPECT_DOUBLE_EQ(table.Difference(temperature, 1), -5.0);
+    // Temperatures differ in degrees: 4 °C less, not "5 % less".
+    EXPECT_DOUBLE_EQ(table.Difference(temperature, 1), -4.0);
+    EXPECT_EQ(Compare::Table::DifferenceUnit(temperature), "\u00B0C");
+    EXPECT_EQ(Compare::Table::DifferenceUnit(score), "%");
     EXPECT_EQ(table.Verdict(temperature, 1), 1);  // cooler is better
     EXPECT_EQ(table.Verdict(clock, 1), 0);        // no sense: no colour
     EXPECT_TRUE(std::isnan(table.Difference(score, 0)));
@@ -86,6 +89,44 @@ TEST(CompareTable, DifferencesToTheBaselineAndTheirVerdict) {
     EXPECT_NEAR(table.Difference(score, 0), -100.0 * 10 / 210, 1e-9);
     EXPECT_EQ(table.Verdict(score, 0), -1);
     EXPECT_EQ(table.Verdict(temperature, 0), -1);
+}
+
+// What a difference says: nothing inside the baseline's own spread (a set's max - min) or under
+// 1 % (1 degree for temperatures) for a single run; past that, more the larger it is.
+TEST(CompareTable, SmallDifferencesAreNeutralAndTheVerdictGrowsWithTheDifference) {
+    const struct {
+        const char* name;
+        std::vector<double> baseline;  // the baseline column's runs
+        double other;                  // the compared column's value
+        const char* unit;
+        int verdict;
+        double strength;
+    } cases[] = {
+        {"0.2 % worse, single runs", {10000}, 9980, "", 0, 0},
+        {"0.9 % better", {10000}, 10090, "", 0, 0},
+        {"3 % better", {10000}, 10300, "", 1, 1.0 / 3 + 2.0 / 4 * 2 / 3},
+        {"10 % worse", {10000}, 9000, "", -1, 1},
+        {"2 % inside a set spread of 4 %", {9800, 10000, 10200}, 10200, "", 0, 0},
+        {"6 % past a set spread of 4 %", {9800, 10000, 10200}, 10600, "", 1, 1.0 / 3 + 0.5 / 4 * 2 / 3},
+        {"0.8 degrees cooler", {70}, 69.2, "\u00B0C", 0, 0},
+        {"5 degrees hotter", {70}, 75, "\u00B0C", -1, 1},
+    };
+    for (const auto& c : cases) {
+        const bool temperature = QString(c.unit) == "\u00B0C";
+        const QString name = temperature ? "GPU temperature, maximum" : "3DMark score";
+        std::vector<Compare::Run> runs;
+        Compare::Grouping grouping;
+        grouping.titles << "base";
+        for (std::size_t i = 0; i < c.baseline.size(); ++i) {
+            runs.push_back(MakeRun(QString("base/%1").arg(i), {Result("G", name, c.baseline[i], c.unit)}));
+            grouping.setOf.push_back(0);
+        }
+        runs.push_back(MakeRun("other", {Result("G", name, c.other, c.unit)}));
+        const Compare::Table table = Compare::Build(runs, grouping);
+        const Compare::Row& row = *FindRow(table, "G", name);
+        EXPECT_EQ(table.Verdict(row, 1), c.verdict) << c.name;
+        EXPECT_NEAR(table.Strength(row, 1), c.strength, 1e-9) << c.name;
+    }
 }
 
 struct SenseCase {

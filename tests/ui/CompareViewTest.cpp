@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,7 +61,7 @@ QStringList TwelveRuns(const QTemporaryDir& dir) {
 
 int LineOf(const QTableWidget* grid, const QString& name) {
     for (int row = 0; row < grid->rowCount(); ++row)
-        if (grid->item(row, 0) && grid->item(row, 0)->text().trimmed() == name) return row;
+        if (grid->verticalHeaderItem(row) && grid->verticalHeaderItem(row)->text().trimmed() == name) return row;
     return -1;
 }
 
@@ -77,36 +78,42 @@ TEST(CompareView, ShowsRunsSideBySideWithTheirDifferences) {
     EXPECT_TRUE(view.Failures()->isVisible());
     EXPECT_TRUE(view.Failures()->text().contains("broken.3dmark-result: ")) << view.Failures()->text().toStdString();
     QTableWidget* grid = view.Grid();
-    ASSERT_EQ(grid->columnCount(), 3);
-    EXPECT_TRUE(grid->horizontalHeaderItem(1)->text().startsWith("a.3dmark-result\n2026-03-14 20:13:05 +01:00"));
-    EXPECT_TRUE(grid->horizontalHeaderItem(1)->text().endsWith("baseline"));
-    EXPECT_EQ(grid->horizontalHeaderItem(2)->toolTip(), b);
+    ASSERT_EQ(grid->columnCount(), 2);
+    // The header: the file's name and the run's date, each broken to the column's width.
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text().replace(u'\n', u' '),
+              "a.3dmark-result 2026-03-14 20:13:05 +01:00 baseline");
+    EXPECT_TRUE(grid->horizontalHeaderItem(1)->toolTip().contains(b));
 
     const int score = LineOf(grid, "3DMark score");
     const int graphics = LineOf(grid, "Graphics score");
     ASSERT_GE(score, 0);
-    EXPECT_EQ(grid->item(score, 2)->text(), "17,000  +6.3 %");
+    EXPECT_EQ(grid->item(score, 1)->text(), "17,000  +6.3 %");
     // Better green, worse red: a different colour each, both apart from the text's.
-    const QColor better = grid->item(score, 2)->foreground().color();
-    const QColor worse = grid->item(graphics, 2)->foreground().color();
+    const QColor better = grid->item(score, 1)->foreground().color();
+    const QColor worse = grid->item(graphics, 1)->foreground().color();
     EXPECT_GT(better.green(), better.red());
     EXPECT_GT(worse.red(), worse.green());
-    EXPECT_FALSE(grid->item(score, 1)->foreground().style() != Qt::NoBrush);  // the baseline has no colour
+    EXPECT_FALSE(grid->item(score, 0)->foreground().style() != Qt::NoBrush);  // the baseline has no colour
+    // Equal CPU scores: no colour.
+    EXPECT_EQ(grid->item(LineOf(grid, "CPU score"), 1)->foreground().style(), Qt::NoBrush);
     EXPECT_FALSE(SaveScreenshot(&view, "compare").isEmpty());
 
     // A click on b's header makes it the baseline.
-    const int x = grid->horizontalHeader()->sectionViewportPosition(2) + 10;
+    const int x = grid->horizontalHeader()->sectionViewportPosition(1) + 10;
     QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
     EXPECT_EQ(view.Table().baseline, 1);
-    EXPECT_EQ(grid->item(score, 1)->text(), "16,000  -5.9 %");
+    EXPECT_EQ(grid->item(score, 0)->text(), "16,000  -5.9 %");
 
-    // Ctrl+C: the selected cells with their columns' titles and rows' names.
+    // Ctrl+C: the selected cells with their columns' titles and rows' names, a value and its
+    // difference in cells of their own.
     grid->clearSelection();
+    grid->item(score, 0)->setSelected(true);
     grid->item(score, 1)->setSelected(true);
-    grid->item(score, 2)->setSelected(true);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
-              "\ta.3dmark-result\tb.3dmark-result\n3DMark score\t16,000  -5.9 %\t17,000\n");
+              "\ta.3dmark-result\ta.3dmark-result difference\tb.3dmark-result\n"
+              "3DMark score\t16,000\t-5.9 %\t17,000\n");
+    EXPECT_EQ(view.ExportName(), "timespy-runs.csv");
 
     // Export writes what the report tool writes.
     const QString csv = dir.filePath("out.csv");
@@ -121,24 +128,36 @@ TEST(CompareView, SetsByFolderMakeFourColumnsOfMeans) {
     frmCompare view;
     view.resize(1100, 640);
     view.ShowFiles(TwelveRuns(dir));
-    EXPECT_EQ(view.Grid()->columnCount(), 13);
-    view.SetsByFolder()->setChecked(true);
-    ASSERT_EQ(view.Grid()->columnCount(), 5);
-    EXPECT_TRUE(view.Grid()->horizontalHeaderItem(1)->text().startsWith("stock (3 runs)"));
-    const int score = LineOf(view.Grid(), "3DMark score");
-    // (16600 + 16650 + 16580) / 3 = 16610; (18000 - 16610) / 16610 = +8.4 %.
-    EXPECT_EQ(view.Grid()->item(score, 1)->text(), "16,610");
-    EXPECT_EQ(view.Grid()->item(score, 2)->text(), "18,000  +8.4 %");
-    EXPECT_TRUE(view.Grid()->item(score, 1)->toolTip().contains("Minimum 16,580\nMaximum 16,650\nSpread 70"))
-        << view.Grid()->item(score, 1)->toolTip().toStdString();
+    EXPECT_EQ(view.Grid()->columnCount(), 12);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // Twelve single runs: the number columns are narrow enough for most of them to show, and
+    // the rows' names stay in view when the columns scroll.
+    const int names = view.Grid()->verticalHeader()->width();
+    EXPECT_GE(view.Grid()->viewport()->width() / view.Grid()->columnWidth(0), 7)
+        << view.Grid()->columnWidth(0) << " of " << view.Grid()->viewport()->width();
+    view.Grid()->scrollToItem(view.Grid()->item(LineOf(view.Grid(), "3DMark score"), 11));
+    EXPECT_GT(view.Grid()->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(view.Grid()->verticalHeader()->isVisible());
+    EXPECT_EQ(view.Grid()->verticalHeader()->width(), names);
+    EXPECT_EQ(view.Grid()->verticalHeader()->mapTo(&view, QPoint(0, 0)).x(),
+              view.Grid()->mapTo(&view, QPoint(0, 0)).x() + view.Grid()->frameWidth());
+    EXPECT_FALSE(SaveScreenshot(&view, "compare-twelve").isEmpty());
+    view.SetsByFolder()->setChecked(true);
+    ASSERT_EQ(view.Grid()->columnCount(), 4);
+    EXPECT_TRUE(view.Grid()->horizontalHeaderItem(0)->text().startsWith("stock\n(3 runs)"));
+    const int score = LineOf(view.Grid(), "3DMark score");
+    // (16600 + 16650 + 16580) / 3 = 16610; (18000 - 16610) / 16610 = +8.4 %.
+    EXPECT_EQ(view.Grid()->item(score, 0)->text(), "16,610");
+    EXPECT_EQ(view.Grid()->item(score, 1)->text(), "18,000  +8.4 %");
+    EXPECT_TRUE(view.Grid()->item(score, 0)->toolTip().contains("Minimum 16,580\nMaximum 16,650\nSpread 70"))
+        << view.Grid()->item(score, 0)->toolTip().toStdString();
     EXPECT_FALSE(SaveScreenshot(&view, "compare-sets").isEmpty());
 
     const QPalette dark = DarkPalette();
     view.setPalette(dark);
     view.SetBaseline(0);  // filled again with the dark palette's colours
-    const QColor better = view.Grid()->item(score, 2)->foreground().color();
+    const QColor better = view.Grid()->item(score, 1)->foreground().color();
     EXPECT_GE(SystemColors::Contrast(better, dark.color(QPalette::Base)), 4.5) << better.name().toStdString();
     EXPECT_GT(better.green(), better.red());
     EXPECT_FALSE(SaveScreenshot(&view, "compare-sets-dark").isEmpty());
@@ -159,10 +178,34 @@ TEST(CompareView, ColumnsPutTogetherMakeANamedSet) {
     EXPECT_EQ(view.Table().columns[0].title, "before");
     EXPECT_EQ(view.Table().columns[0].paths.size(), 3);
     const int score = LineOf(view.Grid(), "3DMark score");
-    EXPECT_EQ(view.Grid()->item(score, 1)->text(), "16,610");
-    EXPECT_TRUE(view.Grid()->horizontalHeaderItem(1)->text().startsWith("before (3 runs)"));
+    EXPECT_EQ(view.Grid()->item(score, 0)->text(), "16,610");
+    EXPECT_TRUE(view.Grid()->horizontalHeaderItem(0)->text().startsWith("before\n(3 runs)"));
     view.RemoveFromSet(0);
     EXPECT_EQ(view.Table().columns.size(), 4u);
+}
+
+// Runs added in the window: files each a column, a folder's files one set named after it.
+TEST(CompareView, FilesAndFoldersAreAddedInTheWindow) {
+    QTemporaryDir dir;
+    RecordingPrompts prompts;
+    frmCompare view;
+    const QStringList twelve = TwelveRuns(dir);
+    view.ShowFiles({twelve[0]});
+    view.AddFiles({twelve[1], twelve[0]});  // the one shown is not added twice
+    ASSERT_EQ(view.Table().columns.size(), 2u);
+    WriteFile(dir.filePath("other-card/notes.txt"), "not a result");
+    EXPECT_EQ(view.AddFolder(dir.filePath("other-card")), 3);
+    ASSERT_EQ(view.Table().columns.size(), 3u);
+    EXPECT_EQ(view.Table().columns[2].title, "other-card");
+    EXPECT_EQ(view.Table().columns[2].paths.size(), 3);
+    EXPECT_EQ(view.AddFolder(dir.filePath("other-card")), 3);  // again: the same runs, the set they are in
+    EXPECT_EQ(view.Table().columns.size(), 3u);
+
+    QTemporaryDir empty;
+    EXPECT_EQ(view.AddFolder(empty.path()), 0);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "No result files were found in " + empty.path() + ".");
+    EXPECT_EQ(view.Table().columns.size(), 3u);
 }
 
 TEST(CompareCommand, OpensTheChosenFilesAndTheCommandLineForm) {

@@ -6,11 +6,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -125,6 +128,41 @@ TEST(DialogPrompts, TheSaveDialogAddsTheSuffixOfTheFilterChosen) {
         QMetaObject::invokeMethod(dialog, "accept");
     });
     EXPECT_EQ(prompts.fileDialog(save), dir.filePath("results.csv"));
+}
+
+// A Save As starts in the caller's folder the first time and in the last one saved to after;
+// it belongs to the window the user works in, so that window stays under it.
+TEST(DialogPrompts, TheSaveDialogStartsInTheLastFolderAndBelongsToTheActiveWindow) {
+    QSettings().remove("dialogs/saveFolder");
+    QTemporaryDir first, second;
+    QWidget main, other;
+    DialogPrompts prompts(&main);
+    main.show();
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    Prompts::FileDialogRequest save = ExportRequest("Text Documents (*.txt)|*.txt");
+    save.folder = first.path();
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->parentWidget(), &other);
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(first.path()).canonicalPath());
+        dialog->setDirectory(second.path());
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(prompts.fileDialog(save), second.filePath("run1.txt"));
+    EXPECT_EQ(DialogPrompts::LastSaveFolder(), second.path());
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(second.path()).canonicalPath());
+        dialog->reject();
+    });
+    EXPECT_EQ(prompts.fileDialog(save), "");
+    QSettings().remove("dialogs/saveFolder");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/frmMonitoring.h"
 #include "ui/mAppMain.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -238,6 +239,15 @@ TEST(MonitoringView, ChartsAreSavedAsPngAndSvg) {
     const QByteArray svg = ReadFile(dir.filePath("charts.svg"));
     EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
     EXPECT_TRUE(svg.contains("Graphics test 1"));
+
+    // Asked for a name, the dialog proposes one after the result file, in its folder.
+    RecordingPrompts prompts;
+    prompts.dialogAnswers << dir.filePath("chosen.svg");
+    EXPECT_EQ(view.SaveCharts(".svg"), "");
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_EQ(prompts.dialogs[0].defaultName, QFileInfo(TimeSpy).completeBaseName() + "-monitoring.svg");
+    EXPECT_EQ(prompts.dialogs[0].folder, QFileInfo(TimeSpy).absolutePath());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("chosen.svg")));
 }
 
 // The command: on for current files, off with the reason for the others.
