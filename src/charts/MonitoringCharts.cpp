@@ -119,9 +119,17 @@ public:
         m_x->setTickAnchor(0);
         m_y->setTickType(QValueAxis::TicksDynamic);
         m_y->setTickAnchor(0);
-        m_y->setTitleText(UnitTitle(unit));
+        // The axes' labels and title are drawn here, not by the chart: with its own, each chart's plot
+        // would start where its labels end, and the charts' times would not line up.
+        for (QValueAxis* axis : {m_x, m_y}) {
+            axis->setLabelsVisible(false);
+            axis->setTitleVisible(false);
+        }
         chart()->addAxis(m_x, Qt::AlignBottom);
         chart()->addAxis(m_y, Qt::AlignLeft);
+        // The bands and labels are drawn over the whole view: a partial update after a zoom would
+        // leave pieces of the previous frame's along the edges.
+        setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     }
 
     const QString& unit() const { return m_unit; }
@@ -156,8 +164,10 @@ public:
         // a value label wants about two lines of height.
         const double timeStep = NiceStep(to - from, std::max(1, int(width / (line * 5))));
         m_x->setTickInterval(timeStep);
-        m_x->setLabelFormat(QStringLiteral("%.%1f s").arg(StepDecimals(timeStep)));
         m_x->setRange(from, to);
+        m_timeTicks = Ticks(from, to, timeStep);
+        m_valueTicks.clear();
+        m_valueLabels.clear();
         if (!any) return;
         // The values with a little room, the ticks on round values inside.
         const double margin = std::max((high - low) * 0.08, 0.5);
@@ -167,7 +177,24 @@ public:
         // The lowest tick at the bottom, so that every chart names at least two values.
         m_y->setRange(low >= 0 ? std::floor(low / step) * step : low, high);
         m_y->setTickInterval(step);
-        m_y->setLabelFormat(QStringLiteral("%.%1f").arg(StepDecimals(step)));
+        m_valueTicks = Ticks(m_y->min(), m_y->max(), step);
+        for (const double tick : m_valueTicks) m_valueLabels << mNumberFormat::FormatNumber(tick, StepDecimals(step));
+    }
+    // The widest value label, for the room left of the plot.
+    int valueLabelWidth() const {
+        int widest = 0;
+        for (const QString& label : m_valueLabels) widest = std::max(widest, fontMetrics().horizontalAdvance(label));
+        return widest;
+    }
+    // The room around the plot, the same for every chart so their plots line up: at the left the
+    // unit and the widest value label of all charts, at the right half a time label, under the
+    // lowest chart its time labels.
+    void setRoom(int labelWidth) {
+        const int line = fontMetrics().height();
+        m_labelWidth = labelWidth;
+        const int right = fontMetrics().horizontalAdvance(QStringLiteral("0000 s")) / 2 + 4;
+        chart()->setMargins(
+            QMargins(LabelGap + line + LabelGap + labelWidth + LabelGap, 4, right, m_timeLabels ? line + LabelGap : 4));
     }
     void Commit(const Monitoring::Data& data) {
         m_points = 0;
@@ -187,16 +214,14 @@ public:
     qsizetype points() const { return m_points; }
     void setColourBase(int base) { m_colourBase = base; }
     // The time is told once, under the lowest chart.
-    void setTimeLabels(bool shown) { m_x->setLabelsVisible(shown); }
+    void setTimeLabels(bool shown) { m_timeLabels = shown; }
 
     void ApplyColors(const QPalette& palette) {
-        const QColor text = palette.color(QPalette::Text), grid = palette.color(QPalette::Mid);
+        const QColor text = palette.color(QPalette::Text), grid = GridColour(palette);
         chart()->setBackgroundBrush(palette.color(QPalette::Base));
         chart()->setPlotAreaBackgroundVisible(false);
         chart()->legend()->setLabelColor(text);
         for (QValueAxis* axis : {m_x, m_y}) {
-            axis->setLabelsColor(text);
-            axis->setTitleBrush(text);
             axis->setGridLineColor(grid);
             axis->setLinePenColor(grid);
         }
@@ -211,6 +236,10 @@ public:
         const QRectF plot = chart()->plotArea();
         return plot.left() + (time - m_x->min()) / std::max(1e-9, m_x->max() - m_x->min()) * plot.width();
     }
+    double SceneY(double value) const {
+        const QRectF plot = chart()->plotArea();
+        return plot.bottom() - (value - m_y->min()) / std::max(1e-9, m_y->max() - m_y->min()) * plot.height();
+    }
 
     double hover = Monitoring::NoValue;
 
@@ -222,10 +251,9 @@ protected:
         if (!data) return;
         const QRectF plot = chart()->plotArea();
         const QPalette& pal = palette();
-        QColor shade = pal.color(QPalette::Highlight), grey = pal.color(QPalette::Mid),
-               text = pal.color(QPalette::Text);
-        shade.setAlpha(28);
-        grey.setAlpha(70);
+        QColor shade = pal.color(QPalette::Highlight), grey = GreyedColour(pal), text = pal.color(QPalette::Text);
+        shade.setAlpha(IsDark(pal) ? 60 : 28);
+        DrawAxisLabels(*painter, plot, text);
         painter->save();
         painter->setClipRect(plot);
         QFont small = font();
@@ -252,9 +280,11 @@ protected:
                 painter->drawLine(QPointF(left, plot.top()), QPointF(left, plot.bottom()));
             }
             if (m_labels) {
+                // Named in the part of the band in sight, so a band cut by a zoom keeps its name.
                 painter->setPen(text);
                 const QString name = w.loop >= 0 ? QString::number(w.loop + 1) : w.name;
-                const QRectF label(left + 3, plot.top() + 1, std::max(0.0, right - left - 6), 15);
+                const double from = std::max(left, plot.left()) + 3, to = std::min(right, plot.right()) - 3;
+                const QRectF label(from, plot.top() + 1, std::max(0.0, to - from), painter->fontMetrics().height());
                 painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
                                   painter->fontMetrics().elidedText(name, Qt::ElideRight, int(label.width())));
             }
@@ -323,6 +353,65 @@ protected:
     }
 
 private:
+    static constexpr int LabelGap = 6;
+
+    static bool IsDark(const QPalette& palette) { return palette.color(QPalette::Base).lightness() < 128; }
+    // Grid lines a quarter of the way from the background to the text: seen on either palette
+    // (the palette's Mid is nearly the background on a dark one) without competing with the lines.
+    static QColor GridColour(const QPalette& palette) {
+        const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text);
+        const auto mix = [](int a, int b) { return a + (b - a) * 28 / 100; };
+        return QColor(mix(base.red(), text.red()), mix(base.green(), text.green()), mix(base.blue(), text.blue()));
+    }
+    // Loading and demo parts: a grey that shows on the background, light or dark.
+    static QColor GreyedColour(const QPalette& palette) {
+        QColor grey = palette.color(QPalette::Text);
+        grey.setAlpha(IsDark(palette) ? 40 : 30);
+        return grey;
+    }
+
+    // Ticks of a step from 0 that fall in [from, to].
+    static std::vector<double> Ticks(double from, double to, double step) {
+        std::vector<double> ticks;
+        if (!(step > 0) || !(to >= from)) return ticks;
+        for (double k = std::ceil(from / step - 1e-9); k * step <= to + step * 1e-9 && ticks.size() < 200; ++k)
+            ticks.push_back(k * step);
+        return ticks;
+    }
+
+    // The unit left of the values, the values at their grid lines, the times under the lowest chart.
+    void DrawAxisLabels(QPainter& painter, const QRectF& plot, const QColor& text) const {
+        painter.save();
+        painter.setPen(text);
+        painter.setFont(font());
+        const QFontMetrics metrics = fontMetrics();
+        const int line = metrics.height();
+        const double labelsRight = plot.left() - LabelGap;
+        for (size_t i = 0; i < m_valueTicks.size(); ++i) {
+            const double y = SceneY(m_valueTicks[i]);
+            painter.drawText(QRectF(labelsRight - m_labelWidth, y - line / 2.0, m_labelWidth, line),
+                             Qt::AlignRight | Qt::AlignVCenter, m_valueLabels[i]);
+        }
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.translate(labelsRight - m_labelWidth - LabelGap - line / 2.0, plot.center().y());
+        painter.rotate(-90);
+        painter.drawText(QRectF(-plot.height() / 2, -line / 2.0, plot.height(), line), Qt::AlignCenter,
+                         UnitTitle(m_unit));
+        painter.resetTransform();
+        painter.setFont(font());
+        if (m_timeLabels) {
+            const int decimals = StepDecimals(m_x->tickInterval());
+            for (const double tick : m_timeTicks) {
+                const QString label = mNumberFormat::FormatNumber(tick, decimals) + QStringLiteral(" s");
+                const double x = SceneX(tick), width = metrics.horizontalAdvance(label) + 2;
+                painter.drawText(QRectF(x - width / 2, plot.bottom() + 3, width, line), Qt::AlignCenter, label);
+            }
+        }
+        painter.restore();
+    }
+
     // One more piece of a series' line; the legend names the series once.
     QLineSeries* AddLine(const Monitoring::Series& s, int position, bool first) {
         auto* line = new QLineSeries;
@@ -343,6 +432,10 @@ private:
     QValueAxis* m_y;
     std::vector<std::vector<QLineSeries*>> m_lines;  // by position in `series`: its pieces
     std::vector<std::vector<QList<QPointF>>> m_pending;
+    std::vector<double> m_timeTicks, m_valueTicks;
+    QStringList m_valueLabels;
+    int m_labelWidth = 0;
+    bool m_timeLabels = false;
     qsizetype m_points = 0;
     int m_colourBase = 0;
     bool m_dragging = false;
@@ -410,6 +503,23 @@ QStringList MonitoringCharts::ChartUnits() const {
     return units;
 }
 
+QList<QRectF> MonitoringCharts::PlotAreas() const {
+    // Where the lines are drawn: the series' own mapping, which follows the chart's layout, not
+    // the area asked for.
+    QList<QRectF> areas;
+    for (const ChartView* view : m_views) {
+        const QList<QAbstractSeries*> series = view->chart()->series();
+        if (series.isEmpty()) continue;
+        const auto* x = static_cast<const QValueAxis*>(view->chart()->axes(Qt::Horizontal).first());
+        const auto* y = static_cast<const QValueAxis*>(view->chart()->axes(Qt::Vertical).first());
+        const QPointF topLeft = view->chart()->mapToPosition(QPointF(x->min(), y->max()), series.first());
+        const QPointF bottomRight = view->chart()->mapToPosition(QPointF(x->max(), y->min()), series.first());
+        areas << QRectF(view->mapTo(this, view->mapFromScene(topLeft)),
+                        view->mapTo(this, view->mapFromScene(bottomRight)));
+    }
+    return areas;
+}
+
 qsizetype MonitoringCharts::PointCount() const {
     qsizetype n = 0;
     for (const ChartView* view : m_views) n += view->points();
@@ -449,22 +559,12 @@ void MonitoringCharts::Refill() {
     for (ChartView* view : m_views) view->Commit(*m_data);
 }
 
-// One time axis for all: every plot as wide as the narrowest, from the same left edge.
+// One time axis for all: every chart leaves the same room around its plot, so the plots share
+// their left and right edges.
 void MonitoringCharts::AlignPlots() {
-    if (m_views.size() < 2) return;
-    double left = 0, right = 1e9;
-    for (ChartView* view : m_views) {
-        view->chart()->setPlotArea(QRectF());
-        view->chart()->layout()->activate();
-        const QRectF plot = view->chart()->plotArea();
-        left = std::max(left, plot.left());
-        right = std::min(right, plot.right());
-    }
-    if (right <= left) return;
-    for (ChartView* view : m_views) {
-        const QRectF plot = view->chart()->plotArea();
-        view->chart()->setPlotArea(QRectF(QPointF(left, plot.top()), QPointF(right, plot.bottom())));
-    }
+    int widest = 0;
+    for (const ChartView* view : m_views) widest = std::max(widest, view->valueLabelWidth());
+    for (ChartView* view : m_views) view->setRoom(widest);
 }
 
 void MonitoringCharts::ApplyColors() {
@@ -489,7 +589,7 @@ QString MonitoringCharts::DescribeTime(double time) const {
         const Monitoring::Series& s = m_data->series[size_t(index)];
         const double v = s.values[i];
         text += u'\n' + SeriesName(s) + QStringLiteral(": ") +
-                (HasValue(v) ? mNumberFormat::FormatNumber(v, s.unit == QLatin1String("FPS") ? 2 : 1) + u' ' + s.unit
+                (HasValue(v) ? mNumberFormat::FormatNumber(v, Monitoring::DecimalsOf(s.unit)) + u' ' + s.unit
                              : QStringLiteral("\u2014"));
     }
     return text;

@@ -39,6 +39,8 @@ public:
     double RangeTo() const { return m_to; }
     // The units of the charts, top to bottom.
     QStringList ChartUnits() const;
+    // Each chart's plot area, in this widget's coordinates, top to bottom.
+    QList<QRectF> PlotAreas() const;
     // How many points the charts draw in all, after reduction.
     qsizetype PointCount() const;
 

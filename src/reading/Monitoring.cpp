@@ -834,4 +834,10 @@ const StatisticField StatisticFields[10] = {
      false},
 };
 
+int DecimalsOf(const QString& unit) {
+    for (const StatisticField& field : StatisticFields)
+        if (unit == QString::fromUtf8(field.unit)) return field.decimals;
+    return 1;
+}
+
 }  // namespace Monitoring

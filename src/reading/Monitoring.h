@@ -167,6 +167,9 @@ struct StatisticField {
     bool printed;        // a column of the PDF's narrower table too
 };
 extern const StatisticField StatisticFields[10];
+// The decimals a value of the unit is shown with: those of its statistics (FPS 2, °C 1, MHz 0),
+// else 1.
+int DecimalsOf(const QString& unit);
 StressStatistics Stress(const Data& data);
 
 // The series a kind of run shows without being asked: for a GPU test the frame rate, the first

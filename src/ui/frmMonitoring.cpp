@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QSvgGenerator>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -210,11 +211,12 @@ void frmMonitoring::BuildList() {
                             std::find(shown.begin(), shown.end(), int(i)) != shown.end() ? Qt::Checked : Qt::Unchecked);
     }
     m_filling = false;
-    // The list as wide as its names, up to a third of the window.
+    // The list as wide as its names and the scroll bar a long list has, up to a third of the window.
     m_list->resizeColumnToContents(0);
     const QList<int> sizes = m_split->sizes();
     const int total = sizes.value(0) + sizes.value(1) > 0 ? sizes.value(0) + sizes.value(1) : width();
-    const int list = std::min(m_list->columnWidth(0) + 2 * m_list->frameWidth() + 4, total / 3);
+    const int scrollBar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const int list = std::min(m_list->columnWidth(0) + 2 * m_list->frameWidth() + scrollBar + 4, total / 3);
     m_split->setSizes({list, total - list});
 }
 
@@ -229,9 +231,13 @@ void frmMonitoring::ListChanged(QTreeWidgetItem*) {
 
 void frmMonitoring::FillStatistics() {
     const std::vector<Monitoring::WindowStatistics> stats = Monitoring::Statistics(*m_data);
+    // Headers on two lines ("GPU °C" over "avg"): the columns as narrow as their numbers.
     QStringList columns = {QStringLiteral("Test")};
-    for (const Monitoring::StatisticField& field : Monitoring::StatisticFields)
-        columns << QString::fromUtf8(field.header);
+    for (const Monitoring::StatisticField& field : Monitoring::StatisticFields) {
+        QString header = QString::fromUtf8(field.header);
+        if (const qsizetype space = header.lastIndexOf(u' '); space > 0) header[space] = u'\n';
+        columns << header;
+    }
     const Monitoring::StressStatistics stress = Monitoring::Stress(*m_data);
     m_statistics->clear();
     m_statistics->setColumnCount(int(columns.size()));
@@ -275,6 +281,15 @@ void frmMonitoring::FillStatistics() {
         for (int r = 0; r < int(stats.size()) && empty; ++r)
             empty = !m_statistics->item(r, c) || m_statistics->item(r, c)->text().isEmpty();
         m_statistics->setColumnHidden(c, empty && !stats.empty());
+    }
+    // The processor's columns first for a CPU test, the card's for the others.
+    QHeaderView* header = m_statistics->horizontalHeader();
+    for (int c = 0; c < m_statistics->columnCount(); ++c) header->moveSection(header->visualIndex(c), c);
+    if (m_data->run == Monitoring::RunKind::CpuTest) {
+        int to = 1;
+        for (int c = 1; c < m_statistics->columnCount(); ++c)
+            if (QLatin1String(Monitoring::StatisticFields[c - 1].header).startsWith(QLatin1String("CPU")))
+                header->moveSection(header->visualIndex(c), to++);
     }
     m_statistics->resizeColumnsToContents();
     m_note->setVisible(row > 0 || stress.present);

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "app/MemoryDocument.h"
 #include "charts/MonitoringCharts.h"
+#include "controls/SystemColors.h"
 #include "controls/commandbar/CommandBar.h"
 #include "controls/listview/ListView.h"
 #include "output/CompareOutput.h"
@@ -17,6 +18,7 @@
 #include "ui/mAppMain.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -40,6 +42,22 @@ bool ShowFile(frmMonitoring& view, const QString& path, QSize size = QSize(1000,
     view.ShowFile(path);
     view.show();
     return QTest::qWaitForWindowExposed(&view);
+}
+
+// The x of the grid lines crossing a plot at a third, half and two thirds of its height (a
+// series' line may cross one there): grey pixels that stand apart from the background.
+QList<int> GridLines(const QImage& image, const QRectF& plot, const QColor& background) {
+    QList<int> xs;
+    for (const double at : {1.0 / 3, 0.5, 2.0 / 3}) {
+        const int y = int(plot.top() + plot.height() * at);
+        for (int x = int(plot.left()) + 3; x < int(plot.right()) - 3; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - c.green()) < 10 && std::abs(c.green() - c.blue()) < 10 &&
+                SystemColors::Contrast(c, background) >= 1.3 && !xs.contains(x))
+                xs << x;
+        }
+    }
+    return xs;
 }
 
 QStringList Checked(const QTreeWidget* list) {
@@ -69,6 +87,10 @@ TEST(MonitoringView, ShowsTheChartsOfAGpuTestWithItsDefaultsAndStatistics) {
     EXPECT_TRUE(hover.startsWith("30.5 s \u2014 Graphics test 1\n")) << hover.toStdString();
     EXPECT_TRUE(hover.contains("Frame rate: ")) << hover.toStdString();
     EXPECT_EQ(hover.count(u'\n'), 5);
+    // Each value with the decimals of its statistics: clocks in whole MHz, frame rates with two.
+    EXPECT_TRUE(QRegularExpression(": [0-9,]+ MHz\\n").match(hover).hasMatch()) << hover.toStdString();
+    EXPECT_TRUE(QRegularExpression("Frame rate: [0-9,]+\\.[0-9]{2} FPS").match(hover).hasMatch())
+        << hover.toStdString();
     EXPECT_FALSE(SaveScreenshot(&view, "monitoring-gpu-test").isEmpty());
 }
 
@@ -116,6 +138,10 @@ TEST(MonitoringView, ChartsFollowADarkPalette) {
     EXPECT_GT(darkPixels, total / 2);
     EXPECT_GT(lightPixels, 0);
     EXPECT_LT(lightPixels, total / 20);
+    // The grid lines stand out from the dark background.
+    const QList<QRectF> plots = view.Charts()->PlotAreas();
+    ASSERT_FALSE(plots.isEmpty());
+    EXPECT_GE(GridLines(image, plots.front(), dark.color(QPalette::Base)).size(), 2);
     EXPECT_FALSE(SaveScreenshot(&view, "monitoring-gpu-test-dark").isEmpty());
 }
 
@@ -130,7 +156,60 @@ TEST(MonitoringView, ShowsCpuProfileByItsThreadCounts) {
     for (int row = 0; row < view.StatisticsTable()->rowCount(); ++row)
         windows << view.StatisticsTable()->item(row, 0)->text();
     EXPECT_EQ(windows, (QStringList{"Max threads", "16 threads", "8 threads", "4 threads", "2 threads", "1 thread"}));
+    // The processor's statistics first.
+    QHeaderView* header = view.StatisticsTable()->horizontalHeader();
+    EXPECT_TRUE(view.StatisticsTable()->horizontalHeaderItem(header->logicalIndex(1))->text().startsWith("CPU"));
     EXPECT_FALSE(SaveScreenshot(&view, "monitoring-cpu-profile").isEmpty());
+}
+
+// One time axis: every chart's plot starts and ends at the same x, so the upper charts' grid lines
+// stand at the times the lowest one names, after a zoom and a resize too.
+TEST(MonitoringView, EveryChartSharesOnePlotWidth) {
+    frmMonitoring view;
+    ASSERT_TRUE(ShowFile(view, EXAMPLES_DIR "/tailspin-cpuprofile.3dmark-result"));
+    const QColor background = view.palette().color(QPalette::Base);
+    const auto expectAligned = [&](const char* when) {
+        QCoreApplication::processEvents();
+        const QList<QRectF> plots = view.Charts()->PlotAreas();
+        ASSERT_EQ(plots.size(), 3) << when;
+        const QImage image = view.Charts()->grab().toImage();
+        QList<int> lowest = GridLines(image, plots.back(), background);
+        EXPECT_GE(lowest.size(), 2) << when;
+        for (const QRectF& plot : plots) {
+            EXPECT_NEAR(plot.left(), plots.back().left(), 1) << when;
+            EXPECT_NEAR(plot.right(), plots.back().right(), 1) << when;
+            EXPECT_GT(plot.width(), view.Charts()->width() / 2) << when;
+            // The grid lines as drawn, at the same x in every chart.
+            const QList<int> lines = GridLines(image, plot, background);
+            for (const int x : lowest)
+                EXPECT_TRUE(lines.contains(x) || lines.contains(x - 1) || lines.contains(x + 1))
+                    << when << ": no grid line at " << x << " in the chart at " << plot.top();
+        }
+    };
+    expectAligned("shown");
+    view.Charts()->SetRange(50, 120);
+    expectAligned("zoomed");
+    view.resize(1300, 800);
+    expectAligned("resized");
+    view.Charts()->ResetRange();
+    expectAligned("reset");
+}
+
+// Zoomed into the middle of a test, its band is still named, at the left of the plot.
+TEST(MonitoringView, ABandCutByAZoomKeepsItsName) {
+    frmMonitoring view;
+    ASSERT_TRUE(ShowFile(view, TimeSpy));
+    view.Charts()->SetRange(20, 35);  // inside Graphics test 1
+    QCoreApplication::processEvents();
+    const QRectF plot = view.Charts()->PlotAreas().front();
+    const QImage image = view.Charts()->grab().toImage();
+    const QColor background = view.palette().color(QPalette::Base);
+    int textPixels = 0;
+    const int line = view.fontMetrics().height();
+    for (int y = int(plot.top()) + 1; y < int(plot.top()) + line; ++y)
+        for (int x = int(plot.left()) + 2; x < int(plot.left()) + 100; ++x)
+            textPixels += SystemColors::Contrast(image.pixelColor(x, y), background) >= 4.5;
+    EXPECT_GT(textPixels, 20);
 }
 
 // A run far longer than any real one: what is drawn stays within what the pixels can show.
@@ -175,7 +254,7 @@ TEST(MonitoringView, OneStatisticReadsTheSameWhereverItShows) {
     QTableWidget* table = view.StatisticsTable();
     int column = -1;
     for (int c = 0; c < table->columnCount(); ++c)
-        if (table->horizontalHeaderItem(c)->text() == QString("GPU \u00B0C avg")) column = c;
+        if (table->horizontalHeaderItem(c)->text() == QString("GPU \u00B0C\navg")) column = c;
     ASSERT_GE(column, 0);
     EXPECT_EQ(table->item(0, column)->text(), "45.4");
 
