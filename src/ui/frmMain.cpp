@@ -3,6 +3,7 @@
 
 #include "app/mAppCommon.h"
 #include "app/mAppReadMark.h"
+#include "controls/ScaleModes.h"
 #include "controls/Statusbar.h"
 #include "controls/SystemColors.h"
 #include "controls/commandbar/CommandBar.h"
@@ -190,7 +191,8 @@ void frmMain::LoadForm() {
 void frmMain::SetupMainWindow() {
     mAppCommandBar::BuildCommandBars(*this);
     cColumns columns = ListView1->Columns();
-    columns.Add({}, QStringLiteral("item"), QStringLiteral("Property"), {}, 3000);
+    columns.Add({}, QStringLiteral("item"), QStringLiteral("Property"), {},
+                ScaleModes::FromPixels(PropertyWidth, ListView1->ScaleMode()));
     columns.Add({}, QStringLiteral("value"), QStringLiteral("Value"), {}, 1440);
     columns.Add({}, QStringLiteral("unit"), QStringLiteral("Unit"), {}, 1440);
     columns.Add({}, QStringLiteral("status"), QStringLiteral("Status"), {}, 1440);
@@ -215,6 +217,15 @@ void frmMain::LayOutControls() {
     ListView1->setGeometry(
         0, top, width,
         height() - MainBar[0]->height() - MainBar[1]->height() - picHeader->height() - Statusbar1->height());
+    // The Property column takes what the window gains, and gives it back, never below its first
+    // width: names are cut there first. The other columns keep the widths the user gave them.
+    if (m_listWidth > 0 && ListView1->width() != m_listWidth) {
+        cColumn property = ListView1->Columns().Item(1);
+        const double change = ScaleModes::FromPixels(ListView1->width() - m_listWidth, ListView1->ScaleMode());
+        property.setWidth(
+            std::max(ScaleModes::FromPixels(PropertyWidth, ListView1->ScaleMode()), property.Width() + change));
+    }
+    m_listWidth = ListView1->width();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

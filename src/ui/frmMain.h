@@ -120,6 +120,8 @@ private:
     void SaveLayout() const;
     QString m_summary[SummaryLineCount];
     int m_busy = 0;
+    int m_listWidth = 0;                       // the list's width at the last layout, in pixels
+    static constexpr int PropertyWidth = 200;  // the Property column's first width, in pixels
     QPointer<frmMonitoring> m_monitoring;
     QPointer<frmSystemDetails> m_detailsWindow;
     QPointer<frmCompare> m_compare;

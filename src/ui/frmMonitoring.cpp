@@ -75,9 +75,9 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     m_statistics->verticalHeader()->setVisible(false);
     m_statistics->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
 
-    auto* savePng = new QPushButton(QStringLiteral("Save as PNG..."));
-    auto* saveSvg = new QPushButton(QStringLiteral("Save as SVG..."));
-    auto* reset = new QPushButton(QStringLiteral("Whole Run"));
+    auto* savePng = new QPushButton(QStringLiteral("Save as &PNG\u2026"));
+    auto* saveSvg = new QPushButton(QStringLiteral("Save as S&VG\u2026"));
+    auto* reset = new QPushButton(QStringLiteral("&Whole Run"));
     m_chartButtons = {savePng, saveSvg, reset};
     savePng->setObjectName(QStringLiteral("savePng"));
     saveSvg->setObjectName(QStringLiteral("saveSvg"));

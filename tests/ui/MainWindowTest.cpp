@@ -148,15 +148,24 @@ TEST_F(MainWindow, GrowsWithTheListTakingTheRoomAndLongValuesShownWhole) {
     EXPECT_EQ(w.lblModel->toolTip(), longName);
     EXPECT_EQ(w.summaryText(SummaryLine::Model), longName);
     const QSize list = w.ListView1->size();
+    const double property = w.ListView1->Columns().Item(1).Width();
+    const double value = w.ListView1->Columns().Item(2).Width();
     w.resize(1400, 800);
     QApplication::processEvents();
     EXPECT_EQ(w.ListView1->size(), list + QSize(1400 - 509, 800 - 492));
+    // The Property column takes the room (in twips, 15 a pixel); the others keep theirs.
+    EXPECT_DOUBLE_EQ(w.ListView1->Columns().Item(1).Width(), property + (1400 - 509) * 15);
+    EXPECT_DOUBLE_EQ(w.ListView1->Columns().Item(2).Width(), value);
     EXPECT_EQ(w.Statusbar1->geometry().bottom() + 1, 800);
     EXPECT_EQ(w.picHeader->width(), 1401);
     EXPECT_GT(w.lblModel->width(), 1000);
     EXPECT_EQ(w.lblModel->text(), longName);  // whole now
     EXPECT_TRUE(w.lblModel->toolTip().isEmpty());
     EXPECT_FALSE(SaveScreenshot(&w, "main-window-wide").isEmpty());
+    // Back to the smallest size: the column gives the room back, and no more.
+    w.resize(509, 492);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(w.ListView1->Columns().Item(1).Width(), property);
 }
 
 // Docks tie the window to its launcher by the desktop entry's name (the Wayland app id).
@@ -754,6 +763,14 @@ TEST_F(MainWindow, TheFileMenuOpensFromTheMenuBar) {
     EXPECT_FALSE(menu->isVisible());
     QTest::keyClick(w.ListView1->hWndListView(), Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(w.MainBar.size(), 3u);  // the pooled instance is used again
+    QTest::keyClick(w.ListView1->hWndListView(), Qt::Key_Escape);
+    // Inside the open menu a letter chooses its item: Alt+F, then C closes the document.
+    ASSERT_TRUE(w.CurrentDocument().isOpen());
+    QTest::keyClick(w.ListView1->hWndListView(), Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(w.ListView1->hWndListView(), Qt::Key_C);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(w.CurrentDocument().isOpen());
 }
 
 TEST_F(MainWindow, ExitClosesTheWindow) {

@@ -25,7 +25,7 @@ void CommandBarProgram::MakeChevronEntries() {
     CommandButtonRecord* separator = AddButton(QStringLiteral("CHEVRON:SEPARATOR"));
     separator->style = CommandBar::Separator;
     CommandButtonRecord* customise = AddButton(QStringLiteral("CHEVRON:CUSTOMISE"));
-    customise->caption = QStringLiteral("&Customise...");
+    customise->caption = QStringLiteral("&Customise\u2026");
     customise->enabled = false;
     CommandButtonRecord* resetSeparator = AddButton(QStringLiteral("CHEVRON:ADDORREMOVE:SEPARATOR"));
     resetSeparator->style = CommandBar::Separator;

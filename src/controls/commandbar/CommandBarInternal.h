@@ -19,6 +19,11 @@ struct CaptionParts {
 CaptionParts ParseCaption(const QString& caption);
 inline QString PlainCaption(const QString& caption) { return ParseCaption(caption).plain; }
 inline QChar AccessKey(const QString& caption) { return ParseCaption(caption).access; }
+// A caption on a tool bar's button: the button acts at once, so the "…" that a menu item shows
+// for a dialog to come is left out.
+inline QString ToolbarCaption(const QString& caption) {
+    return caption.endsWith(QChar(0x2026)) ? caption.chopped(1) : caption;
+}
 
 // A toolbar's button as listed in the chevron's menu, where choosing it shows or hides it.
 bool IsChevronToolbarEntry(const CommandBarRecord* bar, const CommandButtonRecord* button);

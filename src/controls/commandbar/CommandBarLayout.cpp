@@ -33,7 +33,7 @@ QSize CommandBar::ButtonSize(const CommandButtonRecord* button) const {
     const bool colorBox = !hasIcon && button->colorBox != OleColors::Default;
     const bool showIcon = hasIcon || colorBox;
     const bool showCaption = button->showCaptionInToolbar && !button->caption.isEmpty();
-    const int textWidth = showCaption ? metrics.horizontalAdvance(PlainCaption(button->caption)) : 0;
+    const int textWidth = showCaption ? metrics.horizontalAdvance(PlainCaption(ToolbarCaption(button->caption))) : 0;
     int width = 0;
     int height = rowHeight;
     if (m_textPosition == 1 && showCaption && showIcon) {

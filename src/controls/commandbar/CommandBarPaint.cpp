@@ -203,7 +203,7 @@ void CommandBar::PaintBarButton(QPainter& painter, const Item& item, const ItemL
         painter.drawText(
             captionRect,
             Qt::TextShowMnemonic | Qt::AlignVCenter | (hasIcon && !captionBelow ? Qt::AlignLeft : Qt::AlignHCenter),
-            b->caption);
+            ToolbarCaption(b->caption));
     }
     if (b->style != Split && !dropDown) return;
     const QRect glyph =
