@@ -21,7 +21,30 @@ void AppendLine(RowWriter& rows, const QString& name, double value, int decimals
     rows.setRowCell(row, RowText::Unit, unit);
 }
 
+QString Number(double value, int decimals) {
+    return HasValue(value) ? mNumberFormat::FormatNumber(value, decimals) : QString();
+}
+
 }  // namespace
+
+QString StressSummary(const Monitoring::StressStatistics& stress) {
+    if (!stress.present) return {};
+    // Scores judge the loops as the results list does; the frame rates are the measured ones.
+    const auto loop = [&](int index, double score, double fps) {
+        QString text = QStringLiteral("loop %1: ").arg(index + 1);
+        if (stress.fromScores) text += QStringLiteral("score %1").arg(Number(score, 0));
+        if (HasValue(fps))
+            text += stress.fromScores ? QStringLiteral(" (%1 FPS measured)").arg(Number(fps, 2))
+                                      : QStringLiteral("%1 FPS measured").arg(Number(fps, 2));
+        return text;
+    };
+    return QStringLiteral("Stress test: best %1, worst %2, frame rate stability %3 %")
+               .arg(loop(stress.bestLoop, stress.bestScore, stress.bestFps),
+                    loop(stress.worstLoop, stress.worstScore, stress.worstFps), Number(stress.stability, 1)) +
+           (HasValue(stress.temperatureRise) ? QStringLiteral(", GPU temperature %1 \u00B0C higher in the last loop")
+                                                   .arg(Number(stress.temperatureRise, 1))
+                                             : QString());
+}
 
 void WriteStatisticRows(const Monitoring::Data& data, RowWriter& rows, const QString& groupPrefix) {
     for (const Monitoring::WindowStatistics& s : Monitoring::Statistics(data)) {

@@ -17,6 +17,10 @@ namespace MonitoringOutput {
 // data has no statistics.
 void WriteStatisticRows(const Monitoring::Data& data, RowWriter& rows, const QString& groupPrefix = {});
 
+// A stress test's loops in one sentence: "Stress test: best loop 1: score 3,660 (61.02 FPS
+// measured), worst loop 12: …, frame rate stability 98.8 %"; empty when the run is no stress test.
+QString StressSummary(const Monitoring::StressStatistics& stress);
+
 // {"windows": [{"name", "frameRate": {"average", "minimum", "maximum"}, "gpuTemperature":
 // {"average", "maximum"}, "gpuClock": {"average"}, "gpuLoad": {"average"}, "cpuTemperature":
 // {"maximum"}, "cpuClock": {"average"}, "cpuLoad": {"average"}}], "stress": {...}}, values that

@@ -118,7 +118,13 @@ namespace {
 
 // Shows what was exported with the desktop's program for it; where there is none, says where the
 // file went before that nothing is set up to show it: the export itself did not fail.
-void ShowExported(const QString& target) {
+void ShowExported(const QString& target, const std::function<void(const QString&)>& note) {
+    if (note) {
+        mShellObj::ShellOpen(target, [note, target] {
+            note(QStringLiteral("Saved as %1; no program is set up to show it.").arg(target));
+        });
+        return;
+    }
     mShellObj::ShellOpen(target, QString(), QString(), mShellObj::SW_SHOWNORMAL,
                          QStringLiteral("Saved as %1.\n\nNo program is set up to show it.").arg(target));
 }
@@ -235,7 +241,7 @@ bool ExportResult(const QString& path, const ShownDocument& document, const Expo
             Prompts::ShowWarning(QStringLiteral("The report could not be written to %1: %2").arg(target, error));
             return false;
         }
-        if (interactive) ShowExported(target);
+        if (interactive) ShowExported(target, further->note);
         return true;
     }
 
@@ -249,7 +255,7 @@ bool ExportResult(const QString& path, const ShownDocument& document, const Expo
             QStringLiteral("The report could not be written to %1: %2").arg(target, file.errorString()));
         return false;
     }
-    if (interactive) ShowExported(target);
+    if (interactive) ShowExported(target, further ? further->note : nullptr);
     return true;
 }
 

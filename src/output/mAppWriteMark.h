@@ -57,6 +57,9 @@ struct ExportFormat {
     QString suffix;  // ".pdf"
     // Writes the document to path whole or not at all; answers the reason it failed, or an empty text.
     std::function<QString(const QString& path)> write;
+    // Where "saved, nothing set up to show it" goes for any format (the window's status bar);
+    // without it, a warning box says so.
+    std::function<void(const QString& text)> note;
 };
 bool ExportResult(const QString& path, const ShownDocument& document, const ExportFormat* further = nullptr);
 

@@ -2,15 +2,19 @@
 #include "printing/ReportPdf.h"
 
 #include "charts/MonitoringCharts.h"
+#include "output/MonitoringOutput.h"
 #include "system/AppInfo.h"
 #include "system/AtomicFile.h"
 #include "system/mFileObj.h"
 #include "system/mNumberFormat.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <algorithm>
 
 namespace ReportPdf {
 namespace {
@@ -30,11 +34,16 @@ public:
         m_writer.newPage();
         m_y = m_area.top();
     }
-    // A line of cells at the given left edges (fractions of the width), the first one elided.
+    // The height of a line of the font, `lines` lines high, with `leading` times its height between.
+    double LineHeight(const QFont& font, int lines = 1, double leading = 1.25) const {
+        return QFontMetricsF(font, &m_writer).height() * leading * lines;
+    }
+    // A line of cells at the given left edges (fractions of the width), each elided; a cell of
+    // several lines ("GPU °C" over "avg") when `lines` is more than one.
     void Line(const QStringList& cells, const std::vector<double>& at, const QFont& font,
-              const std::vector<Qt::Alignment>& align = {}) {
+              const std::vector<Qt::Alignment>& align = {}, int lines = 1, double leading = 1.25) {
         m_painter.setFont(font);
-        const double height = m_painter.fontMetrics().height() * 1.25;
+        const double height = LineHeight(font, lines, leading);
         Room(height);
         for (qsizetype i = 0; i < cells.size(); ++i) {
             const double left = m_area.left() + at[size_t(i)] * m_area.width();
@@ -42,9 +51,24 @@ public:
                 size_t(i) + 1 < at.size() ? m_area.left() + at[size_t(i) + 1] * m_area.width() - 4 : m_area.right();
             const QRectF cell(left, m_y, right - left, height);
             const Qt::Alignment a = size_t(i) < align.size() ? align[size_t(i)] : Qt::AlignLeft;
-            m_painter.drawText(cell, a | Qt::AlignVCenter,
-                               m_painter.fontMetrics().elidedText(cells[i], Qt::ElideRight, int(cell.width())));
+            QStringList shown = cells[i].split(u'\n');
+            for (QString& text : shown)
+                text = m_painter.fontMetrics().elidedText(text, Qt::ElideRight, int(cell.width()));
+            m_painter.drawText(cell, a | Qt::AlignVCenter, shown.join(u'\n'));
         }
+        m_y += height;
+    }
+    // Text wrapped to the width.
+    double ParagraphHeight(const QString& text, const QFont& font) const {
+        return QFontMetricsF(font, &m_writer)
+            .boundingRect(QRectF(0, 0, m_area.width(), 1e6), Qt::TextWordWrap, text)
+            .height();
+    }
+    void Paragraph(const QString& text, const QFont& font) {
+        m_painter.setFont(font);
+        const double height = ParagraphHeight(text, font);
+        Room(height);
+        m_painter.drawText(QRectF(m_area.left(), m_y, m_area.width(), height), Qt::TextWordWrap, text);
         m_y += height;
     }
     void Space(double height) { m_y += height; }
@@ -65,6 +89,18 @@ private:
 
 QString Number(double value, int decimals) {
     return HasValue(value) ? mNumberFormat::FormatNumber(value, decimals) : QString();
+}
+
+// Words put on lines no wider than `width` (a word wider than that on a line of its own).
+QStringList WrapWords(const QString& text, const QFontMetricsF& metrics, double width) {
+    QStringList lines;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
+            lines.last() += u' ' + word;
+        else
+            lines << word;
+    }
+    return lines;
 }
 
 }  // namespace
@@ -123,7 +159,41 @@ QString Write(const QString& path, const ShownDocument& document, const Monitori
             light.setColor(QPalette::Text, Qt::black);
             light.setColor(QPalette::Mid, QColor(170, 170, 170));
             light.setColor(QPalette::Highlight, QColor(48, 140, 198));
-            const QRectF area = charts.Take(charts.Left() * 0.62);
+            // The test's name, then each statistic some test has, in columns of equal width.
+            const std::vector<Monitoring::WindowStatistics> statistics = Monitoring::Statistics(*monitoring);
+            std::vector<const Monitoring::StatisticField*> fields;
+            for (const Monitoring::StatisticField& field : Monitoring::StatisticFields)
+                if (std::any_of(statistics.begin(), statistics.end(),
+                                [&](const Monitoring::WindowStatistics& s) { return HasValue(s.*field.value); }))
+                    fields.push_back(&field);
+            std::vector<double> at = {0.0};
+            for (size_t f = 0; f < fields.size(); ++f)
+                at.push_back(0.14 + 0.86 * double(f) / double(std::max<size_t>(1, fields.size())));
+            std::vector<Qt::Alignment> aligned(at.size(), Qt::AlignRight);
+            aligned[0] = Qt::AlignLeft;
+            QFont small = body, smallBold = bold;
+            small.setPointSizeF(7.5);
+            smallBold.setPointSizeF(7.5);
+            constexpr double Leading = 1.15;
+            const QString stress = MonitoringOutput::StressSummary(Monitoring::Stress(*monitoring));
+            // The table and the stress test's summary measured first: the charts take the rest of
+            // the page, so a stress test's twenty loops stay on it.
+            // Headers broken into lines that fit their columns ("GPU load" over "% avg").
+            const double columnWidth = charts.width() * 0.86 / double(std::max<size_t>(1, fields.size())) - 4;
+            QStringList header = {QStringLiteral("Test")};
+            int headerLines = 1;
+            for (const Monitoring::StatisticField* field : fields) {
+                const QStringList lines =
+                    WrapWords(QString::fromUtf8(field->header), QFontMetricsF(smallBold, &writer), columnWidth);
+                headerLines = std::max(headerLines, int(lines.size()));
+                header << lines.join(u'\n');
+            }
+            const double table = charts.LineHeight(smallBold, headerLines, Leading) +
+                                 double(statistics.size()) * charts.LineHeight(small, 1, Leading) +
+                                 (stress.isEmpty() ? 0.0 : charts.ParagraphHeight(stress, small) + 12);
+            const double left = charts.Left();
+            const double chartHeight = std::clamp(left - table - 16, left * 0.3, left * 0.62);
+            const QRectF area = charts.Take(chartHeight);
             // The charts drawn at a screen's size, scaled onto the page.
             const QSizeF drawn(960, 960 * area.height() / area.width());
             painter.save();
@@ -133,25 +203,16 @@ QString Write(const QString& path, const ShownDocument& document, const Monitori
                                          Monitoring::DefaultSeries(*monitoring), light);
             painter.restore();
             charts.Space(8);
-            // The test's name, then each printed statistic in a column of equal width.
-            std::vector<const Monitoring::StatisticField*> fields;
-            for (const Monitoring::StatisticField& field : Monitoring::StatisticFields)
-                if (field.printed) fields.push_back(&field);
-            std::vector<double> at = {0.0};
-            for (size_t f = 0; f < fields.size(); ++f) at.push_back(0.16 + 0.735 * double(f) / double(fields.size()));
-            std::vector<Qt::Alignment> aligned(at.size(), Qt::AlignRight);
-            aligned[0] = Qt::AlignLeft;
-            QFont small = body, smallBold = bold;
-            small.setPointSizeF(7.5);
-            smallBold.setPointSizeF(7.5);
-            QStringList header = {QStringLiteral("Test")};
-            for (const Monitoring::StatisticField* field : fields) header << QString::fromUtf8(field->header);
-            charts.Line(header, at, smallBold, aligned);
-            for (const Monitoring::WindowStatistics& s : Monitoring::Statistics(*monitoring)) {
+            charts.Line(header, at, smallBold, aligned, headerLines, Leading);
+            for (const Monitoring::WindowStatistics& s : statistics) {
                 QStringList cells = {s.window};
                 for (const Monitoring::StatisticField* field : fields)
                     cells << Number(s.*field->value, field->decimals);
-                charts.Line(cells, at, small, aligned);
+                charts.Line(cells, at, small, aligned, 1, Leading);
+            }
+            if (!stress.isEmpty()) {
+                charts.Space(12);
+                charts.Paragraph(stress, small);
             }
         }
         if (!painter.end()) return QStringLiteral("The PDF file could not be made.");

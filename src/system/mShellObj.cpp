@@ -127,6 +127,12 @@ void ShellOpen(const QString& file, const QString& parameters, const QString& fo
         }));
 }
 
+void ShellOpen(const QString& file, const std::function<void()>& noProgram) {
+    Report(CurrentLauncher().start(QStringLiteral("xdg-open"), {file}, {}, [noProgram](int status, const QByteArray&) {
+        if (status != 0 && noProgram) noProgram();
+    }));
+}
+
 int ShellRunAs(const QString& program, const QString& parameters, const QString& folder, int,
                const Launcher::Finished& finished) {
     const QString path = folder.isEmpty() ? program : folder + u'/' + program;

@@ -45,6 +45,9 @@ void SetLauncher(Launcher* launcher);
 // ended, while the window goes on; `noProgramText`, when given, is that warning's text instead.
 void ShellOpen(const QString& file, const QString& parameters, const QString& folder, int show,
                const QString& noProgramText = {});
+// Opens a file with the desktop's program for it; where none is set up, `noProgram` is called
+// (on the window's thread) instead of a warning box: the caller tells it its own way.
+void ShellOpen(const QString& file, const std::function<void()>& noProgram);
 
 // Starts folder/program with parameters through pkexec, which asks for administrator rights.
 // A refusal to start shows one warning box (saying so when pkexec is not installed, else with

@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -442,18 +443,38 @@ QString frmMain::rowCell(int row, RowText cell) const {
 void frmMain::setStatusText(const QString& text) { Statusbar1->setPanelText(1, text); }
 QString frmMain::statusText() const { return Statusbar1->PanelText(1); }
 
-// Warnings go in a panel of their own beside the path, there only while there are any.
+// Warnings (and a passing note) go in a panel of their own beside the path, there only while
+// there are any.
+void frmMain::ShowWarningPanel() {
+    QStringList shown = m_warnings;
+    if (!m_note.isEmpty()) shown << m_note;
+    if (shown.isEmpty()) {
+        if (Statusbar1->PanelCount() >= 2) Statusbar1->RemovePanel(2);
+        return;
+    }
+    if (Statusbar1->PanelCount() < 2) Statusbar1->AddPanel(Statusbar::StyleSunken, 0, 0, Statusbar::AutosizeContents);
+    Statusbar1->setPanelText(2, shown.join(QStringLiteral("; ")));
+    Statusbar1->setPanelTipText(2, shown.join(u'\n'));
+}
+
 void frmMain::addWarning(const QString& text) {
     m_warnings << text;
-    const QString shown = m_warnings.join(QStringLiteral("; "));
-    if (Statusbar1->PanelCount() < 2) Statusbar1->AddPanel(Statusbar::StyleSunken, 0, 0, Statusbar::AutosizeContents);
-    Statusbar1->setPanelText(2, shown);
-    Statusbar1->setPanelTipText(2, m_warnings.join(u'\n'));
+    ShowWarningPanel();
 }
 
 void frmMain::clearWarnings() {
     m_warnings.clear();
-    if (Statusbar1->PanelCount() >= 2) Statusbar1->RemovePanel(2);
+    ShowWarningPanel();
+}
+
+void frmMain::ShowNote(const QString& text) {
+    m_note = text;
+    ShowWarningPanel();
+    QTimer::singleShot(NoteSeconds * 1000, this, [this, text] {
+        if (m_note != text) return;  // a later note stays its own time
+        m_note.clear();
+        ShowWarningPanel();
+    });
 }
 
 // While a file is read the window keeps painting (the archive's reading lets events through), but

@@ -42,6 +42,9 @@ public:
     void setBusy(bool busy) override;
     void addWarning(const QString& text) override;
     void clearWarnings() override;
+    // A passing message in the status bar, beside the warnings, for some seconds.
+    void ShowNote(const QString& text);
+    QString Note() const { return m_note; }
     void setDetails(SystemDetailList details) override;
     void setDevices(DeviceNames devices) override { m_devices = std::move(devices); }
 
@@ -133,6 +136,9 @@ private:
     Document m_document;
     std::vector<bool> m_enabledBeforeBusy;
     QStringList m_warnings;
+    QString m_note;
+    static constexpr int NoteSeconds = 10;
+    void ShowWarningPanel();
     // The kind of each row of ListView1, by position: the list is never sorted or reordered.
     std::vector<RowKind> m_rowKinds;
 };

@@ -5,6 +5,7 @@
 #include "ui/KeptSize.h"
 
 #include "charts/MonitoringCharts.h"
+#include "output/MonitoringOutput.h"
 #include "system/AppInfo.h"
 #include "system/Prompts.h"
 #include "system/mFileDialog.h"
@@ -255,25 +256,7 @@ void frmMonitoring::FillStatistics() {
         ++row;
     }
     m_stress->clear();
-    if (stress.present) {
-        // Scores judge the loops as the results list does; the frame rates are the measured ones.
-        const auto loop = [&](int index, double score, double fps) {
-            QString text = QStringLiteral("loop %1: ").arg(index + 1);
-            if (stress.fromScores) text += QStringLiteral("score %1").arg(Number(score, 0));
-            if (HasValue(fps))
-                text += stress.fromScores ? QStringLiteral(" (%1 FPS measured)").arg(Number(fps, 2))
-                                          : QStringLiteral("%1 FPS measured").arg(Number(fps, 2));
-            return text;
-        };
-        const QString summary =
-            QStringLiteral("Stress test: best %1, worst %2, frame rate stability %3 %")
-                .arg(loop(stress.bestLoop, stress.bestScore, stress.bestFps),
-                     loop(stress.worstLoop, stress.worstScore, stress.worstFps), Number(stress.stability, 1)) +
-            (HasValue(stress.temperatureRise) ? QStringLiteral(", GPU temperature %1 \u00B0C higher in the last loop")
-                                                    .arg(Number(stress.temperatureRise, 1))
-                                              : QString());
-        m_stress->setText(summary);
-    }
+    m_stress->setText(MonitoringOutput::StressSummary(stress));
     m_stress->setVisible(stress.present);
     // A column no window gives a value is left out (no frames in CPU Profile, say).
     for (int c = 1; c < m_statistics->columnCount(); ++c) {

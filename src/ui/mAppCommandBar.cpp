@@ -95,12 +95,14 @@ namespace {
 
 // Export offers PDF besides the text report, CSV and JSON: the results with the charts.
 void ExportDocument(frmMain& form) {
-    const mAppWriteMark::ExportFormat pdf{
-        QStringLiteral("PDF (*.pdf)|*.pdf"), QStringLiteral(".pdf"), [&form](const QString& path) {
-            const Document& document = form.CurrentDocument();
-            const Monitoring::Data monitoring = Monitoring::Read(document.path, document.devices());
-            return ReportPdf::Write(path, document, &monitoring);
-        }};
+    const mAppWriteMark::ExportFormat pdf{QStringLiteral("PDF (*.pdf)|*.pdf"), QStringLiteral(".pdf"),
+                                          [&form](const QString& path) {
+                                              const Document& document = form.CurrentDocument();
+                                              const Monitoring::Data monitoring =
+                                                  Monitoring::Read(document.path, document.devices());
+                                              return ReportPdf::Write(path, document, &monitoring);
+                                          },
+                                          [&form](const QString& text) { form.ShowNote(text); }};
     mAppWriteMark::ExportResult(QString(), form, &pdf);
 }
 

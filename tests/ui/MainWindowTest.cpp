@@ -829,11 +829,15 @@ TEST_F(MainWindow, ExportWritesTheReportOfTheWindowAndOpensIt) {
     // The report is what the window shows, not what the file holds.
     w.setSummaryText(SummaryLine::OS, "Changed in the window");
     EXPECT_TRUE(mAppWriteMark::BuildReport(w, QDateTime::currentDateTime()).contains("Changed in the window"));
-    // With no program for the type, the user hears where the file went, not of a failure.
+    // With no program for the type, the status bar says where the file went: no box for a save
+    // that worked.
     EXPECT_TRUE(prompts.messages.empty());
     launcher.finish(0, 3);
-    EXPECT_EQ(prompts.texts(),
-              QStringList{"Saved as " + dir.filePath("report.txt") + ".\n\nNo program is set up to show it."});
+    EXPECT_TRUE(prompts.messages.empty());
+    const QString note = "Saved as " + dir.filePath("report.txt") + "; no program is set up to show it.";
+    EXPECT_EQ(w.Note(), note);
+    ASSERT_GE(w.Statusbar1->PanelCount(), 2);
+    EXPECT_EQ(w.Statusbar1->PanelText(2), note);
 }
 
 // Neither Save As nor Export writes over the result file shown, by its own name, another path or

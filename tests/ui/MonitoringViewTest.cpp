@@ -389,10 +389,27 @@ TEST(ReportPdfExport, HoldsTheResultsTheChartsAndTheStatistics) {
     QFile::copy(pdf, SCREENSHOT_DIR "/report-timespy.pdf");
     EXPECT_TRUE(PdfInfo(pdf).contains(QRegularExpression("Pages:\\s+2\\n"))) << PdfInfo(pdf).toStdString();
     const QString text = PdfText(pdf);
-    for (const char* expected : {"System Information", "Contoso Z790 Vantage-ITX/ax", "Graphics test 1", "115.02",
-                                 "Monitoring (measured during the run, not the tests' results)", "FPS avg"})
+    // Every statistic some test has, the loads too, under headers of two lines.
+    for (const char* expected :
+         {"System Information", "Contoso Z790 Vantage-ITX/ax", "Graphics test 1", "115.02",
+          "Monitoring (measured during the run, not the tests' results)", "GPU load", "CPU load"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     ASSERT_EQ(launcher.starts.size(), 1u);  // opened as other exports are
+    // Nothing set up to show it: said in the status bar, not in a box.
+    launcher.finish(0, 3);
+    EXPECT_TRUE(prompts.messages.empty()) << prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(w.Note().startsWith("Saved as " + pdf)) << w.Note().toStdString();
+
+    // A stress test's twenty loops and its summary on the charts' page: two pages in all.
+    const Monitoring::Data stress = Monitoring::Read(Stress);
+    const QString stressPdf = dir.filePath("stress.pdf");
+    EXPECT_EQ(ReportPdf::Write(stressPdf, w, &stress), "");
+    QFile::remove(SCREENSHOT_DIR "/report-stress.pdf");
+    QFile::copy(stressPdf, SCREENSHOT_DIR "/report-stress.pdf");
+    EXPECT_TRUE(PdfInfo(stressPdf).contains(QRegularExpression("Pages:\\s+2\\n"))) << PdfInfo(stressPdf).toStdString();
+    const QString stressText = PdfText(stressPdf);
+    EXPECT_TRUE(stressText.contains("Stress test: best loop 1")) << stressText.toStdString();
+    EXPECT_EQ(stressText.count(QRegularExpression("\\bLoop \\d+\\b")), 20) << stressText.toStdString();
 
     // The paper.
     Monitoring::Data none;
