@@ -27,6 +27,9 @@ public:
     bool isOpen() const { return !path.isEmpty(); }
     // The file's name, as captions give it; empty when none is open.
     QString fileName() const;
+    // What the run was, in a line: "Time Spy: 3DMark score 16,000" (the first group's first
+    // score); empty when no score shows.
+    QString scoreLine() const;
     // Whether the file can hold monitoring data: only the current kind does.
     bool hasMonitoring() const { return kind == ResultKinds::Kind::Current3DMark; }
 

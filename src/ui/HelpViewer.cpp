@@ -12,15 +12,20 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,11 +45,12 @@ void AddEntries(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<Si
     }
 }
 
-void AddIndex(QListWidget* list, const std::vector<SitemapEntry>& entries) {
+// A keyword's sub-entries under it, indented ("Compare", then "    Baseline").
+void AddIndex(QListWidget* list, const std::vector<SitemapEntry>& entries, int depth = 0) {
     for (const SitemapEntry& entry : entries) {
-        auto* item = new QListWidgetItem(entry.name, list);
+        auto* item = new QListWidgetItem(QString(depth * 4, u' ') + entry.name, list);
         item->setData(Qt::UserRole, entry.local);
-        AddIndex(list, entry.children);
+        AddIndex(list, entry.children, depth + 1);
     }
 }
 
@@ -175,7 +181,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     });
     connect(indexFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
         for (int i = 0; i < index->count(); ++i)
-            if (index->item(i)->text().startsWith(text, Qt::CaseInsensitive)) {
+            if (index->item(i)->text().trimmed().startsWith(text.trimmed(), Qt::CaseInsensitive)) {
                 index->setCurrentRow(i);
                 break;
             }
@@ -189,7 +195,9 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     connect(searchText, &QLineEdit::returnPressed, this, [this] { Search(searchText->text()); });
     connect(searchResults, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         const QString path = item->data(Qt::UserRole).toString();
-        if (!path.isEmpty()) ShowTopic(path);
+        if (path.isEmpty()) return;
+        ShowTopic(path);
+        MarkWords(searchText->text());
     });
     connect(searchResults, &QListWidget::itemClicked, searchResults, &QListWidget::itemActivated);
     connect(topic, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
@@ -252,7 +260,41 @@ void HelpViewer::ShowSearch() {
 
 void HelpViewer::ShowTopic(const QString& path) {
     if (!m_file || !m_file->IsOpen() || path.isEmpty()) return;
+    topic->setExtraSelections({});
     topic->setSource(TopicUrl(path));
+}
+
+// The words searched for marked in the page shown, as the found text of an editor is, and the
+// first of them scrolled into sight.
+void HelpViewer::MarkWords(const QString& words) {
+    QList<QTextEdit::ExtraSelection> marks;
+    QTextCharFormat format;
+    format.setBackground(palette().color(QPalette::Highlight));
+    format.setForeground(palette().color(QPalette::HighlightedText));
+    for (const QString& word : words.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        // At the beginnings of the page's words, as the search finds them.
+        const QRegularExpression start(QStringLiteral("\\b") + QRegularExpression::escape(word),
+                                       QRegularExpression::CaseInsensitiveOption);
+        for (QTextCursor found = topic->document()->find(start); !found.isNull();
+             found = topic->document()->find(start, found))
+            marks.push_back({found, format});
+    }
+    std::sort(marks.begin(), marks.end(), [](const QTextEdit::ExtraSelection& a, const QTextEdit::ExtraSelection& b) {
+        return a.cursor.position() < b.cursor.position();
+    });
+    topic->setExtraSelections(marks);
+    if (!marks.isEmpty()) {
+        QTextCursor first = marks.front().cursor;
+        first.clearSelection();
+        topic->setTextCursor(first);
+        topic->ensureCursorVisible();
+    }
+}
+
+QStringList HelpViewer::MarkedWords() const {
+    QStringList marked;
+    for (const QTextEdit::ExtraSelection& mark : topic->extraSelections()) marked << mark.cursor.selectedText();
+    return marked;
 }
 
 QString HelpViewer::CurrentTopic() const {
@@ -275,6 +317,7 @@ void HelpViewer::Search(const QString& words) {
         // The first hit at once, as if chosen.
         searchResults->setCurrentRow(0);
         ShowTopic(searchResults->item(0)->data(Qt::UserRole).toString());
+        MarkWords(words);
     }
 }
 
@@ -304,6 +347,7 @@ void HelpViewer::MarkTopic(const QUrl& source) {
 void HelpViewer::FollowLink(const QUrl& link) {
     const QUrl target = topic->source().resolved(link);
     if (target.scheme() == QLatin1String("chm")) {
+        topic->setExtraSelections({});
         topic->setSource(target);
         return;
     }

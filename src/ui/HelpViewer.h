@@ -46,8 +46,11 @@ public:
     void ShowTopic(const QString& path);
     // The file's first page.
     void ShowHome();
+    // Lists the pages with the words and shows the first, the words marked in it.
     void Search(const QString& words);
     QString CurrentTopic() const;
+    // The texts marked in the page shown.
+    QStringList MarkedWords() const;
     bool FileIsOpen() const;
 
     QTabWidget* tabs = nullptr;
@@ -69,6 +72,7 @@ private:
     // Gives the contents pane the width of its longest title (up to two fifths of the window).
     void FitContents();
     void FollowLink(const QUrl& link);
+    void MarkWords(const QString& words);
     // Selects the contents entry of the page shown.
     void MarkTopic(const QUrl& source);
 

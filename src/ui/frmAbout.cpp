@@ -6,6 +6,7 @@
 #include "system/AppInfo.h"
 #include "system/mShellObj.h"
 #include "ui/FormParts.h"
+#include "ui/mHTMLHelp.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -64,7 +65,9 @@ frmAbout::frmAbout(QWidget* owner)
     lblWeb[1] = Link(this, AppInfo::MakerWebSite(), 1785, 1050, QStringLiteral("Visit ") + AppInfo::MakerName());
     lblMail[0] = Label(this, QStringLiteral("E-mail :"), 945, 1260);
     lblMail[1] = Link(this, AppInfo::MakerMailAddress(), 1785, 1260, QStringLiteral("Send Feedback"));
-    for (QLabel* label : {lblWeb[0], lblWeb[1], lblMail[0], lblMail[1]}) label->installEventFilter(this);
+    lblLicense[0] = Label(this, QStringLiteral("License :"), 945, 1470);
+    lblLicense[1] = Link(this, QStringLiteral("GNU GPL 3 or later"), 1785, 1470, QStringLiteral("License Agreement"));
+    for (QLabel* label : {lblWeb[0], lblWeb[1], lblMail[0], lblMail[1], lblLicense[1]}) label->installEventFilter(this);
 
     Line1[0] = FormParts::SeparatorLine(this, 1785, 3990, QApplication::palette().color(QPalette::Mid));
     Line1[1] = FormParts::SeparatorLine(this, 1800, 3990, Qt::white);
@@ -96,6 +99,10 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
         }
         if (watched == lblMail[0] || watched == lblMail[1]) {
             mAppSupport::SendFeedbackMail();
+            return true;
+        }
+        if (watched == lblLicense[1]) {
+            mHTMLHelp::ShowHelpTopic(QStringLiteral("info_eula.htm"));
             return true;
         }
     }

@@ -21,6 +21,7 @@ public:
     QLabel* lblVer;
     QLabel* lblAuthor[2];
     QLabel* lblWeb[2];
+    QLabel* lblLicense[2] = {};
     QLabel* lblMail[2];
     QFrame* Line1[2];
     QPushButton* btnOK;

@@ -72,6 +72,9 @@ void frmSystemDetails::SetCaption(const QString& document) {
 void frmSystemDetails::ShowDocument(const Document& document) {
     ShowDetails(document.detailSections);
     SetCaption(document.fileName());
+    // Copy All begins with what the run was: a forum post of the lines says it.
+    m_headline = document.fileName();
+    if (const QString score = document.scoreLine(); !score.isEmpty()) m_headline += u'\n' + score;
 }
 
 void frmSystemDetails::ShowDetails(const SystemDetailList& details) {
@@ -136,5 +139,7 @@ void frmSystemDetails::CopySelection() const {
 }
 
 void frmSystemDetails::CopyAll() const {
-    if (!m_details.empty()) QApplication::clipboard()->setText(SystemDetails::PlainText(m_details));
+    if (m_details.empty()) return;
+    const QString lines = SystemDetails::PlainText(m_details);
+    QApplication::clipboard()->setText(m_headline.isEmpty() ? lines : m_headline + QStringLiteral("\n\n") + lines);
 }

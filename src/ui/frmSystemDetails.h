@@ -43,4 +43,5 @@ private:
     QLineEdit* m_filter;
     QTreeWidget* m_lines;
     QPushButton* m_copyAll;
+    QString m_headline;  // the file's name and its score, for Copy All
 };

@@ -387,6 +387,20 @@ TEST(HelpViewer, ShowsContentsIndexAndSearchAndFollowsLinks) {
     EXPECT_EQ(viewer->searchResults->item(0)->flags(), Qt::NoItemFlags);
     viewer->Search("Export");
     EXPECT_GE(viewer->searchResults->count(), 2);
+    // The words found are marked in the page shown.
+    viewer->Search("baseline");
+    EXPECT_EQ(viewer->CurrentTopic(), "/html/comparing.htm");
+    const QStringList marked = viewer->MarkedWords();
+    EXPECT_GE(marked.size(), 2);
+    for (const QString& word : marked) EXPECT_EQ(word.toLower(), "baseline");
+    // The index's sub-entries stand under their keyword, indented.
+    QStringList keywords;
+    for (int i = 0; i < viewer->index->count(); ++i) keywords << viewer->index->item(i)->text();
+    const qsizetype compare = keywords.indexOf("Compare");
+    ASSERT_GE(compare, 0);
+    EXPECT_EQ(keywords.value(compare + 1), "    Add Files and Add Folder");
+    viewer->indexFilter->setText("Baseline");
+    EXPECT_EQ(viewer->index->currentItem()->text().trimmed(), "Baseline");
 }
 
 // What a user of a help window expects: the keyboard in the index, history, the page marked in
@@ -498,6 +512,10 @@ TEST(AboutBox, ShowsTheVersionAndItsLinksWork) {
     EXPECT_EQ(about.lblVer->y(), about.lblApp->y() + 14);
     EXPECT_EQ(about.lblWeb[1]->toolTip(), "Visit Quorfen Freeware");
     EXPECT_EQ(about.lblMail[1]->toolTip(), "Send Feedback");
+    // The licence is named, and the box keeps its size.
+    EXPECT_EQ(about.lblLicense[1]->text(), "GNU GPL 3 or later");
+    EXPECT_EQ(about.minimumSize(), about.maximumSize());
+    EXPECT_LE(about.lblLicense[1]->geometry().right(), about.width());
     EXPECT_FALSE(about.Image1->pixmap().isNull());
     EXPECT_FALSE(SaveScreenshot(&about, "about-box").isEmpty());
     QTest::mouseClick(about.lblWeb[0], Qt::LeftButton);

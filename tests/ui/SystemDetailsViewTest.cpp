@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -103,10 +104,12 @@ TEST(SystemDetailsView, FilterAndCopy) {
     EXPECT_EQ(QApplication::clipboard()->text(),
               "Processor\n  Name: Northwind(R) Quasar(TM) 9 7950X\n\nRun\n  Duration: 4 min 36 s\n");
 
-    // Copy All: every line, as plain text.
+    // Copy All: what the run was, then every line, as plain text.
     view->CopyAll();
     const QString all = QApplication::clipboard()->text();
-    EXPECT_TRUE(all.startsWith("Processor\n  Name: Northwind(R) Quasar(TM) 9 7950X\n")) << all.toStdString();
+    EXPECT_TRUE(all.startsWith(QFileInfo(TimeSpy).fileName() + "\nTime Spy: 3DMark score 16,622\n\n"
+                                                               "Processor\n  Name: Northwind(R) Quasar(TM) 9 7950X\n"))
+        << all.toStdString();
     EXPECT_TRUE(all.contains("\nGraphics\n  Card 1: Tailspin Graphics TG-9070 Ti\n")) << all.toStdString();
     EXPECT_TRUE(all.endsWith("  Test: Time Spy\n  Validity: not recorded in the file\n")) << all.toStdString();
 }
