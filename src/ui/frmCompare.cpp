@@ -138,6 +138,8 @@ frmCompare::frmCompare(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_grid = new QTableWidget;
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Tab leaves the table for the buttons, as in any dialog; the arrows move between cells.
+    m_grid->setTabKeyNavigation(false);
     // The rows' names in the vertical header: they stay in view when the columns scroll.
     m_grid->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_grid->verticalHeader()->setTextElideMode(Qt::ElideRight);
@@ -160,6 +162,8 @@ frmCompare::frmCompare(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(bar);
     layout->addWidget(m_grid);
 
+    // The table takes the keys first: arrows, Ctrl+C, Tab on to the buttons.
+    m_grid->setFocus();
     KeptSize::Restore(*this, QStringLiteral("compare/size"), QSize(980, 720));
     FormParts::CloseOnEscapeAndCtrlW(*this);
 }
@@ -379,11 +383,15 @@ void frmCompare::Fill() {
 
 void frmCompare::SizeColumns() {
     const QFontMetrics metrics(m_grid->font());
-    const QFontMetrics headerMetrics(m_grid->horizontalHeader()->font());
+    // Some styles draw headers bold: the texts are broken for that, to fit either way.
+    QFont headerFont = m_grid->horizontalHeader()->font();
+    headerFont.setBold(true);
+    const QFontMetrics headerMetrics(headerFont);
     const int margin = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 8;
     // Numbers set a column's width: a summary's text (the system's model) is cut to it, and the
     // header is broken into lines of it.
     const int least = metrics.horizontalAdvance(QStringLiteral("00,000  +00.0 %")) + margin;
+    int headerLines = 1;
     for (int c = 0; c < m_grid->columnCount(); ++c) {
         int width = least;
         for (int line = 0; line < m_grid->rowCount(); ++line) {
@@ -399,19 +407,32 @@ void frmCompare::SizeColumns() {
         if (c == m_table.baseline) lines << QStringLiteral("baseline");
         m_grid->horizontalHeaderItem(c)->setText(lines.join(u'\n'));
         m_grid->setColumnWidth(c, width);
+        headerLines = std::max(headerLines, int(lines.size()));
     }
-    // The names' column as wide as the longest name, within a third of the window.
+    // As tall as the most lines a header has: some styles size a header for one line only.
+    m_grid->horizontalHeader()->setMinimumHeight(headerLines * headerMetrics.lineSpacing() +
+                                                 headerMetrics.height() / 2 + 8);
+    FitNames();
+}
+
+// The names' column as wide as the longest name (as the style's header font shows it, bold in
+// some), within two fifths of the window.
+void frmCompare::FitNames() {
     QHeaderView* names = m_grid->verticalHeader();
     QFont bold = names->font();
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
+    const int margin = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 8;
     int widest = 0;
     for (int line = 0; line < m_grid->rowCount(); ++line)
         if (const QTableWidgetItem* name = m_grid->verticalHeaderItem(line))
-            widest =
-                std::max(widest, (m_grid->item(line, 0) ? headerMetrics : boldMetrics).horizontalAdvance(name->text()));
-    const int namesWidth = std::min(widest + margin + 4, std::max(160, width() / 3));
-    names->setFixedWidth(namesWidth);
+            widest = std::max(widest, boldMetrics.horizontalAdvance(name->text()));
+    names->setFixedWidth(std::min(widest + margin + 4, std::max(160, width() * 2 / 5)));
+}
+
+void frmCompare::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitNames();
 }
 
 QString frmCompare::SelectedText() const {

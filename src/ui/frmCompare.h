@@ -52,12 +52,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Rebuild();
     void Fill();
     void ColumnMenu(const QPoint& at);
     void SizeColumns();
+    void FitNames();
 
     std::vector<Compare::Run> m_runs;
     Compare::Grouping m_grouping;

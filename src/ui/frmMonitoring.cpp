@@ -60,6 +60,7 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     m_problem->setWordWrap(true);
     m_storage = new QTableWidget;
     m_storage->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_storage->setTabKeyNavigation(false);
     m_storage->verticalHeader()->setVisible(false);
     m_pages = new QStackedWidget;
     m_pages->addWidget(m_charts);
@@ -73,6 +74,8 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     m_stress->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_statistics = new QTableWidget;
     m_statistics->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control; the arrows move between cells.
+    m_statistics->setTabKeyNavigation(false);
     m_statistics->verticalHeader()->setVisible(false);
     m_statistics->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
 
@@ -113,6 +116,8 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(split);
 
+    // The series list takes the keys first: arrows and Space tick the series.
+    m_list->setFocus();
     // Room for four charts and the statistics.
     KeptSize::Restore(*this, QStringLiteral("monitoring/size"), QSize(1000, 860));
     FormParts::CloseOnEscapeAndCtrlW(*this);
@@ -265,8 +270,10 @@ void frmMonitoring::FillStatistics() {
             empty = !m_statistics->item(r, c) || m_statistics->item(r, c)->text().isEmpty();
         m_statistics->setColumnHidden(c, empty && !stats.empty());
     }
-    // The processor's columns first for a CPU test, the card's for the others.
+    // The processor's columns first for a CPU test, the card's for the others. The header as tall
+    // as its two lines, whatever the style makes of them.
     QHeaderView* header = m_statistics->horizontalHeader();
+    header->setMinimumHeight(header->fontMetrics().lineSpacing() * 2 + header->fontMetrics().height() / 2 + 6);
     for (int c = 0; c < m_statistics->columnCount(); ++c) header->moveSection(header->visualIndex(c), c);
     if (m_data->run == Monitoring::RunKind::CpuTest) {
         int to = 1;

@@ -16,7 +16,9 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,8 +82,11 @@ TEST(CompareView, ShowsRunsSideBySideWithTheirDifferences) {
     QTableWidget* grid = view.Grid();
     ASSERT_EQ(grid->columnCount(), 2);
     // The header: the file's name and the run's date, each broken to the column's width.
-    EXPECT_EQ(grid->horizontalHeaderItem(0)->text().replace(u'\n', u' '),
-              "a.3dmark-result 2026-03-14 20:13:05 +01:00 baseline");
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text().remove(QRegularExpression("\\s")),
+              "a.3dmark-result2026-03-1420:13:05+01:00baseline");
+    // Tall enough for every line of it.
+    EXPECT_GE(grid->horizontalHeader()->height(),
+              (grid->horizontalHeaderItem(0)->text().count(u'\n') + 1) * grid->fontMetrics().lineSpacing());
     EXPECT_TRUE(grid->horizontalHeaderItem(1)->toolTip().contains(b));
 
     const int score = LineOf(grid, "3DMark score");
@@ -182,6 +187,25 @@ TEST(CompareView, ColumnsPutTogetherMakeANamedSet) {
     EXPECT_TRUE(view.Grid()->horizontalHeaderItem(0)->text().startsWith("before\n(3 runs)"));
     view.RemoveFromSet(0);
     EXPECT_EQ(view.Table().columns.size(), 4u);
+}
+
+// The keyboard: the table has it first, Tab goes on to the window's buttons and comes back.
+TEST(CompareView, TheTableTakesTheKeysFirstAndTabGoesRound) {
+    QTemporaryDir dir;
+    RecordingPrompts prompts;
+    frmCompare view;
+    view.ShowFiles({TimeSpyRun(dir, "a.3dmark-result", 16000, 17000, 13000, 100)});
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    EXPECT_EQ(QApplication::focusWidget(), view.Grid());
+    QSet<QWidget*> visited;
+    for (int i = 0; i < 8 && QApplication::focusWidget(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.insert(QApplication::focusWidget());
+    }
+    EXPECT_TRUE(visited.contains(view.Grid()));
+    EXPECT_TRUE(visited.contains(view.SetsByFolder()));
+    EXPECT_GE(visited.size(), 5);  // the table, the box and the four buttons, in turn
 }
 
 // Runs added in the window: files each a column, a folder's files one set named after it.
