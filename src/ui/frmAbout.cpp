@@ -39,7 +39,10 @@ QLabel* Link(QWidget* parent, const QString& text, int left, int top, const QStr
 }  // namespace
 
 frmAbout::frmAbout(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    // Only a title and a close button: without the customise flag the window manager is free
+    // to offer maximising a box of one size.
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
       m_background(FormParts::HeaderPicture(QApplication::palette())) {
     setWindowTitle(QStringLiteral("About"));
     QFont font(QStringLiteral("Tahoma"));

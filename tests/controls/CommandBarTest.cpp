@@ -751,6 +751,27 @@ TEST_F(CommandBarTest, DropDownRowsShowTheirWholeCaptionAsPainted) {
     EXPECT_FALSE(testing_support::SaveScreenshot(popup, "commandbar-tools-menu").isEmpty());
 }
 
+// A drop-down is drawn in the active colours of the window it belongs to, though it never has the
+// focus itself: a style that greys an inactive window's text leaves a menu readable.
+TEST_F(CommandBarTest, ADropDownShowsTheActiveColoursOfItsWindow) {
+    const QPalette before = QApplication::palette();
+    QPalette greying = before;
+    greying.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+    greying.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0xc0, 0xc0, 0xc0));
+    QApplication::setPalette(greying);
+    HostForm& host = MainWindow();
+    host.ShowActive();
+    CommandBar* menu = host.MainBar[0];
+    QTest::mouseClick(menu, Qt::LeftButton, {}, Center(menu, "TOOLS"));
+    CommandBar* popup = host.Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->isActiveWindow());
+    const int textLeft = popup->ButtonRect("TOOLS_OPTIONS").left() + 5 + 16 + 4;
+    const int needed = QFontMetrics(popup->font(), popup).horizontalAdvance("Options");
+    EXPECT_GE(PaintedTextWidth(popup, "TOOLS_OPTIONS", textLeft), needed - 2);
+    QApplication::setPalette(before);
+}
+
 // The chevron's entry for a toolbar names the toolbar: its row is as wide as that name.
 TEST_F(CommandBarTest, TheChevronsToolbarRowIsMeasuredOnTheToolbarsTitle) {
     HostForm& host = MainWindow();

@@ -515,6 +515,8 @@ TEST(AboutBox, ShowsTheVersionAndItsLinksWork) {
     // The licence is named, and the box keeps its size.
     EXPECT_EQ(about.lblLicense[1]->text(), "GNU GPL 3 or later");
     EXPECT_EQ(about.minimumSize(), about.maximumSize());
+    EXPECT_TRUE(about.windowFlags().testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_LE(about.lblLicense[1]->geometry().right(), about.width());
     EXPECT_FALSE(about.Image1->pixmap().isNull());
     EXPECT_FALSE(SaveScreenshot(&about, "about-box").isEmpty());

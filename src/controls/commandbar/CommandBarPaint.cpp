@@ -65,16 +65,21 @@ void CommandBar::PaintItem(QPainter& painter, const Item& item, int index) const
     if (b->style == Panel) return;  // the panel's control draws itself
 
     const QPalette& pal = palette();
+    // A drop-down never takes the focus, so it never counts as active itself; it is part of the
+    // window it opened from, and shows that window's active colours (some styles grey the text of
+    // an inactive window).
+    const QPalette::ColorGroup group = m_popup ? QPalette::Active : pal.currentColorGroup();
     // A disabled button is never drawn pressed, and on a bar never hot either.
     const bool enabled = b->enabled && m_enabled;
-    ItemLook look{enabled,
-                  index == m_hot && (enabled || m_popup),
-                  enabled && (index == m_pressed || index == m_menuOpen),
-                  b->checked && (b->style == Check || b->style == Option || b->style == OptionAlways),
-                  IsChevronToolbarEntry(m_bar, b) && b->visible,
-                  IconFor(b, enabled),
-                  enabled ? pal.color(QPalette::WindowText) : pal.color(QPalette::Disabled, QPalette::WindowText),
-                  pal.color(QPalette::Highlight)};
+    ItemLook look{
+        enabled,
+        index == m_hot && (enabled || m_popup),
+        enabled && (index == m_pressed || index == m_menuOpen),
+        b->checked && (b->style == Check || b->style == Option || b->style == OptionAlways),
+        IsChevronToolbarEntry(m_bar, b) && b->visible,
+        IconFor(b, enabled),
+        enabled ? pal.color(group, QPalette::WindowText) : pal.color(QPalette::Disabled, QPalette::WindowText),
+        pal.color(group, QPalette::Highlight)};
     PaintHighlight(painter, item.rect, look);
     if (m_popup)
         PaintPopupRow(painter, item, look);
