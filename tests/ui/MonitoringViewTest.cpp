@@ -48,13 +48,14 @@ bool ShowFile(frmMonitoring& view, const QString& path, QSize size = QSize(1000,
 // series' line may cross one there): grey pixels that stand apart from the background.
 QList<int> GridLines(const QImage& image, const QRectF& plot, const QColor& background) {
     QList<int> xs;
+    const qreal ratio = image.devicePixelRatio();  // the plot in logical pixels, the image in real ones
     for (const double at : {1.0 / 3, 0.5, 2.0 / 3}) {
-        const int y = int(plot.top() + plot.height() * at);
-        for (int x = int(plot.left()) + 3; x < int(plot.right()) - 3; ++x) {
+        const int y = int((plot.top() + plot.height() * at) * ratio);
+        for (int x = int((plot.left() + 3) * ratio); x < int((plot.right() - 3) * ratio); ++x) {
             const QColor c = image.pixelColor(x, y);
             if (std::abs(c.red() - c.green()) < 10 && std::abs(c.green() - c.blue()) < 10 &&
-                SystemColors::Contrast(c, background) >= 1.3 && !xs.contains(x))
-                xs << x;
+                SystemColors::Contrast(c, background) >= 1.3 && !xs.contains(int(x / ratio)))
+                xs << int(x / ratio);
         }
     }
     return xs;
@@ -206,8 +207,9 @@ TEST(MonitoringView, ABandCutByAZoomKeepsItsName) {
     const QColor background = view.palette().color(QPalette::Base);
     int textPixels = 0;
     const int line = view.fontMetrics().height();
-    for (int y = int(plot.top()) + 1; y < int(plot.top()) + line; ++y)
-        for (int x = int(plot.left()) + 2; x < int(plot.left()) + 100; ++x)
+    const qreal ratio = image.devicePixelRatio();
+    for (int y = int((plot.top() + 1) * ratio); y < int((plot.top() + line) * ratio); ++y)
+        for (int x = int((plot.left() + 2) * ratio); x < int((plot.left() + 100) * ratio); ++x)
             textPixels += SystemColors::Contrast(image.pixelColor(x, y), background) >= 4.5;
     EXPECT_GT(textPixels, 20);
 }
