@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "library/Regressions.h"
+
+#include "system/mNumberFormat.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Regressions {
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return std::nan("");
+    const std::size_t middle = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(middle), values.end());
+    const double upper = values[middle];
+    if (values.size() % 2 == 1) return upper;
+    const double lower = *std::max_element(values.begin(), values.begin() + std::ptrdiff_t(middle));
+    return (lower + upper) / 2;
+}
+
+std::vector<Verdict> Judge(const std::vector<Point>& points) {
+    std::vector<Verdict> verdicts(points.size());
+    QHash<QString, std::vector<double>> history;  // the scores so far, by kind
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point& point = points[i];
+        if (std::isnan(point.score)) continue;
+        std::vector<double>& earlier = history[point.kind];
+        const std::size_t count = std::min<std::size_t>(earlier.size(), HistoryLength);
+        if (count >= std::size_t(MinimumHistory)) {
+            const std::vector<double> last(earlier.end() - std::ptrdiff_t(count), earlier.end());
+            const double median = Median(last);
+            std::vector<double> deviations;
+            for (const double score : last) deviations.push_back(std::abs(score - median));
+            const double deviation = std::max(Median(deviations), std::abs(median) * FloorPercent / 100);
+            Verdict& verdict = verdicts[i];
+            verdict.against = int(count);
+            verdict.percent = median != 0 ? (point.score - median) / std::abs(median) * 100 : 0;
+            verdict.flagged = point.score < median - 2 * deviation;
+            if (verdict.flagged) {
+                const QString percent = QString(QChar(0x2212)) +
+                                        mNumberFormat::FormatNumber(std::abs(verdict.percent), 1) +
+                                        QStringLiteral(" %");
+                verdict.reason =
+                    QStringLiteral("%1 against the last %2 runs of %3")
+                        .arg(percent)
+                        .arg(count)
+                        .arg(point.benchmark.isEmpty() ? QStringLiteral("this benchmark") : point.benchmark);
+                if (!point.gpu.isEmpty()) verdict.reason += QStringLiteral(" on this ") + point.gpu;
+            }
+        }
+        earlier.push_back(point.score);
+    }
+    return verdicts;
+}
+
+}  // namespace Regressions

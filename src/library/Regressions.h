@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// Runs that fell behind: a run is flagged when it lies below the median of the earlier runs of its
+// kind (the same benchmark and preset on the same graphics card and processor) by more than
+// twice their median absolute deviation. It takes at least MinimumHistory earlier runs, the last
+// HistoryLength of them; the deviation is taken as at least FloorPercent of the median, so that
+// runs that differ by chance alone (identical scores before, then one a point lower) are not.
+namespace Regressions {
+
+constexpr int MinimumHistory = 3;
+constexpr int HistoryLength = 10;
+constexpr double FloorPercent = 0.5;
+
+struct Point {
+    QString kind;            // what makes runs comparable: benchmark, preset, card, processor
+    double score;            // NaN: no score, neither judged nor history
+    QString benchmark, gpu;  // for the reason's words
+};
+
+struct Verdict {
+    bool flagged = false;
+    double percent = 0;  // against the median of the earlier runs
+    int against = 0;     // how many earlier runs
+    QString reason;      // "−6.2 % against the last 5 runs of Time Spy on this RTX 4070"
+};
+
+// Points in the order the runs were made; a verdict for each.
+std::vector<Verdict> Judge(const std::vector<Point>& points);
+
+double Median(std::vector<double> values);
+
+}  // namespace Regressions
