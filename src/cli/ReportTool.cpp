@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ReportTool.h"
 
+#include "cli/LibraryCommand.h"
+
 #include "app/CompareRuns.h"
 #include "app/MemoryDocument.h"
 #include "app/StartUpChecks.h"
@@ -82,6 +84,7 @@ const char Usage[] =
     "                    series with its unit) instead of its results; for a Storage run, its\n"
     "                    storage records as the file has them (member, then every column)\n"
     "  --version         print the version and end\n"
+    "  --library ...     the library of every run: tallyview-report --library --help says more\n"
     "\n"
     "A result file \"-\" is read from standard input. No output is ever one of the inputs.\n"
     "\n"
@@ -630,6 +633,7 @@ int NotWritten(std::FILE* err) {
 }  // namespace
 
 int RunReportTool(const QStringList& arguments, std::FILE* out, std::FILE* err) {
+    if (arguments.contains(QLatin1String("--library"))) return RunLibraryCommand(arguments, out, err);
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
         return WriteAll(out, QByteArray(Usage)) ? 0 : NotWritten(err);
     }

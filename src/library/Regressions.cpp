@@ -55,4 +55,20 @@ std::vector<Verdict> Judge(const std::vector<Point>& points) {
     return verdicts;
 }
 
+QHash<qint64, Verdict> JudgeRuns(const std::vector<Library::Run>& runs) {
+    std::vector<const Library::Run*> dated;
+    for (const Library::Run& run : runs)
+        if (run.state == Library::State::Read && !run.date.isEmpty() && !std::isnan(run.score)) dated.push_back(&run);
+    std::stable_sort(dated.begin(), dated.end(),
+                     [](const Library::Run* a, const Library::Run* b) { return a->date < b->date; });
+    std::vector<Point> points;
+    for (const Library::Run* run : dated)
+        points.push_back({run->benchmark + u'\x1f' + run->preset + u'\x1f' + run->gpu + u'\x1f' + run->cpu, run->score,
+                          run->benchmark, run->gpu});
+    const std::vector<Verdict> verdicts = Judge(points);
+    QHash<qint64, Verdict> byId;
+    for (std::size_t i = 0; i < dated.size(); ++i) byId.insert(dated[i]->id, verdicts[i]);
+    return byId;
+}
+
 }  // namespace Regressions

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "library/LibraryRun.h"
+
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -33,5 +36,9 @@ struct Verdict {
 std::vector<Verdict> Judge(const std::vector<Point>& points);
 
 double Median(std::vector<double> values);
+
+// The verdicts of the read runs with a score, by run id; `runs` in any order (they are judged in
+// the order they were made, those without a date not at all).
+QHash<qint64, Verdict> JudgeRuns(const std::vector<Library::Run>& runs);
 
 }  // namespace Regressions
