@@ -4,6 +4,7 @@
 #include "library/LibraryIndexer.h"
 #include "library/LibraryStore.h"
 #include "library/Regressions.h"
+#include "output/LibraryOutput.h"
 #include "output/mAppWriteData.h"
 #include "system/mFileObj.h"
 #include "system/mNumberFormat.h"
@@ -57,15 +58,6 @@ QString Cell(const QString& text, int width) {
     return shown.size() > width - 1 ? shown.left(width - 2) + QStringLiteral("~ ") : shown.leftJustified(width);
 }
 
-QString StateName(Library::State state) {
-    switch (state) {
-        case Library::State::Broken: return QStringLiteral("broken");
-        case Library::State::Gone: return QStringLiteral("gone");
-        case Library::State::Read: break;
-    }
-    return QStringLiteral("read");
-}
-
 int List(const LibraryStore& store, const QString& filter, const QString& format, std::FILE* out, std::FILE* err) {
     QString error;
     const std::vector<Library::Run> runs = store.Find(filter, &error);
@@ -81,37 +73,9 @@ int List(const LibraryStore& store, const QString& filter, const QString& format
     };
     QByteArray bytes;
     if (format == QLatin1String("json")) {
-        QJsonArray array;
-        for (const Library::Run& run : runs) {
-            QJsonObject object{{"file", run.path},     {"state", StateName(run.state)},
-                               {"date", run.date},     {"benchmark", run.benchmark},
-                               {"preset", run.preset}, {"score_name", run.scoreName},
-                               {"gpu", run.gpu},       {"driver", run.driver},
-                               {"cpu", run.cpu},       {"memory", run.memory},
-                               {"os", run.os},         {"resolution", run.resolution},
-                               {"flags", run.flags}};
-            if (!std::isnan(run.score)) object.insert(QStringLiteral("score"), run.score);
-            if (!run.reason.isEmpty()) object.insert(QStringLiteral("reason"), run.reason);
-            if (const QString r = regression(run); !r.isEmpty()) object.insert(QStringLiteral("regression"), r);
-            array.append(object);
-        }
-        bytes = QJsonDocument(array).toJson(QJsonDocument::Indented);
+        bytes = LibraryOutput::Json(runs, verdicts);
     } else if (format == QLatin1String("csv")) {
-        QString text = QStringLiteral(
-            "file,state,date,benchmark,preset,score_name,score,gpu,driver,cpu,memory,os,resolution,flags,reason,"
-            "regression\r\n");
-        for (const Library::Run& run : runs) {
-            const QStringList fields = {
-                run.path,   StateName(run.state), run.date, run.benchmark, run.preset, run.scoreName,  {},
-                run.gpu,    run.driver,           run.cpu,  run.memory,    run.os,     run.resolution, run.flags,
-                run.reason, regression(run)};
-            QStringList cells;
-            for (qsizetype i = 0; i < fields.size(); ++i)
-                cells << (i == 6 ? (std::isnan(run.score) ? QString() : mNumberFormat::PlainNumber(run.score))
-                                 : mAppWriteData::CsvField(fields[i]));
-            text += cells.join(u',') + QStringLiteral("\r\n");
-        }
-        bytes = text.toUtf8();
+        bytes = LibraryOutput::Csv(runs, verdicts);
     } else {
         QString text = Cell(QStringLiteral("Date"), 28) + Cell(QStringLiteral("Benchmark"), 22) +
                        Cell(QStringLiteral("Score"), 10) + Cell(QStringLiteral("Graphics card"), 30) +
@@ -120,7 +84,7 @@ int List(const LibraryStore& store, const QString& filter, const QString& format
             QString line = Cell(run.dateShown, 28) + Cell(run.benchmark, 22) + Cell(Score(run.score), 10) +
                            Cell(run.gpu, 30) + Cell(run.driver, 18) + mAppWriteData::Printable(run.path);
             if (run.state != Library::State::Read)
-                line += QStringLiteral("  (%1: %2)").arg(StateName(run.state), run.reason);
+                line += QStringLiteral("  (%1: %2)").arg(LibraryOutput::StateName(run.state), run.reason);
             if (const QString r = regression(run); !r.isEmpty()) line += QStringLiteral("  ! ") + r;
             text += line.trimmed() + u'\n';
         }

@@ -14,6 +14,7 @@
 #include "system/OleColors.h"
 #include "ui/FormParts.h"
 #include "ui/frmCompare.h"
+#include "ui/frmLibrary.h"
 #include "ui/frmMonitoring.h"
 #include "ui/frmSystemDetails.h"
 #include "ui/mAppCommandBar.h"
@@ -307,6 +308,22 @@ void frmMain::ShowCompare(const QStringList& paths) {
     Present(m_compare);
 }
 
+frmLibrary* frmMain::LibraryWindow() const { return m_library; }
+
+void frmMain::ShowLibrary() {
+    if (!m_library) {
+        m_library = new frmLibrary(this);
+        connect(m_library, &frmLibrary::CompareRequested, this, &frmMain::ShowCompare);
+        connect(m_library, &frmLibrary::OpenRequested, this,
+                [this](const QString& file) { mAppCommandBar::OpenFiles(*this, {file}); });
+        connect(m_library, &frmLibrary::MonitoringRequested, this, [this](const QString& file) {
+            mAppCommandBar::OpenFiles(*this, {file});
+            if (m_document.isOpen() && m_document.path == file) ShowMonitoring();
+        });
+    }
+    Present(m_library);
+}
+
 frmSystemDetails* frmMain::DetailsWindow() const { return m_detailsWindow; }
 
 void frmMain::ShowDetails() {
@@ -343,6 +360,13 @@ void frmMain::PublishDocument(bool opened) {
     m_document = std::move(document);
     mAppCommandBar::UpdateCommandState(*this);
     emit DocumentChanged(m_document);
+    // Every file opened joins the library, unless the user said otherwise in Options.
+    if (opened && AppInfo::Settings().value(QStringLiteral("library/addOpened"), true).toBool()) {
+        if (m_library)
+            m_library->AddFile(m_document.path);
+        else
+            frmLibrary::AddFileLater(m_document.path);
+    }
 }
 
 // ---- the view over the controls ----

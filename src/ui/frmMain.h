@@ -19,6 +19,7 @@ class cButton;
 class frmMonitoring;
 class frmSystemDetails;
 class frmCompare;
+class frmLibrary;
 
 // The program's document window: the menu bar and toolbar, the header panel with the system
 // summary, the results list and the status bar. It is the view the readers write into and the
@@ -75,6 +76,9 @@ public:
     // Several result files side by side, in the compare window: made on first use.
     void ShowCompare(const QStringList& paths);
     frmCompare* CompareWindow() const;
+    // The library window, made the first time.
+    void ShowLibrary();
+    frmLibrary* LibraryWindow() const;
     // The system details of the document shown, in their window: made on first use.
     void ShowDetails();
     frmSystemDetails* DetailsWindow() const;
@@ -128,6 +132,7 @@ private:
     QPointer<frmMonitoring> m_monitoring;
     QPointer<frmSystemDetails> m_detailsWindow;
     QPointer<frmCompare> m_compare;
+    QPointer<frmLibrary> m_library;
     SystemDetailList m_details;
     DeviceNames m_devices;
     // The rows as the loads write them; a finished load shares them with m_document, and the next

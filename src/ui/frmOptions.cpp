@@ -53,6 +53,14 @@ frmOptions::frmOptions(QWidget* owner)
     const QSize needed = chkAssociate->sizeHint();
     chkAssociate->setGeometry(QRect(designed.topLeft(), designed.size().expandedTo(needed)));
 
+    chkLibrary = new QCheckBox(QStringLiteral("Add every file opened to the library"), this);
+    chkLibrary->setToolTip(QStringLiteral("Files opened here join the library's list of runs (View > Library)"));
+    chkLibrary->setPalette(window);
+    chkLibrary->setBackgroundRole(QPalette::Window);
+    chkLibrary->setAutoFillBackground(true);
+    const QRect below = Twips(210, 540, 3900, 225);
+    chkLibrary->setGeometry(QRect(below.topLeft(), below.size().expandedTo(chkLibrary->sizeHint())));
+
     Line1[0] = FormParts::SeparatorLine(this, 2415, 4725, QApplication::palette().color(QPalette::Mid));
     Line1[1] = FormParts::SeparatorLine(this, 2430, 4725, Qt::white);
 
@@ -80,6 +88,7 @@ void frmOptions::LoadForm() {
         all = all &&
               mFileAssociate::IsFileTypeAssociated(QLatin1String(fileType.extension), program, QStringLiteral("Open"));
     chkAssociate->setChecked(all);
+    chkLibrary->setChecked(AppInfo::Settings().value(QStringLiteral("library/addOpened"), true).toBool());
 }
 
 void frmOptions::cmdOK_Click() {
@@ -88,6 +97,7 @@ void frmOptions::cmdOK_Click() {
     if (owner) owner->repaint();
     QCoreApplication::processEvents();
     if (owner) owner->setEnabled(false);
+    AppInfo::Settings().setValue(QStringLiteral("library/addOpened"), chkLibrary->isChecked());
     const bool associate = chkAssociate->isChecked();
     if (!mFileAssociate::RegisterFileTypes(associate, true)) {
         // Not allowed here: the same work in a run of the program with administrator rights,

@@ -17,6 +17,7 @@ public:
     explicit frmOptions(QWidget* owner = nullptr);
 
     QFrame* Shape1;
+    QCheckBox* chkLibrary = nullptr;
     QCheckBox* chkAssociate;
     QFrame* Line1[2];
     QPushButton* cmdOK;
