@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The library's speed and size, each against its floor or goal in the same run:
+// - indexing 10,000 small files (copies of the bundled examples) with tallyview-report --library
+//   add, against tallyview-report --format=csv over the same files, both on all cores: wall time;
+// - a rescan of 100,000 unchanged files (identity checks only, no file opened): seconds, and the
+//   memory it took;
+// - with 100,000 runs in the database (30 values each): its size, a search, the regressions of
+//   all runs, the trend of 10,000 runs, and the library window's first paint (offscreen).
+//
+//   library_bench [REPEATS]      (default 3)
+#include "BestTime.h"
+#include "Processes.h"
+#include "library/LibraryIndexer.h"
+#include "library/LibraryStore.h"
+#include "library/Regressions.h"
+#include "ui/frmLibrary.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+long PeakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// `count` runs of made-up history: a run a day, four cards, a driver change every 500 runs.
+void Seed(LibraryStore& store, const QString& folder, int count) {
+    const QString cards[] = {"Tailspin TG-4070", "Tailspin TG-4080", "Contoso 8800", "Northwind Arc 770"};
+    std::vector<Library::Run> batch;
+    for (int i = 0; i < count; ++i) {
+        Library::Run run;
+        run.path = QStringLiteral("%1/run%2.3dmark-result").arg(folder).arg(i, 6, 10, QChar(u'0'));
+        run.identity = Library::IdentityOf(run.path);
+        if (!run.identity.exists()) run.identity = {1000, i, quint64(i)};
+        run.hash = QString::number(i);
+        run.benchmark = i % 10 == 0 ? QStringLiteral("Time Spy") : QStringLiteral("Benchmark %1").arg(i % 10);
+        run.preset = QStringLiteral("Default");
+        run.scoreName = QStringLiteral("3DMark score");
+        run.score = 16000 + (i * 37) % 500;
+        run.gpu = cards[i % 4];
+        run.driver = QStringLiteral("Driver %1").arg(560 + i / 500);
+        run.cpu = QStringLiteral("Northwind Quasar 9 7950X");
+        run.memory = QStringLiteral("32 GB");
+        run.os = QStringLiteral("Windows 11 Pro (10.0.22631) 64-bit");
+        run.date = QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addSecs(qint64(i) * 3600).toString(Qt::ISODate);
+        run.dateShown = run.date;
+        for (int l = 0; l < 30; ++l)
+            run.lines.push_back({Compare::LineKind::Result,
+                                 run.benchmark,
+                                 QStringLiteral("Value %1").arg(l),
+                                 {},
+                                 QString::number(l),
+                                 double(i % 1000 + l)});
+        batch.push_back(std::move(run));
+        if (batch.size() == 5000 || i + 1 == count) {
+            QString error;
+            if (!store.Put(batch, &error)) {
+                std::fprintf(stderr, "the runs cannot be written: %s\n", qPrintable(error));
+                std::exit(1);
+            }
+            batch.clear();
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    QTemporaryDir dir;
+
+    // 10,000 small files: 2,500 copies of each example of the four kinds.
+    const QString small = dir.filePath(QStringLiteral("small"));
+    QDir().mkpath(small);
+    QStringList files;
+    const QStringList examples{QStringLiteral("contoso-vantage.3dr"), QStringLiteral("contoso-vantage.pcr"),
+                               QStringLiteral("contoso-timespy.3dmark-result"),
+                               QStringLiteral("fabrikam-desktop.3dmark-11-result")};
+    for (int i = 0; i < 2500; ++i)
+        for (const QString& example : examples) {
+            files << small + QStringLiteral("/copy%1-").arg(i) + example;
+            if (!QFile::copy(QStringLiteral(EXAMPLES_DIR "/") + example, files.last())) return 1;
+        }
+    const QString database = dir.filePath(QStringLiteral("index.sqlite"));
+    const PairedRuns indexing = BestOfPairs(
+        repeats,
+        [&] {
+            for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(database + QLatin1String(suffix));
+            return RunProgram(REPORT_TOOL, {QStringLiteral("--library"), QStringLiteral("--db"), database,
+                                            QStringLiteral("add"), small});
+        },
+        [&] { return RunProgram(REPORT_TOOL, QStringList{QStringLiteral("--format=csv")} + files); });
+    std::printf(
+        "Indexing 10,000 small files, on all cores: --library add %.2f s, --format=csv %.2f s, ratio %.2f "
+        "(goal: at most 1.3)\n",
+        indexing.first.seconds, indexing.second.seconds, indexing.first.seconds / indexing.second.seconds);
+
+    // 100,000 unchanged files: links to one small file, known to the library by their identity.
+    const QString many = dir.filePath(QStringLiteral("many"));
+    QDir().mkpath(many);
+    for (int i = 0; i < 100000; ++i) {
+        const QByteArray link =
+            QFile::encodeName(QStringLiteral("%1/run%2.3dmark-result").arg(many).arg(i, 6, 10, QChar(u'0')));
+        if (::link(QFile::encodeName(files[2]).constData(), link.constData()) != 0) return 1;
+    }
+    QString error;
+    std::unique_ptr<LibraryStore> store =
+        LibraryStore::Open(dir.filePath(QStringLiteral("many.sqlite")), nullptr, &error);
+    if (!store) return 1;
+    Seed(*store, many, 100000);
+    const long before = PeakKiB();
+    LibraryIndexer::Outcome outcome;
+    const double rescan = BestTime(repeats, [&] { outcome = LibraryIndexer::Index(*store, {many}); });
+    std::printf("A rescan of 100,000 unchanged files: %.2f s (goal: at most 2 s), %d opened, memory +%ld MB\n",
+                rescan / 1000, outcome.read, (PeakKiB() - before) / 1024);
+
+    std::printf(
+        "With 100,000 runs of 30 values: the database %.0f MB (goal: at most 200 MB)\n",
+        double(QFileInfo(store->path()).size() + QFileInfo(store->path() + QStringLiteral("-wal")).size()) / 1e6);
+    std::vector<Library::Run> all;
+    std::printf(
+        "  every run read: %.0f ms; a search (gpu:4070 score:>16200): %.0f ms; the regressions of all: %.0f ms "
+        "(goal for a keystroke: at most 50 ms)\n",
+        BestTime(repeats, [&] { all = store->Find(QString()); }),
+        BestTime(repeats, [&] { store->Find(QStringLiteral("gpu:4070 score:>16200")); }),
+        BestTime(repeats, [&] { Regressions::JudgeRuns(all); }));
+    std::printf("  the trend of the 10,000 Time Spy runs: %.0f ms (goal: at most 100 ms)\n",
+                BestTime(repeats, [&] { store->Trend(QStringLiteral("Time Spy"), QString()); }));
+    const QString path = store->path();
+    store.reset();
+    const double paint = BestTime(repeats, [&] {
+        frmLibrary window(nullptr, path);
+        window.show();
+        window.Table()->viewport()->repaint();
+        QCoreApplication::processEvents();
+    });
+    std::printf("  the library window with 100,000 runs, to its first paint: %.0f ms (goal: at most 300 ms)\n", paint);
+    return 0;
+}
