@@ -110,13 +110,17 @@ int main(int argc, char* argv[]) {
         "(goal: at most 1.3)\n",
         indexing.first.seconds, indexing.second.seconds, indexing.first.seconds / indexing.second.seconds);
 
-    // 100,000 unchanged files: links to one small file, known to the library by their identity.
+    // 100,000 unchanged files: links to the small ones, known to the library by their identity.
     const QString many = dir.filePath(QStringLiteral("many"));
     QDir().mkpath(many);
     for (int i = 0; i < 100000; ++i) {
         const QByteArray link =
             QFile::encodeName(QStringLiteral("%1/run%2.3dmark-result").arg(many).arg(i, 6, 10, QChar(u'0')));
-        if (::link(QFile::encodeName(files[2]).constData(), link.constData()) != 0) return 1;
+        // Ten names each for the 10,000 copies: a file takes a limited number of links.
+        if (::link(QFile::encodeName(files[i % files.size()]).constData(), link.constData()) != 0) {
+            std::perror("link");
+            return 1;
+        }
     }
     QString error;
     std::unique_ptr<LibraryStore> store =

@@ -11,6 +11,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace LibraryIndexer {
@@ -106,30 +108,55 @@ Outcome IndexFiles(LibraryStore& store, const QStringList& files, const QStringL
         if (!k->hash.isEmpty()) vanishedByHash.insert(k->hash, k->id);
     }
 
-    // Read on all cores, a batch at a time: each batch is one transaction, and Cancel waits for
-    // no more than one.
-    int jobs = options.jobs > 0 ? options.jobs : std::max(1, QThread::idealThreadCount());
+    // Read on all cores while this thread writes what was read, a batch a transaction, in the
+    // order of the files; readers keep at most a few batches ahead, and Cancel waits for no more
+    // than the files being read.
+    const int jobs = options.jobs > 0 ? options.jobs : std::max(1, QThread::idealThreadCount());
+    const qsizetype total = toRead.size();
+    std::vector<Library::Run> runs(static_cast<std::size_t>(total));
+    std::vector<char> ready(static_cast<std::size_t>(total), 0);
+    std::mutex mutex;
+    std::condition_variable changed;
+    qsizetype next = 0, written = 0;
+    bool stop = false;
+    const auto reader = [&] {
+        for (;;) {
+            qsizetype i = 0;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return stop || next >= total || next < written + 4 * Batch; });
+                if (stop || next >= total) return;
+                i = next++;
+            }
+            const QString& path = toRead[i];
+            Library::Run run =
+                Library::FromRead(CompareRuns::Read(path), identities[std::size_t(i)], Library::ContentHash(path));
+            {
+                const std::lock_guard lock(mutex);
+                runs[std::size_t(i)] = std::move(run);
+                ready[std::size_t(i)] = 1;
+            }
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int j = 0; j < std::min<qsizetype>(jobs, total); ++j) threads.emplace_back(reader);
     QSet<qint64> foundAgain;
-    for (qsizetype start = 0; start < toRead.size(); start += Batch) {
+    for (qsizetype start = 0; start < total; start += Batch) {
         if (options.cancel && options.cancel->load()) {
             outcome.cancelled = true;
             break;
         }
-        const qsizetype count = std::min<qsizetype>(Batch, toRead.size() - start);
-        std::vector<Library::Run> runs(std::size_t(count), Library::Run{});
-        std::atomic<qsizetype> next{0};
-        const auto work = [&] {
-            for (qsizetype i = next++; i < count; i = next++) {
-                const QString& path = toRead[start + i];
-                runs[std::size_t(i)] = Library::FromRead(CompareRuns::Read(path), identities[std::size_t(start + i)],
-                                                         Library::ContentHash(path));
-            }
-        };
-        std::vector<std::thread> threads;
-        for (int j = 1; j < std::min<int>(jobs, int(count)); ++j) threads.emplace_back(work);
-        work();
-        for (std::thread& thread : threads) thread.join();
-        for (Library::Run& run : runs) {
+        const qsizetype count = std::min<qsizetype>(Batch, total - start);
+        std::vector<Library::Run> batch;
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] {
+                return std::all_of(ready.begin() + start, ready.begin() + start + count, [](char r) { return r != 0; });
+            });
+            for (qsizetype i = start; i < start + count; ++i) batch.push_back(std::move(runs[std::size_t(i)]));
+        }
+        for (Library::Run& run : batch) {
             const auto k = known.constFind(run.path);
             if (k != known.constEnd()) {
                 run.id = k->id;
@@ -142,10 +169,24 @@ Outcome IndexFiles(LibraryStore& store, const QStringList& files, const QStringL
             }
             if (run.state == Library::State::Broken) outcome.failures << run.path + QStringLiteral(": ") + run.reason;
         }
-        if (!store.Put(runs, &outcome.error)) return outcome;
+        const bool put = store.Put(batch, &outcome.error);
+        {
+            const std::lock_guard lock(mutex);
+            written = start + count;
+            stop = !put;
+        }
+        changed.notify_all();
+        if (!put) break;
         outcome.read += int(count);
-        if (options.progress) options.progress(int(start + count), int(toRead.size()));
+        if (options.progress) options.progress(int(start + count), int(total));
     }
+    {
+        const std::lock_guard lock(mutex);
+        stop = true;
+    }
+    changed.notify_all();
+    for (std::thread& thread : threads) thread.join();
+    if (!outcome.error.isEmpty()) return outcome;
     if (outcome.cancelled) return outcome;
     vanished.erase(std::remove_if(vanished.begin(), vanished.end(), [&](qint64 id) { return foundAgain.contains(id); }),
                    vanished.end());

@@ -110,29 +110,22 @@ Where Parse(const QString& text) {
             }
             continue;
         }
-        QStringList columns;
-        if (field.isEmpty())
-            columns = TextColumns;
-        else if (field == QLatin1String("file") || field == QLatin1String("folder"))
-            columns << QStringLiteral("path");
-        else if (TextColumns.contains(field))
-            columns << field;
-        if (columns.isEmpty()) {  // no field of ours: the whole token is a word
-            columns = TextColumns;
+        if (field.isEmpty() ||
+            (!TextColumns.contains(field) && field != QLatin1String("file") && field != QLatin1String("folder"))) {
+            // A plain word, or a word with a colon that names no field: anywhere in the run.
+            conditions << QStringLiteral("search LIKE ? ESCAPE '\\'");
+            where.values << Like(field.isEmpty() ? token.value : field + u':' + token.value);
+            continue;
         }
-        const QString value = columns.size() > 1 && !field.isEmpty() && !TextColumns.contains(field) &&
-                                      field != QLatin1String("file") && field != QLatin1String("folder")
-                                  ? field + u':' + token.value
-                                  : token.value;
-        QStringList any;
-        for (const QString& column : columns) {
-            any << Contains(column);
-            where.values << Like(value);
-        }
-        conditions << (any.size() == 1 ? any.front() : u'(' + any.join(QStringLiteral(" OR ")) + u')');
+        // A field of ours: its column, named from the list above, never from the query.
+        conditions << Contains(
+            field == QLatin1String("file") || field == QLatin1String("folder") ? QStringLiteral("path") : field);
+        where.values << Like(token.value);
     }
     where.sql = conditions.join(QStringLiteral(" AND "));
     return where;
 }
+
+QString SearchText(const QStringList& texts) { return texts.join(u'\x1f').toLower(); }
 
 }  // namespace LibraryQuery

@@ -23,4 +23,8 @@ struct Where {
 
 Where Parse(const QString& text);
 
+// What a plain word is looked for in: the texts of a run's columns in lower case, apart by a
+// character no word holds. Kept with the run, so that a word costs one comparison a run.
+QString SearchText(const QStringList& texts);
+
 }  // namespace LibraryQuery

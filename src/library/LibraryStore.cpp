@@ -41,7 +41,7 @@ QStringList FirstSchema(bool sqlite) {
                        "reason TEXT NOT NULL, run_date TEXT NOT NULL, run_shown TEXT NOT NULL, benchmark TEXT NOT "
                        "NULL, preset TEXT NOT NULL, resolution TEXT NOT NULL, score_name TEXT NOT NULL, score DOUBLE "
                        "PRECISION, gpu TEXT NOT NULL, driver TEXT NOT NULL, cpu TEXT NOT NULL, memory TEXT NOT NULL, "
-                       "os TEXT NOT NULL, flags TEXT NOT NULL)")
+                       "os TEXT NOT NULL, flags TEXT NOT NULL, search TEXT NOT NULL)")
             .arg(id),
         QStringLiteral("CREATE TABLE line (run_id BIGINT NOT NULL, position INTEGER NOT NULL, kind INTEGER NOT NULL, "
                        "grp TEXT NOT NULL, name TEXT NOT NULL, unit TEXT NOT NULL, text TEXT NOT NULL, value DOUBLE "
@@ -219,8 +219,12 @@ bool LibraryStore::Prepare(QString* error) {
             !Exec(db, QStringLiteral("PRAGMA synchronous=NORMAL"), error))
             return false;
     }
-    if (!db.tables().isEmpty()) return true;  // migrations from older versions go here
+    // Made under the write lock: two programs opening a new library at once make it once.
     if (!Begin(db, error)) return false;
+    if (db.tables().contains(QStringLiteral("library_info"))) {  // migrations from older versions go here
+        db.commit();
+        return true;
+    }
     for (const QString& statement : FirstSchema(sqlite))
         if (!Exec(db, statement, error)) {
             db.rollback();
@@ -283,12 +287,13 @@ bool LibraryStore::Put(std::vector<Run>& runs, QString* error) {
     insert.prepare(
         QStringLiteral("INSERT INTO run (path, size, modified, inode, hash, state, reason, run_date, "
                        "run_shown, benchmark, preset, resolution, score_name, score, gpu, driver, cpu, "
-                       "memory, os, flags) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                       "memory, os, flags, search) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?)"));
     update.prepare(
         QStringLiteral("UPDATE run SET path = ?, size = ?, modified = ?, inode = ?, hash = ?, state = ?, "
                        "reason = ?, run_date = ?, run_shown = ?, benchmark = ?, preset = ?, resolution = ?, "
                        "score_name = ?, score = ?, gpu = ?, driver = ?, cpu = ?, memory = ?, os = ?, flags = "
-                       "? WHERE id = ?"));
+                       "?, search = ? WHERE id = ?"));
     clearLines.prepare(QStringLiteral("DELETE FROM line WHERE run_id = ?"));
     line.prepare(QStringLiteral(
         "INSERT INTO line (run_id, position, kind, grp, name, unit, text, value) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -300,11 +305,28 @@ bool LibraryStore::Put(std::vector<Run>& runs, QString* error) {
             find.finish();
         }
         const QVariantList values = {
-            Text(run.path),      run.identity.size,   run.identity.modified, qint64(run.identity.inode),
-            Text(run.hash),      int(run.state),      Text(run.reason),      Text(run.date),
-            Text(run.dateShown), Text(run.benchmark), Text(run.preset),      Text(run.resolution),
-            Text(run.scoreName), Number(run.score),   Text(run.gpu),         Text(run.driver),
-            Text(run.cpu),       Text(run.memory),    Text(run.os),          Text(run.flags)};
+            Text(run.path),
+            run.identity.size,
+            run.identity.modified,
+            qint64(run.identity.inode),
+            Text(run.hash),
+            int(run.state),
+            Text(run.reason),
+            Text(run.date),
+            Text(run.dateShown),
+            Text(run.benchmark),
+            Text(run.preset),
+            Text(run.resolution),
+            Text(run.scoreName),
+            Number(run.score),
+            Text(run.gpu),
+            Text(run.driver),
+            Text(run.cpu),
+            Text(run.memory),
+            Text(run.os),
+            Text(run.flags),
+            LibraryQuery::SearchText({run.benchmark, run.preset, run.gpu, run.driver, run.cpu, run.memory, run.os,
+                                      run.resolution, run.path, run.scoreName, run.reason, run.dateShown})};
         if (run.id != 0) {
             // A renamed file keeps its row; a row another run had at the new path goes.
             for (QSqlQuery* clear : {&clearOtherLines, &clearOthers}) {

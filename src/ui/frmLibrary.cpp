@@ -188,6 +188,8 @@ frmLibrary::frmLibrary(QWidget* parent, const QString& databasePath)
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Columns sized on the first rows: measuring all of a hundred thousand would hold up the window.
+    m_table->horizontalHeader()->setResizeContentsPrecision(200);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QWidget::customContextMenuRequested, this, &frmLibrary::RowMenu);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmLibrary::SelectionChanged);
