@@ -136,13 +136,16 @@ int main(int argc, char* argv[]) {
     std::printf(
         "With 100,000 runs of 30 values: the database %.0f MB (goal: at most 200 MB)\n",
         double(QFileInfo(store->path()).size() + QFileInfo(store->path() + QStringLiteral("-wal")).size()) / 1e6);
+    // Each measured in turn: the regressions need every run read first.
     std::vector<Library::Run> all;
+    const double readAll = BestTime(repeats, [&] { all = store->Find(QString()); });
+    const double word = BestTime(repeats, [&] { store->Find(QStringLiteral("4070")); });
+    const double fields = BestTime(repeats, [&] { store->Find(QStringLiteral("gpu:4070 score:>16200")); });
+    const double judged = BestTime(repeats, [&] { Regressions::JudgeRuns(all); });
     std::printf(
-        "  every run read: %.0f ms; a search (gpu:4070 score:>16200): %.0f ms; the regressions of all: %.0f ms "
-        "(goal for a keystroke: at most 50 ms)\n",
-        BestTime(repeats, [&] { all = store->Find(QString()); }),
-        BestTime(repeats, [&] { store->Find(QStringLiteral("gpu:4070 score:>16200")); }),
-        BestTime(repeats, [&] { Regressions::JudgeRuns(all); }));
+        "  every run read: %.0f ms; a search for a word (4070): %.0f ms, for fields (gpu:4070 score:>16200): "
+        "%.0f ms (goal for a keystroke: at most 50 ms); the regressions of all: %.0f ms\n",
+        readAll, word, fields, judged);
     std::printf("  the trend of the 10,000 Time Spy runs: %.0f ms (goal: at most 100 ms)\n",
                 BestTime(repeats, [&] { store->Trend(QStringLiteral("Time Spy"), QString()); }));
     const QString path = store->path();
