@@ -32,6 +32,7 @@ std::vector<Verdict> Judge(const std::vector<Point>& points) {
             const std::vector<double> last(earlier.end() - std::ptrdiff_t(count), earlier.end());
             const double median = Median(last);
             std::vector<double> deviations;
+            deviations.reserve(last.size());
             for (const double score : last) deviations.push_back(std::abs(score - median));
             const double deviation = std::max(Median(deviations), std::abs(median) * FloorPercent / 100);
             Verdict& verdict = verdicts[i];
@@ -62,6 +63,7 @@ QHash<qint64, Verdict> JudgeRuns(const std::vector<Library::Run>& runs) {
     std::stable_sort(dated.begin(), dated.end(),
                      [](const Library::Run* a, const Library::Run* b) { return a->date < b->date; });
     std::vector<Point> points;
+    points.reserve(dated.size());
     for (const Library::Run* run : dated)
         points.push_back({run->benchmark + u'\x1f' + run->preset + u'\x1f' + run->gpu + u'\x1f' + run->cpu, run->score,
                           run->benchmark, run->gpu});

@@ -273,8 +273,10 @@ void frmLibrary::Reload() {
         m_message->show();
         return;
     }
-    // Fallen behind against the whole history, whatever the search shows.
-    QHash<qint64, Regressions::Verdict> verdicts = Regressions::JudgeRuns(m_store->Find(QString()));
+    // Fallen behind against the whole history, whatever the search shows (read again only when
+    // the search left runs out).
+    QHash<qint64, Regressions::Verdict> verdicts =
+        Regressions::JudgeRuns(m_search->text().trimmed().isEmpty() ? runs : m_store->Find(QString()));
     const std::set<qint64> selected = [this] {
         std::set<qint64> ids;
         for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
