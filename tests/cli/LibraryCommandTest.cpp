@@ -147,8 +147,8 @@ TEST(LibraryCommand, AKilledWriterLeavesWhatItCommitted) {
     QProcess writer;
     writer.start(REPORT_TOOL, {"--library", "--db", dir.filePath("library.sqlite"), "add", runs});
     ASSERT_TRUE(writer.waitForStarted());
-    // Until the first batch is in.
-    for (int i = 0; i < 400 && QFileInfo(dir.filePath("library.sqlite-wal")).size() < 200000; ++i) QThread::msleep(10);
+    // Until the first batch is in (slow under a sanitizer: up to half a minute).
+    for (int i = 0; i < 3000 && QFileInfo(dir.filePath("library.sqlite-wal")).size() < 200000; ++i) QThread::msleep(10);
     ::kill(pid_t(writer.processId()), SIGKILL);
     ASSERT_TRUE(writer.waitForFinished(10000));
 
