@@ -12,7 +12,6 @@
 #include "system/mFileObj.h"
 #include "system/mNumberFormat.h"
 
-#include <QDirIterator>
 #include <QThread>
 
 #include <algorithm>
@@ -119,18 +118,6 @@ std::vector<Compare::Run> ReadAll(const QStringList& paths, int jobs) {
     work();
     for (std::thread& thread : threads) thread.join();
     return runs;
-}
-
-QStringList ResultFilesUnder(const QString& folder) {
-    QStringList patterns;
-    for (const ResultKinds::Kind kind : {ResultKinds::Kind::ThreeDMark, ResultKinds::Kind::PCMark,
-                                         ResultKinds::Kind::Current3DMark, ResultKinds::Kind::ThreeDMark11})
-        patterns << QStringLiteral("*.") + ResultKinds::Extension(kind);
-    QStringList files;
-    QDirIterator it(folder, patterns, QDir::Files | QDir::Readable, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next();
-    files.sort();
-    return files;
 }
 
 }  // namespace CompareRuns

@@ -14,10 +14,6 @@ namespace CompareRuns {
 // One file; a file that cannot be read gives its reason, never an exception.
 Compare::Run Read(const QString& path);
 
-// The result archives under a folder and its sub-folders (of the four kinds, by name), sorted;
-// links to folders are not followed, so a loop is walked once.
-QStringList ResultFilesUnder(const QString& folder);
-
 // The files on `jobs` threads at a time (0: one a processor core), in the order given.
 std::vector<Compare::Run> ReadAll(const QStringList& paths, int jobs = 0);
 

@@ -141,6 +141,14 @@ Found Examine(QSqlDatabase& db, QString* detail) {
     return Found::Ours;
 }
 
+// Ends a writing transaction: committed, or rolled back with the reason.
+bool Commit(QSqlDatabase& db, QString* error) {
+    if (db.commit()) return true;
+    if (error) *error = db.lastError().text();
+    db.rollback();
+    return false;
+}
+
 }  // namespace
 
 QString LibraryStore::DefaultPath() {
@@ -230,10 +238,7 @@ bool LibraryStore::Prepare(QString* error) {
             db.rollback();
             return false;
         }
-    if (db.commit()) return true;
-    if (error) *error = db.lastError().text();
-    db.rollback();
-    return false;
+    return Commit(db, error);
 }
 
 int LibraryStore::SchemaVersion() const {
@@ -361,10 +366,7 @@ bool LibraryStore::Put(std::vector<Run>& runs, QString* error) {
             if (!line.exec()) return fail(line);
         }
     }
-    if (db.commit()) return true;
-    if (error) *error = db.lastError().text();
-    db.rollback();
-    return false;
+    return Commit(db, error);
 }
 
 bool LibraryStore::MarkGone(const std::vector<qint64>& ids, const QString& reason, QString* error) {
@@ -382,10 +384,7 @@ bool LibraryStore::MarkGone(const std::vector<qint64>& ids, const QString& reaso
             return false;
         }
     }
-    if (db.commit()) return true;
-    if (error) *error = db.lastError().text();
-    db.rollback();
-    return false;
+    return Commit(db, error);
 }
 
 int LibraryStore::Forget(const QStringList& paths, QString* error) {
@@ -416,10 +415,7 @@ int LibraryStore::Forget(const QStringList& paths, QString* error) {
         folder.addBindValue(path);
         folder.exec();
     }
-    if (db.commit()) return forgotten;
-    if (error) *error = db.lastError().text();
-    db.rollback();
-    return -1;
+    return Commit(db, error) ? forgotten : -1;
 }
 
 QHash<QString, LibraryStore::Known> LibraryStore::KnownRuns() const {

@@ -4,6 +4,7 @@
 #include "app/CompareRuns.h"
 #include "app/mAppCommon.h"
 #include "controls/SystemColors.h"
+#include "library/LibraryIndexer.h"
 #include "output/CompareOutput.h"
 #include "system/AppInfo.h"
 #include "system/AtomicFile.h"
@@ -206,7 +207,7 @@ void frmCompare::AddFiles(const QStringList& paths) {
 }
 
 int frmCompare::AddFolder(const QString& folder) {
-    const QStringList files = CompareRuns::ResultFilesUnder(folder);
+    const QStringList files = LibraryIndexer::ResultFiles({folder}, nullptr);
     if (files.isEmpty()) {
         Prompts::ShowWarning(QStringLiteral("No result files were found in %1.").arg(folder));
         return 0;

@@ -52,6 +52,14 @@ const QColor CardColours[] = {QColor(0x1f, 0x77, 0xd4), QColor(0xe0, 0x6c, 0x10)
 
 QDateTime Moment(const QString& utc) { return QDateTime::fromString(utc, Qt::ISODate); }
 
+// The run a point of the chart stands for.
+const LibraryStore::TrendPoint* PointAt(const std::vector<LibraryStore::TrendPoint>& points, const QPointF& at) {
+    for (const LibraryStore::TrendPoint& p : points)
+        if (std::abs(double(Moment(p.date).toMSecsSinceEpoch()) - at.x()) < 1 && std::abs(p.value - at.y()) < 1e-9)
+            return &p;
+    return nullptr;
+}
+
 }  // namespace
 
 void LibraryModel::SetRuns(std::vector<Library::Run> runs, QHash<qint64, Regressions::Verdict> verdicts) {
@@ -430,25 +438,18 @@ void frmLibrary::ShowTrend() {
         attach(card);
         // The run a point is, told on the pointer; a click selects its row.
         connect(card, &QScatterSeries::hovered, this, [this, points](const QPointF& point, bool state) {
-            if (!state) return QToolTip::hideText();
-            for (const LibraryStore::TrendPoint& p : points)
-                if (std::abs(double(Moment(p.date).toMSecsSinceEpoch()) - point.x()) < 1 &&
-                    std::abs(p.value - point.y()) < 1e-9) {
-                    QString tip = QStringLiteral("%1\n%2: %3\n%4, %5\n%6")
-                                      .arg(p.dateShown, m_metric->currentText(),
-                                           mNumberFormat::FormatNumber(p.value, std::abs(p.value) < 1000 ? 2 : 0),
-                                           p.gpu, p.driver, QFileInfo(p.path).fileName());
-                    const auto v = m_model->Verdicts().constFind(p.id);
-                    if (v != m_model->Verdicts().constEnd() && v->flagged) tip += u'\n' + v->reason;
-                    QToolTip::showText(QCursor::pos(), tip, m_chart);
-                    return;
-                }
+            const LibraryStore::TrendPoint* p = state ? PointAt(points, point) : nullptr;
+            if (!p) return QToolTip::hideText();
+            QString tip = QStringLiteral("%1\n%2: %3\n%4, %5\n%6")
+                              .arg(p->dateShown, m_metric->currentText(),
+                                   mNumberFormat::FormatNumber(p->value, std::abs(p->value) < 1000 ? 2 : 0), p->gpu,
+                                   p->driver, QFileInfo(p->path).fileName());
+            const auto v = m_model->Verdicts().constFind(p->id);
+            if (v != m_model->Verdicts().constEnd() && v->flagged) tip += u'\n' + v->reason;
+            QToolTip::showText(QCursor::pos(), tip, m_chart);
         });
         connect(card, &QScatterSeries::clicked, this, [this, points](const QPointF& point) {
-            for (const LibraryStore::TrendPoint& p : points)
-                if (std::abs(double(Moment(p.date).toMSecsSinceEpoch()) - point.x()) < 1 &&
-                    std::abs(p.value - point.y()) < 1e-9)
-                    return SelectRun(p.id);
+            if (const LibraryStore::TrendPoint* p = PointAt(points, point)) SelectRun(p->id);
         });
     }
     if (fell->count() > 0)
