@@ -4,13 +4,15 @@
 //   add, against tallyview-report --format=csv over the same files, both on all cores: wall time;
 // - a rescan of 100,000 unchanged files (identity checks only, no file opened): seconds, and the
 //   memory it took;
-// - with 100,000 runs in the database (30 values each): its size, a search, the regressions of
-//   all runs, the trend of 10,000 runs, and the library window's first paint (offscreen).
+// - with 100,000 runs in the database (30 values each): its size, a query, the regressions of
+//   all runs, the trend of 10,000 runs, and the library window (offscreen): its first paint, and
+//   a keystroke of its search and a click on a column's header with every run read.
 //
 //   library_bench [REPEATS]      (default 3)
 #include "BestTime.h"
 #include "Processes.h"
 #include "library/LibraryIndexer.h"
+#include "library/LibraryQuery.h"
 #include "library/LibraryStore.h"
 #include "library/Regressions.h"
 #include "ui/frmLibrary.h"
@@ -20,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -143,19 +147,45 @@ int main(int argc, char* argv[]) {
     const double fields = BestTime(repeats, [&] { store->Find(QStringLiteral("gpu:4070 score:>16200")); });
     const double judged = BestTime(repeats, [&] { Regressions::JudgeRuns(all); });
     std::printf(
-        "  every run read: %.0f ms; a search for a word (4070): %.0f ms, for fields (gpu:4070 score:>16200): "
-        "%.0f ms (goal for a keystroke: at most 50 ms); the regressions of all: %.0f ms\n",
+        "  every run read: %.0f ms; a query of the database (the command line's --filter) for a word (4070): %.0f "
+        "ms, for fields (gpu:4070 score:>16200): %.0f ms; the regressions of all: %.0f ms\n",
         readAll, word, fields, judged);
     std::printf("  the trend of the 10,000 Time Spy runs: %.0f ms (goal: at most 100 ms)\n",
                 BestTime(repeats, [&] { store->Trend(QStringLiteral("Time Spy"), QString()); }));
     const QString path = store->path();
     store.reset();
-    const double paint = BestTime(repeats, [&] {
+    // The window: its first paint (the first rows, read at once), then with every run read (on a
+    // thread of its own) a keystroke of the search and a click on a column's header.
+    double paint = 1e12, whole = 1e12, search = 1e12, sort = 1e12, sortFiles = 1e12;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
         frmLibrary window(nullptr, path);
         window.show();
         window.Table()->viewport()->repaint();
         QCoreApplication::processEvents();
-    });
-    std::printf("  the library window with 100,000 runs, to its first paint: %.0f ms (goal: at most 300 ms)\n", paint);
+        paint = std::min(paint, timer.nsecsElapsed() / 1e6);
+        while (window.Loading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        whole = std::min(whole, timer.nsecsElapsed() / 1e6);
+        search = std::min(search, BestTime(1, [&] {
+                              window.Model()->SetFilter(LibraryQuery::Parse(QStringLiteral("tg-4070 driver:57")));
+                              window.Table()->viewport()->repaint();
+                          }));
+        window.Model()->SetFilter(LibraryQuery::Parse(QString()));
+        sort = std::min(sort, BestTime(1, [&] {
+                            // As a click on the header does: sorted once.
+                            window.Table()->horizontalHeader()->setSortIndicator(LibraryModel::Gpu, Qt::AscendingOrder);
+                            window.Table()->viewport()->repaint();
+                        }));
+        sortFiles =
+            std::min(sortFiles, BestTime(1, [&] {
+                         window.Table()->horizontalHeader()->setSortIndicator(LibraryModel::File, Qt::DescendingOrder);
+                         window.Table()->viewport()->repaint();
+                     }));
+    }
+    std::printf(
+        "  the library window with 100,000 runs: first paint %.0f ms (goal: at most 300 ms), every run shown after "
+        "%.0f ms; a search %.0f ms, a sort by card %.0f ms, by file %.0f ms (goal: at most 50 ms each)\n",
+        paint, whole, search, sort, sortFiles);
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cmath>
+
 namespace LibraryQuery {
 namespace {
 
@@ -57,8 +59,29 @@ const QStringList TextColumns = {
     QStringLiteral("cpu"),       QStringLiteral("memory"),     QStringLiteral("os"),     QStringLiteral("resolution"),
     QStringLiteral("path"),      QStringLiteral("score_name"), QStringLiteral("reason"), QStringLiteral("run_shown")};
 
-QString Like(const QString& value) {
-    QString escaped = value.toLower();
+// A run's text of one of the columns above.
+const QString& ColumnText(const Library::Run& run, const QString& column) {
+    static const QString none;
+    switch (TextColumns.indexOf(column)) {
+        case 0: return run.benchmark;
+        case 1: return run.preset;
+        case 2: return run.gpu;
+        case 3: return run.driver;
+        case 4: return run.cpu;
+        case 5: return run.memory;
+        case 6: return run.os;
+        case 7: return run.resolution;
+        case 8: return run.path;
+        case 9: return run.scoreName;
+        case 10: return run.reason;
+        case 11: return run.dateShown;
+        default: return none;
+    }
+}
+
+// LIKE's wildcards escaped: % and _ are letters in a search.
+QString Like(const QString& lower) {
+    QString escaped = lower;
     escaped.replace(u'\\', QStringLiteral("\\\\"))
         .replace(u'%', QStringLiteral("\\%"))
         .replace(u'_', QStringLiteral("\\_"));
@@ -71,13 +94,13 @@ QString Contains(const QString& column) { return QStringLiteral("lower(%1) LIKE 
 
 Where Parse(const QString& text) {
     Where where;
-    QStringList conditions;
     for (const Token& token : Tokens(text)) {
         if (token.value.isEmpty() && !token.field.isEmpty()) {
             where.error = QStringLiteral("%1: wants a value (%1:...)").arg(token.field);
             return where;
         }
         const QString& field = token.field;
+        Condition condition;
         if (field == QLatin1String("score")) {
             static const QRegularExpression comparison(QStringLiteral("^(>=|<=|>|<|=)?\\s*([0-9][0-9,.]*)$"));
             const QRegularExpressionMatch match = comparison.match(token.value);
@@ -89,43 +112,111 @@ Where Parse(const QString& text) {
                     "(score:>12000)");
                 return where;
             }
-            const QString op = match.captured(1).isEmpty() ? QStringLiteral("=") : match.captured(1);
-            conditions << QStringLiteral("score %1 ?").arg(op);
-            where.values << number;
-            continue;
-        }
-        if (field == QLatin1String("after") || field == QLatin1String("before")) {
+            condition.kind = Condition::Kind::Score;
+            condition.op = match.captured(1).isEmpty() ? QStringLiteral("=") : match.captured(1);
+            condition.number = number;
+        } else if (field == QLatin1String("after") || field == QLatin1String("before")) {
             const QDate date = QDate::fromString(token.value, Qt::ISODate);
             if (!date.isValid()) {
                 where.error = QStringLiteral("%1: wants a date (%1:2025-01-01)").arg(field);
                 return where;
             }
-            // Dates are kept as UTC ISO 8601 texts, which sort as the moments do.
-            if (field == QLatin1String("after")) {
-                conditions << QStringLiteral("run_date >= ?");
-                where.values << date.toString(Qt::ISODate);
-            } else {
-                conditions << QStringLiteral("(run_date <> '' AND run_date < ?)");
-                where.values << date.toString(Qt::ISODate);
-            }
-            continue;
-        }
-        if (field.isEmpty() ||
-            (!TextColumns.contains(field) && field != QLatin1String("file") && field != QLatin1String("folder"))) {
+            condition.kind = field == QLatin1String("after") ? Condition::Kind::After : Condition::Kind::Before;
+            condition.text = date.toString(Qt::ISODate);
+        } else if (field.isEmpty() || (!TextColumns.contains(field) && field != QLatin1String("file") &&
+                                       field != QLatin1String("folder"))) {
             // A plain word, or a word with a colon that names no field: anywhere in the run.
-            conditions << QStringLiteral("search LIKE ? ESCAPE '\\'");
-            where.values << Like(field.isEmpty() ? token.value : field + u':' + token.value);
-            continue;
+            condition.kind = Condition::Kind::Anywhere;
+            condition.text = (field.isEmpty() ? token.value : field + u':' + token.value).toLower();
+        } else {
+            // A field of ours: its column, named from the list above, never from the query.
+            condition.kind = Condition::Kind::Column;
+            condition.column =
+                field == QLatin1String("file") || field == QLatin1String("folder") ? QStringLiteral("path") : field;
+            condition.text = token.value.toLower();
         }
-        // A field of ours: its column, named from the list above, never from the query.
-        conditions << Contains(
-            field == QLatin1String("file") || field == QLatin1String("folder") ? QStringLiteral("path") : field);
-        where.values << Like(token.value);
+        where.conditions.push_back(condition);
     }
-    where.sql = conditions.join(QStringLiteral(" AND "));
+    QStringList sql;
+    for (const Condition& condition : where.conditions) {
+        switch (condition.kind) {
+            case Condition::Kind::Score:
+                sql << QStringLiteral("score %1 ?").arg(condition.op);
+                where.values << condition.number;
+                break;
+            // Dates are kept as UTC ISO 8601 texts, which sort as the moments do.
+            case Condition::Kind::After:
+                sql << QStringLiteral("run_date >= ?");
+                where.values << condition.text;
+                break;
+            case Condition::Kind::Before:
+                sql << QStringLiteral("(run_date <> '' AND run_date < ?)");
+                where.values << condition.text;
+                break;
+            case Condition::Kind::Anywhere: {
+                QStringList any;
+                for (const QString& column : TextColumns) {
+                    any << Contains(column);
+                    where.values << Like(condition.text);
+                }
+                sql << u'(' + any.join(QStringLiteral(" OR ")) + u')';
+                break;
+            }
+            case Condition::Kind::Column:
+                sql << Contains(condition.column);
+                where.values << Like(condition.text);
+                break;
+        }
+    }
+    where.sql = sql.join(QStringLiteral(" AND "));
     return where;
 }
 
-QString SearchText(const QStringList& texts) { return texts.join(u'\x1f').toLower(); }
+QByteArray SearchText(const Library::Run& run) {
+    QString text;
+    for (const QString& column : TextColumns) {
+        if (!text.isEmpty()) text += u'\x1f';
+        text += ColumnText(run, column);
+    }
+    return text.toLower().toUtf8();
+}
+
+Matcher::Matcher(const Where& where) : m_where(where) {
+    for (const Condition& condition : m_where.conditions) m_words.emplace_back(condition.text.toUtf8());
+}
+
+bool Matcher::Matches(const Library::Run& run, const QByteArray& searchText) const {
+    for (std::size_t i = 0; i < m_where.conditions.size(); ++i) {
+        const Condition& condition = m_where.conditions[i];
+        switch (condition.kind) {
+            case Condition::Kind::Anywhere:
+                if (m_words[i].indexIn(searchText) < 0) return false;
+                break;
+            case Condition::Kind::Column:
+                if (!ColumnText(run, condition.column).contains(condition.text, Qt::CaseInsensitive)) return false;
+                break;
+            case Condition::Kind::Score: {
+                // A run without a score is no number: no comparison holds, as in SQL.
+                if (std::isnan(run.score)) return false;
+                const double score = run.score, number = condition.number;
+                const QString& op = condition.op;
+                const bool holds = op == QLatin1String(">")    ? score > number
+                                   : op == QLatin1String("<")  ? score < number
+                                   : op == QLatin1String(">=") ? score >= number
+                                   : op == QLatin1String("<=") ? score <= number
+                                                               : score == number;
+                if (!holds) return false;
+                break;
+            }
+            case Condition::Kind::After:
+                if (run.date < condition.text) return false;
+                break;
+            case Condition::Kind::Before:
+                if (run.date.isEmpty() || !(run.date < condition.text)) return false;
+                break;
+        }
+    }
+    return true;
+}
 
 }  // namespace LibraryQuery

@@ -24,8 +24,12 @@ QString ContentHash(const QString& path) {
     return QString::fromLatin1(hash.result().toHex());
 }
 
-QString Run::fileName() const { return QFileInfo(path).fileName(); }
-QString Run::folder() const { return QFileInfo(path).absolutePath(); }
+// Paths are kept absolute and clean: their parts are found without asking the file system.
+QString Run::fileName() const { return path.mid(path.lastIndexOf(u'/') + 1); }
+QString Run::folder() const {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
 
 QString UtcDate(const QString& shown) {
     QString text = shown.trimmed();

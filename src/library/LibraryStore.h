@@ -24,7 +24,11 @@ public:
     // library of ours, is damaged or comes from a newer version is moved aside under a dated name
     // (never deleted) and a new one made; `notice` then says where the old one went. Null with
     // `error` set when no database can be had there at all.
-    static std::unique_ptr<LibraryStore> Open(const QString& path, QString* notice, QString* error);
+    // `Whole` reads every page to find damage (a moment per hundred megabytes); `Quick` reads the
+    // file's header and what tells it is ours, for a program that checked it whole already.
+    enum class Check { Whole, Quick };
+    static std::unique_ptr<LibraryStore> Open(const QString& path, QString* notice, QString* error,
+                                              Check check = Check::Whole);
     ~LibraryStore();
     LibraryStore(const LibraryStore&) = delete;
     LibraryStore& operator=(const LibraryStore&) = delete;
@@ -54,9 +58,10 @@ public:
     QHash<QString, Known> KnownRuns() const;
 
     // The runs the query selects (without their lines), in the order they were made (those
-    // without a date last, by path). `error` tells a query that is not right.
+    // without a date last, by path), the first `limit` of them when it is not negative. `error`
+    // tells a query that is not right.
     std::vector<Library::Run> Find(const QString& query, QString* error = nullptr) const;
-    std::vector<Library::Run> Find(const LibraryQuery::Where& where, QString* error = nullptr) const;
+    std::vector<Library::Run> Find(const LibraryQuery::Where& where, QString* error = nullptr, int limit = -1) const;
     // One run with its lines.
     std::optional<Library::Run> Get(qint64 id) const;
     // The value of a line (by name, any group; the main score when `metric` is empty) for each
@@ -69,11 +74,14 @@ public:
     std::vector<TrendPoint> Trend(const QString& benchmark, const QString& metric, QString* error = nullptr) const;
 
     int SchemaVersion() const;
-    static constexpr int CurrentSchema = 1;
+    static constexpr int CurrentSchema = 2;
 
 private:
     explicit LibraryStore(QString path, QString connection);
     bool Prepare(QString* error);
+    // The id of a value's group, name and unit, added when new; 0 with `error` set when it fails.
+    qint64 NameId(const Compare::Run::Line& line, QString* error);
     QString m_path;
     QString m_connection;
+    QHash<QString, qint64> m_names;  // the names known to be kept, by kind, group, name and unit
 };

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeAxis>
@@ -32,7 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QSortFilterProxyModel>
+#include <QSettings>
 #include <QSplitter>
 #include <QTableView>
 #include <QThread>
@@ -42,7 +43,9 @@
 #include <QValueAxis>
 
 #include <cmath>
+#include <memory>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -62,14 +65,186 @@ const LibraryStore::TrendPoint* PointAt(const std::vector<LibraryStore::TrendPoi
 
 }  // namespace
 
-void LibraryModel::SetRuns(std::vector<Library::Run> runs, QHash<qint64, Regressions::Verdict> verdicts) {
+LibraryModel::Contents LibraryModel::Read(const LibraryStore& store, int limit) {
+    Contents contents;
+    contents.runs = store.Find(LibraryQuery::Where{}, nullptr, limit);
+    // Fallen behind against the whole history, whatever the search shows: first rows alone are
+    // not judged.
+    if (limit < 0) contents.verdicts = Regressions::JudgeRuns(contents.runs);
+    contents.searchTexts.reserve(contents.runs.size());
+    for (const Library::Run& run : contents.runs) contents.searchTexts.push_back(LibraryQuery::SearchText(run));
+    // Every column's order made here, off the window's thread: a click on a header only sorts numbers.
+    for (int column = 0; column < ColumnCount; ++column) contents.ranks.push_back(Ranks(contents.runs, column));
+    return contents;
+}
+
+void LibraryModel::SetContents(Contents contents) {
     beginResetModel();
-    m_runs = std::move(runs);
-    m_verdicts = std::move(verdicts);
+    m_contents = std::move(contents);
+    Order();
+    m_rows = MakeRows();
     endResetModel();
 }
 
-int LibraryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_runs.size()); }
+void LibraryModel::SetFilter(const LibraryQuery::Where& where) {
+    m_where = where;
+    Arrange();
+}
+
+void LibraryModel::SetGrouped(bool grouped) {
+    if (grouped == m_grouped) return;
+    m_grouped = grouped;
+    Arrange();
+}
+
+void LibraryModel::ToggleGroup(int row) {
+    if (!IsGroup(row)) return;
+    const QString& name = m_groups[std::size_t(m_rows[std::size_t(row)].group)].name;
+    if (!m_folded.remove(name)) m_folded.insert(name);
+    Arrange();
+}
+
+void LibraryModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= ColumnCount) return;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    Arrange(true);
+}
+
+void LibraryModel::Arrange(bool reorder) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::pair<int, int>> kept;  // (run or -(group+2), column) of each persistent index
+    kept.reserve(std::size_t(before.size()));
+    for (const QModelIndex& index : before) {
+        const Row& row = m_rows[std::size_t(index.row())];
+        kept.emplace_back(row.run >= 0 ? row.run : -(row.group + 2), index.column());
+    }
+    if (reorder) Order();
+    m_rows = MakeRows();
+    // Where each kept row went: a run by its index, a group's row by its group's name.
+    std::vector<int> rowOfRun(m_contents.runs.size(), -1);
+    QHash<QString, int> rowOfGroup;
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        if (m_rows[r].run >= 0)
+            rowOfRun[std::size_t(m_rows[r].run)] = int(r);
+        else
+            rowOfGroup.insert(m_groups[std::size_t(m_rows[r].group)].name, int(r));
+    }
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const auto& [what, column] : kept) {
+        const int row = what >= 0 ? rowOfRun[std::size_t(what)] : -1;
+        after << (row >= 0 ? index(row, column) : QModelIndex());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+std::vector<int> LibraryModel::Ranks(const std::vector<Library::Run>& runs, int column) {
+    std::vector<int> ranks(runs.size());
+    if (column == Date || column == Score) {
+        std::vector<int> order(runs.size());
+        for (std::size_t i = 0; i < runs.size(); ++i) order[i] = int(i);
+        std::sort(order.begin(), order.end(), [&](int ia, int ib) {
+            const Library::Run& a = runs[std::size_t(ia)];
+            const Library::Run& b = runs[std::size_t(ib)];
+            if (column == Score) return (std::isnan(a.score) ? -1.0 : a.score) < (std::isnan(b.score) ? -1.0 : b.score);
+            // Undated runs after the dated ones, by path; ISO dates in UTC sort as the moments do.
+            if (a.date.isEmpty() != b.date.isEmpty()) return b.date.isEmpty();
+            return a.date != b.date ? a.date < b.date : a.path < b.path;
+        });
+        for (std::size_t place = 0; place < order.size(); ++place) ranks[std::size_t(order[place])] = int(place);
+        return ranks;
+    }
+    // Texts in lower case; many runs share theirs (the same card, the same processor), so each
+    // text is placed among the others once.
+    QHash<QString, int> place;
+    std::vector<QString> texts(runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        texts[i] = SortText(runs[i], column);
+        place.insert(texts[i], 0);
+    }
+    std::vector<std::pair<QString, QString>> distinct;
+    distinct.reserve(std::size_t(place.size()));
+    for (auto p = place.cbegin(); p != place.cend(); ++p) distinct.emplace_back(p.key().toLower(), p.key());
+    std::sort(distinct.begin(), distinct.end());
+    for (std::size_t d = 0; d < distinct.size(); ++d) place[distinct[d].second] = int(d);
+    for (std::size_t i = 0; i < runs.size(); ++i) ranks[i] = place.value(texts[i]);
+    return ranks;
+}
+
+void LibraryModel::Order() {
+    const std::size_t count = m_contents.runs.size();
+    m_order.resize(count);
+    for (std::size_t i = 0; i < count; ++i) m_order[i] = int(i);
+    if (std::size_t(m_sortColumn) >= m_contents.ranks.size()) return;
+    const std::vector<int>& ranks = m_contents.ranks[std::size_t(m_sortColumn)];
+    const bool down = m_sortOrder == Qt::DescendingOrder;
+    // Stable: runs equal in this column keep the order of the sort before.
+    std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+        return down ? ranks[std::size_t(b)] < ranks[std::size_t(a)] : ranks[std::size_t(a)] < ranks[std::size_t(b)];
+    });
+}
+
+std::vector<LibraryModel::Row> LibraryModel::MakeRows() {
+    const std::vector<Library::Run>& runs = m_contents.runs;
+    const LibraryQuery::Matcher matcher(m_where);
+    std::vector<int>& shown = m_shownRuns;
+    shown.clear();
+    shown.reserve(m_order.size());
+    for (const int i : m_order)
+        if (matcher.MatchesAll() || matcher.Matches(runs[std::size_t(i)], m_contents.searchTexts[std::size_t(i)]))
+            shown.push_back(i);
+    m_groups.clear();
+    std::vector<Row> rows;
+    if (!m_grouped) {
+        rows.reserve(shown.size());
+        for (const int i : shown) rows.push_back({i, -1});
+        return rows;
+    }
+    // A group a benchmark, by name; runs that name none last.
+    QMap<QString, std::vector<int>> byName;
+    std::vector<int> unnamed;
+    for (const int i : shown) {
+        const QString& benchmark = runs[std::size_t(i)].benchmark;
+        (benchmark.isEmpty() ? unnamed : byName[benchmark.toLower()]).push_back(i);
+    }
+    const auto add = [&](const QString& name, const std::vector<int>& members) {
+        const int group = int(m_groups.size());
+        m_groups.push_back({name, int(members.size())});
+        rows.push_back({-1, group});
+        if (m_folded.contains(name)) return;
+        for (const int i : members) rows.push_back({i, group});
+    };
+    for (auto g = byName.cbegin(); g != byName.cend(); ++g) add(runs[std::size_t(g->front())].benchmark, *g);
+    if (!unnamed.empty()) add(QString(), unnamed);
+    return rows;
+}
+
+std::vector<const Library::Run*> LibraryModel::ShownRunList() const {
+    std::vector<const Library::Run*> runs;
+    runs.reserve(m_shownRuns.size());
+    for (const int i : m_shownRuns) runs.push_back(&m_contents.runs[std::size_t(i)]);
+    return runs;
+}
+
+const Library::Run* LibraryModel::RunAt(int row) const {
+    if (row < 0 || row >= int(m_rows.size()) || m_rows[std::size_t(row)].run < 0) return nullptr;
+    return &m_contents.runs[std::size_t(m_rows[std::size_t(row)].run)];
+}
+
+bool LibraryModel::IsGroup(int row) const {
+    return row >= 0 && row < int(m_rows.size()) && m_rows[std::size_t(row)].run < 0;
+}
+
+int LibraryModel::RowOf(qint64 id) const {
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        if (m_rows[r].run >= 0 && m_contents.runs[std::size_t(m_rows[r].run)].id == id) return int(r);
+    return -1;
+}
+
+int LibraryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 int LibraryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -81,42 +256,64 @@ QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int 
     return {};
 }
 
-QVariant LibraryModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(m_runs.size())) return {};
-    const Library::Run& run = m_runs[std::size_t(index.row())];
-    const auto verdict = m_verdicts.constFind(run.id);
-    const bool flagged = verdict != m_verdicts.constEnd() && verdict->flagged;
-    const int column = index.column();
-    if (role == SortRole) {
-        if (column == Date) return run.date.isEmpty() ? QStringLiteral("~") + run.path : run.date;
-        if (column == Score) return std::isnan(run.score) ? -1.0 : run.score;
-        return data(index, Qt::DisplayRole).toString().toLower();
+QString LibraryModel::Text(const Library::Run& run, int column) const {
+    if (column == Score && run.state != Library::State::Broken && !std::isnan(run.score)) {
+        const auto verdict = m_contents.verdicts.constFind(run.id);
+        const bool flagged = verdict != m_contents.verdicts.constEnd() && verdict->flagged;
+        return (flagged ? QStringLiteral("\u25BC ") : QString()) + mNumberFormat::FormatNumber(run.score, 0);
     }
-    if (role == Qt::DisplayRole) {
-        switch (column) {
-            case Date: return run.dateShown;
-            case Benchmark: return run.benchmark;
-            case Preset: return run.preset;
-            case Score:
-                // A file that could not be read shows why instead.
-                if (run.state == Library::State::Broken) return run.reason;
-                if (std::isnan(run.score)) return QString();
-                return (flagged ? QStringLiteral("\u25BC ") : QString()) + mNumberFormat::FormatNumber(run.score, 0);
-            case Gpu: return run.gpu;
-            case Driver: return run.driver;
-            case Cpu: return run.cpu;
-            case Memory: return run.memory;
-            case Os: return run.os;
-            case File: return run.fileName();
-            case Folder: return run.folder();
+    return SortText(run, column);
+}
+
+QString LibraryModel::SortText(const Library::Run& run, int column) {
+    switch (column) {
+        case Date: return run.dateShown;
+        case Benchmark: return run.benchmark;
+        case Preset: return run.preset;
+        case Score:
+            // A file that could not be read shows why instead.
+            return run.state == Library::State::Broken ? run.reason : QString();
+        case Gpu: return run.gpu;
+        case Driver: return run.driver;
+        case Cpu: return run.cpu;
+        case Memory: return run.memory;
+        case Os: return run.os;
+        case File: return run.fileName();
+        case Folder: return run.folder();
+    }
+    return {};
+}
+
+QVariant LibraryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(m_rows.size())) return {};
+    const Row& row = m_rows[std::size_t(index.row())];
+    if (row.run < 0) {
+        // A group's row: its benchmark and how many runs it holds, over every column.
+        const Group& group = m_groups[std::size_t(row.group)];
+        if (role == Qt::DisplayRole && index.column() == 0)
+            return (m_folded.contains(group.name) ? QStringLiteral("\u25B8 ") : QStringLiteral("\u25BE ")) +
+                   (group.name.isEmpty() ? QStringLiteral("(no benchmark)") : group.name) +
+                   (group.count == 1
+                        ? QStringLiteral(" \u2014 1 run")
+                        : QStringLiteral(" \u2014 %1 runs").arg(mNumberFormat::FormatNumber(group.count, 0)));
+        if (role == Qt::FontRole) {
+            QFont font = QApplication::font();
+            font.setBold(true);
+            return font;
         }
+        if (role == Qt::BackgroundRole) return QApplication::palette().brush(QPalette::AlternateBase);
         return {};
     }
+    const Library::Run& run = m_contents.runs[std::size_t(row.run)];
+    const int column = index.column();
+    if (role == Qt::DisplayRole) return Text(run, column);
+    const auto verdict = m_contents.verdicts.constFind(run.id);
+    const bool flagged = verdict != m_contents.verdicts.constEnd() && verdict->flagged;
     if (role == Qt::ToolTipRole) {
         if (run.state != Library::State::Read) return run.reason;
         if (column == Score && flagged) return verdict->reason;
         if (column == File || column == Folder) return run.path;
-        return data(index, Qt::DisplayRole);
+        return Text(run, column);
     }
     if (role == Qt::ForegroundRole) {
         const QPalette palette = QApplication::palette();
@@ -150,7 +347,7 @@ frmLibrary::frmLibrary(QWidget* parent, const QString& databasePath)
     m_search->setPlaceholderText(QStringLiteral("Search: words, gpu:4070, driver:561, score:>12000, after:2025-01-01"));
     m_searchSoon.setSingleShot(true);
     m_searchSoon.setInterval(120);
-    connect(&m_searchSoon, &QTimer::timeout, this, &frmLibrary::Reload);
+    connect(&m_searchSoon, &QTimer::timeout, this, &frmLibrary::ApplySearch);
     connect(m_search, &QLineEdit::textChanged, this, [this] { m_searchSoon.start(); });
     auto* exportRows = new QPushButton(QStringLiteral("E&xport\u2026"));
     connect(exportRows, &QPushButton::clicked, this, [this] {
@@ -160,10 +357,12 @@ frmLibrary::frmLibrary(QWidget* parent, const QString& databasePath)
         if (const QString problem = ExportRows(path); !problem.isEmpty())
             Prompts::ShowWarning(QStringLiteral("The runs could not be written to %1: %2").arg(path, problem));
     });
+    m_group = new QCheckBox(QStringLiteral("&Group by benchmark"));
     auto* bar = new QHBoxLayout;
     bar->addWidget(addFolder);
     bar->addWidget(rescan);
     bar->addWidget(m_search, 1);
+    bar->addWidget(m_group);
     bar->addWidget(exportRows);
 
     m_message = new QLabel;
@@ -182,11 +381,8 @@ frmLibrary::frmLibrary(QWidget* parent, const QString& databasePath)
 
     m_model = new LibraryModel;
     m_model->setParent(this);
-    m_sorted = new QSortFilterProxyModel(this);
-    m_sorted->setSourceModel(m_model);
-    m_sorted->setSortRole(LibraryModel::SortRole);
     m_table = new QTableView;
-    m_table->setModel(m_sorted);
+    m_table->setModel(m_model);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(LibraryModel::Date, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -202,12 +398,26 @@ frmLibrary::frmLibrary(QWidget* parent, const QString& databasePath)
     connect(m_table, &QWidget::customContextMenuRequested, this, &frmLibrary::RowMenu);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmLibrary::SelectionChanged);
     connect(m_table, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
-        emit OpenRequested(m_model->RunAt(m_sorted->mapToSource(index).row()).path);
+        if (const Library::Run* run = m_model->RunAt(index.row())) {
+            emit OpenRequested(run->path);
+        } else if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+            m_model->ToggleGroup(index.row());  // Enter on a group's row; a click folds it already
+        }
     });
+    connect(m_table, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (m_model->IsGroup(index.row())) m_model->ToggleGroup(index.row());
+    });
+    connect(m_group, &QCheckBox::toggled, this, [this](bool on) {
+        m_model->SetGrouped(on);
+        QSettings().setValue(QStringLiteral("library/groupByBenchmark"), on);
+    });
+    // A group's row is one cell over the whole width.
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &frmLibrary::LayOutGroups);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &frmLibrary::LayOutGroups);
 
     m_metric = new QComboBox;
     m_metric->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_metric, &QComboBox::currentIndexChanged, this, &frmLibrary::ShowTrend);
+    connect(m_metric, &QComboBox::currentIndexChanged, this, [this] { ShowTrend(); });
     m_chart = new QChartView(new QChart);
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->chart()->legend()->setAlignment(Qt::AlignTop);
@@ -241,11 +451,18 @@ frmLibrary::frmLibrary(QWidget* parent, const QString& databasePath)
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_rescanSoon.start(); });
 
     QString notice, error;
-    m_store = LibraryStore::Open(m_databasePath, &notice, &error);
+    // Checked whole on the reading thread (Reload): a large library opens without waiting for it.
+    m_store = LibraryStore::Open(m_databasePath, &notice, &error, LibraryStore::Check::Quick);
     m_message->setText(!error.isEmpty() ? error : notice);
     m_message->setVisible(!m_message->text().isEmpty());
     if (m_store)
         for (const QString& folder : m_store->Folders()) m_watcher.addPath(folder);
+    m_group->setChecked(QSettings().value(QStringLiteral("library/groupByBenchmark"), false).toBool());
+    if (m_store) {
+        // The first rows at once, every run a moment later: a large library shows without waiting.
+        m_model->SetContents(LibraryModel::Read(*m_store, FirstRows));
+        Loaded(LibraryModel::Contents{}, QString(), QString(), false);
+    }
     Reload();
     m_search->setFocus();
     KeptSize::Restore(*this, QStringLiteral("library/size"), QSize(1100, 760));
@@ -254,10 +471,11 @@ frmLibrary::frmLibrary(QWidget* parent, const QString& databasePath)
 
 frmLibrary::~frmLibrary() {
     CancelIndexing();
-    if (m_thread) {
-        m_thread->wait();
-        delete m_thread;
-    }
+    for (QThread* thread : {m_thread, m_loader})
+        if (thread) {
+            thread->wait();
+            delete thread;
+        }
 }
 
 void frmLibrary::closeEvent(QCloseEvent* event) {
@@ -274,53 +492,124 @@ void frmLibrary::changeEvent(QEvent* event) {
 
 void frmLibrary::Reload() {
     if (!m_store) return;
-    QString error;
-    std::vector<Library::Run> runs = m_store->Find(m_search->text(), &error);
-    if (!error.isEmpty()) {
-        m_message->setText(error);
+    if (m_loader) {
+        m_loadAgain = true;  // read again when this reading ends: something changed meanwhile
+        return;
+    }
+    m_loadAgain = false;
+    const QString databasePath = m_databasePath;
+    const LibraryStore::Check check = m_checked ? LibraryStore::Check::Quick : LibraryStore::Check::Whole;
+    m_checked = true;
+    QPointer<frmLibrary> window(this);
+    m_loader = QThread::create([window, databasePath, check] {
+        QString error, notice;
+        auto contents = std::make_shared<LibraryModel::Contents>();
+        if (std::unique_ptr<LibraryStore> store = LibraryStore::Open(databasePath, &notice, &error, check))
+            *contents = LibraryModel::Read(*store);
+        QMetaObject::invokeMethod(
+            window,
+            [window, contents, error, notice] {
+                if (window) window->Loaded(std::move(*contents), error, notice, true);
+            },
+            Qt::QueuedConnection);
+    });
+    m_loader->start();
+}
+
+void frmLibrary::Loaded(LibraryModel::Contents contents, const QString& problem, const QString& notice, bool whole) {
+    if (whole) {
+        if (m_loader) {
+            m_loader->wait();
+            delete m_loader;
+            m_loader = nullptr;
+        }
+        if (!problem.isEmpty()) {
+            m_message->setText(problem);
+            m_message->show();
+            return;
+        }
+        if (!notice.isEmpty()) {
+            // Found damaged and moved aside: this window's connection is to the old file still.
+            m_store = LibraryStore::Open(m_databasePath, nullptr, nullptr, LibraryStore::Check::Quick);
+            m_message->setText(notice);
+            m_message->show();
+        }
+        std::set<qint64> selected;
+        for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
+            if (const Library::Run* run = m_model->RunAt(row.row())) selected.insert(run->id);
+        const int scrolledTo = m_table->rowAt(0);
+        const Library::Run* top = m_model->RunAt(scrolledTo);
+        const qint64 topId = top ? top->id : 0;
+        m_model->SetContents(std::move(contents));
+        QItemSelection selection;
+        for (int row = 0; row < m_model->rowCount() && !selected.empty(); ++row)
+            if (const Library::Run* run = m_model->RunAt(row); run && selected.count(run->id))
+                selection.select(m_model->index(row, 0), m_model->index(row, LibraryModel::ColumnCount - 1));
+        m_table->selectionModel()->select(selection, QItemSelectionModel::Select);
+        if (const int row = topId ? m_model->RowOf(topId) : -1; row >= 0)
+            m_table->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
+    }
+    const bool none = m_model->Runs().empty();
+    setWindowTitle(QStringLiteral("Library (%1 runs) - %2").arg(m_model->ShownRuns()).arg(AppInfo::Title()));
+    const QString empty = QStringLiteral("No runs yet: Add Folder\u2026 to begin.");
+    if (!m_thread && m_message->text() == empty) m_message->clear();
+    if (none && m_search->text().isEmpty() && m_store->Folders().isEmpty()) {
+        m_message->setText(empty);
+        m_message->show();
+    }
+    if (!m_columnsSized && !none) {
+        // Sized once on the first rows: measuring all of a hundred thousand would hold up the window.
+        m_columnsSized = true;
+        m_table->resizeColumnsToContents();
+        for (int c = 0; c < LibraryModel::ColumnCount; ++c)
+            m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), 280));
+    }
+    // The trend when every run is read: its marks need the verdicts of all.
+    if (whole) ShowTrend();
+    if (whole && m_loadAgain) Reload();
+}
+
+void frmLibrary::ApplySearch() {
+    const LibraryQuery::Where where = LibraryQuery::Parse(m_search->text());
+    if (!where.error.isEmpty()) {
+        m_message->setText(where.error);
         m_message->show();
         return;
     }
-    // Fallen behind against the whole history, whatever the search shows (read again only when
-    // the search left runs out).
-    QHash<qint64, Regressions::Verdict> verdicts =
-        Regressions::JudgeRuns(m_search->text().trimmed().isEmpty() ? runs : m_store->Find(QString()));
-    const std::set<qint64> selected = [this] {
-        std::set<qint64> ids;
-        for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
-            ids.insert(m_model->RunAt(m_sorted->mapToSource(row).row()).id);
-        return ids;
-    }();
-    const int count = int(runs.size());
-    m_model->SetRuns(std::move(runs), std::move(verdicts));
-    for (int row = 0; row < m_sorted->rowCount(); ++row)
-        if (selected.count(m_model->RunAt(m_sorted->mapToSource(m_sorted->index(row, 0)).row()).id))
-            m_table->selectionModel()->select(m_sorted->index(row, 0),
-                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    setWindowTitle(QStringLiteral("Library (%1 runs) - %2").arg(count).arg(AppInfo::Title()));
-    if (!m_thread && m_message->text() == QLatin1String("No runs yet: Add Folder\u2026 to begin.")) m_message->clear();
-    if (count == 0 && m_search->text().isEmpty() && m_store->Folders().isEmpty()) {
-        m_message->setText(QStringLiteral("No runs yet: Add Folder\u2026 to begin."));
-        m_message->show();
-    }
-    m_table->resizeColumnsToContents();
-    for (int c = 0; c < LibraryModel::ColumnCount; ++c)
-        m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), 280));
-    ShowTrend();
+    if (!m_thread && m_message->text() != where.error && !m_message->text().isEmpty() &&
+        m_message->text().contains(QLatin1String(" wants ")))
+        m_message->clear();
+    m_model->SetFilter(where);
+    setWindowTitle(QStringLiteral("Library (%1 runs) - %2").arg(m_model->ShownRuns()).arg(AppInfo::Title()));
+    ShowTrend(false);
+}
+
+void frmLibrary::LayOutGroups() {
+    m_table->clearSpans();
+    if (!m_model->Grouped()) return;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (m_model->IsGroup(row)) m_table->setSpan(row, 0, 1, LibraryModel::ColumnCount);
 }
 
 void frmLibrary::SelectionChanged() {
     // The trend follows the benchmark of the row chosen.
-    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
-    if (rows.isEmpty()) return;
-    const Library::Run& run = m_model->RunAt(m_sorted->mapToSource(rows.front()).row());
-    if (!run.benchmark.isEmpty() && run.benchmark != m_trendBenchmark) ShowTrend();
+    ShowTrend(false);
 }
 
 int frmLibrary::TrendPointCount() const { return int(m_trendIds.size()); }
 
-void frmLibrary::ShowTrend() {
+void frmLibrary::ShowTrend(bool always) {
     QChart* chart = m_chart->chart();
+    // The benchmark of the first selected row, else of the first row shown.
+    const Library::Run* chosen = nullptr;
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    for (const QModelIndex& row : rows)
+        if ((chosen = m_model->RunAt(row.row())) && !chosen->benchmark.isEmpty()) break;
+    if (!chosen || chosen->benchmark.isEmpty())
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            if ((chosen = m_model->RunAt(row)) && !chosen->benchmark.isEmpty()) break;
+    if (chosen && chosen->benchmark.isEmpty()) chosen = nullptr;
+    if (!always && (chosen ? chosen->benchmark : QString()) == m_trendBenchmark) return;
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
@@ -328,15 +617,6 @@ void frmLibrary::ShowTrend() {
     }
     m_trendIds.clear();
     if (!m_store) return;
-    // The benchmark of the first selected row, else of the first row shown.
-    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
-    const Library::Run* chosen = nullptr;
-    for (int row = 0; row < m_sorted->rowCount() && !chosen; ++row) {
-        const Library::Run& run =
-            m_model->RunAt(m_sorted->mapToSource(rows.isEmpty() ? m_sorted->index(row, 0) : rows.front()).row());
-        if (!run.benchmark.isEmpty()) chosen = &run;
-        if (!rows.isEmpty()) break;
-    }
     if (!chosen) {
         m_trendBenchmark.clear();
         chart->setTitle(QString());
@@ -459,20 +739,19 @@ void frmLibrary::ShowTrend() {
 }
 
 void frmLibrary::SelectRun(qint64 id) {
-    for (int row = 0; row < m_sorted->rowCount(); ++row) {
-        const QModelIndex index = m_sorted->index(row, 0);
-        if (m_model->RunAt(m_sorted->mapToSource(index).row()).id != id) continue;
-        m_table->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        m_table->scrollTo(index);
-        return;
-    }
+    int row = m_model->RowOf(id);
+    if (row < 0) return;
+    const QModelIndex index = m_model->index(row, 0);
+    m_table->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_table->scrollTo(index);
 }
 
 QStringList frmLibrary::SelectedFiles() const {
     QModelIndexList rows = m_table->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end());
     QStringList files;
-    for (const QModelIndex& row : rows) files << m_model->RunAt(m_sorted->mapToSource(row).row()).path;
+    for (const QModelIndex& row : rows)
+        if (const Library::Run* run = m_model->RunAt(row.row())) files << run->path;
     return files;
 }
 
@@ -503,12 +782,12 @@ void frmLibrary::RemoveSelected() {
 
 QString frmLibrary::ExportRows(const QString& path) const {
     QModelIndexList rows = m_table->selectionModel()->selectedRows();
-    std::vector<Library::Run> runs;
-    if (rows.isEmpty()) {
-        for (int row = 0; row < m_sorted->rowCount(); ++row) rows << m_sorted->index(row, 0);
-    }
     std::sort(rows.begin(), rows.end());
-    for (const QModelIndex& row : rows) runs.push_back(m_model->RunAt(m_sorted->mapToSource(row).row()));
+    std::vector<Library::Run> runs;
+    for (const QModelIndex& row : rows)
+        if (const Library::Run* run = m_model->RunAt(row.row())) runs.push_back(*run);
+    if (runs.empty())
+        for (const Library::Run* run : m_model->ShownRunList()) runs.push_back(*run);
     const QByteArray bytes = path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)
                                  ? LibraryOutput::Json(runs, m_model->Verdicts())
                                  : LibraryOutput::Csv(runs, m_model->Verdicts());
@@ -544,8 +823,15 @@ void frmLibrary::AddFile(const QString& path) {
 void frmLibrary::AddFileLater(const QString& path, const QString& databasePath) {
     const QString database = databasePath.isEmpty() ? LibraryStore::DefaultPath() : databasePath;
     QThreadPool::globalInstance()->start([path, database] {
-        if (std::unique_ptr<LibraryStore> store = LibraryStore::Open(database, nullptr, nullptr))
+        if (std::unique_ptr<LibraryStore> store =
+                LibraryStore::Open(database, nullptr, nullptr, LibraryStore::Check::Quick))
             LibraryIndexer::IndexFiles(*store, {path}, {});
+        // A library window opened meanwhile shows the run too.
+        QMetaObject::invokeMethod(qApp, [database] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* library = qobject_cast<frmLibrary*>(window); library && library->m_databasePath == database)
+                    library->Reload();
+        });
     });
 }
 
@@ -565,7 +851,8 @@ void frmLibrary::StartIndexing(const QStringList& folders) {
     m_thread = QThread::create([this, window, folders, databasePath] {
         QString error, summary;
         QStringList problems;
-        std::unique_ptr<LibraryStore> store = LibraryStore::Open(databasePath, nullptr, &error);
+        std::unique_ptr<LibraryStore> store =
+            LibraryStore::Open(databasePath, nullptr, &error, LibraryStore::Check::Quick);
         if (store) {
             LibraryIndexer::Options options;
             options.cancel = &m_cancelFlag;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -100,10 +101,17 @@ TEST(LibraryQuery, SelectsTheRunsItNames) {
         {"colour:red", {}},  // no field of that name: the word itself
         {"nothing-like-this", {}},
     };
+    // The database and the window's search in memory select the same runs.
+    const std::vector<Library::Run> all = store->Find("");
     for (const auto& c : cases) {
         QString error;
         EXPECT_EQ(Names(store->Find(c.query, &error)), c.selected) << c.query;
         EXPECT_EQ(error, "") << c.query;
+        const LibraryQuery::Matcher matcher(LibraryQuery::Parse(c.query));
+        QStringList inMemory;
+        for (const Library::Run& run : all)
+            if (matcher.Matches(run, LibraryQuery::SearchText(run))) inMemory << run.fileName();
+        EXPECT_EQ(inMemory, c.selected) << c.query;
     }
     // What is wrong is said, and nothing selected.
     for (const char* wrong : {"score:lots", "after:yesterday", "gpu:"}) {
@@ -313,6 +321,73 @@ TEST(LibraryStore, AnUnreadableDatabaseIsMovedAsideAndANewOneMade) {
     auto again = OpenStore(dir, &notice);
     EXPECT_EQ(notice, "");
     EXPECT_EQ(again->Find("").size(), 1u);
+}
+
+// A library of the first version: brought to this one when opened, everything it held kept.
+TEST(LibraryStore, ALibraryOfTheFirstVersionIsBroughtUpToDate) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("library.sqlite");
+    {
+        auto db = QSqlDatabase::addDatabase("QSQLITE", "first");
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const char* statement :
+             {"CREATE TABLE library_info (name VARCHAR(64) PRIMARY KEY, value TEXT NOT NULL)",
+              "CREATE TABLE folder (path TEXT PRIMARY KEY, position INTEGER NOT NULL)",
+              "CREATE TABLE run (id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE, size BIGINT NOT NULL, modified "
+              "BIGINT NOT NULL, inode BIGINT NOT NULL, hash TEXT NOT NULL, state INTEGER NOT NULL, reason TEXT NOT "
+              "NULL, run_date TEXT NOT NULL, run_shown TEXT NOT NULL, benchmark TEXT NOT NULL, preset TEXT NOT NULL, "
+              "resolution TEXT NOT NULL, score_name TEXT NOT NULL, score DOUBLE PRECISION, gpu TEXT NOT NULL, "
+              "driver TEXT NOT NULL, cpu TEXT NOT NULL, memory TEXT NOT NULL, os TEXT NOT NULL, flags TEXT NOT "
+              "NULL, search TEXT NOT NULL)",
+              "CREATE TABLE line (run_id BIGINT NOT NULL, position INTEGER NOT NULL, kind INTEGER NOT NULL, grp "
+              "TEXT NOT NULL, name TEXT NOT NULL, unit TEXT NOT NULL, text TEXT NOT NULL, value DOUBLE PRECISION, "
+              "PRIMARY KEY (run_id, position))",
+              "CREATE INDEX line_by_name ON line (name)",
+              "INSERT INTO library_info VALUES ('application', 'tallyview-library'), ('schema', '1')",
+              "INSERT INTO folder VALUES ('/runs', 1)",
+              "INSERT INTO run VALUES (7, '/runs/a.3dmark-result', 10, 20, 30, 'abc', 0, '', "
+              "'2025-02-01T10:00:00Z', '2025-02-01 11:00:00 +01:00', 'Time Spy', 'Default', '2560 x 1440', "
+              "'3DMark score', 16000, 'Tailspin TG-4070', 'Tailspin 561.09', 'Northwind Quasar', '32 GB', "
+              "'Windows', '', 'time spy')",
+              "INSERT INTO line VALUES (7, 0, 1, 'Time Spy', 'Graphics score', '', '17,600', 17600), "
+              "(7, 1, 2, 'Time Spy', 'GPU temperature', '°C', '61.5', 61.5), "
+              "(7, 2, 0, 'System', 'Processor', '', 'Northwind Quasar', NULL)"})
+            ASSERT_TRUE(query.exec(statement)) << statement << ": " << query.lastError().text().toStdString();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("first");
+    }
+    QString notice, error;
+    auto store = LibraryStore::Open(path, &notice, &error);
+    ASSERT_NE(store, nullptr) << error.toStdString();
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(store->SchemaVersion(), LibraryStore::CurrentSchema);
+    EXPECT_EQ(store->Folders(), QStringList{"/runs"});
+    const std::vector<Library::Run> runs = store->Find("gpu:4070 time");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].identity, (Library::Identity{10, 20, 30}));
+    EXPECT_EQ(runs[0].score, 16000);
+    const std::optional<Library::Run> run = store->Get(7);
+    ASSERT_TRUE(run.has_value());
+    ASSERT_EQ(run->lines.size(), 3u);
+    EXPECT_EQ(run->lines[1].name, "GPU temperature");
+    EXPECT_EQ(run->lines[1].unit, QString::fromUtf8("°C"));
+    EXPECT_EQ(run->lines[1].text, "61.5");
+    EXPECT_EQ(run->lines[2].kind, Compare::LineKind::Summary);
+    EXPECT_TRUE(std::isnan(run->lines[2].value));
+    const auto trend = store->Trend("time spy", "gpu temperature");
+    ASSERT_EQ(trend.size(), 1u);
+    EXPECT_EQ(trend[0].value, 61.5);
+    // It goes on as a library of this version, and opens again without a word.
+    std::vector<Library::Run> more = {MadeRun("/runs/b.3dmark-result", "Time Spy", 16100, "", "", "")};
+    ASSERT_TRUE(store->Put(more, &error)) << error.toStdString();
+    store.reset();
+    store = LibraryStore::Open(path, &notice, &error);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(store->Find("").size(), 2u);
 }
 
 // Two writers at once (two programs, here two connections on two threads): the busy timeout lets

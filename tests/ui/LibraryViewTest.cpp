@@ -10,14 +10,15 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QProgressBar>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,7 +66,7 @@ void MakeHistory(const QString& database) {
 }
 
 QString CellText(const frmLibrary& view, int row, int column) {
-    return view.Sorted()->index(row, column).data().toString();
+    return view.Model()->index(row, column).data().toString();
 }
 
 TEST(LibraryView, SearchesAsTheUserTypesAndMarksWhatFellBehind) {
@@ -76,19 +77,20 @@ TEST(LibraryView, SearchesAsTheUserTypesAndMarksWhatFellBehind) {
     view.resize(1200, 800);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    EXPECT_EQ(view.Sorted()->rowCount(), 13);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Loading(); }, 10000));
+    EXPECT_EQ(view.Model()->rowCount(), 13);
     // The ninth Time Spy run, 6 % below the runs before it on the same card.
     int fell = -1;
-    for (int row = 0; row < view.Sorted()->rowCount(); ++row)
+    for (int row = 0; row < view.Model()->rowCount(); ++row)
         if (CellText(view, row, LibraryModel::File) == "timespy-09.3dmark-result") fell = row;
     ASSERT_GE(fell, 0);
     EXPECT_TRUE(CellText(view, fell, LibraryModel::Score).startsWith(QString::fromUtf8("\u25BC 15,600")));
-    EXPECT_TRUE(view.Sorted()
+    EXPECT_TRUE(view.Model()
                     ->index(fell, LibraryModel::Score)
                     .data(Qt::ToolTipRole)
                     .toString()
                     .contains("against the last 8 runs of Time Spy on this Tailspin Graphics TG-9070 Ti"));
-    for (int row = 0; row < view.Sorted()->rowCount(); ++row)
+    for (int row = 0; row < view.Model()->rowCount(); ++row)
         if (row != fell) {
             EXPECT_FALSE(CellText(view, row, LibraryModel::Score).startsWith(QString::fromUtf8("\u25BC")));
         }
@@ -109,15 +111,36 @@ TEST(LibraryView, SearchesAsTheUserTypesAndMarksWhatFellBehind) {
 
     // Typing narrows the rows a moment later; a wrong query says what is wrong.
     QTest::keyClicks(view.Search(), "driver:561 score:>16700");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Sorted()->rowCount() == 3; }, 2000)) << view.Sorted()->rowCount();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Model()->rowCount() == 3; }, 2000)) << view.Model()->rowCount();
     view.Search()->setText("after:someday");
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.Message()->text().startsWith("after: wants a date"); }, 2000));
     view.Search()->clear();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Sorted()->rowCount() == 13; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Model()->rowCount() == 13; }, 2000));
 
-    // Sorted by score, highest first.
-    view.Table()->sortByColumn(LibraryModel::Score, Qt::DescendingOrder);
+    // Sorted by score, highest first, as a click on the header does; the row chosen stays chosen.
+    view.Table()->selectRow(fell);
+    view.Table()->horizontalHeader()->setSortIndicator(LibraryModel::Score, Qt::DescendingOrder);
     EXPECT_EQ(CellText(view, 0, LibraryModel::Score), "16,730");
+    EXPECT_EQ(CellText(view, 12, LibraryModel::Score), "4,100");
+    ASSERT_EQ(view.SelectedFiles(), QStringList{"/runs/timespy-09.3dmark-result"});
+    EXPECT_EQ(view.Table()->selectionModel()->selectedRows().front().row(), 11);
+    // Grouped by benchmark: a row for each, over the whole width, that folds its runs away.
+    view.GroupByBenchmark()->setChecked(true);
+    ASSERT_EQ(view.Model()->rowCount(), 15);
+    EXPECT_EQ(CellText(view, 0, LibraryModel::Date), QString::fromUtf8("▾ Steel Nomad — 1 run"));
+    EXPECT_EQ(view.Table()->columnSpan(0, 0), int(LibraryModel::ColumnCount));
+    EXPECT_EQ(CellText(view, 2, LibraryModel::Date), QString::fromUtf8("▾ Time Spy — 12 runs"));
+    EXPECT_EQ(CellText(view, 3, LibraryModel::Score), "16,730");  // in the order chosen within the group
+    QTest::mouseClick(view.Table()->viewport(), Qt::LeftButton, {},
+                      view.Table()->visualRect(view.Model()->index(2, 0)).center());
+    EXPECT_EQ(view.Model()->rowCount(), 3);
+    EXPECT_EQ(CellText(view, 2, LibraryModel::Date), QString::fromUtf8("▸ Time Spy — 12 runs"));
+    EXPECT_TRUE(view.SelectedFiles().isEmpty());  // the chosen run is folded away
+    view.Model()->ToggleGroup(2);
+    view.GroupByBenchmark()->setChecked(false);
+    EXPECT_EQ(view.Model()->rowCount(), 13);
+    EXPECT_EQ(view.Table()->columnSpan(0, 0), 1);
+    view.Table()->clearSelection();
 
     // The selected rows as CSV.
     view.Table()->selectRow(0);
@@ -125,6 +148,50 @@ TEST(LibraryView, SearchesAsTheUserTypesAndMarksWhatFellBehind) {
     const QByteArray csv = ReadFile(dir.filePath("rows.csv"));
     EXPECT_EQ(csv.count("\r\n"), 2) << csv.toStdString();
     EXPECT_TRUE(csv.contains("/runs/timespy-12.3dmark-result,read,")) << csv.toStdString();
+}
+
+// A large library shows its first rows at once and every run a moment later, read on a thread of
+// their own: the window opens without waiting for them.
+TEST(LibraryView, ALargeLibraryShowsItsFirstRowsAtOnce) {
+    QTemporaryDir dir;
+    RecordingPrompts prompts;
+    const QString database = dir.filePath("library.sqlite");
+    {
+        QString error;
+        auto store = LibraryStore::Open(database, nullptr, &error);
+        ASSERT_NE(store, nullptr) << error.toStdString();
+        std::vector<Library::Run> runs;
+        for (int i = 0; i < 1500; ++i) {
+            Library::Run run;
+            run.path = QString("/runs/run%1.3dmark-result").arg(i, 4, 10, QChar('0'));
+            run.identity = {1000, i, quint64(i)};
+            run.benchmark = i % 2 ? "Time Spy" : "Steel Nomad";
+            run.score = 10000 + i;
+            run.gpu = i % 3 ? "Tailspin Graphics TG-9070 Ti" : "Contoso Graphics 8800";
+            run.date =
+                QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addSecs(3600LL * (1500 - i)).toString(Qt::ISODate);
+            run.dateShown = run.date;
+            runs.push_back(run);
+        }
+        ASSERT_TRUE(store->Put(runs, &error)) << error.toStdString();
+    }
+    frmLibrary view(nullptr, database);
+    EXPECT_TRUE(view.Loading());
+    EXPECT_LT(view.Model()->rowCount(), 1500);
+    EXPECT_GT(view.Model()->rowCount(), 0);
+    EXPECT_EQ(CellText(view, 0, LibraryModel::File), "run1499.3dmark-result");  // the earliest run first
+    // A search typed before every run is read is kept for them.
+    view.Search()->setText("gpu:contoso");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Loading(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Model()->rowCount() == 500; }, 2000)) << view.Model()->rowCount();
+    EXPECT_EQ(CellText(view, 0, LibraryModel::File), "run1497.3dmark-result");
+    view.Search()->clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Model()->rowCount() == 1500; }, 2000));
+    // Sorting by a text column orders by the text in any case, runs alike keeping the order before.
+    view.Table()->horizontalHeader()->setSortIndicator(LibraryModel::Gpu, Qt::AscendingOrder);
+    EXPECT_EQ(CellText(view, 0, LibraryModel::Gpu), "Contoso Graphics 8800");
+    EXPECT_EQ(CellText(view, 0, LibraryModel::File), "run1497.3dmark-result");
+    EXPECT_EQ(CellText(view, 500, LibraryModel::Gpu), "Tailspin Graphics TG-9070 Ti");
 }
 
 // Adding a folder reads its files on a thread of their own: the window goes on answering, shows
@@ -153,11 +220,11 @@ TEST(LibraryView, IndexesAFolderWhileTheWindowGoesOn) {
     EXPECT_FALSE(view.Indexing());
     EXPECT_FALSE(view.Progress()->isVisible());
     EXPECT_EQ(view.Message()->text(), "40 files: 40 read, 0 unchanged.");
-    EXPECT_EQ(view.Sorted()->rowCount(), 40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Model()->rowCount() == 40 && !view.Loading(); }, 10000));
     EXPECT_EQ(view.TrendPointCount(), 40);
     // Another run copied in shows on its own (the folder is watched), read with what changed.
     ASSERT_TRUE(QFile::copy(EXAMPLES_DIR "/northwind-stress.3dmark-result", runs + "/stress.3dmark-result"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Sorted()->rowCount() == 41; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Model()->rowCount() == 41; }, 10000));
     EXPECT_TRUE(view.Message()->text().startsWith("41 files: 1 read, 40 unchanged"))
         << view.Message()->text().toStdString();
 }
@@ -172,16 +239,9 @@ TEST(LibraryWindowCommand, OpensTheWindowAndOpenedFilesJoin) {
     frmMain& w = *started.window;
     w.ShowLibrary();
     ASSERT_NE(w.LibraryWindow(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            QCoreApplication::processEvents();
-            w.LibraryWindow()->Search()->setText(" ");
-            w.LibraryWindow()->Search()->clear();
-            QTest::qWait(200);
-            return w.LibraryWindow()->Sorted()->rowCount() >= 1;
-        },
-        5000));
-    EXPECT_EQ(w.LibraryWindow()->Sorted()->index(0, LibraryModel::File).data().toString(),
+    // The file joins on a thread of its own; the window shows it when it is in.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.LibraryWindow()->Model()->rowCount() >= 1; }, 5000));
+    EXPECT_EQ(w.LibraryWindow()->Model()->index(0, LibraryModel::File).data().toString(),
               "contoso-timespy.3dmark-result");
     w.LibraryWindow()->close();
 }
