@@ -12,7 +12,9 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
+#include <map>
 #include <cmath>
 
 namespace {
@@ -329,9 +331,12 @@ bool LibraryStore::RemoveFolder(const QString& folder, QString* error) {
     return false;
 }
 
+size_t qHash(const LibraryStore::NameKey& key, size_t seed) {
+    return qHashMulti(seed, key.kind, key.group, key.name, key.unit);
+}
+
 qint64 LibraryStore::NameId(const Compare::Run::Line& line, QString* error) {
-    const QString key =
-        QString::number(int(line.kind)) + u'\x1f' + line.group + u'\x1f' + line.name + u'\x1f' + line.unit;
+    const NameKey key{int(line.kind), line.group, line.name, line.unit};
     if (const auto known = m_names.constFind(key); known != m_names.constEnd()) return *known;
     QSqlDatabase db = QSqlDatabase::database(m_connection);
     // Another program may have added the same name meanwhile: then its row is the one.
@@ -370,7 +375,7 @@ bool LibraryStore::Put(std::vector<Run>& runs, QString* error) {
         if (error) *error = Problem(query);
         return rollBack();
     };
-    QSqlQuery find(db), clearOthers(db), clearOtherLines(db), insert(db), update(db), clearLines(db), line(db);
+    QSqlQuery find(db), clearOthers(db), clearOtherLines(db), insert(db), update(db), clearLines(db);
     find.prepare(QStringLiteral("SELECT id FROM run WHERE path = ?"));
     clearOtherLines.prepare(
         QStringLiteral("DELETE FROM line WHERE run_id IN (SELECT id FROM run WHERE path = ? AND id <> ?)"));
@@ -385,7 +390,19 @@ bool LibraryStore::Put(std::vector<Run>& runs, QString* error) {
                        "score_name = ?, score = ?, gpu = ?, driver = ?, cpu = ?, memory = ?, os = ?, flags = "
                        "? WHERE id = ?"));
     clearLines.prepare(QStringLiteral("DELETE FROM line WHERE run_id = ?"));
-    line.prepare(QStringLiteral("INSERT INTO line (run_id, position, name_id, text, value) VALUES (?, ?, ?, ?, ?)"));
+    // A run's lines in few statements, many rows each: a statement costs more than a row.
+    constexpr int RowsAStatement = 32;
+    std::map<qsizetype, QSqlQuery> lineInserts;  // by the number of rows
+    const auto lineInsert = [&](qsizetype rows) -> QSqlQuery& {
+        auto found = lineInserts.find(rows);
+        if (found != lineInserts.end()) return found->second;
+        QSqlQuery& query = lineInserts.emplace(rows, QSqlQuery(db)).first->second;
+        QStringList values;
+        for (qsizetype r = 0; r < rows; ++r) values << QStringLiteral("(?, ?, ?, ?, ?)");
+        query.prepare(QStringLiteral("INSERT INTO line (run_id, position, name_id, text, value) VALUES ") +
+                      values.join(QStringLiteral(", ")));
+        return query;
+    };
     for (Run& run : runs) {
         if (run.id == 0) {
             find.addBindValue(run.path);
@@ -420,15 +437,20 @@ bool LibraryStore::Put(std::vector<Run>& runs, QString* error) {
             run.id = find.value(0).toLongLong();
             find.finish();
         }
-        int position = 0;
-        for (const Compare::Run::Line& l : run.lines) {
-            const qint64 name = NameId(l, error);
-            if (name == 0) return rollBack();
-            line.addBindValue(run.id);
-            line.addBindValue(position++);
-            line.addBindValue(name);
-            line.addBindValue(Text(l.text));
-            line.addBindValue(Number(l.value));
+        const qsizetype count = qsizetype(run.lines.size());
+        for (qsizetype first = 0; first < count; first += RowsAStatement) {
+            const qsizetype rows = std::min<qsizetype>(RowsAStatement, count - first);
+            QSqlQuery& line = lineInsert(rows);
+            for (qsizetype position = first; position < first + rows; ++position) {
+                const Compare::Run::Line& l = run.lines[std::size_t(position)];
+                const qint64 name = NameId(l, error);
+                if (name == 0) return rollBack();
+                line.addBindValue(run.id);
+                line.addBindValue(int(position));
+                line.addBindValue(name);
+                line.addBindValue(Text(l.text));
+                line.addBindValue(Number(l.value));
+            }
             if (!line.exec()) return fail(line);
         }
     }

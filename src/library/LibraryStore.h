@@ -83,5 +83,11 @@ private:
     qint64 NameId(const Compare::Run::Line& line, QString* error);
     QString m_path;
     QString m_connection;
-    QHash<QString, qint64> m_names;  // the names known to be kept, by kind, group, name and unit
+    struct NameKey {
+        int kind;
+        QString group, name, unit;
+        bool operator==(const NameKey&) const = default;
+    };
+    friend size_t qHash(const NameKey& key, size_t seed);
+    QHash<NameKey, qint64> m_names;  // the names known to be kept
 };

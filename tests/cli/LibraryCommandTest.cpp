@@ -175,4 +175,44 @@ TEST(LibraryCommand, AKilledWriterLeavesWhatItCommitted) {
     EXPECT_EQ(Library(dir, {"list", "--format=csv"}).out.count("\r\n"), 601);
 }
 
+// A full disk (here a limit on the size of any file the writer makes, with the signal it would
+// get ignored, so that writes fail as on a full disk): indexing stops with the reason, and what it
+// wrote before is whole.
+TEST(LibraryCommand, AFullDiskStopsWithTheReasonAndNothingHalfWritten) {
+    QTemporaryDir dir;
+    const QString runs = dir.filePath("many");
+    QDir().mkpath(runs);
+    for (int i = 0; i < 600; ++i)
+        ASSERT_TRUE(
+            QFile::copy(EXAMPLES_DIR "/contoso-timespy.3dmark-result", runs + QString("/run%1.3dmark-result").arg(i)));
+    QProcess writer;
+    writer.start("bash", {"-c", "trap '' XFSZ; ulimit -f 256; exec \"$@\"", "bash", REPORT_TOOL, "--library", "--db",
+                          dir.filePath("library.sqlite"), "add", runs});
+    ASSERT_TRUE(writer.waitForFinished(120000));
+    const QString err = QString::fromUtf8(writer.readAllStandardError());
+    EXPECT_EQ(writer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(writer.exitCode(), 2) << err.toStdString();
+    EXPECT_TRUE(err.contains("The library could not be written: ")) << err.toStdString();
+
+    auto db = QSqlDatabase::addDatabase("QSQLITE", "full");
+    db.setDatabaseName(dir.filePath("library.sqlite"));
+    ASSERT_TRUE(db.open());
+    {
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec("PRAGMA integrity_check") && query.next());
+        EXPECT_EQ(query.value(0).toString(), "ok");
+        ASSERT_TRUE(query.exec("SELECT COUNT(*) FROM run WHERE id NOT IN (SELECT run_id FROM line)") && query.next());
+        EXPECT_EQ(query.value(0).toInt(), 0);  // no run without its lines
+        ASSERT_TRUE(query.exec("SELECT COUNT(*) FROM run") && query.next());
+        EXPECT_LT(query.value(0).toInt(), 600);
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("full");
+    // With room again, the next add finishes the work.
+    const LibraryRun rest = Library(dir, {"add", runs});
+    EXPECT_EQ(rest.status, 0) << rest.err.toStdString();
+    EXPECT_EQ(Library(dir, {"list", "--format=csv"}).out.count("\r\n"), 601);
+}
+
 }  // namespace
