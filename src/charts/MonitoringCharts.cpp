@@ -21,6 +21,12 @@
 #include <cmath>
 #include <map>
 
+QColor ChartGridColour(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text);
+    const auto mix = [](int a, int b) { return a + (b - a) * 28 / 100; };
+    return QColor(mix(base.red(), text.red()), mix(base.green(), text.green()), mix(base.blue(), text.blue()));
+}
+
 namespace {
 
 using Monitoring::HasValue;
@@ -217,7 +223,7 @@ public:
     void setTimeLabels(bool shown) { m_timeLabels = shown; }
 
     void ApplyColors(const QPalette& palette) {
-        const QColor text = palette.color(QPalette::Text), grid = GridColour(palette);
+        const QColor text = palette.color(QPalette::Text), grid = ChartGridColour(palette);
         chart()->setBackgroundBrush(palette.color(QPalette::Base));
         chart()->setPlotAreaBackgroundVisible(false);
         chart()->legend()->setLabelColor(text);
@@ -356,13 +362,6 @@ private:
     static constexpr int LabelGap = 6;
 
     static bool IsDark(const QPalette& palette) { return palette.color(QPalette::Base).lightness() < 128; }
-    // Grid lines a quarter of the way from the background to the text: seen on either palette
-    // (the palette's Mid is nearly the background on a dark one) without competing with the lines.
-    static QColor GridColour(const QPalette& palette) {
-        const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text);
-        const auto mix = [](int a, int b) { return a + (b - a) * 28 / 100; };
-        return QColor(mix(base.red(), text.red()), mix(base.green(), text.green()), mix(base.blue(), text.blue()));
-    }
     // Loading and demo parts: a grey that shows on the background, light or dark.
     static QColor GreyedColour(const QPalette& palette) {
         QColor grey = palette.color(QPalette::Text);

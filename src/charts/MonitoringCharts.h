@@ -4,6 +4,8 @@
 #include "reading/Monitoring.h"
 
 #include <QChartView>
+#include <QColor>
+#include <QPalette>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,6 +14,10 @@
 class QLineSeries;
 class QValueAxis;
 class QVBoxLayout;
+
+// Grid lines a quarter of the way from the background to the text: seen on either palette (the
+// palette's Mid is nearly the background on a dark one) without competing with the lines drawn.
+QColor ChartGridColour(const QPalette& palette);
 
 // The charts of a run's monitoring data, one above the other on one time axis: the frame rate on
 // top, then temperatures, clocks, loads and whatever else is shown, a chart a unit. Each test's

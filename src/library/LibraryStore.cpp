@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -245,11 +245,15 @@ std::unique_ptr<LibraryStore> LibraryStore::Open(const QString& path, QString* n
             db.close();
         }
         store.reset();
-        // Moved aside, never deleted: the user may want what it holds.
         const QString why = found == Found::NotOurs ? QStringLiteral("not a library of Tallyview")
                             : found == Found::Newer
                                 ? QStringLiteral("made by a newer Tallyview (version %1)").arg(detail)
                                 : QStringLiteral("damaged (%1)").arg(detail.trimmed());
+        if (check == Check::QuickLeavingAlone) {
+            *error = QStringLiteral("The library %1 is %2.").arg(path, why);
+            return nullptr;
+        }
+        // Moved aside, never deleted: the user may want what it holds.
         const QString aside = path + QStringLiteral(".unreadable-") +
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (!QFile::rename(path, aside)) {

@@ -25,8 +25,10 @@ public:
     // (never deleted) and a new one made; `notice` then says where the old one went. Null with
     // `error` set when no database can be had there at all.
     // `Whole` reads every page to find damage (a moment per hundred megabytes); `Quick` reads the
-    // file's header and what tells it is ours, for a program that checked it whole already.
-    enum class Check { Whole, Quick };
+    // file's header and what tells it is ours, for a program that checked it whole already;
+    // `QuickLeavingAlone` as Quick, but a library that is not right stays where it is and Open
+    // fails: for work in the background, which has nobody to tell where the old one went.
+    enum class Check { Whole, Quick, QuickLeavingAlone };
     static std::unique_ptr<LibraryStore> Open(const QString& path, QString* notice, QString* error,
                                               Check check = Check::Whole);
     ~LibraryStore();

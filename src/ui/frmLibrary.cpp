@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmLibrary.h"
 
+#include "charts/MonitoringCharts.h"
 #include "controls/SystemColors.h"
 #include "library/LibraryIndexer.h"
 #include "output/LibraryOutput.h"
@@ -35,6 +36,7 @@
 #include <QScatterSeries>
 #include <QSettings>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QThread>
 #include <QThreadPool>
@@ -411,8 +413,9 @@ frmLibrary::frmLibrary(QWidget* parent, const QString& databasePath)
         m_model->SetGrouped(on);
         QSettings().setValue(QStringLiteral("library/groupByBenchmark"), on);
     });
-    // A group's row is one cell over the whole width.
+    // A group's row is one cell over the whole width; the trend follows the first row when none is chosen.
     connect(m_model, &QAbstractItemModel::layoutChanged, this, &frmLibrary::LayOutGroups);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] { ShowTrend(false); });
     connect(m_model, &QAbstractItemModel::modelReset, this, &frmLibrary::LayOutGroups);
 
     m_metric = new QComboBox;
@@ -564,6 +567,17 @@ void frmLibrary::Loaded(LibraryModel::Contents contents, const QString& problem,
         for (int c = 0; c < LibraryModel::ColumnCount; ++c)
             m_table->setColumnWidth(c, std::min(m_table->columnWidth(c), 280));
     }
+    if (whole && !none) {
+        // The Score column holds the highest score with the mark of a run that fell behind, which
+        // the first rows may not have had.
+        double highest = 0;
+        for (const Library::Run& run : m_model->Runs())
+            if (!std::isnan(run.score)) highest = std::max(highest, std::abs(run.score));
+        const int wide = m_table->fontMetrics().horizontalAdvance(QStringLiteral("\u25BC ") +
+                                                                  mNumberFormat::FormatNumber(highest, 0)) +
+                         2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 8;
+        if (m_table->columnWidth(LibraryModel::Score) < wide) m_table->setColumnWidth(LibraryModel::Score, wide);
+    }
     // The trend when every run is read: its marks need the verdicts of all.
     if (whole) ShowTrend();
     if (whole && m_loadAgain) Reload();
@@ -651,14 +665,15 @@ void frmLibrary::ShowTrend(bool always) {
     auto* y = new QValueAxis;
     for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{x, y}) {
         axis->setLabelsColor(palette.color(QPalette::Text));
-        axis->setGridLineColor(palette.color(QPalette::Mid));
+        axis->setGridLineColor(ChartGridColour(palette));
     }
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     auto* line = new QLineSeries;
     line->setName(QStringLiteral("All runs"));
-    line->setPen(QPen(palette.color(QPalette::Mid), 1));
+    line->setPen(QPen(ChartGridColour(palette), 1));
     QHash<QString, QScatterSeries*> byCard;
+    std::vector<QScatterSeries*> cards;  // in the order they first ran: the legend's and the colours'
     auto* fell = new QScatterSeries;
     fell->setName(QStringLiteral("Fell behind"));
     fell->setMarkerSize(16);
@@ -680,8 +695,9 @@ void frmLibrary::ShowTrend(bool always) {
             card = new QScatterSeries;
             card->setName(p.gpu.isEmpty() ? QStringLiteral("(no card named)") : p.gpu);
             card->setMarkerSize(9);
-            card->setColor(CardColours[std::size_t(byCard.size() - 1) % std::size(CardColours)]);
+            card->setColor(CardColours[cards.size() % std::size(CardColours)]);
             card->setBorderColor(card->color());
+            cards.push_back(card);
         }
         card->append(at, p.value);
         if (const auto v = verdicts.constFind(p.id); metric.isEmpty() && v != verdicts.constEnd() && v->flagged)
@@ -698,6 +714,8 @@ void frmLibrary::ShowTrend(bool always) {
         const qint64 first = qint64(line->at(0).x()), last = qint64(line->at(line->count() - 1).x());
         const qint64 pad = std::max<qint64>((last - first) / 20, 12 * 3600 * 1000);
         x->setRange(QDateTime::fromMSecsSinceEpoch(first - pad), QDateTime::fromMSecsSinceEpoch(last + pad));
+        // Runs of a few days apart by the hour: five labels of the same day would tell nothing.
+        if (last + pad - (first - pad) < qint64(4) * 24 * 3600 * 1000) x->setFormat(QStringLiteral("MM-dd HH:mm"));
     }
     const auto attach = [&](QXYSeries* series) {
         chart->addSeries(series);
@@ -714,10 +732,10 @@ void frmLibrary::ShowTrend(bool always) {
         attach(mark);
         for (QLegendMarker* marker : chart->legend()->markers(mark)) marker->setVisible(false);
     }
-    for (QScatterSeries* card : byCard) {
-        attach(card);
-        // The run a point is, told on the pointer; a click selects its row.
-        connect(card, &QScatterSeries::hovered, this, [this, points](const QPointF& point, bool state) {
+    // The run a point is, told on the pointer; a click selects its row. The ring of a run that
+    // fell behind lies over its point, and answers the same.
+    const auto tellAndSelect = [this, points](QScatterSeries* series) {
+        connect(series, &QScatterSeries::hovered, this, [this, points](const QPointF& point, bool state) {
             const LibraryStore::TrendPoint* p = state ? PointAt(points, point) : nullptr;
             if (!p) return QToolTip::hideText();
             QString tip = QStringLiteral("%1\n%2: %3\n%4, %5\n%6")
@@ -728,14 +746,20 @@ void frmLibrary::ShowTrend(bool always) {
             if (v != m_model->Verdicts().constEnd() && v->flagged) tip += u'\n' + v->reason;
             QToolTip::showText(QCursor::pos(), tip, m_chart);
         });
-        connect(card, &QScatterSeries::clicked, this, [this, points](const QPointF& point) {
+        connect(series, &QScatterSeries::clicked, this, [this, points](const QPointF& point) {
             if (const LibraryStore::TrendPoint* p = PointAt(points, point)) SelectRun(p->id);
         });
+    };
+    for (QScatterSeries* card : cards) {
+        attach(card);
+        tellAndSelect(card);
     }
-    if (fell->count() > 0)
+    if (fell->count() > 0) {
         attach(fell);
-    else
+        tellAndSelect(fell);
+    } else {
         delete fell;
+    }
 }
 
 void frmLibrary::SelectRun(qint64 id) {
@@ -823,8 +847,9 @@ void frmLibrary::AddFile(const QString& path) {
 void frmLibrary::AddFileLater(const QString& path, const QString& databasePath) {
     const QString database = databasePath.isEmpty() ? LibraryStore::DefaultPath() : databasePath;
     QThreadPool::globalInstance()->start([path, database] {
+        // A library that is not right is left for the window to tell of.
         if (std::unique_ptr<LibraryStore> store =
-                LibraryStore::Open(database, nullptr, nullptr, LibraryStore::Check::Quick))
+                LibraryStore::Open(database, nullptr, nullptr, LibraryStore::Check::QuickLeavingAlone))
             LibraryIndexer::IndexFiles(*store, {path}, {});
         // A library window opened meanwhile shows the run too.
         QMetaObject::invokeMethod(qApp, [database] {

@@ -298,6 +298,11 @@ TEST(LibraryStore, AnUnreadableDatabaseIsMovedAsideAndANewOneMade) {
         const QString path = dir.filePath("library.sqlite");
         c.make(path);
         const QByteArray before = ReadFile(path);
+        // Work in the background leaves it where it is, and says why it did nothing.
+        QString error;
+        EXPECT_EQ(LibraryStore::Open(path, nullptr, &error, LibraryStore::Check::QuickLeavingAlone), nullptr) << c.name;
+        EXPECT_TRUE(error.contains(c.why)) << c.name << ": " << error.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList({"library.sqlite.unreadable-*"}), QStringList()) << c.name;
         QString notice;
         auto store = OpenStore(dir, &notice);
         ASSERT_NE(store, nullptr) << c.name;

@@ -19,9 +19,11 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QProgressBar>
+#include <QScatterSeries>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -108,6 +110,23 @@ TEST(LibraryView, SearchesAsTheUserTypesAndMarksWhatFellBehind) {
     view.Metric()->setCurrentIndex(0);
     QCoreApplication::processEvents();  // the chart lays itself out
     EXPECT_FALSE(SaveScreenshot(&view, "library").isEmpty());
+    // The pointer on the run that fell behind (its ring lies over its point) names the run and why;
+    // a click there chooses its row.
+    QChart* chart = view.TrendChart()->chart();
+    QScatterSeries* ring = nullptr;
+    for (QAbstractSeries* series : chart->series())
+        if (series->name() == "Fell behind") ring = qobject_cast<QScatterSeries*>(series);
+    ASSERT_NE(ring, nullptr);
+    ASSERT_EQ(ring->count(), 1);
+    const QPoint on = view.TrendChart()->mapFromScene(chart->mapToScene(chart->mapToPosition(ring->at(0), ring)));
+    QTest::mouseMove(view.TrendChart()->viewport(), on + QPoint(3, 0));
+    QTest::mouseMove(view.TrendChart()->viewport(), on);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::text().contains("timespy-09.3dmark-result"); }, 2000))
+        << QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::text().contains("against the last 8 runs of Time Spy")) << QToolTip::text().toStdString();
+    QTest::mouseClick(view.TrendChart()->viewport(), Qt::LeftButton, {}, on);
+    EXPECT_EQ(view.SelectedFiles(), QStringList{"/runs/timespy-09.3dmark-result"});
+    view.Table()->clearSelection();
 
     // Typing narrows the rows a moment later; a wrong query says what is wrong.
     QTest::keyClicks(view.Search(), "driver:561 score:>16700");
