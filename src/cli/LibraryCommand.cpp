@@ -23,7 +23,7 @@
 
 namespace {
 
-const char Usage[] =
+const char LibraryUsage[] =
     "Usage: tallyview-report --library [--db PATH] add DIR...\n"
     "       tallyview-report --library [--db PATH] list [--filter QUERY] [--format=text|csv|json]\n"
     "       tallyview-report --library [--db PATH] trend BENCHMARK [--metric NAME] [--format=text|csv|json]\n"
@@ -189,7 +189,7 @@ int Add(LibraryStore& store, const QStringList& folders, std::FILE* out, std::FI
 
 int RunLibraryCommand(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h")))
-        return Write(out, QByteArray(Usage)) ? 0 : 1;
+        return Write(out, QByteArray(LibraryUsage)) ? 0 : 1;
     QString db, filter, metric, format = QStringLiteral("text"), command;
     QStringList operands;
     bool wrong = false;
@@ -224,7 +224,7 @@ int RunLibraryCommand(const QStringList& arguments, std::FILE* out, std::FILE* e
     if (wrong || !known || !QStringList{"text", "csv", "json"}.contains(format) ||
         (!filter.isEmpty() && command != QLatin1String("list")) ||
         (!metric.isEmpty() && command != QLatin1String("trend"))) {
-        std::fputs(Usage, err);
+        std::fputs(LibraryUsage, err);
         return 2;
     }
     QString notice, error;

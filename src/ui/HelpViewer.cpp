@@ -101,27 +101,30 @@ HelpViewer* HelpViewer::Open(const QString& helpFile) {
 
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(AppInfo::Title() + QStringLiteral(" Help"));
+    //: the window title: the program's name, then "Help"
+    setWindowTitle(tr("%1 Help").arg(AppInfo::Title()));
     resize(820, 560);
 
     tabs = new QTabWidget;
     contents = new QTreeWidget;
     contents->setHeaderHidden(true);
-    tabs->addTab(contents, QStringLiteral("Contents"));
+    //: a tab of the help window: the table of contents
+    tabs->addTab(contents, tr("Contents"));
 
     auto* indexPage = new QWidget;
     indexFilter = new QLineEdit;
-    indexFilter->setPlaceholderText(QStringLiteral("Type the keyword to find"));
+    indexFilter->setPlaceholderText(tr("Type the keyword to find"));
     index = new QListWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
     indexLayout->addWidget(indexFilter);
     indexLayout->addWidget(index);
-    tabs->addTab(indexPage, QStringLiteral("Index"));
+    //: a tab of the help window: the keywords of the help file, A to Z
+    tabs->addTab(indexPage, tr("Index"));
 
     auto* searchPage = new QWidget;
     searchText = new QLineEdit;
-    searchText->setPlaceholderText(QStringLiteral("Type the words to search for"));
-    auto* searchButton = new QPushButton(QStringLiteral("List Topics"));
+    searchText->setPlaceholderText(tr("Type the words to search for"));
+    auto* searchButton = new QPushButton(tr("List Topics"));
     searchResults = new QListWidget;
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(searchText);
@@ -129,7 +132,8 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     auto* searchLayout = new QVBoxLayout(searchPage);
     searchLayout->addLayout(searchRow);
     searchLayout->addWidget(searchResults);
-    tabs->addTab(searchPage, QStringLiteral("Search"));
+    //: a tab of the help window: a search of the pages' words (a noun)
+    tabs->addTab(searchPage, tr("Search"));
 
     topic = new HelpBrowser(this);
     topic->setOpenLinks(false);
@@ -140,12 +144,12 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
 
     toolbar = new QToolBar;
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    backAction = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), topic,
-                                    &QTextBrowser::backward);
-    forwardAction = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"), topic,
+    backAction =
+        toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"), topic, &QTextBrowser::backward);
+    forwardAction = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"), topic,
                                        &QTextBrowser::forward);
-    homeAction = toolbar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Home"), this,
-                                    &HelpViewer::ShowHome);
+    homeAction =
+        toolbar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Home"), this, &HelpViewer::ShowHome);
     backAction->setShortcut(QKeySequence::Back);
     forwardAction->setShortcut(QKeySequence::Forward);
     backAction->setEnabled(false);
@@ -223,8 +227,7 @@ void HelpViewer::Load(const QString& helpFile) {
     index->clear();
     searchResults->clear();
     if (!m_file->IsOpen()) {
-        topic->setHtml(
-            QStringLiteral("<p>The help file <b>%1</b> cannot be opened.</p>").arg(helpFile.toHtmlEscaped()));
+        topic->setHtml(tr("<p>The help file <b>%1</b> cannot be opened.</p>").arg(helpFile.toHtmlEscaped()));
         return;
     }
     if (!m_file->ContentsFile().isEmpty()) {
@@ -311,7 +314,7 @@ void HelpViewer::Search(const QString& words) {
         item->setData(Qt::UserRole, hit.path);
     }
     if (searchResults->count() == 0 && !words.trimmed().isEmpty()) {
-        auto* none = new QListWidgetItem(QStringLiteral("No topics found."), searchResults);
+        auto* none = new QListWidgetItem(tr("No topics found."), searchResults);
         none->setFlags(Qt::NoItemFlags);
     } else if (searchResults->count() > 0) {
         // The first hit at once, as if chosen.

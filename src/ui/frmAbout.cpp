@@ -44,7 +44,8 @@ frmAbout::frmAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       m_background(FormParts::HeaderPicture(QApplication::palette())) {
-    setWindowTitle(QStringLiteral("About"));
+    //: the title of the About box
+    setWindowTitle(tr("About"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
     setFont(font);
@@ -62,20 +63,21 @@ frmAbout::frmAbout(QWidget* owner)
     lblVer = new QLabel(this);
     lblVer->setGeometry(945 / 15, 420 / 15, 2850 / 15, 225 / 15);
 
-    lblAuthor[0] = Label(this, QStringLiteral("Author :"), 945, 840);
+    lblAuthor[0] = Label(this, tr("Author :"), 945, 840);
     lblAuthor[1] = Label(this, AppInfo::MakerName(), 1785, 840);
-    lblWeb[0] = Label(this, QStringLiteral("Website :"), 945, 1050);
-    lblWeb[1] = Link(this, AppInfo::MakerWebSite(), 1785, 1050, QStringLiteral("Visit ") + AppInfo::MakerName());
-    lblMail[0] = Label(this, QStringLiteral("E-mail :"), 945, 1260);
-    lblMail[1] = Link(this, AppInfo::MakerMailAddress(), 1785, 1260, QStringLiteral("Send Feedback"));
-    lblLicense[0] = Label(this, QStringLiteral("License :"), 945, 1470);
-    lblLicense[1] = Link(this, QStringLiteral("GNU GPL 3 or later"), 1785, 1470, QStringLiteral("License Agreement"));
+    lblWeb[0] = Label(this, tr("Website :"), 945, 1050);
+    lblWeb[1] = Link(this, AppInfo::MakerWebSite(), 1785, 1050, tr("Visit %1").arg(AppInfo::MakerName()));
+    lblMail[0] = Label(this, tr("E-mail :"), 945, 1260);
+    lblMail[1] = Link(this, AppInfo::MakerMailAddress(), 1785, 1260, tr("Send Feedback"));
+    lblLicense[0] = Label(this, tr("License :"), 945, 1470);
+    //: the program's licence: the GNU General Public License, version 3 or any later version
+    lblLicense[1] = Link(this, tr("GNU GPL 3 or later"), 1785, 1470, tr("License Agreement"));
     for (QLabel* label : {lblWeb[0], lblWeb[1], lblMail[0], lblMail[1], lblLicense[1]}) label->installEventFilter(this);
 
     Line1[0] = FormParts::SeparatorLine(this, 1785, 3990, QApplication::palette().color(QPalette::Mid));
     Line1[1] = FormParts::SeparatorLine(this, 1800, 3990, Qt::white);
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setGeometry(1470 / 15, 1995 / 15, 1095 / 15, 330 / 15);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -85,7 +87,7 @@ void frmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
     lblApp->setText(AppInfo::Title());
-    lblVer->setText(QStringLiteral("Version ") + AppInfo::VersionText());
+    lblVer->setText(tr("Version %1").arg(AppInfo::VersionText()));
 }
 
 void frmAbout::paintEvent(QPaintEvent*) {

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -61,8 +62,9 @@ QColor VerdictColor(int verdict, double strength, const QPalette& palette) {
 QString SetToolTip(const Compare::Cell& cell, int decimals) {
     if (cell.values.size() < 2) return {};
     using mNumberFormat::FormatNumber;
-    return QStringLiteral("Mean of %1 runs\nMinimum %2\nMaximum %3\nSpread %4 (%5 %)")
-        .arg(cell.values.size())
+    //: the tool tip of a cell that holds the mean of several runs; %4 is the spread in per cent of the mean
+    return QCoreApplication::translate("frmCompare", "Mean of %n runs\nMinimum %1\nMaximum %2\nSpread %3 (%4 %)",
+                                       nullptr, int(cell.values.size()))
         .arg(FormatNumber(cell.minimum, decimals), FormatNumber(cell.maximum, decimals),
              FormatNumber(cell.spread(), decimals),
              cell.mean != 0 ? FormatNumber(cell.spread() / std::abs(cell.mean) * 100, 1) : QStringLiteral("-"));
@@ -100,39 +102,38 @@ QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width,
 }  // namespace
 
 frmCompare::frmCompare(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Compare - ") + AppInfo::Title());
+    setWindowTitle(tr("Compare - %1").arg(AppInfo::Title()));
     setMinimumSize(520, 360);
 
     m_failures = new QLabel;
     m_failures->setWordWrap(true);
     m_failures->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_failures->hide();
-    m_sets = new QCheckBox(QStringLiteral("Sets by folder"));
-    m_sets->setToolTip(QStringLiteral("One column a folder: the mean of its runs"));
+    m_sets = new QCheckBox(tr("Sets by folder"));
+    m_sets->setToolTip(tr("One column a folder: the mean of its runs"));
     connect(m_sets, &QCheckBox::toggled, this, &frmCompare::SetSets);
-    auto* copy = new QPushButton(QStringLiteral("Copy"));
-    copy->setToolTip(QStringLiteral("Copy the selected cells as tab-separated text (Ctrl+C)"));
+    auto* copy = new QPushButton(tr("Copy"));
+    copy->setToolTip(tr("Copy the selected cells as tab-separated text (Ctrl+C)"));
     connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(SelectedText()); });
-    auto* exportButton = new QPushButton(QStringLiteral("Export\u2026"));
+    auto* exportButton = new QPushButton(tr("Export\u2026"));
     connect(exportButton, &QPushButton::clicked, this, [this] {
         const QString path = mFileDialog::ShowSaveDialog(
-            QStringLiteral("CSV (*.csv)|*.csv|JSON (*.json)|*.json|Text (*.txt)|*.txt"), ExportName(),
-            QStringLiteral("Export"), m_runs.empty() ? QString() : QFileInfo(m_runs.front().path).absolutePath());
+            QStringLiteral("CSV (*.csv)|*.csv|JSON (*.json)|*.json|Text (*.txt)|*.txt"), ExportName(), tr("Export"),
+            m_runs.empty() ? QString() : QFileInfo(m_runs.front().path).absolutePath());
         if (path.isEmpty()) return;
         if (const QString problem = Export(path); !problem.isEmpty())
-            Prompts::ShowWarning(QStringLiteral("The comparison could not be written to %1: %2").arg(path, problem));
+            Prompts::ShowWarning(tr("The comparison could not be written to %1: %2").arg(path, problem));
     });
-    auto* addFiles = new QPushButton(QStringLiteral("Add &Files\u2026"));
-    addFiles->setToolTip(QStringLiteral("Add result files, each a column of its own"));
+    auto* addFiles = new QPushButton(tr("Add &Files\u2026"));
+    addFiles->setToolTip(tr("Add result files, each a column of its own"));
     connect(addFiles, &QPushButton::clicked, this, [this] {
-        const QStringList files =
-            mFileDialog::ShowOpenFilesDialog(mAppCommon::ResultFileFilter(), QStringLiteral("Add Files"));
+        const QStringList files = mFileDialog::ShowOpenFilesDialog(mAppCommon::ResultFileFilter(), tr("Add Files"));
         if (!files.isEmpty()) AddFiles(files);
     });
-    auto* addFolder = new QPushButton(QStringLiteral("Add F&older\u2026"));
-    addFolder->setToolTip(QStringLiteral("Add every result file under a folder, as one set"));
+    auto* addFolder = new QPushButton(tr("Add F&older\u2026"));
+    addFolder->setToolTip(tr("Add every result file under a folder, as one set"));
     connect(addFolder, &QPushButton::clicked, this, [this] {
-        const QString folder = mFileDialog::ShowFolderDialog(QStringLiteral("Add Folder"));
+        const QString folder = mFileDialog::ShowFolderDialog(tr("Add Folder"));
         if (!folder.isEmpty()) AddFolder(folder);
     });
 
@@ -209,7 +210,7 @@ void frmCompare::AddFiles(const QStringList& paths) {
 int frmCompare::AddFolder(const QString& folder) {
     const QStringList files = LibraryIndexer::ResultFiles({folder}, nullptr);
     if (files.isEmpty()) {
-        Prompts::ShowWarning(QStringLiteral("No result files were found in %1.").arg(folder));
+        Prompts::ShowWarning(tr("No result files were found in %1.").arg(folder));
         return 0;
     }
     AddFiles(files);
@@ -293,16 +294,15 @@ void frmCompare::ColumnMenu(const QPoint& at) {
     const int column = m_grid->horizontalHeader()->logicalIndexAt(at);
     if (column < 0) return;
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Make Baseline"), this, [this, column] { SetBaseline(column); });
-    menu.addAction(QStringLiteral("Add to Set\u2026"), this, [this, column] {
+    menu.addAction(tr("Make Baseline"), this, [this, column] { SetBaseline(column); });
+    menu.addAction(tr("Add to Set\u2026"), this, [this, column] {
         bool ok = false;
-        const QString name = QInputDialog::getItem(this, QStringLiteral("Add to Set"),
-                                                   QStringLiteral("The set's name (a new name makes a new set):"),
-                                                   m_grouping.titles, 0, true, &ok);
+        const QString name =
+            QInputDialog::getItem(this, tr("Add to Set"), tr("The set's name (a new name makes a new set):"),
+                                  m_grouping.titles, 0, true, &ok);
         if (ok) AddToSet(column, name);
     });
-    QAction* out =
-        menu.addAction(QStringLiteral("Take Out of the Set"), this, [this, column] { RemoveFromSet(column); });
+    QAction* out = menu.addAction(tr("Take Out of the Set"), this, [this, column] { RemoveFromSet(column); });
     // Only a set's column has runs to take out.
     const QStringList& paths = m_table.columns[column].paths;
     bool inSet = false;
@@ -320,9 +320,10 @@ void frmCompare::SetBaseline(int column) {
 
 void frmCompare::Fill() {
     const Compare::Table& table = m_table;
-    setWindowTitle(QStringLiteral("Compare %1 runs - %2").arg(m_runs.size()).arg(AppInfo::Title()));
+    setWindowTitle(tr("Compare %n runs - %1", nullptr, int(m_runs.size())).arg(AppInfo::Title()));
     m_failures->setVisible(!table.failures.isEmpty());
-    m_failures->setText(QStringLiteral("Not compared:\n") + table.failures.join(u'\n'));
+    //: above the files that could not be read, one a line
+    m_failures->setText(tr("Not compared:\n%1").arg(table.failures.join(u'\n')));
 
     m_grid->clear();
     m_grid->setColumnCount(int(table.columns.size()));
@@ -333,8 +334,8 @@ void frmCompare::Fill() {
         QString tip = column.title;
         if (!column.date.isEmpty()) tip += u'\n' + column.date;
         tip += u'\n' + column.paths.join(u'\n');
-        tip += int(c) == table.baseline ? QStringLiteral("\n\nThe baseline")
-                                        : QStringLiteral("\n\nClick to make it the baseline");
+        tip += QStringLiteral("\n\n") +
+               (int(c) == table.baseline ? tr("The baseline") : tr("Click to make it the baseline"));
         header->setToolTip(tip);
         m_grid->setHorizontalHeaderItem(int(c), header);
     }
@@ -403,9 +404,11 @@ void frmCompare::SizeColumns() {
         const Compare::Column& column = m_table.columns[std::size_t(c)];
         const int room = width - margin;
         QStringList lines = Wrapped(column.title, headerMetrics, room, QStringLiteral("-_. /"), 3);
-        if (column.paths.size() > 1) lines << QStringLiteral("(%1 runs)").arg(column.paths.size());
+        //: under a column's title: the runs of a set
+        if (column.paths.size() > 1) lines << tr("(%n runs)", nullptr, int(column.paths.size()));
         if (!column.date.isEmpty()) lines << Wrapped(column.date, headerMetrics, room, QStringLiteral(" "), 3);
-        if (c == m_table.baseline) lines << QStringLiteral("baseline");
+        //: under a column's title: the others are measured against this column
+        if (c == m_table.baseline) lines << tr("baseline");
         m_grid->horizontalHeaderItem(c)->setText(lines.join(u'\n'));
         m_grid->setColumnWidth(c, width);
         headerLines = std::max(headerLines, int(lines.size()));

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QFileInfo>
@@ -250,11 +251,30 @@ int LibraryModel::rowCount(const QModelIndex& parent) const { return parent.isVa
 int LibraryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant LibraryModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const names[] = {
-        "Date",      "Benchmark", "Preset",           "Score", "Graphics card", "Driver",
-        "Processor", "Memory",    "Operating system", "File",  "Folder"};
+    static const char* const names[] = {//: a column of the runs table: when the run was made
+                                        QT_TRANSLATE_NOOP("LibraryModel", "Date"),
+                                        //: a column of the runs table: the benchmark that was run
+                                        QT_TRANSLATE_NOOP("LibraryModel", "Benchmark"),
+                                        //: a column of the runs table: the benchmark's settings (Performance, Extreme)
+                                        QT_TRANSLATE_NOOP("LibraryModel", "Preset"),
+                                        //: a column of the runs table: the run's score
+                                        QT_TRANSLATE_NOOP("LibraryModel", "Score"),
+                                        //: a column of the runs table: the graphics card
+                                        QT_TRANSLATE_NOOP("LibraryModel", "Graphics card"),
+                                        //: a column of the runs table: the graphics driver's version
+                                        QT_TRANSLATE_NOOP("LibraryModel", "Driver"),
+                                        //: a column of the runs table: the processor
+                                        QT_TRANSLATE_NOOP("LibraryModel", "Processor"),
+                                        //: a column of the runs table: the computer's memory
+                                        QT_TRANSLATE_NOOP("LibraryModel", "Memory"),
+                                        //: a column of the runs table: the operating system
+                                        QT_TRANSLATE_NOOP("LibraryModel", "Operating system"),
+                                        //: a column of the runs table: the result file's name
+                                        QT_TRANSLATE_NOOP("LibraryModel", "File"),
+                                        //: a column of the runs table: the folder the result file is in
+                                        QT_TRANSLATE_NOOP("LibraryModel", "Folder")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
-        return QString::fromLatin1(names[section]);
+        return QCoreApplication::translate("LibraryModel", names[section]);
     return {};
 }
 
@@ -292,12 +312,16 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     if (row.run < 0) {
         // A group's row: its benchmark and how many runs it holds, over every column.
         const Group& group = m_groups[std::size_t(row.group)];
-        if (role == Qt::DisplayRole && index.column() == 0)
+        if (role == Qt::DisplayRole && index.column() == 0) {
+            const QString name = group.name.isEmpty()
+                                     //: the group of the runs whose file names no benchmark
+                                     ? QCoreApplication::translate("LibraryModel", "(no benchmark)")
+                                     : group.name;
+            // %Ln: the count grouped as the locale groups digits, as the rest of the window has it.
+            //: a group's row: the benchmark, then how many runs it holds
             return (m_folded.contains(group.name) ? QStringLiteral("\u25B8 ") : QStringLiteral("\u25BE ")) +
-                   (group.name.isEmpty() ? QStringLiteral("(no benchmark)") : group.name) +
-                   (group.count == 1
-                        ? QStringLiteral(" \u2014 1 run")
-                        : QStringLiteral(" \u2014 %1 runs").arg(mNumberFormat::FormatNumber(group.count, 0)));
+                   QCoreApplication::translate("LibraryModel", "%1 \u2014 %Ln runs", nullptr, group.count).arg(name);
+        }
         if (role == Qt::FontRole) {
             QFont font = QApplication::font();
             font.setBold(true);
@@ -331,35 +355,35 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
 
 frmLibrary::frmLibrary(QWidget* parent, const QString& databasePath)
     : QWidget(parent, Qt::Window), m_databasePath(databasePath.isEmpty() ? LibraryStore::DefaultPath() : databasePath) {
-    setWindowTitle(QStringLiteral("Library - ") + AppInfo::Title());
+    setWindowTitle(tr("Library - %1").arg(AppInfo::Title()));
     setMinimumSize(640, 420);
 
-    auto* addFolder = new QPushButton(QStringLiteral("&Add Folder\u2026"));
-    addFolder->setToolTip(
-        QStringLiteral("Every result file under a folder joins the library, and new ones as they come"));
+    auto* addFolder = new QPushButton(tr("&Add Folder\u2026"));
+    addFolder->setToolTip(tr("Every result file under a folder joins the library, and new ones as they come"));
     connect(addFolder, &QPushButton::clicked, this, [this] {
-        const QString folder = mFileDialog::ShowFolderDialog(QStringLiteral("Add Folder"));
+        const QString folder = mFileDialog::ShowFolderDialog(tr("Add Folder"));
         if (!folder.isEmpty()) AddFolder(folder);
     });
-    auto* rescan = new QPushButton(QStringLiteral("&Rescan"));
-    rescan->setToolTip(QStringLiteral("Read what is new or changed in the library's folders"));
+    auto* rescan = new QPushButton(tr("&Rescan"));
+    rescan->setToolTip(tr("Read what is new or changed in the library's folders"));
     connect(rescan, &QPushButton::clicked, this, &frmLibrary::Rescan);
     m_search = new QLineEdit;
     m_search->setClearButtonEnabled(true);
-    m_search->setPlaceholderText(QStringLiteral("Search: words, gpu:4070, driver:561, score:>12000, after:2025-01-01"));
+    //: keep gpu:, driver:, score: and after: as they are: the search knows its fields by these names
+    m_search->setPlaceholderText(tr("Search: words, gpu:4070, driver:561, score:>12000, after:2025-01-01"));
     m_searchSoon.setSingleShot(true);
     m_searchSoon.setInterval(120);
     connect(&m_searchSoon, &QTimer::timeout, this, &frmLibrary::ApplySearch);
     connect(m_search, &QLineEdit::textChanged, this, [this] { m_searchSoon.start(); });
-    auto* exportRows = new QPushButton(QStringLiteral("E&xport\u2026"));
+    auto* exportRows = new QPushButton(tr("E&xport\u2026"));
     connect(exportRows, &QPushButton::clicked, this, [this] {
         const QString path = mFileDialog::ShowSaveDialog(QStringLiteral("CSV (*.csv)|*.csv|JSON (*.json)|*.json"),
-                                                         QStringLiteral("library.csv"), QStringLiteral("Export"));
+                                                         QStringLiteral("library.csv"), tr("Export"));
         if (path.isEmpty()) return;
         if (const QString problem = ExportRows(path); !problem.isEmpty())
-            Prompts::ShowWarning(QStringLiteral("The runs could not be written to %1: %2").arg(path, problem));
+            Prompts::ShowWarning(tr("The runs could not be written to %1: %2").arg(path, problem));
     });
-    m_group = new QCheckBox(QStringLiteral("&Group by benchmark"));
+    m_group = new QCheckBox(tr("&Group by benchmark"));
     auto* bar = new QHBoxLayout;
     bar->addWidget(addFolder);
     bar->addWidget(rescan);
@@ -372,7 +396,7 @@ frmLibrary::frmLibrary(QWidget* parent, const QString& databasePath)
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_progress = new QProgressBar;
     m_progress->setTextVisible(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_cancel = new QPushButton(tr("Cancel"));
     connect(m_cancel, &QPushButton::clicked, this, &frmLibrary::CancelIndexing);
     auto* status = new QHBoxLayout;
     status->addWidget(m_message, 1);
@@ -430,7 +454,8 @@ frmLibrary::frmLibrary(QWidget* parent, const QString& databasePath)
     auto* trendLayout = new QVBoxLayout(trend);
     trendLayout->setContentsMargins(0, 0, 0, 0);
     auto* metricRow = new QHBoxLayout;
-    metricRow->addWidget(new QLabel(QStringLiteral("Trend of")));
+    //: before the list of values to chart: the score, or any value of the benchmark's runs
+    metricRow->addWidget(new QLabel(tr("Trend of")));
     metricRow->addWidget(m_metric);
     metricRow->addStretch();
     trendLayout->addLayout(metricRow);
@@ -553,8 +578,9 @@ void frmLibrary::Loaded(LibraryModel::Contents contents, const QString& problem,
             m_table->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
     }
     const bool none = m_model->Runs().empty();
-    setWindowTitle(QStringLiteral("Library (%1 runs) - %2").arg(m_model->ShownRuns()).arg(AppInfo::Title()));
-    const QString empty = QStringLiteral("No runs yet: Add Folder\u2026 to begin.");
+    setWindowTitle(tr("Library (%n runs) - %1", nullptr, m_model->ShownRuns()).arg(AppInfo::Title()));
+    //: "Add Folder…" is the button of that name
+    const QString empty = tr("No runs yet: Add Folder\u2026 to begin.");
     if (!m_thread && m_message->text() == empty) m_message->clear();
     if (none && m_search->text().isEmpty() && m_store->Folders().isEmpty()) {
         m_message->setText(empty);
@@ -586,15 +612,16 @@ void frmLibrary::Loaded(LibraryModel::Contents contents, const QString& problem,
 void frmLibrary::ApplySearch() {
     const LibraryQuery::Where where = LibraryQuery::Parse(m_search->text());
     if (!where.error.isEmpty()) {
+        m_searchError = where.error;
         m_message->setText(where.error);
         m_message->show();
         return;
     }
-    if (!m_thread && m_message->text() != where.error && !m_message->text().isEmpty() &&
-        m_message->text().contains(QLatin1String(" wants ")))
-        m_message->clear();
+    // The search's own complaint goes with it; a message of something else stays.
+    if (!m_searchError.isEmpty() && m_message->text() == m_searchError) m_message->clear();
+    m_searchError.clear();
     m_model->SetFilter(where);
-    setWindowTitle(QStringLiteral("Library (%1 runs) - %2").arg(m_model->ShownRuns()).arg(AppInfo::Title()));
+    setWindowTitle(tr("Library (%n runs) - %1", nullptr, m_model->ShownRuns()).arg(AppInfo::Title()));
     ShowTrend(false);
 }
 
@@ -641,7 +668,8 @@ void frmLibrary::ShowTrend(bool always) {
         m_trendBenchmark = chosen->benchmark;
         const QSignalBlocker quiet(m_metric);
         m_metric->clear();
-        m_metric->addItem(chosen->scoreName.isEmpty() ? QStringLiteral("Score") : chosen->scoreName, QString());
+        //: the value charted when the benchmark names its score none
+        m_metric->addItem(chosen->scoreName.isEmpty() ? tr("Score") : chosen->scoreName, QString());
         if (const std::optional<Library::Run> full = m_store->Get(chosen->id)) {
             QStringList names;
             for (const Compare::Run::Line& line : full->lines)
@@ -670,12 +698,14 @@ void frmLibrary::ShowTrend(bool always) {
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("All runs"));
+    //: the line through every run of the chart
+    line->setName(tr("All runs"));
     line->setPen(QPen(ChartGridColour(palette), 1));
     QHash<QString, QScatterSeries*> byCard;
     std::vector<QScatterSeries*> cards;  // in the order they first ran: the legend's and the colours'
     auto* fell = new QScatterSeries;
-    fell->setName(QStringLiteral("Fell behind"));
+    //: the rings around the runs that scored well below the ones before
+    fell->setName(tr("Fell behind"));
     fell->setMarkerSize(16);
     fell->setColor(Qt::transparent);
     fell->setBorderColor(SystemColors::Readable(QColor(0xc0, 0x1c, 0x28), palette.color(QPalette::Base)));
@@ -693,7 +723,7 @@ void frmLibrary::ShowTrend(bool always) {
         QScatterSeries*& card = byCard[p.gpu];
         if (!card) {
             card = new QScatterSeries;
-            card->setName(p.gpu.isEmpty() ? QStringLiteral("(no card named)") : p.gpu);
+            card->setName(p.gpu.isEmpty() ? tr("(no card named)") : p.gpu);
             card->setMarkerSize(9);
             card->setColor(CardColours[cards.size() % std::size(CardColours)]);
             card->setBorderColor(card->color());
@@ -783,16 +813,16 @@ void frmLibrary::RowMenu(const QPoint& at) {
     const QStringList files = SelectedFiles();
     if (files.isEmpty()) return;
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&Compare"), this, [this, files] { emit CompareRequested(files); })
+    menu.addAction(tr("&Compare"), this, [this, files] { emit CompareRequested(files); })
         ->setEnabled(files.size() >= 2);
-    menu.addAction(QStringLiteral("&Open"), this, [this, files] { emit OpenRequested(files.front()); });
-    menu.addAction(QStringLiteral("Show &Monitoring"), this,
-                   [this, files] { emit MonitoringRequested(files.front()); });
-    menu.addAction(QStringLiteral("Open Containing &Folder"), this, [files] {
+    //: a verb: open the run's file in the main window
+    menu.addAction(tr("&Open"), this, [this, files] { emit OpenRequested(files.front()); });
+    menu.addAction(tr("Show &Monitoring"), this, [this, files] { emit MonitoringRequested(files.front()); });
+    menu.addAction(tr("Open Containing &Folder"), this, [files] {
         mShellObj::ShellOpen(QFileInfo(files.front()).absolutePath(), QString(), QString(), mShellObj::SW_SHOWNORMAL);
     });
     menu.addSeparator();
-    menu.addAction(QStringLiteral("&Remove from Library"), this, &frmLibrary::RemoveSelected);
+    menu.addAction(tr("&Remove from Library"), this, &frmLibrary::RemoveSelected);
     menu.exec(m_table->viewport()->mapToGlobal(at));
 }
 
@@ -800,7 +830,7 @@ void frmLibrary::RemoveSelected() {
     if (!m_store) return;
     QString error;
     if (m_store->Forget(SelectedFiles(), &error) < 0)
-        Prompts::ShowWarning(QStringLiteral("The runs could not be taken out of the library: %1").arg(error));
+        Prompts::ShowWarning(tr("The runs could not be taken out of the library: %1").arg(error));
     Reload();
 }
 
@@ -825,7 +855,7 @@ void frmLibrary::AddFolder(const QString& folder) {
     const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     QString error;
     if (!m_store->AddFolder(absolute, &error)) {
-        Prompts::ShowWarning(QStringLiteral("The folder could not be added to the library: %1").arg(error));
+        Prompts::ShowWarning(tr("The folder could not be added to the library: %1").arg(error));
         return;
     }
     m_watcher.addPath(absolute);
@@ -868,7 +898,7 @@ void frmLibrary::StartIndexing(const QStringList& folders) {
     m_progress->setRange(0, 0);
     m_progress->show();
     m_cancel->show();
-    m_message->setText(QStringLiteral("Reading the folders\u2026"));
+    m_message->setText(tr("Reading the folders\u2026"));
     m_message->show();
     const QString databasePath = m_databasePath;
     QPointer<frmLibrary> window(this);
@@ -895,7 +925,7 @@ void frmLibrary::StartIndexing(const QStringList& folders) {
             summary = LibraryIndexer::Summary(outcome) + u'.';
             problems = outcome.failures;
             for (const QString& folder : outcome.unreadableFolders)
-                problems << QStringLiteral("%1: the folder cannot be read.").arg(folder);
+                problems << tr("%1: the folder cannot be read.").arg(folder);
             error = outcome.error;
         }
         QMetaObject::invokeMethod(
@@ -916,7 +946,7 @@ void frmLibrary::IndexingDone(const QString& summary, const QStringList& problem
     }
     m_progress->hide();
     m_cancel->hide();
-    QString text = error.isEmpty() ? summary : QStringLiteral("The library could not be written: %1").arg(error);
+    QString text = error.isEmpty() ? summary : tr("The library could not be written: %1").arg(error);
     if (!problems.isEmpty())
         text += u'\n' + problems.mid(0, 5).join(u'\n') + (problems.size() > 5 ? QStringLiteral("\n\u2026") : QString());
     m_message->setText(text);

@@ -191,6 +191,7 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_rescanSoon;
     QTimer m_searchSoon;
+    QString m_searchError;  // what the search box's query was told, while it shows
     QThread* m_thread = nullptr;
     QThread* m_loader = nullptr;
     bool m_loadAgain = false;

@@ -126,7 +126,8 @@ void frmMain::CreateHeaderPanel() {
                         {1050, 5, SummaryLine::VRAM, &lblVRAM},    {1260, 3, SummaryLine::OS, &lblOS},
                         {1470, 4, SummaryLine::App, &lblApp}};
     for (const Row& row : rows) {
-        QLabel* caption = new QLabel(SummaryCaption(row.line) + QStringLiteral(" :"), picHeader);
+        //: a caption of the system summary, "Processor :"
+        QLabel* caption = new QLabel(tr("%1 :").arg(SummaryCaption(row.line)), picHeader);
         caption->setGeometry(Px(210), Px(row.top), Px(1905), Px(225));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setFont(Tahoma(true));
@@ -193,18 +194,22 @@ void frmMain::LoadForm() {
 void frmMain::SetupMainWindow() {
     mAppCommandBar::BuildCommandBars(*this);
     cColumns columns = ListView1->Columns();
-    columns.Add({}, QStringLiteral("item"), QStringLiteral("Property"), {},
+    //: a column of the results list: what a line names (a test, a setting)
+    columns.Add({}, QStringLiteral("item"), tr("Property"), {},
                 ScaleModes::FromPixels(PropertyWidth, ListView1->ScaleMode()));
-    columns.Add({}, QStringLiteral("value"), QStringLiteral("Value"), {}, 1440);
-    columns.Add({}, QStringLiteral("unit"), QStringLiteral("Unit"), {}, 1440);
-    columns.Add({}, QStringLiteral("status"), QStringLiteral("Status"), {}, 1440);
+    //: a column of the results list: a line's value
+    columns.Add({}, QStringLiteral("value"), tr("Value"), {}, 1440);
+    //: a column of the results list: the unit of a line's value
+    columns.Add({}, QStringLiteral("unit"), tr("Unit"), {}, 1440);
+    //: a column of the results list: whether a result counts (its state)
+    columns.Add({}, QStringLiteral("status"), tr("Status"), {}, 1440);
     columns.Item(QStringLiteral("value")).setAlignment(ListView::ColumnRight);
     columns.Item(QStringLiteral("unit")).setAlignment(ListView::ColumnCentre);
     columns.Item(QStringLiteral("status")).setAlignment(ListView::ColumnCentre);
     // A name wider than its column shows whole in a tool tip.
     ListView1->setLabelTips(true);
     Statusbar1->Initialize();
-    Statusbar1->AddPanel(0, 100, 0, Statusbar::AutosizeSpring, QStringLiteral("Ready"));
+    Statusbar1->AddPanel(0, 100, 0, Statusbar::AutosizeSpring, tr("Ready"));
 }
 
 void frmMain::LayOutControls() {

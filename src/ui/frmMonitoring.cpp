@@ -43,11 +43,12 @@ QString Number(double value, int decimals) {
 
 frmMonitoring::frmMonitoring(QWidget* parent)
     : QWidget(parent, Qt::Window), m_data(std::make_unique<Monitoring::Data>()) {
-    setWindowTitle(QStringLiteral("Monitoring - ") + AppInfo::Title());
+    setWindowTitle(tr("Monitoring - %1").arg(AppInfo::Title()));
     setMinimumSize(640, 420);
 
     m_list = new QTreeWidget;
-    m_list->setHeaderLabel(QStringLiteral("Series"));
+    //: the header of the list of measured series (temperatures, clocks, frame rate)
+    m_list->setHeaderLabel(tr("Series"));
     m_list->setMinimumWidth(220);
     // Whole names, with a scroll bar where the column is narrower than they are.
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -67,7 +68,7 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     m_pages->addWidget(m_storage);
     m_pages->addWidget(m_problem);
 
-    m_note = new QLabel(QStringLiteral("Measured during the run: these are not the tests' results."));
+    m_note = new QLabel(tr("Measured during the run: these are not the tests' results."));
     // A stress test's verdict over its loops: a line of its own, wrapped, never cut by the table.
     m_stress = new QLabel;
     m_stress->setWordWrap(true);
@@ -79,9 +80,10 @@ frmMonitoring::frmMonitoring(QWidget* parent)
     m_statistics->verticalHeader()->setVisible(false);
     m_statistics->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
 
-    auto* savePng = new QPushButton(QStringLiteral("Save as &PNG\u2026"));
-    auto* saveSvg = new QPushButton(QStringLiteral("Save as S&VG\u2026"));
-    auto* reset = new QPushButton(QStringLiteral("&Whole Run"));
+    auto* savePng = new QPushButton(tr("Save as &PNG\u2026"));
+    auto* saveSvg = new QPushButton(tr("Save as S&VG\u2026"));
+    //: shows the charts over the whole run again, after a zoom
+    auto* reset = new QPushButton(tr("&Whole Run"));
     m_chartButtons = {savePng, saveSvg, reset};
     savePng->setObjectName(QStringLiteral("savePng"));
     saveSvg->setObjectName(QStringLiteral("saveSvg"));
@@ -154,7 +156,8 @@ void frmMonitoring::FollowDocument(const Document& document) {
 void frmMonitoring::ShowData(Monitoring::Data data, const QString& caption, const QString& path) {
     *m_data = std::move(data);
     m_path = path;
-    setWindowTitle(QStringLiteral("%1 - Monitoring - %2").arg(caption, AppInfo::Title()));
+    //: %1 is the result file's name, %2 the program's
+    setWindowTitle(tr("%1 - Monitoring - %2").arg(caption, AppInfo::Title()));
     BuildList();
     const bool charts = m_data->problem.isEmpty() && !m_data->series.empty();
     if (!m_data->storage.empty()) {
@@ -163,7 +166,7 @@ void frmMonitoring::ShowData(Monitoring::Data data, const QString& caption, cons
     } else if (charts) {
         m_pages->setCurrentWidget(m_charts);
     } else {
-        m_problem->setText(m_data->problem.isEmpty() ? QStringLiteral("The file has no monitoring series to chart.")
+        m_problem->setText(m_data->problem.isEmpty() ? tr("The file has no monitoring series to chart.")
                                                      : m_data->problem);
         m_pages->setCurrentWidget(m_problem);
     }
@@ -201,7 +204,8 @@ void frmMonitoring::BuildList() {
     std::map<QString, QTreeWidgetItem*> devices;
     for (const size_t i : order) {
         const Monitoring::Series& s = m_data->series[i];
-        const QString device = s.deviceName.isEmpty() ? QStringLiteral("Benchmark") : s.deviceName;
+        //: the group of the series the benchmark records itself, beside the processor, cards and drives
+        const QString device = s.deviceName.isEmpty() ? tr("Benchmark") : s.deviceName;
         QTreeWidgetItem*& parent = devices[device];
         if (!parent) {
             parent = new QTreeWidgetItem(m_list, {device});
@@ -238,7 +242,8 @@ void frmMonitoring::ListChanged(QTreeWidgetItem*) {
 void frmMonitoring::FillStatistics() {
     const std::vector<Monitoring::WindowStatistics> stats = Monitoring::Statistics(*m_data);
     // Headers on two lines ("GPU °C" over "avg"): the columns as narrow as their numbers.
-    QStringList columns = {QStringLiteral("Test")};
+    //: a column of the statistics: the test of the run the line is for
+    QStringList columns = {tr("Test")};
     for (const Monitoring::StatisticField& field : Monitoring::StatisticFields) {
         QString header = QString::fromUtf8(field.header);
         if (const qsizetype space = header.lastIndexOf(u' '); space > 0) header[space] = u'\n';
@@ -307,7 +312,8 @@ void frmMonitoring::FitStatistics() {
 
 void frmMonitoring::FillStorage() {
     const Monitoring::Data& data = *m_data;
-    QStringList columns = {QStringLiteral("Trace")};
+    //: a column of the storage results: the recorded disk workload the line is for
+    QStringList columns = {tr("Trace")};
     // "Access time (µs)" over "50th percentile": seven columns fit the window's width.
     for (const Monitoring::StorageField& field : Monitoring::StorageFields) {
         const QString name = QLatin1String(field.name);
@@ -350,9 +356,9 @@ QString frmMonitoring::SaveCharts(const QString& path) {
         const QFileInfo result(m_path);
         const QString name = (m_path.isEmpty() ? QString() : result.completeBaseName() + u'-') +
                              QStringLiteral("monitoring") + (svg ? QStringLiteral(".svg") : QStringLiteral(".png"));
-        target = mFileDialog::ShowSaveDialog(
-            svg ? QStringLiteral("SVG (*.svg)|*.svg") : QStringLiteral("PNG (*.png)|*.png"), name,
-            QStringLiteral("Save Charts"), m_path.isEmpty() ? QString() : result.absolutePath());
+        target =
+            mFileDialog::ShowSaveDialog(svg ? QStringLiteral("SVG (*.svg)|*.svg") : QStringLiteral("PNG (*.png)|*.png"),
+                                        name, tr("Save Charts"), m_path.isEmpty() ? QString() : result.absolutePath());
         if (target.isEmpty()) return {};
     }
     const QSize size = m_charts->size();
@@ -363,7 +369,7 @@ QString frmMonitoring::SaveCharts(const QString& path) {
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(windowTitle());
         QPainter painter;
-        if (!painter.begin(&svg)) return QStringLiteral("The charts could not be written to %1.").arg(target);
+        if (!painter.begin(&svg)) return tr("The charts could not be written to %1.").arg(target);
         m_charts->Render(painter, QRectF(QPointF(0, 0), size));
         painter.end();
         return {};
@@ -375,5 +381,5 @@ QString frmMonitoring::SaveCharts(const QString& path) {
     QPainter painter(&image);
     m_charts->Render(painter, QRectF(QPointF(0, 0), size));
     painter.end();
-    return image.save(target) ? QString() : QStringLiteral("The charts could not be written to %1.").arg(target);
+    return image.save(target) ? QString() : tr("The charts could not be written to %1.").arg(target);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmOptions.h"
 
+#include "app/Languages.h"
 #include "controls/mUxThemeSupport.h"
 #include "system/AppInfo.h"
 #include "system/Prompts.h"
@@ -10,17 +11,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 
 using FormParts::Twips;
 
 frmOptions::frmOptions(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
     setFont(font);
@@ -38,9 +41,10 @@ frmOptions::frmOptions(QWidget* owner)
     Shape1->setPalette(white);
 
     // All four kinds are associated; the tool tip names them, the caption stays within the form.
-    chkAssociate = new QCheckBox(QStringLiteral("Associate all result files with ") + AppInfo::Title(), this);
-    chkAssociate->setToolTip(QStringLiteral("Open *.3dr, *.pcr, *.3dmark-result and *.3dmark-11-result files with ") +
-                             AppInfo::Title() + QStringLiteral(" from the desktop"));
+    chkAssociate = new QCheckBox(tr("Associate all result files with %1").arg(AppInfo::Title()), this);
+    chkAssociate->setToolTip(
+        tr("Open *.3dr, *.pcr, *.3dmark-result and *.3dmark-11-result files with %1 from the desktop")
+            .arg(AppInfo::Title()));
     // The window colour behind the box and its caption, whatever role the style paints with.
     QPalette window = white;
     window.setColor(QPalette::Button, white.color(QPalette::Window));
@@ -53,21 +57,45 @@ frmOptions::frmOptions(QWidget* owner)
     const QSize needed = chkAssociate->sizeHint();
     chkAssociate->setGeometry(QRect(designed.topLeft(), designed.size().expandedTo(needed)));
 
-    chkLibrary = new QCheckBox(QStringLiteral("Add every file opened to the library"), this);
-    chkLibrary->setToolTip(QStringLiteral("Files opened here join the library's list of runs (View > Library)"));
+    chkLibrary = new QCheckBox(tr("Add every file opened to the library"), this);
+    chkLibrary->setToolTip(tr("Files opened here join the library's list of runs (View > Library)"));
     chkLibrary->setPalette(window);
     chkLibrary->setBackgroundRole(QPalette::Window);
     chkLibrary->setAutoFillBackground(true);
     const QRect below = Twips(210, 540, 3900, 225);
     chkLibrary->setGeometry(QRect(below.topLeft(), below.size().expandedTo(chkLibrary->sizeHint())));
 
+    lblLanguage = new QLabel(tr("&Language:"), this);
+    cboLanguage = new QComboBox(this);
+    lblLanguage->setBuddy(cboLanguage);
+    //: the language of the windows: the desktop's own
+    cboLanguage->addItem(tr("System"), QString());
+    cboLanguage->addItem(Languages::NativeName(QStringLiteral("en")), QStringLiteral("en"));
+    for (const QString& language : Languages::Available())
+        cboLanguage->addItem(Languages::NativeName(language), language);
+    lblLanguageNote = new QLabel(tr("Takes effect when %1 starts again.").arg(AppInfo::Title()), this);
+    lblLanguageNote->setWordWrap(true);
+    lblLanguageNote->setToolTip(tr("Every window's texts are made in the language once, when the program starts."));
+    for (QWidget* part : std::initializer_list<QWidget*>{lblLanguage, lblLanguageNote}) {
+        part->setPalette(window);
+        part->setBackgroundRole(QPalette::Window);
+    }
+    const QRect languageRow = Twips(210, 900, 4260, 330);
+    const int labelWidth = lblLanguage->sizeHint().width() + 6;
+    lblLanguage->setGeometry(languageRow.x(), languageRow.y(), labelWidth, languageRow.height());
+    cboLanguage->setGeometry(languageRow.x() + labelWidth, languageRow.y(),
+                             std::max(cboLanguage->sizeHint().width(), 150), languageRow.height());
+    lblLanguageNote->setGeometry(QRect(Twips(210, 1290, 4260, 450).topLeft(),
+                                       QSize(Twips(210, 1290, 4260, 450).width(),
+                                             lblLanguageNote->heightForWidth(Twips(210, 1290, 4260, 450).width()))));
+
     Line1[0] = FormParts::SeparatorLine(this, 2415, 4725, QApplication::palette().color(QPalette::Mid));
     Line1[1] = FormParts::SeparatorLine(this, 2430, 4725, Qt::white);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setGeometry(Twips(2100, 2625, 1170, 330));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setGeometry(Twips(3360, 2625, 1170, 330));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
@@ -89,6 +117,7 @@ void frmOptions::LoadForm() {
               mFileAssociate::IsFileTypeAssociated(QLatin1String(fileType.extension), program, QStringLiteral("Open"));
     chkAssociate->setChecked(all);
     chkLibrary->setChecked(AppInfo::Settings().value(QStringLiteral("library/addOpened"), true).toBool());
+    cboLanguage->setCurrentIndex(std::max(0, cboLanguage->findData(Languages::Chosen())));
 }
 
 void frmOptions::cmdOK_Click() {
@@ -98,6 +127,7 @@ void frmOptions::cmdOK_Click() {
     QCoreApplication::processEvents();
     if (owner) owner->setEnabled(false);
     AppInfo::Settings().setValue(QStringLiteral("library/addOpened"), chkLibrary->isChecked());
+    Languages::SetChosen(cboLanguage->currentData().toString());
     const bool associate = chkAssociate->isChecked();
     if (!mFileAssociate::RegisterFileTypes(associate, true)) {
         // Not allowed here: the same work in a run of the program with administrator rights,

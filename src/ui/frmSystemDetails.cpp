@@ -18,20 +18,23 @@
 #include <QVBoxLayout>
 
 frmSystemDetails::frmSystemDetails(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("System Details - ") + AppInfo::Title());
+    setWindowTitle(tr("System Details - %1").arg(AppInfo::Title()));
     setMinimumSize(420, 320);
 
     m_filter = new QLineEdit;
-    m_filter->setPlaceholderText(QStringLiteral("Find a line"));
+    m_filter->setPlaceholderText(tr("Find a line"));
     m_filter->setClearButtonEnabled(true);
     connect(m_filter, &QLineEdit::textChanged, this, &frmSystemDetails::ApplyFilter);
-    m_copyAll = new QPushButton(QStringLiteral("Copy All"));
-    m_copyAll->setToolTip(QStringLiteral("Copy every line as plain text"));
+    m_copyAll = new QPushButton(tr("Copy All"));
+    m_copyAll->setToolTip(tr("Copy every line as plain text"));
     connect(m_copyAll, &QPushButton::clicked, this, &frmSystemDetails::CopyAll);
 
     m_lines = new QTreeWidget;
     m_lines->setColumnCount(2);
-    m_lines->setHeaderLabels({QStringLiteral("Item"), QStringLiteral("Value")});
+    m_lines->setHeaderLabels({//: a column of the system details: what a line names
+                              tr("Item"),
+                              //: a column of the system details: a line's value
+                              tr("Value")});
     m_lines->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_lines->setUniformRowHeights(true);
     m_lines->setAlternatingRowColors(true);
@@ -65,8 +68,9 @@ void frmSystemDetails::closeEvent(QCloseEvent* event) {
 }
 
 void frmSystemDetails::SetCaption(const QString& document) {
-    setWindowTitle(document.isEmpty() ? QStringLiteral("System Details - ") + AppInfo::Title()
-                                      : QStringLiteral("%1 - System Details - %2").arg(document, AppInfo::Title()));
+    setWindowTitle(document.isEmpty() ? tr("System Details - %1").arg(AppInfo::Title())
+                                      //: %1 is the result file's name, %2 the program's
+                                      : tr("%1 - System Details - %2").arg(document, AppInfo::Title()));
 }
 
 void frmSystemDetails::ShowDocument(const Document& document) {

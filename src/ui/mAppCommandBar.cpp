@@ -19,6 +19,7 @@
 #include "ui/frmOptions.h"
 #include "ui/mHTMLHelp.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <vector>
@@ -62,13 +63,14 @@ using Handler = void (*)(frmMain&);
 // with system details, one of the kind that holds monitoring).
 enum class Needs { Nothing, NoReading, Document, Details, Monitoring };
 
+// Captions and tool tips are the untranslated texts, translated where they are shown.
 struct Command {
     const char* key;
-    QString caption;
+    const char* caption;
     Handler run = nullptr;
     int picture = NoPicture;  // in the command image list
     int style = CommandBar::Normal;
-    QString toolTip;
+    const char* toolTip = nullptr;
     int shortcut = NoKey;  // a virtual-key code
     int modifier = Ctrl;
     Toolbar toolbar = Toolbar::Default;
@@ -120,64 +122,80 @@ void ShowOptions(frmMain& form) {
 
 void ShowTopic(const char* page) { mHTMLHelp::ShowHelpTopic(QString::fromLatin1(page)); }
 
+// A caption or tool tip of the table in the user's language; "%1" in it is the program's title.
+QString Shown(const char* text) {
+    if (!text) return {};
+    const QString shown = QCoreApplication::translate("mAppCommandBar", text);
+    return shown.contains(QLatin1String("%1")) ? shown.arg(AppInfo::Title()) : shown;
+}
+
 // Every button of the window, in creation order, with what it does.
 const std::vector<Command>& Commands() {
     constexpr int Separator = CommandBar::Separator;
-    const QString title = AppInfo::Title();
     static const std::vector<Command> commands = {
-        {.key = "FILE", .caption = " &File ", .toolbar = Toolbar::Caption},
-        {.key = "TOOLS", .caption = " &Tools ", .toolbar = Toolbar::Caption},
-        {.key = "VIEW", .caption = " &View ", .toolbar = Toolbar::Caption},
-        {.key = "HELP", .caption = " &Help ", .toolbar = Toolbar::Caption},
+        //: a menu of the menu bar; the spaces around it are its margins
+        {.key = "FILE", .caption = QT_TRANSLATE_NOOP("mAppCommandBar", " &File "), .toolbar = Toolbar::Caption},
+        //: a menu of the menu bar; the spaces around it are its margins
+        {.key = "TOOLS", .caption = QT_TRANSLATE_NOOP("mAppCommandBar", " &Tools "), .toolbar = Toolbar::Caption},
+        //: a menu of the menu bar; the spaces around it are its margins
+        {.key = "VIEW", .caption = QT_TRANSLATE_NOOP("mAppCommandBar", " &View "), .toolbar = Toolbar::Caption},
+        //: a menu of the menu bar; the spaces around it are its margins
+        {.key = "HELP", .caption = QT_TRANSLATE_NOOP("mAppCommandBar", " &Help "), .toolbar = Toolbar::Caption},
         {.key = "FILE_OPEN",
-         .caption = "&Open\u2026",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "&Open\u2026"),
          .run = [](frmMain& form) { OpenFile(form, false); },
          .picture = 0,
-         .toolTip = "Open",
+         //: a verb: open a result file
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "Open"),
          .shortcut = Letter('O'),
          .toolbar = Toolbar::Caption,
          .needs = Needs::NoReading},
         {.key = "FILE_OPENWIN",
-         .caption = "Open in &New Window\u2026",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "Open in &New Window\u2026"),
          .run = [](frmMain& form) { OpenFile(form, true); },
          .picture = 1,
-         .toolTip = "Open in New Window",
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "Open in New Window"),
          .shortcut = Letter('N'),
          .toolbar = Toolbar::NoCaption},
         {.key = "FILE_CLOSE",
-         .caption = "&Close",
+         //: a verb: close the result file shown
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "&Close"),
          .run = [](frmMain& form) { form.CloseDocument(); },
-         .toolTip = "Close",
+         //: a verb: close the result file shown
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "Close"),
          .shortcut = Letter('W'),
          .needs = Needs::Document},
         {.key = "FILE_SAVEAS",
-         .caption = "Save &As\u2026",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "Save &As\u2026"),
          .run = [](frmMain& form) { mAppWriteMark::SaveResultAs(form); },
          .picture = 2,
-         .toolTip = "Save As",
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "Save As"),
          .shortcut = Letter('S'),
          .toolbar = Toolbar::NoCaption,
          .needs = Needs::Document},
         {.key = "FILE_EXPORT",
-         .caption = "&Export\u2026",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "&Export\u2026"),
          .run = ExportDocument,
          .picture = 3,
-         .toolTip = "Export",
+         //: a verb: export the result file shown
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "Export"),
          .shortcut = Letter('E'),
          .toolbar = Toolbar::Caption,
          .needs = Needs::Document},
         {.key = "FILE_PRINT",
-         .caption = "&Print\u2026",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "&Print\u2026"),
          .run = [](frmMain& form) { Printing::PrintResult(form); },
          .picture = 4,
-         .toolTip = "Print",
+         //: a verb: print the result file shown
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "Print"),
          .shortcut = Letter('P'),
          .toolbar = Toolbar::Caption,
          .needs = Needs::Document},
         {.key = "FILE_EXIT",
-         .caption = "E&xit",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "E&xit"),
          .run = [](frmMain& form) { form.close(); },
-         .toolTip = "Exit " + title,
+         //: %1 is the program's name
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "Exit %1"),
          .shortcut = Letter('Q')},
         {.key = "FILE_SEP1", .caption = "", .style = Separator},
         {.key = "FILE_SEP2", .caption = "", .style = Separator},
@@ -191,7 +209,7 @@ const std::vector<Command>& Commands() {
         {.key = "FILE_RECENT7", .caption = "", .run = Recent<6>},
         {.key = "FILE_RECENT8", .caption = "", .run = Recent<7>},
         {.key = "FILE_RECENT_CLEAR",
-         .caption = "C&lear Recent Files",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "C&lear Recent Files"),
          .run =
              [](frmMain& form) {
                  RecentFiles::Clear();
@@ -199,75 +217,89 @@ const std::vector<Command>& Commands() {
              }},
         {.key = "FILE_SEP4", .caption = "", .style = Separator},
         {.key = "TOOLS_OPTIONS",
-         .caption = "&Options\u2026",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "&Options\u2026"),
          .run = ShowOptions,
          .picture = 5,
-         .toolTip = "Options",
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "Options"),
          .toolbar = Toolbar::Caption},
         {.key = "VIEW_MONITORING",
-         .caption = "&Monitoring",
+         //: the window of what was measured during a run
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "&Monitoring"),
          .run = [](frmMain& form) { form.ShowMonitoring(); },
          .picture = 7,
-         .toolTip = "Monitoring",
+         //: the window of what was measured during a run
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "Monitoring"),
          .shortcut = Letter('M'),
          .toolbar = Toolbar::Caption,
          .needs = Needs::Monitoring},
         {.key = "FILE_COMPARE",
-         .caption = "Co&mpare\u2026",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "Co&mpare\u2026"),
          .run =
              [](frmMain& form) {
-                 const QStringList files =
-                     mFileDialog::ShowOpenFilesDialog(mAppCommon::ResultFileFilter(), QStringLiteral("Compare"));
+                 const QStringList files = mFileDialog::ShowOpenFilesDialog(
+                     mAppCommon::ResultFileFilter(), QCoreApplication::translate("mAppCommandBar", "Compare"));
                  if (!files.isEmpty()) form.ShowCompare(files);
              },
-         .toolTip = "Compare",
+         //: a verb: show runs side by side
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "Compare"),
          .shortcut = Letter('O'),
          .modifier = Ctrl | Shift},
         {.key = "VIEW_DETAILS",
-         .caption = "System &Details",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "System &Details"),
          .run = [](frmMain& form) { form.ShowDetails(); },
-         .toolTip = "System Details",
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "System Details"),
          .shortcut = Letter('I'),
          .needs = Needs::Details},
         {.key = "VIEW_LIBRARY",
-         .caption = "&Library",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "&Library"),
          .run = [](frmMain& form) { form.ShowLibrary(); },
-         .toolTip = "Library: every run of your folders",
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "Library: every run of your folders"),
          .shortcut = Letter('L')},
         {.key = "HELP_CONTENTS",
-         .caption = "&Contents",
+         //: the help's table of contents
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "&Contents"),
          .run = [](frmMain&) { mHTMLHelp::ShowHelpContents(); },
          .picture = 6,
-         .toolTip = "Help Contents",
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "Help Contents"),
          .shortcut = F1,
          .modifier = NoModifier},
-        {.key = "HELP_SEARCH", .caption = "&Search", .run = [](frmMain&) { mHTMLHelp::ShowHelpSearch(); }},
+        {.key = "HELP_SEARCH",
+         //: a verb: search the help
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "&Search"),
+         .run = [](frmMain&) { mHTMLHelp::ShowHelpSearch(); }},
         {.key = "HELP_ONLINE",
-         .caption = "&Online Help\u2026",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "&Online Help\u2026"),
          .run =
              [](frmMain&) {
                  mShellObj::ShellOpen(AppInfo::OnlineHelp(), QString(), QString(), mShellObj::SW_SHOWNORMAL);
              },
-         .toolTip = "Online Help",
+         .toolTip = QT_TRANSLATE_NOOP("mAppCommandBar", "Online Help"),
          .shortcut = F1},
         {.key = "HELP_SEP1", .caption = "", .style = Separator},
         {.key = "HELP_SUPPORT",
-         .caption = "Support and &Questions",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "Support and &Questions"),
          .run = [](frmMain&) { ShowTopic("support_questions.htm"); }},
         {.key = "HELP_FEEDBACK",
-         .caption = "Send &Feedback\u2026",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "Send &Feedback\u2026"),
          .run = [](frmMain&) { mAppSupport::SendFeedbackMail(); }},
         {.key = "HELP_SEP2", .caption = "", .style = Separator},
-        {.key = "HELP_LICENSE", .caption = "&License Agreement", .run = [](frmMain&) { ShowTopic("info_eula.htm"); }},
+        {.key = "HELP_LICENSE",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "&License Agreement"),
+         .run = [](frmMain&) { ShowTopic("info_eula.htm"); }},
         {.key = "HELP_REGISTER",
-         .caption = "&Registration\u2026",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "&Registration\u2026"),
          .run = [](frmMain&) { mAppSupport::ShowFreewareNotice(); }},
-        {.key = "HELP_DONATE", .caption = "Do&nate\u2026", .run = [](frmMain&) { mAppSupport::ShowDonatePage(); }},
+        {.key = "HELP_DONATE",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "Do&nate\u2026"),
+         .run = [](frmMain&) { mAppSupport::ShowDonatePage(); }},
         {.key = "HELP_SEP3", .caption = "", .style = Separator},
         {.key = "HELP_CREDITS",
-         .caption = "Ac&knowladgements",
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "Ac&knowladgements"),
          .run = [](frmMain&) { ShowTopic("intro_credits.htm"); }},
-        {.key = "HELP_ABOUT", .caption = "&About " + title, .run = [](frmMain& form) { ShowAboutBox(&form); }},
+        {.key = "HELP_ABOUT",
+         //: %1 is the program's name
+         .caption = QT_TRANSLATE_NOOP("mAppCommandBar", "&About %1"),
+         .run = [](frmMain& form) { ShowAboutBox(&form); }},
         {.key = "TB_SEP1", .caption = "", .style = Separator},
         {.key = "TB_SEP2", .caption = "", .style = Separator},
     };
@@ -290,7 +322,8 @@ struct Bar {
 
 const std::vector<Bar>& Bars() {
     static const std::vector<Bar> bars = {
-        {"MENU", "Menu", nullptr, {"FILE", "VIEW", "TOOLS", "HELP"}},
+        //: the menu bar's name, in the list its overflow button shows
+        {"MENU", QT_TRANSLATE_NOOP("mAppCommandBar", "Menu"), nullptr, {"FILE", "VIEW", "TOOLS", "HELP"}},
         {"FILEMENU", "", "FILE", {"FILE_OPEN",    "FILE_OPENWIN", "FILE_COMPARE", "FILE_CLOSE",        "FILE_SEP1",
                                   "FILE_SAVEAS",  "FILE_EXPORT",  "FILE_SEP2",    "FILE_PRINT",        "FILE_SEP3",
                                   "FILE_RECENT1", "FILE_RECENT2", "FILE_RECENT3", "FILE_RECENT4",      "FILE_RECENT5",
@@ -322,15 +355,15 @@ void CreateCommandButtons(frmMain& form) {
     CommandBar* first = form.MainBar[0];
     cButtons buttons = first->Buttons();
     for (const Command& command : Commands()) {
-        cButton button = buttons.Add(QString::fromLatin1(command.key), command.picture, command.caption, command.style,
-                                     command.toolTip, command.shortcut, command.modifier);
+        cButton button = buttons.Add(QString::fromLatin1(command.key), command.picture, Shown(command.caption),
+                                     command.style, Shown(command.toolTip), command.shortcut, command.modifier);
         if (command.toolbar != Toolbar::Default) button.setShowCaptionInToolbar(command.toolbar == Toolbar::Caption);
         if (command.needs != Needs::Nothing && command.needs != Needs::NoReading) button.setEnabled(false);
     }
 
     cCommandBars bars = first->CommandBars();
     for (const Bar& bar : Bars()) {
-        cCommandBar made = bars.Add(QString::fromLatin1(bar.key), QString::fromLatin1(bar.title));
+        cCommandBar made = bars.Add(QString::fromLatin1(bar.key), Shown(bar.title));
         for (const char* key : bar.keys) made.Buttons().Add(buttons.Item(QString::fromLatin1(key)));
         if (bar.opener) buttons.Item(QString::fromLatin1(bar.opener)).setBar(made);
     }
@@ -417,9 +450,12 @@ void UpdateCommandState(frmMain& form) {
             case Needs::Monitoring:
                 button.setEnabled(monitored);
                 button.setToolTip(monitored || !enabled
-                                      ? command.toolTip
-                                      : command.toolTip + QStringLiteral(": only current 3DMark result files "
-                                                                         "(.3dmark-result) hold monitoring data"));
+                                      ? Shown(command.toolTip)
+                                      //: %1 is the command's tool tip, "Monitoring"
+                                      : QCoreApplication::translate("mAppCommandBar",
+                                                                    "%1: only current 3DMark result files "
+                                                                    "(.3dmark-result) hold monitoring data")
+                                            .arg(Shown(command.toolTip)));
                 break;
         }
     }

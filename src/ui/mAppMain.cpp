@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mAppMain.h"
 
+#include "app/Languages.h"
+
 #include "app/mAppCommon.h"
 #include "app/mAppReadMark.h"
 #include "controls/mUxThemeSupport.h"
@@ -150,6 +152,8 @@ int Main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppInfo::WindowClass());
+    // Before any window is made: its texts are translated as it is made.
+    Languages::Install(app, Languages::Resolve(Languages::Chosen()));
     DialogPrompts prompts;
     const Prompts::ScopedService installed(prompts);
     // What Qt's own options left of the command line.

@@ -23,10 +23,11 @@ QString HelpFilePath() {
 
 bool CheckHelpSystem() {
     if (ChmFile::LibraryAvailable()) return true;
-    Prompts::ShowMessage(QStringLiteral("Unable to initialize the help system.\r\n\r\n"
-                                        "To display HTML Help, your computer must have both "
-                                        "HTML Help components and Microsoft Internet Explorer "
-                                        "layout engine components installed."),
+    Prompts::ShowMessage(QCoreApplication::translate("mHTMLHelp",
+                                                     "Unable to initialize the help system.\r\n\r\n"
+                                                     "To display HTML Help, your computer must have both "
+                                                     "HTML Help components and Microsoft Internet Explorer "
+                                                     "layout engine components installed."),
                          Prompts::Icon::Critical);
     return false;
 }

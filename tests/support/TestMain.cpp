@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,12 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
 #endif
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+#ifdef TALLYVIEW_WIDGET_TESTS
+    // The English forms of counts ("1 run"), as the viewer installs them, where the program's
+    // translations are built into the test.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/translations/tallyview_en.qm"))) QCoreApplication::installTranslator(&english);
+#endif
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
