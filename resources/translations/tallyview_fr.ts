@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CommandBar</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>a button&apos;s tool tip, then its shortcut (&quot;Open (Ctrl+O)&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandBarProgram</name>
+    <message>
+        <source>&amp;Add or Remove Buttons</source>
+        <extracomment>the chevron&apos;s menu entry that lists a toolbar&apos;s buttons to show or hide</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CommandBar Name</source>
+        <extracomment>stands for the name of a toolbar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Customise…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompareOutput</name>
+    <message>
+        <source>Not compared: %1</source>
+        <extracomment>%1 is a file&apos;s name and why it could not be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 runs)</source>
+        <extracomment>a column of runs averaged: its title, then how many runs it holds (always two or more)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the baseline; the differences are in percent of it, those of temperatures in degrees.</source>
+        <extracomment>the note under the table, after the &quot;*&quot; that marks the column the others are compared with</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FreedesktopAssociations</name>
+    <message>
+        <source>%1 is a link to %2, which does not exist; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>%1 Help</source>
@@ -53,6 +107,39 @@
     </message>
     <message>
         <source>No topics found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryIndexer</name>
+    <message>
+        <source>%1 files: %2 read, %3 unchanged</source>
+        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 renamed or moved</source>
+        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 gone</source>
+        <extracomment>added to the summary of reading the library&apos;s folders, its separator first: runs whose files went</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 could not be read</source>
+        <extracomment>added to the summary of reading the library&apos;s folders, its separator first: files that could not be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 folders could not be listed</source>
+        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; stopped</source>
+        <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -125,6 +212,414 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryQuery</name>
+    <message>
+        <source>%1: wants a value (%1:...)</source>
+        <extracomment>a search&apos;s field with nothing after its colon; %1 is the field&apos;s name as typed, never translated</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>score: wants a number, with &lt; &gt; &lt;= &gt;= before it if you like (score:&gt;12000)</source>
+        <extracomment>keep &quot;score:&quot; as it is: the search knows the field by that name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: wants a date (%1:2025-01-01)</source>
+        <extracomment>%1 is the field&apos;s name as typed (&quot;after&quot; or &quot;before&quot;), never translated</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibraryStore</name>
+    <message>
+        <source>The folder of %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library %1 is not a library of Tallyview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library %1 is made by a newer Tallyview (version %2).</source>
+        <extracomment>%2 is the version of the program that made the library</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library %1 is damaged (%2).</source>
+        <extracomment>%2 is what the check of the database found</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library %1 is not a library of Tallyview, and it cannot be moved aside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library %1 is made by a newer Tallyview (version %2), and it cannot be moved aside.</source>
+        <extracomment>%2 is the version of the program that made the library</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library %1 is damaged (%2), and it cannot be moved aside.</source>
+        <extracomment>%2 is what the check of the database found</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library %1 was not a library of Tallyview; it was moved to %2 and a new one was made.</source>
+        <extracomment>%2 is where the file was moved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library %1 was made by a newer Tallyview (version %2); it was moved to %3 and a new one was made.</source>
+        <extracomment>%2 is the version of the program that made the library, %3 where the file was moved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library %1 was damaged (%2); it was moved to %3 and a new one was made.</source>
+        <extracomment>%2 is what the check of the database found, %3 where the file was moved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A value&apos;s name was not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Monitoring</name>
+    <message>
+        <source>FPS avg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPS min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPS max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU ଌ avg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU ଌ max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU MHz avg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU load % avg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU ଌ max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU MHz avg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU load % avg</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonitoringCharts</name>
+    <message>
+        <source>value</source>
+        <extracomment>the title of a chart&apos;s value axis when its series have no unit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonitoringOutput</name>
+    <message>
+        <source>loop %1: score %2 (%3 FPS measured)</source>
+        <extracomment>one loop of a stress test: its number, its score, then the frame rate measured in it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loop %1: score %2</source>
+        <extracomment>one loop of a stress test: its number, then its score</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loop %1: %2 FPS measured</source>
+        <extracomment>one loop of a stress test: its number, then the frame rate measured in it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loop %1: </source>
+        <extracomment>one loop of a stress test of which nothing is known but its number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature %4 ଌ higher in the last loop</source>
+        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability; %4 the temperature&apos;s rise</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stress test: best %1, worst %2, frame rate stability %3 %</source>
+        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>The report cannot be read back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is installed or available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will print the mark result on %1</source>
+        <extracomment>%1 is the printer&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No temporary file can be made for the report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark result</source>
+        <extracomment>the name of the print job, as the printer&apos;s queue lists it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Regressions</name>
+    <message>
+        <source>%1 against the last %2 runs of this benchmark</source>
+        <extracomment>why a run is marked: its score&apos;s difference to the earlier runs&apos;, then how many runs that is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against the last %2 runs of this benchmark on this %3</source>
+        <extracomment>why a run is marked: its score&apos;s difference, how many runs, then the graphics card</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against the last %2 runs of %3</source>
+        <extracomment>why a run is marked: its score&apos;s difference, how many runs, then the benchmark</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against the last %2 runs of %3 on this %4</source>
+        <extracomment>why a run is marked: its score&apos;s difference, how many runs, the benchmark, then the card</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportPdf</name>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>the PDF&apos;s title: the result file&apos;s name, then the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF file could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <extracomment>the heading of the summary of the computer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>the heading of the list of results</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring (measured during the run, not the tests&apos; results)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <extracomment>the heading of the column of the tests&apos; names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartUpChecks</name>
+    <message>
+        <source>Required file is missing or currupted : %1</source>
+        <extracomment>%1 is the file name of a library the program needs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VirtualKeys</name>
+    <message>
+        <source>Backspace</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prnt Scrn</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num %1</source>
+        <extracomment>a digit key of the numeric keypad; %1 is the digit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num *</source>
+        <extracomment>a key of the numeric keypad</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num +</source>
+        <extracomment>a key of the numeric keypad</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num -</source>
+        <extracomment>a key of the numeric keypad</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num Del</source>
+        <extracomment>a key of the numeric keypad</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Num /</source>
+        <extracomment>a key of the numeric keypad</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <extracomment>a key without a name; %1 is its code</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -796,11 +1291,259 @@ Spread %3 (%4 %)</source>
     </message>
 </context>
 <context>
+    <name>mAppCommon</name>
+    <message>
+        <source>Ready</source>
+        <extracomment>the status bar when no file is open</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Supported Files (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)</source>
+        <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3DMark Result Files (*.3dr)</source>
+        <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCMark Result Files (*.pcr)</source>
+        <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3DMark Result Files (*.3dmark-result;*.3dmark-11-result)</source>
+        <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported results (*.xml)</source>
+        <extracomment>a choice of the Open dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <extracomment>a choice of the Open dialog: files of any name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>the title of the dialog that opens a result file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mAppReadMark</name>
+    <message>
+        <source>Unable to open %1</source>
+        <extracomment>the headline of a message; %1 is the file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing ..</source>
+        <extracomment>the status bar while a file is read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>the window&apos;s caption: the file&apos;s name, then the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>the status bar when no file is being read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mAppSupport</name>
+    <message>
+        <source>Thank you in advance for your support! <byte value="xd"/>
+<byte value="xd"/>
+Click OK to continue ..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you .. but you don&apos;t have to!<byte value="xd"/>
+<byte value="xd"/>
+%1 is freeware. Feel free to use and give this program to anyone you know.<byte value="xd"/>
+Your donation or feedback would be greatly appreciated. Enjoy...</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mAppWriteMark</name>
+    <message>
+        <source>Saved as %1; no program is set up to show it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved as %1.
+
+No program is set up to show it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <extracomment>the heading of the report&apos;s summary of the computer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>the heading of the report&apos;s list of results</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generated by %1 %2 on %3</source>
+        <extracomment>the report&apos;s last line: the program&apos;s name, its version, then the date and time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Documents (*.txt)</source>
+        <extracomment>a choice of the Export dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>the title of the dialog that exports the result</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the result file shown; the report is not written over it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3DMark Result Files (*.3dr)</source>
+        <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCMark Result Files (*.pcr)</source>
+        <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3DMark Result Files (*.3dmark-result)</source>
+        <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3DMark 11 Result Files (*.3dmark-11-result)</source>
+        <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mErrorAPI</name>
+    <message>
+        <source>Unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mFileAssociate</name>
+    <message>
+        <source>Unable to create association: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to remove association: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create association: %1<byte value="xd"/>
+Try to run %2 as administrator.</source>
+        <extracomment>%1 is the system&apos;s reason, which ends with a line break; %2 is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to remove association: %1<byte value="xd"/>
+Try to run %2 as administrator.</source>
+        <extracomment>%1 is the system&apos;s reason, which ends with a line break; %2 is the program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the request for administrator rights was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed: administrator rights were not given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run with administrator rights failed (exit status %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>mHTMLHelp</name>
     <message>
         <source>Unable to initialize the help system.<byte value="xd"/>
 <byte value="xd"/>
 To display HTML Help, your computer must have both HTML Help components and Microsoft Internet Explorer layout engine components installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mShellObj</name>
+    <message>
+        <source>No program is set up to open %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This needs administrator rights, and pkexec, the program that asks for them, is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the file itself; a file cannot be copied onto itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying ...</source>
+        <extracomment>the title of the progress of a file&apos;s copy</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mSystemFolder</name>
+    <message>
+        <source>The temporary folder %1 cannot be used: %2.</source>
+        <extracomment>%2 is the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be used: it is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be used: it belongs to another user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be used: others may use it too.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

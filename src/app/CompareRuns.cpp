@@ -9,9 +9,9 @@
 #include "reading/SystemDetails.h"
 #include "reading/mUnZip.h"
 #include "system/Prompts.h"
-#include "system/mFileObj.h"
 #include "system/mNumberFormat.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -54,7 +54,8 @@ Compare::Run Read(const QString& path) {
         MemoryDocument document;
         DocumentState state;
         if (!mAppReadMark::ReadResultFile(path, document, state)) {
-            prompts.lines.removeAll(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
+            // The headline names the file, which the run's own place already tells: only its reasons stay.
+            prompts.lines.removeAll(mAppReadMark::UnableToOpen(path));
             run.failure = prompts.lines.isEmpty() ? QStringLiteral("Unable to open it.") : prompts.lines.join(u' ');
             return run;
         }

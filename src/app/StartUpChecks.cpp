@@ -6,6 +6,8 @@
 #include "system/Prompts.h"
 #include "system/mFileObj.h"
 
+#include <QCoreApplication>
+
 #include <csignal>
 
 namespace StartUpChecks {
@@ -25,7 +27,9 @@ bool CheckRequiredLibraries() {
         // Loaded once for the whole run: the readers use it as it is.
         ZipLibrary::Loaded();
     } catch (const ReadError&) {
-        Prompts::ShowMessage(QStringLiteral("Required file is missing or currupted : ") + ZipLibrary::LibraryName(),
+        //: %1 is the file name of a library the program needs
+        Prompts::ShowMessage(QCoreApplication::translate("StartUpChecks", "Required file is missing or currupted : %1")
+                                 .arg(ZipLibrary::LibraryName()),
                              Prompts::Icon::Critical);
         return false;
     }

@@ -6,6 +6,8 @@
 #include "system/Prompts.h"
 #include "system/mFileObj.h"
 
+#include <QCoreApplication>
+
 namespace mAppReadMark {
 namespace {
 
@@ -32,6 +34,11 @@ bool RunReader(DocumentState& state, DocumentView& view) {
 
 }  // namespace
 
+QString UnableToOpen(const QString& path) {
+    //: the headline of a message; %1 is the file's name
+    return QCoreApplication::translate("mAppReadMark", "Unable to open %1").arg(mFileObj::GetFileName(path));
+}
+
 DocumentState& Document() {
     static DocumentState state;
     return state;
@@ -41,7 +48,7 @@ bool FileToRead(const QString& path) {
     if (mFileObj::FileExists(path, false)) return true;
     Prompts::HeldWarnings reasons;
     mFileObj::FileExists(path, true);
-    reasons.Failed(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
+    reasons.Failed(UnableToOpen(path));
     return false;
 }
 
@@ -52,17 +59,21 @@ bool ReadResultFile(const QString& path, DocumentView& view, DocumentState& stat
     if (!FileToRead(path)) return false;
     Prompts::HeldWarnings reasons;
     const BusyGuard busy(view);
-    view.setStatusText(QStringLiteral("Processing .."));
+    //: the status bar while a file is read
+    view.setStatusText(QCoreApplication::translate("mAppReadMark", "Processing .."));
     state.DocumentPath = path;
 
     const bool ok = RunReader(state, view);
     if (ok) {
         reasons.Pass();
-        view.setCaption(mFileObj::GetFileName(path) + QStringLiteral(" - ") + AppInfo::Title());
+        //: the window's caption: the file's name, then the program's name
+        view.setCaption(
+            QCoreApplication::translate("mAppReadMark", "%1 - %2").arg(mFileObj::GetFileName(path), AppInfo::Title()));
         view.setStatusText(path);
     } else {
-        reasons.Failed(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
-        view.setStatusText(QStringLiteral("Ready"));
+        reasons.Failed(UnableToOpen(path));
+        //: the status bar when no file is being read
+        view.setStatusText(QCoreApplication::translate("mAppReadMark", "Ready"));
     }
     return ok;
 }

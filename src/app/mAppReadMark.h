@@ -21,6 +21,9 @@ bool LoadResultFile(const QString& path, DocumentView& view);
 // system's reason ("No such file or directory.") in one message.
 bool FileToRead(const QString& path);
 
+// The headline of a failed read: "Unable to open " and the file's name, in the user's language.
+QString UnableToOpen(const QString& path);
+
 // LoadResultFile with a document state of the caller's own, so that several files can be read
 // at once on several threads (each with its own view and message service).
 bool ReadResultFile(const QString& path, DocumentView& view, DocumentState& state);

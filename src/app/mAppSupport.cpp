@@ -5,6 +5,8 @@
 #include "system/Prompts.h"
 #include "system/mShellObj.h"
 
+#include <QCoreApplication>
+
 namespace mAppSupport {
 
 QString FeedbackMailAddress() {
@@ -17,18 +19,22 @@ void SendFeedbackMail() { mShellObj::ShellOpen(FeedbackMailAddress(), QString(),
 
 void ShowDonatePage() {
     const Prompts::Answer answer =
-        Prompts::ShowMessage(QStringLiteral("Thank you in advance for your support! \r\n\r\nClick OK to continue .."),
+        Prompts::ShowMessage(QCoreApplication::translate("mAppSupport",
+                                                         "Thank you in advance for your support! "
+                                                         "\r\n\r\nClick OK to continue .."),
                              Prompts::Icon::Information, Prompts::Buttons::OkCancel);
     if (answer == Prompts::Answer::Ok)
         mShellObj::ShellOpen(AppInfo::DonatePage(), QString(), QString(), mShellObj::SW_SHOWNORMAL);
 }
 
 void ShowFreewareNotice() {
-    Prompts::ShowMessage(
-        QStringLiteral("Thank you .. but you don't have to!\r\n\r\n") + AppInfo::Title() +
-            QStringLiteral(" is freeware. Feel free to use and give this program to anyone you know.\r\n"
-                           "Your donation or feedback would be greatly appreciated. Enjoy..."),
-        Prompts::Icon::None);
+    //: %1 is the program's name
+    Prompts::ShowMessage(QCoreApplication::translate("mAppSupport",
+                                                     "Thank you .. but you don't have to!\r\n\r\n%1 is freeware. Feel "
+                                                     "free to use and give this program to anyone you know.\r\nYour "
+                                                     "donation or feedback would be greatly appreciated. Enjoy...")
+                             .arg(AppInfo::Title()),
+                         Prompts::Icon::None);
 }
 
 }  // namespace mAppSupport

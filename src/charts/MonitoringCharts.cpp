@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QLegend>
@@ -44,7 +45,10 @@ int UnitOrder(const QString& unit) {
     return at < 0 ? int(order.size()) : int(at);
 }
 
-QString UnitTitle(const QString& unit) { return unit.isEmpty() ? QStringLiteral("value") : unit; }
+QString UnitTitle(const QString& unit) {
+    //: the title of a chart's value axis when its series have no unit
+    return unit.isEmpty() ? QCoreApplication::translate("MonitoringCharts", "value") : unit;
+}
 
 QString SeriesName(const Monitoring::Series& s) {
     if (s.deviceName.isEmpty() || s.deviceName == QLatin1String("Processor")) return s.label;

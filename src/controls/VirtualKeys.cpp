@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/VirtualKeys.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace VirtualKeys {
@@ -12,32 +13,56 @@ struct KeyEntry {
     const char* name;
 };
 
-// Keys that are not letters, digits or function keys.
+// Keys that are not letters, digits or function keys, with the names shortcuts show for them.
 constexpr KeyEntry Keys[] = {
-    {Qt::Key_Backspace, 8, "Backspace"},
-    {Qt::Key_Tab, 9, "Tab"},
-    {Qt::Key_Return, 13, "Enter"},
-    {Qt::Key_Enter, 13, "Enter"},
-    {Qt::Key_Shift, 16, "Shift"},
-    {Qt::Key_Control, 17, "Ctrl"},
-    {Qt::Key_Alt, 18, "Alt"},
-    {Qt::Key_Pause, 19, "Pause"},
-    {Qt::Key_CapsLock, 20, "Caps Lock"},
-    {Qt::Key_Escape, 27, "Esc"},
-    {Qt::Key_Space, 32, "Space"},
-    {Qt::Key_PageUp, 33, "Page Up"},
-    {Qt::Key_PageDown, 34, "Page Down"},
-    {Qt::Key_End, 35, "End"},
-    {Qt::Key_Home, 36, "Home"},
-    {Qt::Key_Left, 37, "Left"},
-    {Qt::Key_Up, 38, "Up"},
-    {Qt::Key_Right, 39, "Right"},
-    {Qt::Key_Down, 40, "Down"},
-    {Qt::Key_Print, 44, "Prnt Scrn"},
-    {Qt::Key_Insert, 45, "Insert"},
-    {Qt::Key_Delete, 46, "Del"},
-    {Qt::Key_NumLock, 144, "Num Lock"},
-    {Qt::Key_ScrollLock, 145, "Scroll Lock"},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Backspace, 8, QT_TRANSLATE_NOOP("VirtualKeys", "Backspace")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Tab, 9, QT_TRANSLATE_NOOP("VirtualKeys", "Tab")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Return, 13, QT_TRANSLATE_NOOP("VirtualKeys", "Enter")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Enter, 13, QT_TRANSLATE_NOOP("VirtualKeys", "Enter")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Shift, 16, QT_TRANSLATE_NOOP("VirtualKeys", "Shift")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Control, 17, QT_TRANSLATE_NOOP("VirtualKeys", "Ctrl")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Alt, 18, QT_TRANSLATE_NOOP("VirtualKeys", "Alt")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Pause, 19, QT_TRANSLATE_NOOP("VirtualKeys", "Pause")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_CapsLock, 20, QT_TRANSLATE_NOOP("VirtualKeys", "Caps Lock")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Escape, 27, QT_TRANSLATE_NOOP("VirtualKeys", "Esc")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Space, 32, QT_TRANSLATE_NOOP("VirtualKeys", "Space")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_PageUp, 33, QT_TRANSLATE_NOOP("VirtualKeys", "Page Up")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_PageDown, 34, QT_TRANSLATE_NOOP("VirtualKeys", "Page Down")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_End, 35, QT_TRANSLATE_NOOP("VirtualKeys", "End")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Home, 36, QT_TRANSLATE_NOOP("VirtualKeys", "Home")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Left, 37, QT_TRANSLATE_NOOP("VirtualKeys", "Left")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Up, 38, QT_TRANSLATE_NOOP("VirtualKeys", "Up")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Right, 39, QT_TRANSLATE_NOOP("VirtualKeys", "Right")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Down, 40, QT_TRANSLATE_NOOP("VirtualKeys", "Down")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Print, 44, QT_TRANSLATE_NOOP("VirtualKeys", "Prnt Scrn")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Insert, 45, QT_TRANSLATE_NOOP("VirtualKeys", "Insert")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_Delete, 46, QT_TRANSLATE_NOOP("VirtualKeys", "Del")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_NumLock, 144, QT_TRANSLATE_NOOP("VirtualKeys", "Num Lock")},
+    //: a keyboard key, as a menu's shortcut names it
+    {Qt::Key_ScrollLock, 145, QT_TRANSLATE_NOOP("VirtualKeys", "Scroll Lock")},
     {Qt::Key_Semicolon, 186, ";"},
     {Qt::Key_Equal, 187, "="},
     {Qt::Key_Plus, 187, "="},
@@ -51,13 +76,6 @@ constexpr KeyEntry Keys[] = {
     {Qt::Key_BracketRight, 221, "]"},
     {Qt::Key_Apostrophe, 222, "'"},
 };
-
-QString Capitalised(const QString& name) {
-    QStringList words = name.split(u' ');
-    for (QString& word : words)
-        if (!word.isEmpty()) word = word.left(1).toUpper() + word.mid(1).toLower();
-    return words.join(u' ');
-}
 
 }  // namespace
 
@@ -91,27 +109,34 @@ QString KeyName(int vk) {
     if (vk == 0) return {};
     if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return QString(QChar(vk));
     if (vk >= 112 && vk <= 135) return QStringLiteral("F%1").arg(vk - 111);
-    if (vk >= 96 && vk <= 105) return QStringLiteral("Num %1").arg(vk - 96);
+    //: a digit key of the numeric keypad; %1 is the digit
+    if (vk >= 96 && vk <= 105) return QCoreApplication::translate("VirtualKeys", "Num %1").arg(vk - 96);
     switch (vk) {
-        case 106: return QStringLiteral("Num *");
-        case 107: return QStringLiteral("Num +");
-        case 109: return QStringLiteral("Num -");
-        case 110: return QStringLiteral("Num Del");
-        case 111: return QStringLiteral("Num /");
+        //: a key of the numeric keypad
+        case 106: return QCoreApplication::translate("VirtualKeys", "Num *");
+        //: a key of the numeric keypad
+        case 107: return QCoreApplication::translate("VirtualKeys", "Num +");
+        //: a key of the numeric keypad
+        case 109: return QCoreApplication::translate("VirtualKeys", "Num -");
+        //: a key of the numeric keypad
+        case 110: return QCoreApplication::translate("VirtualKeys", "Num Del");
+        //: a key of the numeric keypad
+        case 111: return QCoreApplication::translate("VirtualKeys", "Num /");
         default: break;
     }
     for (const KeyEntry& entry : Keys)
-        if (entry.vk == vk)
-            return entry.vk == 46 ? QStringLiteral("Del") : Capitalised(QString::fromLatin1(entry.name));
-    return QStringLiteral("Key %1").arg(vk);
+        if (entry.vk == vk) return QCoreApplication::translate("VirtualKeys", entry.name);
+    //: a key without a name; %1 is its code
+    return QCoreApplication::translate("VirtualKeys", "Key %1").arg(vk);
 }
 
 QString ShortcutText(int vk, int modifiers) {
     if (vk == 0) return {};
     QString text;
-    if (modifiers & Ctrl) text += QStringLiteral("Ctrl+");
-    if (modifiers & Shift) text += QStringLiteral("Shift+");
-    if (modifiers & Alt) text += QStringLiteral("Alt+");
+    // The modifiers' names are those of their own keys.
+    if (modifiers & Ctrl) text += QCoreApplication::translate("VirtualKeys", "Ctrl") + u'+';
+    if (modifiers & Shift) text += QCoreApplication::translate("VirtualKeys", "Shift") + u'+';
+    if (modifiers & Alt) text += QCoreApplication::translate("VirtualKeys", "Alt") + u'+';
     return text + KeyName(vk);
 }
 

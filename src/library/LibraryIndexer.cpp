@@ -4,6 +4,7 @@
 #include "app/CompareRuns.h"
 #include "reading/ResultKinds.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -192,6 +193,7 @@ Outcome IndexFiles(LibraryStore& store, const QStringList& files, const QStringL
                    vanished.end());
     if (!vanished.empty() &&
         !store.MarkGone(vanished,
+                        // Kept in the library as it is said: the same words for every program that reads it.
                         QStringLiteral("Not found at its path since %1.")
                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
                         &outcome.error))
@@ -201,14 +203,29 @@ Outcome IndexFiles(LibraryStore& store, const QStringList& files, const QStringL
 }
 
 QString Summary(const Outcome& outcome) {
-    QString text =
-        QStringLiteral("%1 files: %2 read, %3 unchanged").arg(outcome.found).arg(outcome.read).arg(outcome.unchanged);
-    if (outcome.renamed > 0) text += QStringLiteral(", %1 renamed or moved").arg(outcome.renamed);
-    if (outcome.gone > 0) text += QStringLiteral(", %1 gone").arg(outcome.gone);
-    if (!outcome.failures.isEmpty()) text += QStringLiteral("; %1 could not be read").arg(outcome.failures.size());
+    // The command line tells this too, in English only: no plural forms. Each part after the first
+    // brings its separator, which another language may write otherwise.
+    //: the summary of reading the library's folders: files found, then how many of them were read or unchanged
+    QString text = QCoreApplication::translate("LibraryIndexer", "%1 files: %2 read, %3 unchanged")
+                       .arg(outcome.found)
+                       .arg(outcome.read)
+                       .arg(outcome.unchanged);
+    if (outcome.renamed > 0)
+        //: added to the summary of reading the library's folders, its separator first
+        text += QCoreApplication::translate("LibraryIndexer", ", %1 renamed or moved").arg(outcome.renamed);
+    if (outcome.gone > 0)
+        //: added to the summary of reading the library's folders, its separator first: runs whose files went
+        text += QCoreApplication::translate("LibraryIndexer", ", %1 gone").arg(outcome.gone);
+    if (!outcome.failures.isEmpty())
+        //: added to the summary of reading the library's folders, its separator first: files that could not be read
+        text += QCoreApplication::translate("LibraryIndexer", "; %1 could not be read").arg(outcome.failures.size());
     if (!outcome.unreadableFolders.isEmpty())
-        text += QStringLiteral("; %1 folders could not be listed").arg(outcome.unreadableFolders.size());
-    if (outcome.cancelled) text += QStringLiteral("; stopped");
+        //: added to the summary of reading the library's folders, its separator first
+        text += QCoreApplication::translate("LibraryIndexer", "; %1 folders could not be listed")
+                    .arg(outcome.unreadableFolders.size());
+    if (outcome.cancelled)
+        //: ends the summary of reading the library's folders when the user stopped it, its separator first
+        text += QCoreApplication::translate("LibraryIndexer", "; stopped");
     return text;
 }
 

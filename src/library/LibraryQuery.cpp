@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/LibraryQuery.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
@@ -96,7 +97,8 @@ Where Parse(const QString& text) {
     Where where;
     for (const Token& token : Tokens(text)) {
         if (token.value.isEmpty() && !token.field.isEmpty()) {
-            where.error = QStringLiteral("%1: wants a value (%1:...)").arg(token.field);
+            //: a search's field with nothing after its colon; %1 is the field's name as typed, never translated
+            where.error = QCoreApplication::translate("LibraryQuery", "%1: wants a value (%1:...)").arg(token.field);
             return where;
         }
         const QString& field = token.field;
@@ -107,9 +109,9 @@ Where Parse(const QString& text) {
             bool ok = false;
             const double number = match.hasMatch() ? QString(match.captured(2)).remove(u',').toDouble(&ok) : 0;
             if (!ok) {
-                where.error = QStringLiteral(
-                    "score: wants a number, with < > <= >= before it if you like "
-                    "(score:>12000)");
+                //: keep "score:" as it is: the search knows the field by that name
+                where.error = QCoreApplication::translate(
+                    "LibraryQuery", "score: wants a number, with < > <= >= before it if you like (score:>12000)");
                 return where;
             }
             condition.kind = Condition::Kind::Score;
@@ -118,7 +120,9 @@ Where Parse(const QString& text) {
         } else if (field == QLatin1String("after") || field == QLatin1String("before")) {
             const QDate date = QDate::fromString(token.value, Qt::ISODate);
             if (!date.isValid()) {
-                where.error = QStringLiteral("%1: wants a date (%1:2025-01-01)").arg(field);
+                //: %1 is the field's name as typed ("after" or "before"), never translated
+                where.error =
+                    QCoreApplication::translate("LibraryQuery", "%1: wants a date (%1:2025-01-01)").arg(field);
                 return where;
             }
             condition.kind = field == QLatin1String("after") ? Condition::Kind::After : Condition::Kind::Before;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/LibraryStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -221,7 +222,7 @@ std::unique_ptr<LibraryStore> LibraryStore::Open(const QString& path, QString* n
     QString ignored;
     if (!error) error = &ignored;
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        *error = QStringLiteral("The folder of %1 cannot be made.").arg(path);
+        *error = QCoreApplication::translate("LibraryStore", "The folder of %1 cannot be made.").arg(path);
         return nullptr;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -234,7 +235,8 @@ std::unique_ptr<LibraryStore> LibraryStore::Open(const QString& path, QString* n
             db.setDatabaseName(path);
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
             if (!db.open()) {
-                *error = QStringLiteral("The library %1 cannot be opened: %2").arg(path, db.lastError().text());
+                *error = QCoreApplication::translate("LibraryStore", "The library %1 cannot be opened: %2")
+                             .arg(path, db.lastError().text());
                 return nullptr;
             }
             found = Examine(db, check, &detail);
@@ -245,29 +247,61 @@ std::unique_ptr<LibraryStore> LibraryStore::Open(const QString& path, QString* n
             db.close();
         }
         store.reset();
-        const QString why = found == Found::NotOurs ? QStringLiteral("not a library of Tallyview")
-                            : found == Found::Newer
-                                ? QStringLiteral("made by a newer Tallyview (version %1)").arg(detail)
-                                : QStringLiteral("damaged (%1)").arg(detail.trimmed());
+        // A whole sentence for each way the file is of no use: the path, then what was found (the
+        // newer version, the damage), then where the file went.
+        const QString what = found == Found::Newer ? detail : detail.trimmed();
+        const auto tell = [&](const char* notOurs, const char* newer, const char* damaged, const QString& movedTo) {
+            if (found == Found::NotOurs) {
+                const QString text = QCoreApplication::translate("LibraryStore", notOurs);
+                return movedTo.isNull() ? text.arg(path) : text.arg(path, movedTo);
+            }
+            const QString text = QCoreApplication::translate("LibraryStore", found == Found::Newer ? newer : damaged);
+            return movedTo.isNull() ? text.arg(path, what) : text.arg(path, what, movedTo);
+        };
         if (check == Check::QuickLeavingAlone) {
-            *error = QStringLiteral("The library %1 is %2.").arg(path, why);
+            *error =
+                tell(QT_TRANSLATE_NOOP("LibraryStore", "The library %1 is not a library of Tallyview."),
+                     //: %2 is the version of the program that made the library
+                     QT_TRANSLATE_NOOP("LibraryStore", "The library %1 is made by a newer Tallyview (version %2)."),
+                     //: %2 is what the check of the database found
+                     QT_TRANSLATE_NOOP("LibraryStore", "The library %1 is damaged (%2)."), QString());
             return nullptr;
         }
         // Moved aside, never deleted: the user may want what it holds.
         const QString aside = path + QStringLiteral(".unreadable-") +
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (!QFile::rename(path, aside)) {
-            *error = QStringLiteral("The library %1 is %2, and it cannot be moved aside.").arg(path, why);
+            *error =
+                tell(QT_TRANSLATE_NOOP("LibraryStore",
+                                       "The library %1 is not a library of Tallyview, and it cannot be moved aside."),
+                     //: %2 is the version of the program that made the library
+                     QT_TRANSLATE_NOOP("LibraryStore",
+                                       "The library %1 is made by a newer Tallyview (version %2), and it "
+                                       "cannot be moved aside."),
+                     //: %2 is what the check of the database found
+                     QT_TRANSLATE_NOOP("LibraryStore", "The library %1 is damaged (%2), and it cannot be moved aside."),
+                     QString());
             return nullptr;
         }
         for (const char* suffix : {"-wal", "-shm"})
             if (QFile::exists(path + QLatin1String(suffix)))
                 QFile::rename(path + QLatin1String(suffix), aside + QLatin1String(suffix));
         if (notice)
-            *notice = QStringLiteral("The library %1 was %2; it was moved to %3 and a new one was made.")
-                          .arg(path, why, aside);
+            *notice = tell(
+                //: %2 is where the file was moved
+                QT_TRANSLATE_NOOP("LibraryStore",
+                                  "The library %1 was not a library of Tallyview; it was moved to %2 "
+                                  "and a new one was made."),
+                //: %2 is the version of the program that made the library, %3 where the file was moved
+                QT_TRANSLATE_NOOP("LibraryStore",
+                                  "The library %1 was made by a newer Tallyview (version %2); it was "
+                                  "moved to %3 and a new one was made."),
+                //: %2 is what the check of the database found, %3 where the file was moved
+                QT_TRANSLATE_NOOP("LibraryStore",
+                                  "The library %1 was damaged (%2); it was moved to %3 and a new one was made."),
+                aside);
     }
-    *error = QStringLiteral("The library %1 cannot be made.").arg(path);
+    *error = QCoreApplication::translate("LibraryStore", "The library %1 cannot be made.").arg(path);
     return nullptr;
 }
 
@@ -359,7 +393,7 @@ qint64 LibraryStore::NameId(const Compare::Run::Line& line, QString* error) {
         }
     }
     if (!find.next()) {
-        if (error) *error = QStringLiteral("A value's name was not kept.");
+        if (error) *error = QCoreApplication::translate("LibraryStore", "A value's name was not kept.");
         return 0;
     }
     const qint64 id = find.value(0).toLongLong();

@@ -3,6 +3,7 @@
 
 #include "system/mNumberFormat.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -18,6 +19,30 @@ double Median(std::vector<double> values) {
     if (values.size() % 2 == 1) return upper;
     const double lower = *std::max_element(values.begin(), values.begin() + std::ptrdiff_t(middle));
     return (lower + upper) / 2;
+}
+
+QString Reason(const Verdict& verdict, bool translated) {
+    // A sentence for each: with or without the benchmark's name and the card's. The count is never
+    // below MinimumHistory, so one English form does.
+    static const char* const sentences[] = {
+        //: why a run is marked: its score's difference to the earlier runs', then how many runs that is
+        QT_TRANSLATE_NOOP("Regressions", "%1 against the last %2 runs of this benchmark"),
+        //: why a run is marked: its score's difference, how many runs, then the graphics card
+        QT_TRANSLATE_NOOP("Regressions", "%1 against the last %2 runs of this benchmark on this %3"),
+        //: why a run is marked: its score's difference, how many runs, then the benchmark
+        QT_TRANSLATE_NOOP("Regressions", "%1 against the last %2 runs of %3"),
+        //: why a run is marked: its score's difference, how many runs, the benchmark, then the card
+        QT_TRANSLATE_NOOP("Regressions", "%1 against the last %2 runs of %3 on this %4"),
+    };
+    if (!verdict.flagged) return {};
+    const char* sentence = sentences[(verdict.benchmark.isEmpty() ? 0 : 2) + (verdict.gpu.isEmpty() ? 0 : 1)];
+    QString text = translated ? QCoreApplication::translate("Regressions", sentence) : QString::fromUtf8(sentence);
+    const QString percent =
+        QString(QChar(0x2212)) + mNumberFormat::FormatNumber(std::abs(verdict.percent), 1) + QStringLiteral(" %");
+    text = text.arg(percent, QString::number(verdict.against));
+    if (!verdict.benchmark.isEmpty()) text = text.arg(verdict.benchmark);
+    if (!verdict.gpu.isEmpty()) text = text.arg(verdict.gpu);
+    return text;
 }
 
 std::vector<Verdict> Judge(const std::vector<Point>& points) {
@@ -40,15 +65,9 @@ std::vector<Verdict> Judge(const std::vector<Point>& points) {
             verdict.percent = median != 0 ? (point.score - median) / std::abs(median) * 100 : 0;
             verdict.flagged = point.score < median - 2 * deviation;
             if (verdict.flagged) {
-                const QString percent = QString(QChar(0x2212)) +
-                                        mNumberFormat::FormatNumber(std::abs(verdict.percent), 1) +
-                                        QStringLiteral(" %");
-                verdict.reason =
-                    QStringLiteral("%1 against the last %2 runs of %3")
-                        .arg(percent)
-                        .arg(count)
-                        .arg(point.benchmark.isEmpty() ? QStringLiteral("this benchmark") : point.benchmark);
-                if (!point.gpu.isEmpty()) verdict.reason += QStringLiteral(" on this ") + point.gpu;
+                verdict.benchmark = point.benchmark;
+                verdict.gpu = point.gpu;
+                verdict.reason = Reason(verdict, false);
             }
         }
         earlier.push_back(point.score);

@@ -27,10 +27,14 @@ struct Point {
 
 struct Verdict {
     bool flagged = false;
-    double percent = 0;  // against the median of the earlier runs
-    int against = 0;     // how many earlier runs
-    QString reason;      // "−6.2 % against the last 5 runs of Time Spy on this RTX 4070"
+    double percent = 0;      // against the median of the earlier runs
+    int against = 0;         // how many earlier runs
+    QString benchmark, gpu;  // of the runs it was judged against, for the reason's words
+    QString reason;          // "−6.2 % against the last 5 runs of Time Spy on this RTX 4070", as files keep it
 };
+
+// Why a run was flagged, in English (for files and scripts) or in the language of the windows.
+QString Reason(const Verdict& verdict, bool translated);
 
 // Points in the order the runs were made; a verdict for each.
 std::vector<Verdict> Judge(const std::vector<Point>& points);

@@ -4,6 +4,7 @@
 #include "output/mAppWriteData.h"
 #include "system/mNumberFormat.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QLocale>
 
@@ -155,14 +156,19 @@ QString Text(const Table& table) {
     };
     QString out;
     for (const QString& failure : table.failures)
-        out += QStringLiteral("Not compared: ") + mAppWriteData::Printable(failure) + u'\n';
+        //: %1 is a file's name and why it could not be read
+        out += QCoreApplication::translate("CompareOutput", "Not compared: %1").arg(mAppWriteData::Printable(failure)) +
+               u'\n';
     if (!table.failures.isEmpty()) out += u'\n';
     QString header = pad(QString(), NameWidth);
     QString dates = header;
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         const Compare::Column& column = table.columns[c];
         QString title = column.title;
-        if (column.paths.size() > 1) title += QStringLiteral(" (%1 runs)").arg(column.paths.size());
+        if (column.paths.size() > 1)
+            //: a column of runs averaged: its title, then how many runs it holds (always two or more)
+            title = QCoreApplication::translate("CompareOutput", "%1 (%2 runs)")
+                        .arg(title, QString::number(column.paths.size()));
         if (int(c) == table.baseline) title += QStringLiteral(" *");
         header += pad(title, widths[c]);
         dates += pad(column.date, widths[c]);
@@ -182,8 +188,12 @@ QString Text(const Table& table) {
         for (std::size_t c = 0; c < row.cells.size(); ++c) text += pad(cellText(row, c), widths[c]);
         out += line(text);
     }
-    out +=
-        QStringLiteral("\n* the baseline; the differences are in percent of it, those of temperatures in degrees.\n");
+    //: the note under the table, after the "*" that marks the column the others are compared with
+    out += QStringLiteral("\n* ") +
+           QCoreApplication::translate("CompareOutput",
+                                       "the baseline; the differences are in percent of it, those of "
+                                       "temperatures in degrees.") +
+           u'\n';
     return out;
 }
 

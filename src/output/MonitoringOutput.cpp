@@ -4,6 +4,7 @@
 #include "output/mAppWriteData.h"
 #include "system/mNumberFormat.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace MonitoringOutput {
@@ -30,20 +31,35 @@ QString Number(double value, int decimals) {
 QString StressSummary(const Monitoring::StressStatistics& stress) {
     if (!stress.present) return {};
     // Scores judge the loops as the results list does; the frame rates are the measured ones.
+    // A loop's words go whole into the sentence: one text for each thing it can tell.
     const auto loop = [&](int index, double score, double fps) {
-        QString text = QStringLiteral("loop %1: ").arg(index + 1);
-        if (stress.fromScores) text += QStringLiteral("score %1").arg(Number(score, 0));
-        if (HasValue(fps))
-            text += stress.fromScores ? QStringLiteral(" (%1 FPS measured)").arg(Number(fps, 2))
-                                      : QStringLiteral("%1 FPS measured").arg(Number(fps, 2));
-        return text;
+        const QString number = QString::number(index + 1);
+        const bool measured = HasValue(fps);
+        if (stress.fromScores && measured)
+            //: one loop of a stress test: its number, its score, then the frame rate measured in it
+            return QCoreApplication::translate("MonitoringOutput", "loop %1: score %2 (%3 FPS measured)")
+                .arg(number, Number(score, 0), Number(fps, 2));
+        if (stress.fromScores)
+            //: one loop of a stress test: its number, then its score
+            return QCoreApplication::translate("MonitoringOutput", "loop %1: score %2").arg(number, Number(score, 0));
+        if (measured)
+            //: one loop of a stress test: its number, then the frame rate measured in it
+            return QCoreApplication::translate("MonitoringOutput", "loop %1: %2 FPS measured")
+                .arg(number, Number(fps, 2));
+        //: one loop of a stress test of which nothing is known but its number
+        return QCoreApplication::translate("MonitoringOutput", "loop %1: ").arg(number);
     };
-    return QStringLiteral("Stress test: best %1, worst %2, frame rate stability %3 %")
-               .arg(loop(stress.bestLoop, stress.bestScore, stress.bestFps),
-                    loop(stress.worstLoop, stress.worstScore, stress.worstFps), Number(stress.stability, 1)) +
-           (HasValue(stress.temperatureRise) ? QStringLiteral(", GPU temperature %1 \u00B0C higher in the last loop")
-                                                   .arg(Number(stress.temperatureRise, 1))
-                                             : QString());
+    const QString best = loop(stress.bestLoop, stress.bestScore, stress.bestFps);
+    const QString worst = loop(stress.worstLoop, stress.worstScore, stress.worstFps);
+    if (HasValue(stress.temperatureRise))
+        //: %1 and %2: the best and the worst loop ("loop 3: score 3,660"); %3 the stability; %4 the temperature's rise
+        return QCoreApplication::translate("MonitoringOutput",
+                                           "Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature "
+                                           "%4 \u00B0C higher in the last loop")
+            .arg(best, worst, Number(stress.stability, 1), Number(stress.temperatureRise, 1));
+    //: %1 and %2: the best and the worst loop ("loop 3: score 3,660"); %3 the stability in percent
+    return QCoreApplication::translate("MonitoringOutput", "Stress test: best %1, worst %2, frame rate stability %3 %")
+        .arg(best, worst, Number(stress.stability, 1));
 }
 
 void WriteStatisticRows(const Monitoring::Data& data, RowWriter& rows, const QString& groupPrefix) {

@@ -6,6 +6,7 @@
 #include "system/mShellObj.h"
 #include "system/mSystemFolder.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QFontMetrics>
@@ -30,7 +31,9 @@ public:
 bool PrintReportFile(const QString& reportPath, QPrinter& printer, QString* error) {
     QFile file(reportPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("The report cannot be read back: %1").arg(file.errorString());
+        if (error)
+            *error =
+                QCoreApplication::translate("Printing", "The report cannot be read back: %1").arg(file.errorString());
         return false;
     }
     QString text = QString::fromUtf8(file.readAll());
@@ -43,7 +46,9 @@ bool PrintReportFile(const QString& reportPath, QPrinter& printer, QString* erro
     font.setPointSize(8);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        if (error) *error = QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName());
+        if (error)
+            *error =
+                QCoreApplication::translate("Printing", "The printer %1 cannot be used.").arg(printer.printerName());
         return false;
     }
     painter.setFont(font);
@@ -67,23 +72,26 @@ bool PrintReportFile(const QString& reportPath, QPrinter& printer, QString* erro
 void PrintResult(const ShownDocument& document) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull() || info.printerName().isEmpty()) {
-        Prompts::ShowWarning(QStringLiteral("No printer is installed or available."));
+        Prompts::ShowWarning(QCoreApplication::translate("Printing", "No printer is installed or available."));
         return;
     }
-    if (Prompts::ShowMessage(QStringLiteral("This will print the mark result on ") + info.printerName(),
-                             Prompts::Icon::None, Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
+    //: %1 is the printer's name
+    if (Prompts::ShowMessage(
+            QCoreApplication::translate("Printing", "This will print the mark result on %1").arg(info.printerName()),
+            Prompts::Icon::None, Prompts::Buttons::OkCancel) != Prompts::Answer::Ok)
         return;
     const BusyPointer busy;
     // A file of its own, so that two runs printing at once do not share one.
     const QString report = mSystemFolder::MakeUniqueTempFile(QString());
     if (report.isEmpty()) {
-        Prompts::ShowWarning(QStringLiteral("No temporary file can be made for the report."));
+        Prompts::ShowWarning(QCoreApplication::translate("Printing", "No temporary file can be made for the report."));
         return;
     }
     QString error;
     if (mAppWriteMark::ExportResult(report, document)) {
         QPrinter printer(info);
-        printer.setDocName(QStringLiteral("Mark result"));
+        //: the name of the print job, as the printer's queue lists it
+        printer.setDocName(QCoreApplication::translate("Printing", "Mark result"));
         if (!PrintReportFile(report, printer, &error)) Prompts::ShowWarning(error);
     }
     mShellObj::ShellFileOperation(mShellObj::FO_DELETE, report, QString(),

@@ -9,6 +9,7 @@
 #include "system/mNumberFormat.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -118,10 +119,12 @@ QString Write(const QString& path, const ShownDocument& document, const Monitori
         writer.setPageSize(QPageSize(paper));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(144);
-        writer.setTitle(mFileObj::GetFileName(document.statusText()) + QStringLiteral(" - ") + AppInfo::Title());
+        //: the PDF's title: the result file's name, then the program's name
+        writer.setTitle(QCoreApplication::translate("ReportPdf", "%1 - %2")
+                            .arg(mFileObj::GetFileName(document.statusText()), AppInfo::Title()));
         writer.setCreator(AppInfo::Title() + u' ' + AppInfo::VersionText());
         QPainter painter;
-        if (!painter.begin(&writer)) return QStringLiteral("The PDF file could not be made.");
+        if (!painter.begin(&writer)) return QCoreApplication::translate("ReportPdf", "The PDF file could not be made.");
         QFont body(QStringLiteral("DejaVu Sans"));
         body.setPointSizeF(9);
         QFont bold = body;
@@ -132,11 +135,13 @@ QString Write(const QString& path, const ShownDocument& document, const Monitori
         Pages pages(writer, painter);
         pages.Line({mFileObj::GetFileName(document.statusText())}, {0}, title);
         pages.Space(10);
-        pages.Line({QStringLiteral("System Information")}, {0}, bold);
+        //: the heading of the summary of the computer
+        pages.Line({QCoreApplication::translate("ReportPdf", "System Information")}, {0}, bold);
         for (const SummaryLine line : SummaryLines)
             pages.Line({SummaryCaption(line), document.summaryText(line)}, {0.02, 0.3}, body);
         pages.Space(10);
-        pages.Line({QStringLiteral("Result")}, {0}, bold);
+        //: the heading of the list of results
+        pages.Line({QCoreApplication::translate("ReportPdf", "Result")}, {0}, bold);
         const std::vector<double> columns = {0.02, 0.55, 0.72, 0.87};
         const std::vector<Qt::Alignment> align = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignHCenter};
         for (int row = 0; row < document.rowCount(); ++row) {
@@ -152,7 +157,9 @@ QString Write(const QString& path, const ShownDocument& document, const Monitori
         if (monitoring && monitoring->problem.isEmpty() && !monitoring->series.empty()) {
             writer.newPage();
             Pages charts(writer, painter);
-            charts.Line({QStringLiteral("Monitoring (measured during the run, not the tests' results)")}, {0}, bold);
+            charts.Line({QCoreApplication::translate("ReportPdf",
+                                                     "Monitoring (measured during the run, not the tests' results)")},
+                        {0}, bold);
             charts.Space(6);
             QPalette light;
             light.setColor(QPalette::Base, Qt::white);
@@ -180,11 +187,12 @@ QString Write(const QString& path, const ShownDocument& document, const Monitori
             // the page, so a stress test's twenty loops stay on it.
             // Headers broken into lines that fit their columns ("GPU load" over "% avg").
             const double columnWidth = charts.width() * 0.86 / double(std::max<size_t>(1, fields.size())) - 4;
-            QStringList header = {QStringLiteral("Test")};
+            //: the heading of the column of the tests' names
+            QStringList header = {QCoreApplication::translate("ReportPdf", "Test")};
             int headerLines = 1;
             for (const Monitoring::StatisticField* field : fields) {
-                const QStringList lines =
-                    WrapWords(QString::fromUtf8(field->header), QFontMetricsF(smallBold, &writer), columnWidth);
+                const QStringList lines = WrapWords(QCoreApplication::translate("Monitoring", field->header),
+                                                    QFontMetricsF(smallBold, &writer), columnWidth);
                 headerLines = std::max(headerLines, int(lines.size()));
                 header << lines.join(u'\n');
             }
@@ -215,7 +223,7 @@ QString Write(const QString& path, const ShownDocument& document, const Monitori
                 charts.Paragraph(stress, small);
             }
         }
-        if (!painter.end()) return QStringLiteral("The PDF file could not be made.");
+        if (!painter.end()) return QCoreApplication::translate("ReportPdf", "The PDF file could not be made.");
     }
     AtomicFile file(path);
     if (!file.open() || !file.write(buffer.data()) || !file.commit()) return file.errorString();

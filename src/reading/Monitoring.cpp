@@ -814,24 +814,28 @@ const StorageField StorageFields[7] = {
     {"Access time, 99.99th percentile", "\u00B5s", 0, "at9999", "accessTime9999"},
 };
 
+// The headers are shown in the windows' language (the words after the unit: avg, min, max).
 const StatisticField StatisticFields[10] = {
-    {"Frame rate, average", "FPS", 2, &WindowStatistics::fpsAverage, "frameRate", "average", true, "FPS avg", true},
-    {"Frame rate, minimum", "FPS", 2, &WindowStatistics::fpsMinimum, "frameRate", "minimum", false, "FPS min", true},
-    {"Frame rate, maximum", "FPS", 2, &WindowStatistics::fpsMaximum, "frameRate", "maximum", false, "FPS max", true},
+    {"Frame rate, average", "FPS", 2, &WindowStatistics::fpsAverage, "frameRate", "average", true,
+     QT_TRANSLATE_NOOP("Monitoring", "FPS avg"), true},
+    {"Frame rate, minimum", "FPS", 2, &WindowStatistics::fpsMinimum, "frameRate", "minimum", false,
+     QT_TRANSLATE_NOOP("Monitoring", "FPS min"), true},
+    {"Frame rate, maximum", "FPS", 2, &WindowStatistics::fpsMaximum, "frameRate", "maximum", false,
+     QT_TRANSLATE_NOOP("Monitoring", "FPS max"), true},
     {"GPU temperature, average", "\u00B0C", 1, &WindowStatistics::gpuTemperatureAverage, "gpuTemperature", "average",
-     true, "GPU \u00B0C avg", true},
+     true, QT_TRANSLATE_NOOP("Monitoring", "GPU \u00B0C avg"), true},
     {"GPU temperature, maximum", "\u00B0C", 1, &WindowStatistics::gpuTemperatureMaximum, "gpuTemperature", "maximum",
-     true, "GPU \u00B0C max", true},
-    {"GPU clock, average", "MHz", 0, &WindowStatistics::gpuClockAverage, "gpuClock", "average", true, "GPU MHz avg",
-     true},
-    {"GPU load, average", "%", 1, &WindowStatistics::gpuLoadAverage, "gpuLoad", "average", false, "GPU load % avg",
-     false},
+     true, QT_TRANSLATE_NOOP("Monitoring", "GPU \u00B0C max"), true},
+    {"GPU clock, average", "MHz", 0, &WindowStatistics::gpuClockAverage, "gpuClock", "average", true,
+     QT_TRANSLATE_NOOP("Monitoring", "GPU MHz avg"), true},
+    {"GPU load, average", "%", 1, &WindowStatistics::gpuLoadAverage, "gpuLoad", "average", false,
+     QT_TRANSLATE_NOOP("Monitoring", "GPU load % avg"), false},
     {"CPU temperature, maximum", "\u00B0C", 1, &WindowStatistics::cpuTemperatureMaximum, "cpuTemperature", "maximum",
-     true, "CPU \u00B0C max", true},
-    {"CPU clock, average", "MHz", 0, &WindowStatistics::cpuClockAverage, "cpuClock", "average", false, "CPU MHz avg",
-     true},
-    {"CPU load, average", "%", 1, &WindowStatistics::cpuLoadAverage, "cpuLoad", "average", false, "CPU load % avg",
-     false},
+     true, QT_TRANSLATE_NOOP("Monitoring", "CPU \u00B0C max"), true},
+    {"CPU clock, average", "MHz", 0, &WindowStatistics::cpuClockAverage, "cpuClock", "average", false,
+     QT_TRANSLATE_NOOP("Monitoring", "CPU MHz avg"), true},
+    {"CPU load, average", "%", 1, &WindowStatistics::cpuLoadAverage, "cpuLoad", "average", false,
+     QT_TRANSLATE_NOOP("Monitoring", "CPU load % avg"), false},
 };
 
 int DecimalsOf(const QString& unit) {

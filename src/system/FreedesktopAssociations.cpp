@@ -4,6 +4,7 @@
 #include "system/AppInfo.h"
 #include "system/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -362,7 +363,8 @@ int FreedesktopAssociations::CheckFolders() {
         for (QString path = folder; path.size() > 1; path = QFileInfo(path).path()) {
             const QFileInfo info(path);
             if (info.isSymLink() && !info.exists()) {
-                m_reason = QStringLiteral("%1 is a link to %2, which does not exist; nothing was changed.")
+                m_reason = QCoreApplication::translate("FreedesktopAssociations",
+                                                       "%1 is a link to %2, which does not exist; nothing was changed.")
                                .arg(path, info.symLinkTarget());
                 return ENOENT;
             }

@@ -16,17 +16,27 @@ namespace {
 FreedesktopAssociations g_freedesktop;
 AssociationBackend* g_backend = nullptr;
 
-void ReportFailure(const char* what, int error, bool silent) {
+// Tells why an association could not be made (or taken away), unless silent.
+void ReportFailure(bool creating, int error, bool silent) {
     if (silent) return;
     // A cause the backend could name needs no guess at rights.
     if (const QString reason = Backend().Reason(); !reason.isEmpty()) {
-        Prompts::ShowMessage(QLatin1String(what) + reason, Prompts::Icon::Warning);
+        const QString text = creating
+                                 ? QCoreApplication::translate("mFileAssociate", "Unable to create association: %1")
+                                 : QCoreApplication::translate("mFileAssociate", "Unable to remove association: %1");
+        Prompts::ShowMessage(text.arg(reason), Prompts::Icon::Warning);
         return;
     }
-    Prompts::ShowMessage(QLatin1String(what) + mErrorAPI::GetSystemErrorText(error) +
-                             QStringLiteral("\r\nTry to run ") + AppInfo::Title() +
-                             QStringLiteral(" as administrator."),
-                         Prompts::Icon::Warning);
+    QString text;
+    if (creating)
+        //: %1 is the system's reason, which ends with a line break; %2 is the program's name
+        text = QCoreApplication::translate("mFileAssociate",
+                                           "Unable to create association: %1\r\nTry to run %2 as administrator.");
+    else
+        //: %1 is the system's reason, which ends with a line break; %2 is the program's name
+        text = QCoreApplication::translate("mFileAssociate",
+                                           "Unable to remove association: %1\r\nTry to run %2 as administrator.");
+    Prompts::ShowMessage(text.arg(mErrorAPI::GetSystemErrorText(error), AppInfo::Title()), Prompts::Icon::Warning);
 }
 
 }  // namespace
@@ -53,7 +63,7 @@ bool AssociateFileType(const QString& extension, const QString& verb, const QStr
     AssociationBackend& backend = Backend();
     const int error = backend.SetVerbCommand(backend.FileType(extension), verb, program + u' ' + argument);
     if (error == 0) return true;
-    ReportFailure("Unable to create association: ", error, silent);
+    ReportFailure(true, error, silent);
     return false;
 }
 
@@ -62,7 +72,7 @@ bool RemoveFileTypeAssociation(const QString& extension, const QString& verb, bo
     const int error = backend.RemoveVerbCommand(backend.FileType(extension), verb);
     // An association that is not there is already removed.
     if (error == 0 || error == ENOENT) return true;
-    ReportFailure("Unable to remove association: ", error, silent);
+    ReportFailure(false, error, silent);
     return false;
 }
 
@@ -83,13 +93,18 @@ namespace mFileAssociate {
 QString ElevatedRunMessage(int status, const QByteArray& errorOutput) {
     switch (status) {
         case 0: return {};
-        case 126: return QStringLiteral("Nothing was changed: the request for administrator rights was cancelled.");
-        case 127: return QStringLiteral("Nothing was changed: administrator rights were not given.");
+        case 126:
+            return QCoreApplication::translate(
+                "mFileAssociate", "Nothing was changed: the request for administrator rights was cancelled.");
+        case 127:
+            return QCoreApplication::translate("mFileAssociate",
+                                               "Nothing was changed: administrator rights were not given.");
         default: break;
     }
     QString said = QString::fromLocal8Bit(errorOutput).trimmed();
     if (!said.isEmpty()) return said;
-    return QStringLiteral("The run with administrator rights failed (exit status %1).").arg(status);
+    return QCoreApplication::translate("mFileAssociate", "The run with administrator rights failed (exit status %1).")
+        .arg(status);
 }
 
 }  // namespace mFileAssociate

@@ -118,9 +118,10 @@ void ShellOpen(const QString& file, const QString& parameters, const QString& fo
         Report(CurrentLauncher().start(file, args, folder, {}));
         return;
     }
-    const QString noProgram = noProgramText.isEmpty()
-                                  ? QStringLiteral("No program is set up to open %1.").arg(ShownName(file))
-                                  : noProgramText;
+    const QString noProgram =
+        noProgramText.isEmpty()
+            ? QCoreApplication::translate("mShellObj", "No program is set up to open %1.").arg(ShownName(file))
+            : noProgramText;
     Report(
         CurrentLauncher().start(QStringLiteral("xdg-open"), {file}, folder, [noProgram](int status, const QByteArray&) {
             if (status != 0) Prompts::ShowWarning(noProgram);
@@ -140,9 +141,10 @@ int ShellRunAs(const QString& program, const QString& parameters, const QString&
     if (!parameters.isEmpty()) args << parameters;
     const int error = CurrentLauncher().start(QStringLiteral("pkexec"), args, folder, finished);
     if (error == ENOENT)
-        Prompts::ShowWarning(
-            QStringLiteral("This needs administrator rights, and pkexec, the program that asks for them, is not "
-                           "installed."));
+        Prompts::ShowWarning(QCoreApplication::translate(
+            "mShellObj",
+            "This needs administrator rights, and pkexec, the program that asks for them, is not "
+            "installed."));
     else
         Report(error);
     return error;
@@ -160,26 +162,33 @@ bool CopyFile(const QString& source, const QString& destination, int flags) {
     struct stat sourceStat {};
     if (source.isEmpty() || stat(from.constData(), &sourceStat) != 0) {
         const int error = source.isEmpty() ? ENOENT : errno;
-        return fail(QStringLiteral("Cannot copy %1: %2").arg(source, mErrorAPI::GetSystemErrorText(error).trimmed()));
+        return fail(QCoreApplication::translate("mShellObj", "Cannot copy %1: %2")
+                        .arg(source, mErrorAPI::GetSystemErrorText(error).trimmed()));
     }
     struct stat destinationStat {};
     const bool exists = stat(to.constData(), &destinationStat) == 0;
     if (exists && destinationStat.st_dev == sourceStat.st_dev && destinationStat.st_ino == sourceStat.st_ino)
-        return fail(QStringLiteral("%1 is the file itself; a file cannot be copied onto itself.").arg(destination));
+        return fail(
+            QCoreApplication::translate("mShellObj", "%1 is the file itself; a file cannot be copied onto itself.")
+                .arg(destination));
     if (exists && !(flags & FOF_NOCONFIRMATION)) {
-        const Prompts::Answer answer =
-            Prompts::ShowMessage(QStringLiteral("%1 already exists.\r\nDo you want to replace it?").arg(destination),
-                                 Prompts::Icon::Question, Prompts::Buttons::OkCancel);
+        const Prompts::Answer answer = Prompts::ShowMessage(
+            QCoreApplication::translate("mShellObj", "%1 already exists.\r\nDo you want to replace it?")
+                .arg(destination),
+            Prompts::Icon::Question, Prompts::Buttons::OkCancel);
         if (answer != Prompts::Answer::Ok) return false;
     }
     const int in = open(from.constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
-        return fail(QStringLiteral("Cannot copy %1: %2").arg(source, mErrorAPI::GetSystemErrorText(errno).trimmed()));
+        return fail(QCoreApplication::translate("mShellObj", "Cannot copy %1: %2")
+                        .arg(source, mErrorAPI::GetSystemErrorText(errno).trimmed()));
     AtomicFile out(destination);
     bool ok = out.open();
     const qint64 total = sourceStat.st_size;
     qint64 done = 0;
     const bool showProgress = !(flags & FOF_SILENT);
+    //: the title of the progress of a file's copy
+    const QString copying = QCoreApplication::translate("mShellObj", "Copying ...");
     char buffer[64 * 1024];
     int readError = 0;
     while (ok) {
@@ -193,14 +202,14 @@ bool CopyFile(const QString& source, const QString& destination, int flags) {
         if (n == 0) break;
         ok = out.write(buffer, n);
         done += n;
-        if (showProgress) Prompts::Current().progress(QStringLiteral("Copying ..."), qMin(done, total - 1), total);
+        if (showProgress) Prompts::Current().progress(copying, qMin(done, total - 1), total);
     }
     close(in);
     ok = ok && out.commit();
-    if (showProgress) Prompts::Current().progress(QStringLiteral("Copying ..."), total, total);
+    if (showProgress) Prompts::Current().progress(copying, total, total);
     if (!ok) {
         const QString why = readError ? mErrorAPI::GetSystemErrorText(readError).trimmed() : out.errorString();
-        return fail(QStringLiteral("Cannot copy %1 to %2: %3").arg(source, destination, why));
+        return fail(QCoreApplication::translate("mShellObj", "Cannot copy %1 to %2: %3").arg(source, destination, why));
     }
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include "system/mFileObj.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,17 +26,31 @@ QString PrivateFolder(const QString& suffix, QString* problem = nullptr) {
     const uid_t uid = getuid();
     const QString folder = base + QStringLiteral("/tallyview-") + QString::number(uid) + suffix;
     const QByteArray native = mFileObj::NativePath(folder);
-    const auto refuse = [&](const QString& why) {
-        if (problem) *problem = QStringLiteral("The temporary folder %1 cannot be used: %2.").arg(folder, why);
+    // Each reason a whole sentence: %1 the folder, %2 the system's reason.
+    const auto refuse = [&](const char* text, const QString& why = {}) {
+        if (problem) {
+            *problem = QCoreApplication::translate("mSystemFolder", text);
+            *problem = why.isNull() ? problem->arg(folder) : problem->arg(folder, why);
+        }
         return QStringLiteral("/");
     };
+    const auto systemReason = [] { return QString::fromLocal8Bit(strerror(errno)); };
 
-    if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return refuse(QString::fromLocal8Bit(strerror(errno)));
+    //: %2 is the system's reason
+    const char* failed = QT_TRANSLATE_NOOP("mSystemFolder", "The temporary folder %1 cannot be used: %2.");
+
+    if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return refuse(failed, systemReason());
     struct stat st {};
-    if (lstat(native.constData(), &st) != 0) return refuse(QString::fromLocal8Bit(strerror(errno)));
-    if (!S_ISDIR(st.st_mode)) return refuse(QStringLiteral("it is not a folder"));
-    if (st.st_uid != uid) return refuse(QStringLiteral("it belongs to another user"));
-    if ((st.st_mode & 077) != 0) return refuse(QStringLiteral("others may use it too"));
+    if (lstat(native.constData(), &st) != 0) return refuse(failed, systemReason());
+    if (!S_ISDIR(st.st_mode))
+        return refuse(
+            QT_TRANSLATE_NOOP("mSystemFolder", "The temporary folder %1 cannot be used: it is not a folder."));
+    if (st.st_uid != uid)
+        return refuse(
+            QT_TRANSLATE_NOOP("mSystemFolder", "The temporary folder %1 cannot be used: it belongs to another user."));
+    if ((st.st_mode & 077) != 0)
+        return refuse(
+            QT_TRANSLATE_NOOP("mSystemFolder", "The temporary folder %1 cannot be used: others may use it too."));
     return folder + u'/';
 }
 

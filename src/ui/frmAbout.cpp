@@ -79,6 +79,7 @@ frmAbout::frmAbout(QWidget* owner)
 
     btnOK = new QPushButton(tr("OK"), this);
     btnOK->setGeometry(1470 / 15, 1995 / 15, 1095 / 15, 330 / 15);
+    FormParts::FitButton(btnOK);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -337,7 +337,7 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     const bool flagged = verdict != m_contents.verdicts.constEnd() && verdict->flagged;
     if (role == Qt::ToolTipRole) {
         if (run.state != Library::State::Read) return run.reason;
-        if (column == Score && flagged) return verdict->reason;
+        if (column == Score && flagged) return Regressions::Reason(*verdict, true);
         if (column == File || column == Folder) return run.path;
         return Text(run, column);
     }
@@ -773,7 +773,7 @@ void frmLibrary::ShowTrend(bool always) {
                                    mNumberFormat::FormatNumber(p->value, std::abs(p->value) < 1000 ? 2 : 0), p->gpu,
                                    p->driver, QFileInfo(p->path).fileName());
             const auto v = m_model->Verdicts().constFind(p->id);
-            if (v != m_model->Verdicts().constEnd() && v->flagged) tip += u'\n' + v->reason;
+            if (v != m_model->Verdicts().constEnd() && v->flagged) tip += u'\n' + Regressions::Reason(*v, true);
             QToolTip::showText(QCursor::pos(), tip, m_chart);
         });
         connect(series, &QScatterSeries::clicked, this, [this, points](const QPointF& point) {

@@ -13,6 +13,7 @@
 #include "system/mNumberFormat.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -245,7 +246,7 @@ void frmMonitoring::FillStatistics() {
     //: a column of the statistics: the test of the run the line is for
     QStringList columns = {tr("Test")};
     for (const Monitoring::StatisticField& field : Monitoring::StatisticFields) {
-        QString header = QString::fromUtf8(field.header);
+        QString header = QCoreApplication::translate("Monitoring", field.header);
         if (const qsizetype space = header.lastIndexOf(u' '); space > 0) header[space] = u'\n';
         columns << header;
     }

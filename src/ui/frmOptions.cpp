@@ -97,6 +97,7 @@ frmOptions::frmOptions(QWidget* owner)
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setGeometry(Twips(3360, 2625, 1170, 330));
+    FormParts::FitButtonRow({cmdOK, cmdCancel}, Twips(3360, 2625, 1170, 330).right() + 1, Twips(0, 0, 90, 0).width());
 
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -231,7 +231,8 @@ QString CommandBar::ToolTipText(const cButton& button) {
     const CommandButtonRecord* record = button.Find();
     QString text = record->toolTip;
     const QString shortcut = VirtualKeys::ShortcutText(record->shortcutKey, record->shortcutModifiers);
-    if (!shortcut.isEmpty()) text += QStringLiteral(" (") + shortcut + u')';
+    //: a button's tool tip, then its shortcut ("Open (Ctrl+O)")
+    if (!shortcut.isEmpty()) text = tr("%1 (%2)").arg(text, shortcut);
     return text;
 }
 

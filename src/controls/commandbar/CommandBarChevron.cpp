@@ -4,6 +4,8 @@
 #include "controls/commandbar/CommandBar.h"
 #include "controls/commandbar/CommandBarInternal.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 bool IsChevronToolbarEntry(const CommandBarRecord* bar, const CommandButtonRecord* button) {
@@ -17,20 +19,23 @@ void CommandBarProgram::MakeChevronEntries() {
     CommandBarRecord* addOrRemove = AddBar(QStringLiteral("CHEVRON:ADDORREMOVE"));
 
     CommandButtonRecord* addOrRemoveButton = AddButton(QStringLiteral("CHEVRON:ADDORREMOVE"));
-    addOrRemoveButton->caption = QStringLiteral("&Add or Remove Buttons");
+    //: the chevron's menu entry that lists a toolbar's buttons to show or hide
+    addOrRemoveButton->caption = QCoreApplication::translate("CommandBarProgram", "&Add or Remove Buttons");
     addOrRemoveButton->bar = addOrRemoveBar;
     CommandButtonRecord* barName = AddButton(QStringLiteral("CHEVRON:ADDORREMOVEBAR"));
-    barName->caption = QStringLiteral("CommandBar Name");
+    // The entry that names the chevron's toolbar; this caption shows only where there is no toolbar.
+    //: stands for the name of a toolbar
+    barName->caption = QCoreApplication::translate("CommandBarProgram", "CommandBar Name");
     barName->bar = addOrRemove;
     CommandButtonRecord* separator = AddButton(QStringLiteral("CHEVRON:SEPARATOR"));
     separator->style = CommandBar::Separator;
     CommandButtonRecord* customise = AddButton(QStringLiteral("CHEVRON:CUSTOMISE"));
-    customise->caption = QStringLiteral("&Customise\u2026");
+    customise->caption = QCoreApplication::translate("CommandBarProgram", "&Customise\u2026");
     customise->enabled = false;
     CommandButtonRecord* resetSeparator = AddButton(QStringLiteral("CHEVRON:ADDORREMOVE:SEPARATOR"));
     resetSeparator->style = CommandBar::Separator;
     CommandButtonRecord* reset = AddButton(QStringLiteral("CHEVRON:ADDORREMOVE:RESET"));
-    reset->caption = QStringLiteral("&Reset Toolbar");
+    reset->caption = QCoreApplication::translate("CommandBarProgram", "&Reset Toolbar");
     reset->enabled = false;
 
     auto put = [](CommandBarRecord* bar, CommandButtonRecord* button) {
