@@ -6,7 +6,7 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>a button&apos;s tool tip, then its shortcut (&quot;Open (Ctrl+O)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -14,20 +14,20 @@
     <message>
         <source>&amp;Add or Remove Buttons</source>
         <extracomment>the chevron&apos;s menu entry that lists a toolbar&apos;s buttons to show or hide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächen &amp;hinzufügen oder entfernen</translation>
     </message>
     <message>
         <source>CommandBar Name</source>
         <extracomment>stands for the name of a toolbar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name der Symbolleiste</translation>
     </message>
     <message>
         <source>&amp;Customise…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anpassen…</translation>
     </message>
     <message>
         <source>&amp;Reset Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste &amp;zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -35,24 +35,48 @@
     <message>
         <source>Not compared: %1</source>
         <extracomment>%1 is a file&apos;s name and why it could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verglichen: %1</translation>
     </message>
     <message>
         <source>%1 (%2 runs)</source>
         <extracomment>a column of runs averaged: its title, then how many runs it holds (always two or more)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 Durchläufe)</translation>
     </message>
     <message>
         <source>the baseline; the differences are in percent of it, those of temperatures in degrees.</source>
         <extracomment>the note under the table, after the &quot;*&quot; that marks the column the others are compared with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Referenz; Abweichungen in Prozent davon, bei Temperaturen in Grad.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>Benchmark Result Viewer</source>
+        <translation>Betrachter für Benchmark-Ergebnisse</translation>
+    </message>
+    <message>
+        <source>View 3DMark and PCMark result files</source>
+        <translation>3DMark- und PCMark-Ergebnisdateien anzeigen</translation>
+    </message>
+    <message>
+        <source>benchmark;3DMark;PCMark;results;report;</source>
+        <extracomment>search words of the desktop&apos;s menu, each ending in a semicolon; keep 3DMark and PCMark</extracomment>
+        <translation>Benchmark;3DMark;PCMark;Ergebnisse;Bericht;Leistungstest;</translation>
+    </message>
+    <message>
+        <source>Tallyview opens the result files that the benchmark programs 3DMark and PCMark save, from the .3dr and .pcr files of the 2003 to 2006 generations to the .3dmark-result and .3dmark-11-result files of today, and shows the machine&apos;s system summary and every score and test result in one window.</source>
+        <translation>Tallyview öffnet die Ergebnisdateien, die die Benchmark-Programme 3DMark und PCMark speichern – von den .3dr- und .pcr-Dateien der Generationen 2003 bis 2006 bis hin zu den heutigen .3dmark-result- und .3dmark-11-result-Dateien –, und zeigt die Systemübersicht des Rechners sowie jede Punktzahl und jedes Testergebnis in einem einzigen Fenster.</translation>
+    </message>
+    <message>
+        <source>It exports the results as a fixed-column text report, as CSV for spreadsheets or as JSON for scripts, prints the report, saves copies of result files and comes with a help file. The tool tallyview-report does the same without a window, for any number of files at once.</source>
+        <translation>Das Programm exportiert die Ergebnisse als Textbericht mit festen Spalten, als CSV für Tabellenkalkulationen oder als JSON für Skripte, druckt den Bericht, speichert Kopien von Ergebnisdateien und bringt eine Hilfedatei mit. Das Werkzeug tallyview-report erledigt dasselbe ohne Fenster, für beliebig viele Dateien auf einmal.</translation>
     </message>
 </context>
 <context>
     <name>FreedesktopAssociations</name>
     <message>
         <source>%1 is a link to %2, which does not exist; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Verknüpfung auf %2, das nicht existiert; es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -60,54 +84,54 @@
     <message>
         <source>%1 Help</source>
         <extracomment>the window title: the program&apos;s name, then &quot;Help&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Hilfe</translation>
     </message>
     <message>
         <source>Contents</source>
         <extracomment>a tab of the help window: the table of contents</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Type the keyword to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchtes Stichwort eingeben</translation>
     </message>
     <message>
         <source>Index</source>
         <extracomment>a tab of the help window: the keywords of the help file, A to Z</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Type the words to search for</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriffe eingeben</translation>
     </message>
     <message>
         <source>List Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Themen auflisten</translation>
     </message>
     <message>
         <source>Search</source>
         <extracomment>a tab of the help window: a search of the pages&apos; words (a noun)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; kann nicht geöffnet werden.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No topics found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Themen gefunden.</translation>
     </message>
 </context>
 <context>
@@ -115,32 +139,32 @@
     <message>
         <source>%1 files: %2 read, %3 unchanged</source>
         <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien: %2 gelesen, %3 unverändert</translation>
     </message>
     <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, %1 umbenannt oder verschoben</translation>
     </message>
     <message>
         <source>, %1 gone</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first: runs whose files went</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, %1 entfernt</translation>
     </message>
     <message>
         <source>; %1 could not be read</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first: files that could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; %1 nicht lesbar</translation>
     </message>
     <message>
         <source>; %1 folders could not be listed</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; %1 Ordner nicht auflistbar</translation>
     </message>
     <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -148,69 +172,69 @@
     <message>
         <source>Date</source>
         <extracomment>a column of the runs table: when the run was made</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Benchmark</source>
         <extracomment>a column of the runs table: the benchmark that was run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Preset</source>
         <extracomment>a column of the runs table: the benchmark&apos;s settings (Performance, Extreme)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>a column of the runs table: the run&apos;s score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl</translation>
     </message>
     <message>
         <source>Graphics card</source>
         <extracomment>a column of the runs table: the graphics card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grafikkarte</translation>
     </message>
     <message>
         <source>Driver</source>
         <extracomment>a column of the runs table: the graphics driver&apos;s version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Treiber</translation>
     </message>
     <message>
         <source>Processor</source>
         <extracomment>a column of the runs table: the processor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prozessor</translation>
     </message>
     <message>
         <source>Memory</source>
         <extracomment>a column of the runs table: the computer&apos;s memory</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsspeicher</translation>
     </message>
     <message>
         <source>Operating system</source>
         <extracomment>a column of the runs table: the operating system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem</translation>
     </message>
     <message>
         <source>File</source>
         <extracomment>a column of the runs table: the result file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Folder</source>
         <extracomment>a column of the runs table: the folder the result file is in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>(no benchmark)</source>
         <extracomment>the group of the runs whose file names no benchmark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(kein Benchmark)</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %Ln runs</source>
         <extracomment>a group&apos;s row: the benchmark, then how many runs it holds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %Ln Durchlauf</numerusform>
+            <numerusform>%1 — %Ln Durchläufe</numerusform>
         </translation>
     </message>
 </context>
@@ -219,122 +243,122 @@
     <message>
         <source>%1: wants a value (%1:...)</source>
         <extracomment>a search&apos;s field with nothing after its colon; %1 is the field&apos;s name as typed, never translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: erwartet einen Wert (%1:...)</translation>
     </message>
     <message>
         <source>score: wants a number, with &lt; &gt; &lt;= &gt;= before it if you like (score:&gt;12000)</source>
         <extracomment>keep &quot;score:&quot; as it is: the search knows the field by that name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>score: erwartet eine Zahl, wahlweise mit &lt; &gt; &lt;= &gt;= davor (score:&gt;12000)</translation>
     </message>
     <message>
         <source>%1: wants a date (%1:2025-01-01)</source>
         <extracomment>%1 is the field&apos;s name as typed (&quot;after&quot; or &quot;before&quot;), never translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: erwartet ein Datum (%1:2025-01-01)</translation>
     </message>
 </context>
 <context>
     <name>LibraryStore</name>
     <message>
         <source>The folder of %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The library %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>The library %1 is not a library of Tallyview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek %1 ist keine Tallyview-Bibliothek.</translation>
     </message>
     <message>
         <source>The library %1 is made by a newer Tallyview (version %2).</source>
         <extracomment>%2 is the version of the program that made the library</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek %1 stammt von einer neueren Tallyview-Version (%2).</translation>
     </message>
     <message>
         <source>The library %1 is damaged (%2).</source>
         <extracomment>%2 is what the check of the database found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek %1 ist beschädigt (%2).</translation>
     </message>
     <message>
         <source>The library %1 is not a library of Tallyview, and it cannot be moved aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek %1 ist keine Tallyview-Bibliothek und kann nicht beiseitegelegt werden.</translation>
     </message>
     <message>
         <source>The library %1 is made by a newer Tallyview (version %2), and it cannot be moved aside.</source>
         <extracomment>%2 is the version of the program that made the library</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek %1 stammt von einer neueren Tallyview-Version (%2) und kann nicht beiseitegelegt werden.</translation>
     </message>
     <message>
         <source>The library %1 is damaged (%2), and it cannot be moved aside.</source>
         <extracomment>%2 is what the check of the database found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek %1 ist beschädigt (%2) und kann nicht beiseitegelegt werden.</translation>
     </message>
     <message>
         <source>The library %1 was not a library of Tallyview; it was moved to %2 and a new one was made.</source>
         <extracomment>%2 is where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek %1 war keine Tallyview-Bibliothek; sie wurde nach %2 verschoben und eine neue wurde angelegt.</translation>
     </message>
     <message>
         <source>The library %1 was made by a newer Tallyview (version %2); it was moved to %3 and a new one was made.</source>
         <extracomment>%2 is the version of the program that made the library, %3 where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek %1 stammte von einer neueren Tallyview-Version (%2); sie wurde nach %3 verschoben und eine neue wurde angelegt.</translation>
     </message>
     <message>
         <source>The library %1 was damaged (%2); it was moved to %3 and a new one was made.</source>
         <extracomment>%2 is what the check of the database found, %3 where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek %1 war beschädigt (%2); sie wurde nach %3 verschoben und eine neue wurde angelegt.</translation>
     </message>
     <message>
         <source>The library %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>A value&apos;s name was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name eines Werts wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>Monitoring</name>
     <message>
         <source>FPS avg</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS Mittel</translation>
     </message>
     <message>
         <source>FPS min</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS Min.</translation>
     </message>
     <message>
         <source>FPS max</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU ଌ avg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU ଌ max</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS Max.</translation>
     </message>
     <message>
         <source>GPU MHz avg</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU MHz Mittel</translation>
     </message>
     <message>
         <source>GPU load % avg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CPU ଌ max</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-Last % Mittel</translation>
     </message>
     <message>
         <source>CPU MHz avg</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU MHz Mittel</translation>
     </message>
     <message>
         <source>CPU load % avg</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-Last % Mittel</translation>
+    </message>
+    <message>
+        <source>GPU °C avg</source>
+        <translation>GPU °C Mittel</translation>
+    </message>
+    <message>
+        <source>GPU °C max</source>
+        <translation>GPU °C Max.</translation>
+    </message>
+    <message>
+        <source>CPU °C max</source>
+        <translation>CPU °C Max.</translation>
     </message>
 </context>
 <context>
@@ -342,7 +366,7 @@
     <message>
         <source>value</source>
         <extracomment>the title of a chart&apos;s value axis when its series have no unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
@@ -350,61 +374,61 @@
     <message>
         <source>loop %1: score %2 (%3 FPS measured)</source>
         <extracomment>one loop of a stress test: its number, its score, then the frame rate measured in it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schleife %1: Punktzahl %2 (%3 FPS gemessen)</translation>
     </message>
     <message>
         <source>loop %1: score %2</source>
         <extracomment>one loop of a stress test: its number, then its score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schleife %1: Punktzahl %2</translation>
     </message>
     <message>
         <source>loop %1: %2 FPS measured</source>
         <extracomment>one loop of a stress test: its number, then the frame rate measured in it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schleife %1: %2 FPS gemessen</translation>
     </message>
     <message>
         <source>loop %1: </source>
         <extracomment>one loop of a stress test of which nothing is known but its number</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature %4 ଌ higher in the last loop</source>
-        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability; %4 the temperature&apos;s rise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schleife %1: </translation>
     </message>
     <message>
         <source>Stress test: best %1, worst %2, frame rate stability %3 %</source>
         <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stresstest: beste %1, schlechteste %2, Bildratenstabilität %3 %</translation>
+    </message>
+    <message>
+        <source>Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature %4 °C higher in the last loop</source>
+        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability; %4 the temperature&apos;s rise</extracomment>
+        <translation>Stresstest: beste %1, schlechteste %2, Bildratenstabilität %3 %, GPU-Temperatur in der letzten Schleife %4 °C höher</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>The report cannot be read back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht kann nicht zurückgelesen werden: %1</translation>
     </message>
     <message>
         <source>The printer %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 kann nicht verwendet werden.</translation>
     </message>
     <message>
         <source>No printer is installed or available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker installiert oder verfügbar.</translation>
     </message>
     <message>
         <source>This will print the mark result on %1</source>
         <extracomment>%1 is the printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis wird auf %1 gedruckt</translation>
     </message>
     <message>
         <source>No temporary file can be made for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Bericht kann keine temporäre Datei angelegt werden.</translation>
     </message>
     <message>
         <source>Mark result</source>
         <extracomment>the name of the print job, as the printer&apos;s queue lists it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -412,22 +436,22 @@
     <message>
         <source>%1 against the last %2 runs of this benchmark</source>
         <extracomment>why a run is marked: its score&apos;s difference to the earlier runs&apos;, then how many runs that is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegenüber den letzten %2 Durchläufen dieses Benchmarks</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of this benchmark on this %3</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, then the graphics card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegenüber den letzten %2 Durchläufen dieses Benchmarks auf dieser %3</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of %3</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, then the benchmark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegenüber den letzten %2 Durchläufen von %3</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of %3 on this %4</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, the benchmark, then the card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegenüber den letzten %2 Durchläufen von %3 auf dieser %4</translation>
     </message>
 </context>
 <context>
@@ -435,30 +459,30 @@
     <message>
         <source>%1 - %2</source>
         <extracomment>the PDF&apos;s title: the result file&apos;s name, then the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>The PDF file could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>System Information</source>
         <extracomment>the heading of the summary of the computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Systeminformationen</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>the heading of the list of results</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Monitoring (measured during the run, not the tests&apos; results)</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung (während des Durchlaufs gemessen, keine Testergebnisse)</translation>
     </message>
     <message>
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
@@ -466,7 +490,7 @@
     <message>
         <source>Required file is missing or currupted : %1</source>
         <extracomment>%1 is the file name of a library the program needs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benötigte Datei fehlt oder ist beschädigt: %1</translation>
     </message>
 </context>
 <context>
@@ -474,152 +498,152 @@
     <message>
         <source>Backspace</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Tab</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Shift</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Ctrl</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Alt</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Pause</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Caps Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feststelltaste</translation>
     </message>
     <message>
         <source>Esc</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Page Up</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bild auf</translation>
     </message>
     <message>
         <source>Page Down</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bild ab</translation>
     </message>
     <message>
         <source>End</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Home</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pos1</translation>
     </message>
     <message>
         <source>Left</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Up</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Right</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Prnt Scrn</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Insert</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einfg</translation>
     </message>
     <message>
         <source>Del</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entf</translation>
     </message>
     <message>
         <source>Num Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num-Taste</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rollen</translation>
     </message>
     <message>
         <source>Num %1</source>
         <extracomment>a digit key of the numeric keypad; %1 is the digit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num %1</translation>
     </message>
     <message>
         <source>Num *</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Num +</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>Num -</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num Del</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num Entf</translation>
     </message>
     <message>
         <source>Num /</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Key %1</source>
         <extracomment>a key without a name; %1 is its code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1</translation>
     </message>
 </context>
 <context>
@@ -627,48 +651,48 @@
     <message>
         <source>About</source>
         <extracomment>the title of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Author :</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Website :</source>
-        <translation type="unfinished"></translation>
+        <translation>Website:</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 besuchen</translation>
     </message>
     <message>
         <source>E-mail :</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback senden</translation>
     </message>
     <message>
         <source>License :</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz:</translation>
     </message>
     <message>
         <source>GNU GPL 3 or later</source>
         <extracomment>the program&apos;s licence: the GNU General Public License, version 3 or any later version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GNU GPL 3 oder neuer</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -679,253 +703,260 @@ Minimum %1
 Maximum %2
 Spread %3 (%4 %)</source>
         <extracomment>the tool tip of a cell that holds the mean of several runs; %4 is the spread in per cent of the mean</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mittelwert von %n Durchlauf
+Minimum %1
+Maximum %2
+Streuung %3 (%4 %)</numerusform>
+            <numerusform>Mittelwert von %n Durchläufen
+Minimum %1
+Maximum %2
+Streuung %3 (%4 %)</numerusform>
         </translation>
     </message>
     <message>
         <source>Compare - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich - %1</translation>
     </message>
     <message>
         <source>Sets by folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets nach Ordner</translation>
     </message>
     <message>
         <source>One column a folder: the mean of its runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Spalte je Ordner: der Mittelwert seiner Durchläufe</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy the selected cells as tab-separated text (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Zellen als tabulatorgetrennten Text kopieren (Strg+C)</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>The comparison could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vergleich konnte nicht in %1 geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Add &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dateien hinzufügen…</translation>
     </message>
     <message>
         <source>Add result files, each a column of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdateien hinzufügen, jede in einer eigenen Spalte</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Add F&amp;older…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner hinzufügen…</translation>
     </message>
     <message>
         <source>Add every result file under a folder, as one set</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ergebnisdateien eines Ordners als ein Set hinzufügen</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>No result files were found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 wurden keine Ergebnisdateien gefunden.</translation>
     </message>
     <message>
         <source>Make Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Referenz festlegen</translation>
     </message>
     <message>
         <source>Add to Set…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Set hinzufügen…</translation>
     </message>
     <message>
         <source>Add to Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Set hinzufügen</translation>
     </message>
     <message>
         <source>The set&apos;s name (a new name makes a new set):</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Sets (ein neuer Name legt ein neues Set an):</translation>
     </message>
     <message>
         <source>Take Out of the Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Set nehmen</translation>
     </message>
     <message numerus="yes">
         <source>Compare %n runs - %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Durchlauf vergleichen - %1</numerusform>
+            <numerusform>%n Durchläufe vergleichen - %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Not compared:
 %1</source>
         <extracomment>above the files that could not be read, one a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verglichen:
+%1</translation>
     </message>
     <message>
         <source>The baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Referenz</translation>
     </message>
     <message>
         <source>Click to make it the baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um sie zur Referenz zu machen</translation>
     </message>
     <message numerus="yes">
         <source>(%n runs)</source>
         <extracomment>under a column&apos;s title: the runs of a set</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n Durchlauf)</numerusform>
+            <numerusform>(%n Durchläufe)</numerusform>
         </translation>
     </message>
     <message>
         <source>baseline</source>
         <extracomment>under a column&apos;s title: the others are measured against this column</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
 </context>
 <context>
     <name>frmLibrary</name>
     <message>
         <source>Library - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek - %1</translation>
     </message>
     <message>
         <source>&amp;Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner hinzufügen…</translation>
     </message>
     <message>
         <source>Every result file under a folder joins the library, and new ones as they come</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ergebnisdateien eines Ordners kommen in die Bibliothek, auch neu hinzukommende</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu einlesen</translation>
     </message>
     <message>
         <source>Read what is new or changed in the library&apos;s folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue oder geänderte Dateien in den Ordnern der Bibliothek einlesen</translation>
     </message>
     <message>
         <source>Search: words, gpu:4070, driver:561, score:&gt;12000, after:2025-01-01</source>
         <extracomment>keep gpu:, driver:, score: and after: as they are: the search knows its fields by these names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suchen: Wörter, gpu:4070, driver:561, score:&gt;12000, after:2025-01-01</translation>
     </message>
     <message>
         <source>E&amp;xport…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>The runs could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durchläufe konnten nicht in %1 geschrieben werden: %2</translation>
     </message>
     <message>
         <source>&amp;Group by benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Benchmark &amp;gruppieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Trend of</source>
         <extracomment>before the list of values to chart: the score, or any value of the benchmark&apos;s runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trend von</translation>
     </message>
     <message numerus="yes">
         <source>Library (%n runs) - %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bibliothek (%n Durchlauf) - %1</numerusform>
+            <numerusform>Bibliothek (%n Durchläufe) - %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No runs yet: Add Folder… to begin.</source>
         <extracomment>&quot;Add Folder…&quot; is the button of that name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Durchläufe: Zum Beginnen „Ordner hinzufügen…“ wählen.</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>the value charted when the benchmark names its score none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punktzahl</translation>
     </message>
     <message>
         <source>All runs</source>
         <extracomment>the line through every run of the chart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Durchläufe</translation>
     </message>
     <message>
         <source>Fell behind</source>
         <extracomment>the rings around the runs that scored well below the ones before</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgefallen</translation>
     </message>
     <message>
         <source>(no card named)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Karte angegeben)</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichen</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <extracomment>a verb: open the run&apos;s file in the main window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Show &amp;Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Überwachung anzeigen</translation>
     </message>
     <message>
         <source>Open Containing &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthaltenden &amp;Ordner öffnen</translation>
     </message>
     <message>
         <source>&amp;Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Bibliothek &amp;entfernen</translation>
     </message>
     <message>
         <source>The runs could not be taken out of the library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durchläufe konnten nicht aus der Bibliothek entfernt werden: %1</translation>
     </message>
     <message>
         <source>The folder could not be added to the library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner konnte nicht zur Bibliothek hinzugefügt werden: %1</translation>
     </message>
     <message>
         <source>Reading the folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner werden eingelesen…</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Ordner kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The library could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -933,169 +964,169 @@ Spread %3 (%4 %)</source>
     <message>
         <source>%1 :</source>
         <extracomment>a caption of the system summary, &quot;Processor :&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaft</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
 </context>
 <context>
     <name>frmMonitoring</name>
     <message>
         <source>Monitoring - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung - %1</translation>
     </message>
     <message>
         <source>Series</source>
         <extracomment>the header of the list of measured series (temperatures, clocks, frame rate)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Messreihen</translation>
     </message>
     <message>
         <source>Measured during the run: these are not the tests&apos; results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während des Durchlaufs gemessen: keine Testergebnisse.</translation>
     </message>
     <message>
         <source>Save as &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PNG speichern…</translation>
     </message>
     <message>
         <source>Save as S&amp;VG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als S&amp;VG speichern…</translation>
     </message>
     <message>
         <source>&amp;Whole Run</source>
         <extracomment>shows the charts over the whole run again, after a zoom</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gesamter Durchlauf</translation>
     </message>
     <message>
         <source>%1 - Monitoring - %2</source>
         <extracomment>%1 is the result file&apos;s name, %2 the program&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Überwachung - %2</translation>
     </message>
     <message>
         <source>The file has no monitoring series to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Messreihen zum Darstellen.</translation>
     </message>
     <message>
         <source>Benchmark</source>
         <extracomment>the group of the series the benchmark records itself, beside the processor, cards and drives</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Test</source>
         <extracomment>a column of the statistics: the test of the run the line is for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Trace</source>
         <extracomment>a column of the storage results: the recorded disk workload the line is for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trace</translation>
     </message>
     <message>
         <source>Save Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme speichern</translation>
     </message>
     <message>
         <source>The charts could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Diagramme konnten nicht in %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Associate all result files with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ergebnisdateien mit %1 verknüpfen</translation>
     </message>
     <message>
         <source>Open *.3dr, *.pcr, *.3dmark-result and *.3dmark-11-result files with %1 from the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>*.3dr-, *.pcr-, *.3dmark-result- und *.3dmark-11-result-Dateien vom Desktop aus mit %1 öffnen</translation>
     </message>
     <message>
         <source>Add every file opened to the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede geöffnete Datei zur Bibliothek hinzufügen</translation>
     </message>
     <message>
         <source>Files opened here join the library&apos;s list of runs (View &gt; Library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier geöffnete Dateien kommen in die Liste der Durchläufe der Bibliothek (Ansicht &gt; Bibliothek)</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache:</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>the language of the windows: the desktop&apos;s own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>Takes effect when %1 starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird beim nächsten Start von %1 wirksam.</translation>
     </message>
     <message>
         <source>Every window&apos;s texts are made in the language once, when the program starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Texte aller Fenster werden einmal beim Programmstart in der Sprache erstellt.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>frmSystemDetails</name>
     <message>
         <source>System Details - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdetails - %1</translation>
     </message>
     <message>
         <source>Find a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile suchen</translation>
     </message>
     <message>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles kopieren</translation>
     </message>
     <message>
         <source>Copy every line as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zeilen als reinen Text kopieren</translation>
     </message>
     <message>
         <source>Item</source>
         <extracomment>a column of the system details: what a line names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Value</source>
         <extracomment>a column of the system details: a line&apos;s value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>%1 - System Details - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Systemdetails - %2</translation>
     </message>
 </context>
 <context>
@@ -1103,191 +1134,191 @@ Spread %3 (%4 %)</source>
     <message>
         <source> &amp;File </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Datei </translation>
     </message>
     <message>
         <source> &amp;Tools </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> E&amp;xtras </translation>
     </message>
     <message>
         <source> &amp;View </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Ansicht </translation>
     </message>
     <message>
         <source> &amp;Help </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Hilfe </translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>a verb: open a result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open in &amp;New Window…</source>
-        <translation type="unfinished"></translation>
+        <translation>In &amp;neuem Fenster öffnen…</translation>
     </message>
     <message>
         <source>Open in New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>In neuem Fenster öffnen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <extracomment>a verb: close the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>a verb: close the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren…</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>a verb: export the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>a verb: print the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Exit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 beenden</translation>
     </message>
     <message>
         <source>C&amp;lear Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste der zuletzt geöffneten Dateien leeren</translation>
     </message>
     <message>
         <source>&amp;Options…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen…</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>&amp;Monitoring</source>
         <extracomment>the window of what was measured during a run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Überwachung</translation>
     </message>
     <message>
         <source>Monitoring</source>
         <extracomment>the window of what was measured during a run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung</translation>
     </message>
     <message>
         <source>Co&amp;mpare…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichen…</translation>
     </message>
     <message>
         <source>Compare</source>
         <extracomment>a verb: show runs side by side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>System &amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systemdetails</translation>
     </message>
     <message>
         <source>System Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemdetails</translation>
     </message>
     <message>
         <source>&amp;Library</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bibliothek</translation>
     </message>
     <message>
         <source>Library: every run of your folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek: alle Durchläufe Ihrer Ordner</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <extracomment>the help&apos;s table of contents</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeinhalt</translation>
     </message>
     <message>
         <source>&amp;Search</source>
         <extracomment>a verb: search the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>&amp;Online Help…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Onlinehilfe…</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Onlinehilfe</translation>
     </message>
     <message>
         <source>Support and &amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Support und &amp;Fragen</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Feed&amp;back senden…</translation>
     </message>
     <message>
         <source>&amp;License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>&amp;Registration…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registrierung…</translation>
     </message>
     <message>
         <source>Do&amp;nate…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;penden…</translation>
     </message>
     <message>
         <source>Ac&amp;knowladgements</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Danksagungen</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über %1</translation>
     </message>
     <message>
         <source>Menu</source>
         <extracomment>the menu bar&apos;s name, in the list its overflow button shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>%1: only current 3DMark result files (.3dmark-result) hold monitoring data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Nur aktuelle 3DMark-Ergebnisdateien (.3dmark-result) enthalten Überwachungsdaten</translation>
     </message>
 </context>
 <context>
@@ -1295,42 +1326,42 @@ Spread %3 (%4 %)</source>
     <message>
         <source>Ready</source>
         <extracomment>the status bar when no file is open</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>All Supported Files (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle unterstützten Dateien (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dr)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3DMark-Ergebnisdateien (*.3dr)</translation>
     </message>
     <message>
         <source>PCMark Result Files (*.pcr)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PCMark-Ergebnisdateien (*.pcr)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dmark-result;*.3dmark-11-result)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3DMark-Ergebnisdateien (*.3dmark-result;*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>Exported results (*.xml)</source>
         <extracomment>a choice of the Open dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportierte Ergebnisse (*.xml)</translation>
     </message>
     <message>
         <source>All files</source>
         <extracomment>a choice of the Open dialog: files of any name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>the title of the dialog that opens a result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -1338,22 +1369,22 @@ Spread %3 (%4 %)</source>
     <message>
         <source>Unable to open %1</source>
         <extracomment>the headline of a message; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Processing ..</source>
         <extracomment>the status bar while a file is read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wird verarbeitet ..</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>the window&apos;s caption: the file&apos;s name, then the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Ready</source>
         <extracomment>the status bar when no file is being read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
 </context>
 <context>
@@ -1362,7 +1393,9 @@ Spread %3 (%4 %)</source>
         <source>Thank you in advance for your support! <byte value="xd"/>
 <byte value="xd"/>
 Click OK to continue ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielen Dank im Voraus für Ihre Unterstützung! <byte value="xd"/>
+<byte value="xd"/>
+Klicken Sie auf OK, um fortzufahren ..</translation>
     </message>
     <message>
         <source>Thank you .. but you don&apos;t have to!<byte value="xd"/>
@@ -1370,119 +1403,142 @@ Click OK to continue ..</source>
 %1 is freeware. Feel free to use and give this program to anyone you know.<byte value="xd"/>
 Your donation or feedback would be greatly appreciated. Enjoy...</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Danke .. aber das müssen Sie nicht!<byte value="xd"/>
+<byte value="xd"/>
+%1 ist Freeware. Sie können das Programm gerne nutzen und an alle weitergeben, die Sie kennen.<byte value="xd"/>
+Über eine Spende oder Feedback würden wir uns sehr freuen. Viel Spaß...</translation>
     </message>
 </context>
 <context>
     <name>mAppWriteMark</name>
     <message>
         <source>Saved as %1; no program is set up to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert als %1; kein Programm ist zum Anzeigen eingerichtet.</translation>
     </message>
     <message>
         <source>Saved as %1.
 
 No program is set up to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert als %1.
+
+Kein Programm ist zum Anzeigen eingerichtet.</translation>
     </message>
     <message>
         <source>System Information</source>
         <extracomment>the heading of the report&apos;s summary of the computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Systeminformationen</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>the heading of the report&apos;s list of results</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Generated by %1 %2 on %3</source>
         <extracomment>the report&apos;s last line: the program&apos;s name, its version, then the date and time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit %1 %2 am %3</translation>
     </message>
     <message>
         <source>Text Documents (*.txt)</source>
         <extracomment>a choice of the Export dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Textdokumente (*.txt)</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>the title of the dialog that exports the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>%1 is the result file shown; the report is not written over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die angezeigte Ergebnisdatei; der Bericht überschreibt sie nicht.</translation>
     </message>
     <message>
         <source>The report could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht in %1 geschrieben werden: %2</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dr)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3DMark-Ergebnisdateien (*.3dr)</translation>
     </message>
     <message>
         <source>PCMark Result Files (*.pcr)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PCMark-Ergebnisdateien (*.pcr)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dmark-result)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3DMark-Ergebnisdateien (*.3dmark-result)</translation>
     </message>
     <message>
         <source>3DMark 11 Result Files (*.3dmark-11-result)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3DMark 11-Ergebnisdateien (*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
 </context>
 <context>
     <name>mErrorAPI</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler.</translation>
     </message>
 </context>
 <context>
     <name>mFileAssociate</name>
     <message>
         <source>Unable to create association: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung kann nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>Unable to remove association: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung kann nicht entfernt werden: %1</translation>
     </message>
     <message>
         <source>Unable to create association: %1<byte value="xd"/>
 Try to run %2 as administrator.</source>
         <extracomment>%1 is the system&apos;s reason, which ends with a line break; %2 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung kann nicht erstellt werden: %1<byte value="xd"/>
+Führen Sie %2 als Administrator aus.</translation>
     </message>
     <message>
         <source>Unable to remove association: %1<byte value="xd"/>
 Try to run %2 as administrator.</source>
         <extracomment>%1 is the system&apos;s reason, which ends with a line break; %2 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung kann nicht entfernt werden: %1<byte value="xd"/>
+Führen Sie %2 als Administrator aus.</translation>
     </message>
     <message>
         <source>Nothing was changed: the request for administrator rights was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geändert: Die Anforderung von Administratorrechten wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Nothing was changed: administrator rights were not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geändert: Administratorrechte wurden nicht erteilt.</translation>
     </message>
     <message>
         <source>The run with administrator rights failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausführung mit Administratorrechten ist fehlgeschlagen (Exit-Status %1).</translation>
+    </message>
+    <message>
+        <source>3DMark result file</source>
+        <translation>3DMark-Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>PCMark result file</source>
+        <translation>PCMark-Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>3DMark result file (current versions)</source>
+        <translation>3DMark-Ergebnisdatei (aktuelle Versionen)</translation>
+    </message>
+    <message>
+        <source>3DMark 11 result file</source>
+        <translation>3DMark 11-Ergebnisdatei</translation>
     </message>
 </context>
 <context>
@@ -1491,40 +1547,43 @@ Try to run %2 as administrator.</source>
         <source>Unable to initialize the help system.<byte value="xd"/>
 <byte value="xd"/>
 To display HTML Help, your computer must have both HTML Help components and Microsoft Internet Explorer layout engine components installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hilfesystem kann nicht initialisiert werden.<byte value="xd"/>
+<byte value="xd"/>
+Zum Anzeigen der HTML-Hilfe müssen auf dem Computer sowohl die HTML-Hilfe-Komponenten als auch die Layout-Engine-Komponenten von Microsoft Internet Explorer installiert sein.</translation>
     </message>
 </context>
 <context>
     <name>mShellObj</name>
     <message>
         <source>No program is set up to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm ist zum Öffnen von %1 eingerichtet.</translation>
     </message>
     <message>
         <source>This needs administrator rights, and pkexec, the program that asks for them, is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dafür sind Administratorrechte nötig, und pkexec, das Programm, das sie anfordert, ist nicht installiert.</translation>
     </message>
     <message>
         <source>Cannot copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht kopiert werden: %2</translation>
     </message>
     <message>
         <source>%1 is the file itself; a file cannot be copied onto itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die Datei selbst; eine Datei kann nicht auf sich selbst kopiert werden.</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden.<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Copying ...</source>
         <extracomment>the title of the progress of a file&apos;s copy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren ...</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht nach %2 kopiert werden: %3</translation>
     </message>
 </context>
 <context>
@@ -1532,19 +1591,19 @@ Do you want to replace it?</source>
     <message>
         <source>The temporary folder %1 cannot be used: %2.</source>
         <extracomment>%2 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner %1 kann nicht verwendet werden: %2.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner %1 kann nicht verwendet werden: Er ist kein Ordner.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: it belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner %1 kann nicht verwendet werden: Er gehört einem anderen Benutzer.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: others may use it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner %1 kann nicht verwendet werden: Andere können ihn ebenfalls nutzen.</translation>
     </message>
 </context>
 </TS>

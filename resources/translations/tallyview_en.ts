@@ -49,6 +49,30 @@
     </message>
 </context>
 <context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>Benchmark Result Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View 3DMark and PCMark result files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>benchmark;3DMark;PCMark;results;report;</source>
+        <extracomment>search words of the desktop&apos;s menu, each ending in a semicolon; keep 3DMark and PCMark</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tallyview opens the result files that the benchmark programs 3DMark and PCMark save, from the .3dr and .pcr files of the 2003 to 2006 generations to the .3dmark-result and .3dmark-11-result files of today, and shows the machine&apos;s system summary and every score and test result in one window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It exports the results as a fixed-column text report, as CSV for spreadsheets or as JSON for scripts, prints the report, saves copies of result files and comes with a help file. The tool tallyview-report does the same without a window, for any number of files at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FreedesktopAssociations</name>
     <message>
         <source>%1 is a link to %2, which does not exist; nothing was changed.</source>
@@ -309,23 +333,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>GPU ଌ avg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU ଌ max</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>GPU MHz avg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>GPU load % avg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CPU ଌ max</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -335,6 +347,18 @@
     <message>
         <source>CPU load % avg</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU °C avg</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>GPU °C max</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>CPU °C max</source>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -368,14 +392,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature %4 ଌ higher in the last loop</source>
-        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability; %4 the temperature&apos;s rise</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Stress test: best %1, worst %2, frame rate stability %3 %</source>
         <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability in percent</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature %4 °C higher in the last loop</source>
+        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability; %4 the temperature&apos;s rise</extracomment>
+        <translation></translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1512,22 @@ Try to run %2 as administrator.</source>
     </message>
     <message>
         <source>The run with administrator rights failed (exit status %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3DMark result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCMark result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3DMark result file (current versions)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3DMark 11 result file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

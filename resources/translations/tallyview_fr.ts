@@ -6,7 +6,7 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>a button&apos;s tool tip, then its shortcut (&quot;Open (Ctrl+O)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -14,20 +14,20 @@
     <message>
         <source>&amp;Add or Remove Buttons</source>
         <extracomment>the chevron&apos;s menu entry that lists a toolbar&apos;s buttons to show or hide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter ou supprimer des boutons</translation>
     </message>
     <message>
         <source>CommandBar Name</source>
         <extracomment>stands for the name of a toolbar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la barre d’outils</translation>
     </message>
     <message>
         <source>&amp;Customise…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personnaliser…</translation>
     </message>
     <message>
         <source>&amp;Reset Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser la barre d’outils</translation>
     </message>
 </context>
 <context>
@@ -35,24 +35,48 @@
     <message>
         <source>Not compared: %1</source>
         <extracomment>%1 is a file&apos;s name and why it could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non comparé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (%2 runs)</source>
         <extracomment>a column of runs averaged: its title, then how many runs it holds (always two or more)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 exécutions)</translation>
     </message>
     <message>
         <source>the baseline; the differences are in percent of it, those of temperatures in degrees.</source>
         <extracomment>the note under the table, after the &quot;*&quot; that marks the column the others are compared with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la référence&#xa0;; écarts en pourcentage de celle-ci, en degrés pour les températures.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>Benchmark Result Viewer</source>
+        <translation>Visionneuse de résultats de benchmark</translation>
+    </message>
+    <message>
+        <source>View 3DMark and PCMark result files</source>
+        <translation>Afficher les fichiers de résultats 3DMark et PCMark</translation>
+    </message>
+    <message>
+        <source>benchmark;3DMark;PCMark;results;report;</source>
+        <extracomment>search words of the desktop&apos;s menu, each ending in a semicolon; keep 3DMark and PCMark</extracomment>
+        <translation>benchmark;3DMark;PCMark;résultats;rapport;performances;</translation>
+    </message>
+    <message>
+        <source>Tallyview opens the result files that the benchmark programs 3DMark and PCMark save, from the .3dr and .pcr files of the 2003 to 2006 generations to the .3dmark-result and .3dmark-11-result files of today, and shows the machine&apos;s system summary and every score and test result in one window.</source>
+        <translation>Tallyview ouvre les fichiers de résultats enregistrés par les programmes de benchmark 3DMark et PCMark, des fichiers .3dr et .pcr des générations 2003 à 2006 jusqu’aux fichiers .3dmark-result et .3dmark-11-result actuels, et affiche dans une seule fenêtre le résumé système de l’ordinateur ainsi que chaque score et chaque résultat de test.</translation>
+    </message>
+    <message>
+        <source>It exports the results as a fixed-column text report, as CSV for spreadsheets or as JSON for scripts, prints the report, saves copies of result files and comes with a help file. The tool tallyview-report does the same without a window, for any number of files at once.</source>
+        <translation>Il exporte les résultats sous forme de rapport texte à colonnes fixes, au format CSV pour les tableurs ou au format JSON pour les scripts, imprime le rapport, enregistre des copies des fichiers de résultats et est fourni avec un fichier d’aide. L’outil tallyview-report fait de même sans fenêtre, pour un nombre quelconque de fichiers à la fois.</translation>
     </message>
 </context>
 <context>
     <name>FreedesktopAssociations</name>
     <message>
         <source>%1 is a link to %2, which does not exist; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien vers %2, qui n’existe pas&#xa0;; rien n’a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -60,54 +84,54 @@
     <message>
         <source>%1 Help</source>
         <extracomment>the window title: the program&apos;s name, then &quot;Help&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aide de %1</translation>
     </message>
     <message>
         <source>Contents</source>
         <extracomment>a tab of the help window: the table of contents</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>Type the keyword to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le mot-clé à rechercher</translation>
     </message>
     <message>
         <source>Index</source>
         <extracomment>a tab of the help window: the keywords of the help file, A to Z</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Type the words to search for</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez les mots à rechercher</translation>
     </message>
     <message>
         <source>List Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les rubriques</translation>
     </message>
     <message>
         <source>Search</source>
         <extracomment>a tab of the help window: a search of the pages&apos; words (a noun)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Impossible d’ouvrir le fichier d’aide &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No topics found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune rubrique trouvée.</translation>
     </message>
 </context>
 <context>
@@ -115,32 +139,32 @@
     <message>
         <source>%1 files: %2 read, %3 unchanged</source>
         <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers&#xa0;: %2 lus, %3 inchangés</translation>
     </message>
     <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, %1 renommés ou déplacés</translation>
     </message>
     <message>
         <source>, %1 gone</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first: runs whose files went</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, %1 disparus</translation>
     </message>
     <message>
         <source>; %1 could not be read</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first: files that could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; %1 illisibles</translation>
     </message>
     <message>
         <source>; %1 folders could not be listed</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; %1 dossiers impossibles à lister</translation>
     </message>
     <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; interrompu</translation>
     </message>
 </context>
 <context>
@@ -148,69 +172,69 @@
     <message>
         <source>Date</source>
         <extracomment>a column of the runs table: when the run was made</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Benchmark</source>
         <extracomment>a column of the runs table: the benchmark that was run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Preset</source>
         <extracomment>a column of the runs table: the benchmark&apos;s settings (Performance, Extreme)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>a column of the runs table: the run&apos;s score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Graphics card</source>
         <extracomment>a column of the runs table: the graphics card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carte graphique</translation>
     </message>
     <message>
         <source>Driver</source>
         <extracomment>a column of the runs table: the graphics driver&apos;s version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pilote</translation>
     </message>
     <message>
         <source>Processor</source>
         <extracomment>a column of the runs table: the processor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Processeur</translation>
     </message>
     <message>
         <source>Memory</source>
         <extracomment>a column of the runs table: the computer&apos;s memory</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire</translation>
     </message>
     <message>
         <source>Operating system</source>
         <extracomment>a column of the runs table: the operating system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Système d’exploitation</translation>
     </message>
     <message>
         <source>File</source>
         <extracomment>a column of the runs table: the result file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Folder</source>
         <extracomment>a column of the runs table: the folder the result file is in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>(no benchmark)</source>
         <extracomment>the group of the runs whose file names no benchmark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(aucun benchmark)</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %Ln runs</source>
         <extracomment>a group&apos;s row: the benchmark, then how many runs it holds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %Ln exécution</numerusform>
+            <numerusform>%1 — %Ln exécutions</numerusform>
         </translation>
     </message>
 </context>
@@ -219,122 +243,122 @@
     <message>
         <source>%1: wants a value (%1:...)</source>
         <extracomment>a search&apos;s field with nothing after its colon; %1 is the field&apos;s name as typed, never translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: une valeur est attendue (%1:...)</translation>
     </message>
     <message>
         <source>score: wants a number, with &lt; &gt; &lt;= &gt;= before it if you like (score:&gt;12000)</source>
         <extracomment>keep &quot;score:&quot; as it is: the search knows the field by that name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>score: un nombre est attendu, précédé si besoin de &lt; &gt; &lt;= &gt;= (score:&gt;12000)</translation>
     </message>
     <message>
         <source>%1: wants a date (%1:2025-01-01)</source>
         <extracomment>%1 is the field&apos;s name as typed (&quot;after&quot; or &quot;before&quot;), never translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: une date est attendue (%1:2025-01-01)</translation>
     </message>
 </context>
 <context>
     <name>LibraryStore</name>
     <message>
         <source>The folder of %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de %1.</translation>
     </message>
     <message>
         <source>The library %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir la bibliothèque %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The library %1 is not a library of Tallyview.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque %1 n’est pas une bibliothèque de Tallyview.</translation>
     </message>
     <message>
         <source>The library %1 is made by a newer Tallyview (version %2).</source>
         <extracomment>%2 is the version of the program that made the library</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque %1 a été créée par une version plus récente de Tallyview (version %2).</translation>
     </message>
     <message>
         <source>The library %1 is damaged (%2).</source>
         <extracomment>%2 is what the check of the database found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque %1 est endommagée (%2).</translation>
     </message>
     <message>
         <source>The library %1 is not a library of Tallyview, and it cannot be moved aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque %1 n’est pas une bibliothèque de Tallyview, et elle ne peut pas être mise de côté.</translation>
     </message>
     <message>
         <source>The library %1 is made by a newer Tallyview (version %2), and it cannot be moved aside.</source>
         <extracomment>%2 is the version of the program that made the library</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque %1 a été créée par une version plus récente de Tallyview (version %2), et elle ne peut pas être mise de côté.</translation>
     </message>
     <message>
         <source>The library %1 is damaged (%2), and it cannot be moved aside.</source>
         <extracomment>%2 is what the check of the database found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque %1 est endommagée (%2), et elle ne peut pas être mise de côté.</translation>
     </message>
     <message>
         <source>The library %1 was not a library of Tallyview; it was moved to %2 and a new one was made.</source>
         <extracomment>%2 is where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque %1 n’était pas une bibliothèque de Tallyview&#xa0;; elle a été déplacée vers %2 et une nouvelle a été créée.</translation>
     </message>
     <message>
         <source>The library %1 was made by a newer Tallyview (version %2); it was moved to %3 and a new one was made.</source>
         <extracomment>%2 is the version of the program that made the library, %3 where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque %1 avait été créée par une version plus récente de Tallyview (version %2)&#xa0;; elle a été déplacée vers %3 et une nouvelle a été créée.</translation>
     </message>
     <message>
         <source>The library %1 was damaged (%2); it was moved to %3 and a new one was made.</source>
         <extracomment>%2 is what the check of the database found, %3 where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque %1 était endommagée (%2)&#xa0;; elle a été déplacée vers %3 et une nouvelle a été créée.</translation>
     </message>
     <message>
         <source>The library %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la bibliothèque %1.</translation>
     </message>
     <message>
         <source>A value&apos;s name was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d’une valeur n’a pas été conservé.</translation>
     </message>
 </context>
 <context>
     <name>Monitoring</name>
     <message>
         <source>FPS avg</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS moy.</translation>
     </message>
     <message>
         <source>FPS min</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS min.</translation>
     </message>
     <message>
         <source>FPS max</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU ଌ avg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU ଌ max</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS max.</translation>
     </message>
     <message>
         <source>GPU MHz avg</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU MHz moy.</translation>
     </message>
     <message>
         <source>GPU load % avg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CPU ଌ max</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge GPU % moy.</translation>
     </message>
     <message>
         <source>CPU MHz avg</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU MHz moy.</translation>
     </message>
     <message>
         <source>CPU load % avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Charge CPU % moy.</translation>
+    </message>
+    <message>
+        <source>GPU °C avg</source>
+        <translation>GPU °C moy.</translation>
+    </message>
+    <message>
+        <source>GPU °C max</source>
+        <translation>GPU °C max.</translation>
+    </message>
+    <message>
+        <source>CPU °C max</source>
+        <translation>CPU °C max.</translation>
     </message>
 </context>
 <context>
@@ -342,7 +366,7 @@
     <message>
         <source>value</source>
         <extracomment>the title of a chart&apos;s value axis when its series have no unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>valeur</translation>
     </message>
 </context>
 <context>
@@ -350,61 +374,61 @@
     <message>
         <source>loop %1: score %2 (%3 FPS measured)</source>
         <extracomment>one loop of a stress test: its number, its score, then the frame rate measured in it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>boucle %1&#xa0;: score %2 (%3 FPS mesurés)</translation>
     </message>
     <message>
         <source>loop %1: score %2</source>
         <extracomment>one loop of a stress test: its number, then its score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>boucle %1&#xa0;: score %2</translation>
     </message>
     <message>
         <source>loop %1: %2 FPS measured</source>
         <extracomment>one loop of a stress test: its number, then the frame rate measured in it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>boucle %1&#xa0;: %2 FPS mesurés</translation>
     </message>
     <message>
         <source>loop %1: </source>
         <extracomment>one loop of a stress test of which nothing is known but its number</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature %4 ଌ higher in the last loop</source>
-        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability; %4 the temperature&apos;s rise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>boucle %1&#xa0;: </translation>
     </message>
     <message>
         <source>Stress test: best %1, worst %2, frame rate stability %3 %</source>
         <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Test de stress&#xa0;: meilleure %1, pire %2, stabilité de la fréquence d’images %3 %</translation>
+    </message>
+    <message>
+        <source>Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature %4 °C higher in the last loop</source>
+        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability; %4 the temperature&apos;s rise</extracomment>
+        <translation>Test de stress&#xa0;: meilleure %1, pire %2, stabilité de la fréquence d’images %3 %, température GPU supérieure de %4 °C dans la dernière boucle</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>The report cannot be read back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de relire le rapport&#xa0;: %1</translation>
     </message>
     <message>
         <source>The printer %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’utiliser l’imprimante %1.</translation>
     </message>
     <message>
         <source>No printer is installed or available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n’est installée ou disponible.</translation>
     </message>
     <message>
         <source>This will print the mark result on %1</source>
         <extracomment>%1 is the printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat va être imprimé sur %1</translation>
     </message>
     <message>
         <source>No temporary file can be made for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un fichier temporaire pour le rapport.</translation>
     </message>
     <message>
         <source>Mark result</source>
         <extracomment>the name of the print job, as the printer&apos;s queue lists it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
@@ -412,22 +436,22 @@
     <message>
         <source>%1 against the last %2 runs of this benchmark</source>
         <extracomment>why a run is marked: its score&apos;s difference to the earlier runs&apos;, then how many runs that is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 par rapport aux %2 dernières exécutions de ce benchmark</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of this benchmark on this %3</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, then the graphics card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 par rapport aux %2 dernières exécutions de ce benchmark sur cette %3</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of %3</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, then the benchmark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 par rapport aux %2 dernières exécutions de %3</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of %3 on this %4</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, the benchmark, then the card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 par rapport aux %2 dernières exécutions de %3 sur cette %4</translation>
     </message>
 </context>
 <context>
@@ -435,30 +459,30 @@
     <message>
         <source>%1 - %2</source>
         <extracomment>the PDF&apos;s title: the result file&apos;s name, then the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>The PDF file could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier PDF.</translation>
     </message>
     <message>
         <source>System Information</source>
         <extracomment>the heading of the summary of the computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informations système</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>the heading of the list of results</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Monitoring (measured during the run, not the tests&apos; results)</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance (mesurée pendant l’exécution, pas les résultats des tests)</translation>
     </message>
     <message>
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
@@ -466,7 +490,7 @@
     <message>
         <source>Required file is missing or currupted : %1</source>
         <extracomment>%1 is the file name of a library the program needs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier requis manquant ou endommagé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -474,152 +498,152 @@
     <message>
         <source>Backspace</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Tab</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Shift</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message>
         <source>Ctrl</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Pause</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Caps Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verr. Maj</translation>
     </message>
     <message>
         <source>Esc</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Page Up</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pg préc.</translation>
     </message>
     <message>
         <source>Page Down</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pg suiv.</translation>
     </message>
     <message>
         <source>End</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Home</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Left</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Up</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Right</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Prnt Scrn</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impr. écran</translation>
     </message>
     <message>
         <source>Insert</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inser</translation>
     </message>
     <message>
         <source>Del</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suppr</translation>
     </message>
     <message>
         <source>Num Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verr. Num</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt défil</translation>
     </message>
     <message>
         <source>Num %1</source>
         <extracomment>a digit key of the numeric keypad; %1 is the digit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num %1</translation>
     </message>
     <message>
         <source>Num *</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Num +</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>Num -</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num Del</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num Suppr</translation>
     </message>
     <message>
         <source>Num /</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Key %1</source>
         <extracomment>a key without a name; %1 is its code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Touche %1</translation>
     </message>
 </context>
 <context>
@@ -627,48 +651,48 @@
     <message>
         <source>About</source>
         <extracomment>the title of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Author :</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur&#xa0;:</translation>
     </message>
     <message>
         <source>Website :</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web&#xa0;:</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter %1</translation>
     </message>
     <message>
         <source>E-mail :</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer des commentaires</translation>
     </message>
     <message>
         <source>License :</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence&#xa0;:</translation>
     </message>
     <message>
         <source>GNU GPL 3 or later</source>
         <extracomment>the program&apos;s licence: the GNU General Public License, version 3 or any later version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GNU GPL 3 ou ultérieure</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -679,253 +703,260 @@ Minimum %1
 Maximum %2
 Spread %3 (%4 %)</source>
         <extracomment>the tool tip of a cell that holds the mean of several runs; %4 is the spread in per cent of the mean</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Moyenne de %n exécution
+Minimum %1
+Maximum %2
+Écart %3 (%4 %)</numerusform>
+            <numerusform>Moyenne de %n exécutions
+Minimum %1
+Maximum %2
+Écart %3 (%4 %)</numerusform>
         </translation>
     </message>
     <message>
         <source>Compare - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison - %1</translation>
     </message>
     <message>
         <source>Sets by folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensembles par dossier</translation>
     </message>
     <message>
         <source>One column a folder: the mean of its runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Une colonne par dossier&#xa0;: la moyenne de ses exécutions</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copy the selected cells as tab-separated text (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les cellules sélectionnées sous forme de texte séparé par des tabulations (Ctrl+C)</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>The comparison could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire la comparaison dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Add &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des &amp;fichiers…</translation>
     </message>
     <message>
         <source>Add result files, each a column of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers de résultats, chacun dans sa propre colonne</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Add F&amp;older…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un &amp;dossier…</translation>
     </message>
     <message>
         <source>Add every result file under a folder, as one set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter tous les fichiers de résultats d’un dossier, en un seul ensemble</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <source>No result files were found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de résultats trouvé dans %1.</translation>
     </message>
     <message>
         <source>Make Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme référence</translation>
     </message>
     <message>
         <source>Add to Set…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à un ensemble…</translation>
     </message>
     <message>
         <source>Add to Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à un ensemble</translation>
     </message>
     <message>
         <source>The set&apos;s name (a new name makes a new set):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l’ensemble (un nouveau nom crée un nouvel ensemble)&#xa0;:</translation>
     </message>
     <message>
         <source>Take Out of the Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de l’ensemble</translation>
     </message>
     <message numerus="yes">
         <source>Compare %n runs - %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Comparer %n exécution - %1</numerusform>
+            <numerusform>Comparer %n exécutions - %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Not compared:
 %1</source>
         <extracomment>above the files that could not be read, one a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non comparés&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>The baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>La référence</translation>
     </message>
     <message>
         <source>Click to make it the baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour en faire la référence</translation>
     </message>
     <message numerus="yes">
         <source>(%n runs)</source>
         <extracomment>under a column&apos;s title: the runs of a set</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n exécution)</numerusform>
+            <numerusform>(%n exécutions)</numerusform>
         </translation>
     </message>
     <message>
         <source>baseline</source>
         <extracomment>under a column&apos;s title: the others are measured against this column</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>référence</translation>
     </message>
 </context>
 <context>
     <name>frmLibrary</name>
     <message>
         <source>Library - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque - %1</translation>
     </message>
     <message>
         <source>&amp;Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un dossier…</translation>
     </message>
     <message>
         <source>Every result file under a folder joins the library, and new ones as they come</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers de résultats d’un dossier rejoignent la bibliothèque, ainsi que les nouveaux à leur arrivée</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <source>&amp;Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réanalyser</translation>
     </message>
     <message>
         <source>Read what is new or changed in the library&apos;s folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire ce qui est nouveau ou modifié dans les dossiers de la bibliothèque</translation>
     </message>
     <message>
         <source>Search: words, gpu:4070, driver:561, score:&gt;12000, after:2025-01-01</source>
         <extracomment>keep gpu:, driver:, score: and after: as they are: the search knows its fields by these names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher&#xa0;: mots, gpu:4070, driver:561, score:&gt;12000, after:2025-01-01</translation>
     </message>
     <message>
         <source>E&amp;xport…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>The runs could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire les exécutions dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>&amp;Group by benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grouper par benchmark</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Trend of</source>
         <extracomment>before the list of values to chart: the score, or any value of the benchmark&apos;s runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tendance de</translation>
     </message>
     <message numerus="yes">
         <source>Library (%n runs) - %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bibliothèque (%n exécution) - %1</numerusform>
+            <numerusform>Bibliothèque (%n exécutions) - %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No runs yet: Add Folder… to begin.</source>
         <extracomment>&quot;Add Folder…&quot; is the button of that name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune exécution&#xa0;: commencez par «&#xa0;Ajouter un dossier…&#xa0;».</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>the value charted when the benchmark names its score none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>All runs</source>
         <extracomment>the line through every run of the chart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les exécutions</translation>
     </message>
     <message>
         <source>Fell behind</source>
         <extracomment>the rings around the runs that scored well below the ones before</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En recul</translation>
     </message>
     <message>
         <source>(no card named)</source>
-        <translation type="unfinished"></translation>
+        <translation>(carte non indiquée)</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparer</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <extracomment>a verb: open the run&apos;s file in the main window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Show &amp;Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;surveillance</translation>
     </message>
     <message>
         <source>Open Containing &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l’&amp;emplacement du fichier</translation>
     </message>
     <message>
         <source>&amp;Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer de la bibliothèque</translation>
     </message>
     <message>
         <source>The runs could not be taken out of the library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de retirer les exécutions de la bibliothèque&#xa0;: %1</translation>
     </message>
     <message>
         <source>The folder could not be added to the library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter le dossier à la bibliothèque&#xa0;: %1</translation>
     </message>
     <message>
         <source>Reading the folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des dossiers…</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: impossible de lire le dossier.</translation>
     </message>
     <message>
         <source>The library could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire la bibliothèque&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -933,169 +964,169 @@ Spread %3 (%4 %)</source>
     <message>
         <source>%1 :</source>
         <extracomment>a caption of the system summary, &quot;Processor :&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;:</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriété</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
 </context>
 <context>
     <name>frmMonitoring</name>
     <message>
         <source>Monitoring - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance - %1</translation>
     </message>
     <message>
         <source>Series</source>
         <extracomment>the header of the list of measured series (temperatures, clocks, frame rate)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>Measured during the run: these are not the tests&apos; results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesuré pendant l’exécution&#xa0;: ce ne sont pas les résultats des tests.</translation>
     </message>
     <message>
         <source>Save as &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en &amp;PNG…</translation>
     </message>
     <message>
         <source>Save as S&amp;VG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en S&amp;VG…</translation>
     </message>
     <message>
         <source>&amp;Whole Run</source>
         <extracomment>shows the charts over the whole run again, after a zoom</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exécution entière</translation>
     </message>
     <message>
         <source>%1 - Monitoring - %2</source>
         <extracomment>%1 is the result file&apos;s name, %2 the program&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Surveillance - %2</translation>
     </message>
     <message>
         <source>The file has no monitoring series to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucune série de surveillance à représenter.</translation>
     </message>
     <message>
         <source>Benchmark</source>
         <extracomment>the group of the series the benchmark records itself, beside the processor, cards and drives</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Test</source>
         <extracomment>a column of the statistics: the test of the run the line is for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Trace</source>
         <extracomment>a column of the storage results: the recorded disk workload the line is for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trace</translation>
     </message>
     <message>
         <source>Save Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les graphiques</translation>
     </message>
     <message>
         <source>The charts could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire les graphiques dans %1.</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Associate all result files with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer tous les fichiers de résultats à %1</translation>
     </message>
     <message>
         <source>Open *.3dr, *.pcr, *.3dmark-result and *.3dmark-11-result files with %1 from the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les fichiers *.3dr, *.pcr, *.3dmark-result et *.3dmark-11-result avec %1 depuis le bureau</translation>
     </message>
     <message>
         <source>Add every file opened to the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la bibliothèque chaque fichier ouvert</translation>
     </message>
     <message>
         <source>Files opened here join the library&apos;s list of runs (View &gt; Library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers ouverts ici rejoignent la liste des exécutions de la bibliothèque (Affichage &gt; Bibliothèque)</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>the language of the windows: the desktop&apos;s own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Takes effect when %1 starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend effet au prochain démarrage de %1.</translation>
     </message>
     <message>
         <source>Every window&apos;s texts are made in the language once, when the program starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les textes de toutes les fenêtres sont créés dans la langue une seule fois, au démarrage du programme.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>frmSystemDetails</name>
     <message>
         <source>System Details - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du système - %1</translation>
     </message>
     <message>
         <source>Find a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une ligne</translation>
     </message>
     <message>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout copier</translation>
     </message>
     <message>
         <source>Copy every line as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier toutes les lignes en texte brut</translation>
     </message>
     <message>
         <source>Item</source>
         <extracomment>a column of the system details: what a line names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Élément</translation>
     </message>
     <message>
         <source>Value</source>
         <extracomment>a column of the system details: a line&apos;s value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>%1 - System Details - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Détails du système - %2</translation>
     </message>
 </context>
 <context>
@@ -1103,191 +1134,191 @@ Spread %3 (%4 %)</source>
     <message>
         <source> &amp;File </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Fichier </translation>
     </message>
     <message>
         <source> &amp;Tools </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Outils </translation>
     </message>
     <message>
         <source> &amp;View </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Affichage </translation>
     </message>
     <message>
         <source> &amp;Help </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Aid&amp;e </translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>a verb: open a result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Open in &amp;New Window…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans une &amp;nouvelle fenêtre…</translation>
     </message>
     <message>
         <source>Open in New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans une nouvelle fenêtre</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <extracomment>a verb: close the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>a verb: close the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter…</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>a verb: export the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>a verb: print the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Exit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter %1</translation>
     </message>
     <message>
         <source>C&amp;lear Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la &amp;liste des fichiers récents</translation>
     </message>
     <message>
         <source>&amp;Options…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options…</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>&amp;Monitoring</source>
         <extracomment>the window of what was measured during a run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Surveillance</translation>
     </message>
     <message>
         <source>Monitoring</source>
         <extracomment>the window of what was measured during a run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance</translation>
     </message>
     <message>
         <source>Co&amp;mpare…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparer…</translation>
     </message>
     <message>
         <source>Compare</source>
         <extracomment>a verb: show runs side by side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comparer</translation>
     </message>
     <message>
         <source>System &amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Détails du système</translation>
     </message>
     <message>
         <source>System Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du système</translation>
     </message>
     <message>
         <source>&amp;Library</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bibliothèque</translation>
     </message>
     <message>
         <source>Library: every run of your folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque&#xa0;: toutes les exécutions de vos dossiers</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <extracomment>the help&apos;s table of contents</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire de l’aide</translation>
     </message>
     <message>
         <source>&amp;Search</source>
         <extracomment>a verb: search the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <source>&amp;Online Help…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide en &amp;ligne…</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide en ligne</translation>
     </message>
     <message>
         <source>Support and &amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance et &amp;questions</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer des &amp;commentaires…</translation>
     </message>
     <message>
         <source>&amp;License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;trat de licence</translation>
     </message>
     <message>
         <source>&amp;Registration…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrement…</translation>
     </message>
     <message>
         <source>Do&amp;nate…</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire un &amp;don…</translation>
     </message>
     <message>
         <source>Ac&amp;knowladgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;merciements</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de %1</translation>
     </message>
     <message>
         <source>Menu</source>
         <extracomment>the menu bar&apos;s name, in the list its overflow button shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>%1: only current 3DMark result files (.3dmark-result) hold monitoring data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: seuls les fichiers de résultats 3DMark actuels (.3dmark-result) contiennent des données de surveillance</translation>
     </message>
 </context>
 <context>
@@ -1295,42 +1326,42 @@ Spread %3 (%4 %)</source>
     <message>
         <source>Ready</source>
         <extracomment>the status bar when no file is open</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>All Supported Files (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers pris en charge (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dr)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de résultats 3DMark (*.3dr)</translation>
     </message>
     <message>
         <source>PCMark Result Files (*.pcr)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de résultats PCMark (*.pcr)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dmark-result;*.3dmark-11-result)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de résultats 3DMark (*.3dmark-result;*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>Exported results (*.xml)</source>
         <extracomment>a choice of the Open dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résultats exportés (*.xml)</translation>
     </message>
     <message>
         <source>All files</source>
         <extracomment>a choice of the Open dialog: files of any name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>the title of the dialog that opens a result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
@@ -1338,22 +1369,22 @@ Spread %3 (%4 %)</source>
     <message>
         <source>Unable to open %1</source>
         <extracomment>the headline of a message; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir %1</translation>
     </message>
     <message>
         <source>Processing ..</source>
         <extracomment>the status bar while a file is read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Traitement en cours ..</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>the window&apos;s caption: the file&apos;s name, then the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Ready</source>
         <extracomment>the status bar when no file is being read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
 </context>
 <context>
@@ -1362,7 +1393,9 @@ Spread %3 (%4 %)</source>
         <source>Thank you in advance for your support! <byte value="xd"/>
 <byte value="xd"/>
 Click OK to continue ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci d’avance pour votre soutien&#xa0;! <byte value="xd"/>
+<byte value="xd"/>
+Cliquez sur OK pour continuer ..</translation>
     </message>
     <message>
         <source>Thank you .. but you don&apos;t have to!<byte value="xd"/>
@@ -1370,119 +1403,142 @@ Click OK to continue ..</source>
 %1 is freeware. Feel free to use and give this program to anyone you know.<byte value="xd"/>
 Your donation or feedback would be greatly appreciated. Enjoy...</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Merci .. mais ce n’est pas obligatoire&#xa0;!<byte value="xd"/>
+<byte value="xd"/>
+%1 est un logiciel gratuit. Utilisez-le librement et donnez-le à qui vous voulez.<byte value="xd"/>
+Vos dons ou vos commentaires seront très appréciés. Bonne utilisation...</translation>
     </message>
 </context>
 <context>
     <name>mAppWriteMark</name>
     <message>
         <source>Saved as %1; no program is set up to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sous %1&#xa0;; aucun programme n’est configuré pour l’afficher.</translation>
     </message>
     <message>
         <source>Saved as %1.
 
 No program is set up to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sous %1.
+
+Aucun programme n’est configuré pour l’afficher.</translation>
     </message>
     <message>
         <source>System Information</source>
         <extracomment>the heading of the report&apos;s summary of the computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informations système</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>the heading of the report&apos;s list of results</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Generated by %1 %2 on %3</source>
         <extracomment>the report&apos;s last line: the program&apos;s name, its version, then the date and time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Généré par %1 %2 le %3</translation>
     </message>
     <message>
         <source>Text Documents (*.txt)</source>
         <extracomment>a choice of the Export dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Documents texte (*.txt)</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>the title of the dialog that exports the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>%1 is the result file shown; the report is not written over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le fichier de résultats affiché&#xa0;; le rapport ne l’écrase pas.</translation>
     </message>
     <message>
         <source>The report could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le rapport dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dr)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de résultats 3DMark (*.3dr)</translation>
     </message>
     <message>
         <source>PCMark Result Files (*.pcr)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de résultats PCMark (*.pcr)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dmark-result)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de résultats 3DMark (*.3dmark-result)</translation>
     </message>
     <message>
         <source>3DMark 11 Result Files (*.3dmark-11-result)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de résultats 3DMark 11 (*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
 </context>
 <context>
     <name>mErrorAPI</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue.</translation>
     </message>
 </context>
 <context>
     <name>mFileAssociate</name>
     <message>
         <source>Unable to create association: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l’association&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unable to remove association: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l’association&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unable to create association: %1<byte value="xd"/>
 Try to run %2 as administrator.</source>
         <extracomment>%1 is the system&apos;s reason, which ends with a line break; %2 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l’association&#xa0;: %1<byte value="xd"/>
+Essayez d’exécuter %2 en tant qu’administrateur.</translation>
     </message>
     <message>
         <source>Unable to remove association: %1<byte value="xd"/>
 Try to run %2 as administrator.</source>
         <extracomment>%1 is the system&apos;s reason, which ends with a line break; %2 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l’association&#xa0;: %1<byte value="xd"/>
+Essayez d’exécuter %2 en tant qu’administrateur.</translation>
     </message>
     <message>
         <source>Nothing was changed: the request for administrator rights was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été modifié&#xa0;: la demande de droits d’administrateur a été annulée.</translation>
     </message>
     <message>
         <source>Nothing was changed: administrator rights were not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été modifié&#xa0;: les droits d’administrateur n’ont pas été accordés.</translation>
     </message>
     <message>
         <source>The run with administrator rights failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exécution avec les droits d’administrateur a échoué (code de sortie %1).</translation>
+    </message>
+    <message>
+        <source>3DMark result file</source>
+        <translation>Fichier de résultats 3DMark</translation>
+    </message>
+    <message>
+        <source>PCMark result file</source>
+        <translation>Fichier de résultats PCMark</translation>
+    </message>
+    <message>
+        <source>3DMark result file (current versions)</source>
+        <translation>Fichier de résultats 3DMark (versions actuelles)</translation>
+    </message>
+    <message>
+        <source>3DMark 11 result file</source>
+        <translation>Fichier de résultats 3DMark 11</translation>
     </message>
 </context>
 <context>
@@ -1491,40 +1547,43 @@ Try to run %2 as administrator.</source>
         <source>Unable to initialize the help system.<byte value="xd"/>
 <byte value="xd"/>
 To display HTML Help, your computer must have both HTML Help components and Microsoft Internet Explorer layout engine components installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’initialiser le système d’aide.<byte value="xd"/>
+<byte value="xd"/>
+Pour afficher l’aide HTML, les composants de l’aide HTML et les composants du moteur de rendu de Microsoft Internet Explorer doivent être installés sur votre ordinateur.</translation>
     </message>
 </context>
 <context>
     <name>mShellObj</name>
     <message>
         <source>No program is set up to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme n’est configuré pour ouvrir %1.</translation>
     </message>
     <message>
         <source>This needs administrator rights, and pkexec, the program that asks for them, is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette opération nécessite des droits d’administrateur, et pkexec, le programme qui les demande, n’est pas installé.</translation>
     </message>
     <message>
         <source>Cannot copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is the file itself; a file cannot be copied onto itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le fichier lui-même&#xa0;; un fichier ne peut pas être copié sur lui-même.</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.<byte value="xd"/>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Copying ...</source>
         <extracomment>the title of the progress of a file&apos;s copy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copie en cours ...</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier %1 vers %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -1532,19 +1591,19 @@ Do you want to replace it?</source>
     <message>
         <source>The temporary folder %1 cannot be used: %2.</source>
         <extracomment>%2 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’utiliser le dossier temporaire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’utiliser le dossier temporaire %1&#xa0;: ce n’est pas un dossier.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: it belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’utiliser le dossier temporaire %1&#xa0;: il appartient à un autre utilisateur.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: others may use it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’utiliser le dossier temporaire %1&#xa0;: d’autres peuvent aussi l’utiliser.</translation>
     </message>
 </context>
 </TS>

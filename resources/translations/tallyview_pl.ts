@@ -6,7 +6,7 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>a button&apos;s tool tip, then its shortcut (&quot;Open (Ctrl+O)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -14,20 +14,20 @@
     <message>
         <source>&amp;Add or Remove Buttons</source>
         <extracomment>the chevron&apos;s menu entry that lists a toolbar&apos;s buttons to show or hide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj lub &amp;usuń przyciski</translation>
     </message>
     <message>
         <source>CommandBar Name</source>
         <extracomment>stands for the name of a toolbar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa paska poleceń</translation>
     </message>
     <message>
         <source>&amp;Customise…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos&amp;tosuj…</translation>
     </message>
     <message>
         <source>&amp;Reset Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zresetuj pasek narzędzi</translation>
     </message>
 </context>
 <context>
@@ -35,24 +35,48 @@
     <message>
         <source>Not compared: %1</source>
         <extracomment>%1 is a file&apos;s name and why it could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie porównano: %1</translation>
     </message>
     <message>
         <source>%1 (%2 runs)</source>
         <extracomment>a column of runs averaged: its title, then how many runs it holds (always two or more)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (przebiegów: %2)</translation>
     </message>
     <message>
         <source>the baseline; the differences are in percent of it, those of temperatures in degrees.</source>
         <extracomment>the note under the table, after the &quot;*&quot; that marks the column the others are compared with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>punkt odniesienia; różnice podano w procentach względem niego, a dla temperatur w stopniach.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>Benchmark Result Viewer</source>
+        <translation>Przeglądarka wyników benchmarków</translation>
+    </message>
+    <message>
+        <source>View 3DMark and PCMark result files</source>
+        <translation>Przeglądaj pliki wyników 3DMark i PCMark</translation>
+    </message>
+    <message>
+        <source>benchmark;3DMark;PCMark;results;report;</source>
+        <extracomment>search words of the desktop&apos;s menu, each ending in a semicolon; keep 3DMark and PCMark</extracomment>
+        <translation>benchmark;3DMark;PCMark;wyniki;raport;wydajność;</translation>
+    </message>
+    <message>
+        <source>Tallyview opens the result files that the benchmark programs 3DMark and PCMark save, from the .3dr and .pcr files of the 2003 to 2006 generations to the .3dmark-result and .3dmark-11-result files of today, and shows the machine&apos;s system summary and every score and test result in one window.</source>
+        <translation>Tallyview otwiera pliki wyników zapisywane przez benchmarki 3DMark i PCMark – od plików .3dr i .pcr z generacji 2003–2006 po dzisiejsze pliki .3dmark-result i .3dmark-11-result – i wyświetla w jednym oknie podsumowanie systemu komputera oraz wszystkie wyniki punktowe i wyniki testów.</translation>
+    </message>
+    <message>
+        <source>It exports the results as a fixed-column text report, as CSV for spreadsheets or as JSON for scripts, prints the report, saves copies of result files and comes with a help file. The tool tallyview-report does the same without a window, for any number of files at once.</source>
+        <translation>Program eksportuje wyniki jako raport tekstowy o stałej szerokości kolumn, jako CSV dla arkuszy kalkulacyjnych lub jako JSON dla skryptów, drukuje raport, zapisuje kopie plików wyników i zawiera plik pomocy. Narzędzie tallyview-report robi to samo bez okna, dla dowolnej liczby plików naraz.</translation>
     </message>
 </context>
 <context>
     <name>FreedesktopAssociations</name>
     <message>
         <source>%1 is a link to %2, which does not exist; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest dowiązaniem do nieistniejącego obiektu %2; niczego nie zmieniono.</translation>
     </message>
 </context>
 <context>
@@ -60,54 +84,54 @@
     <message>
         <source>%1 Help</source>
         <extracomment>the window title: the program&apos;s name, then &quot;Help&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc programu %1</translation>
     </message>
     <message>
         <source>Contents</source>
         <extracomment>a tab of the help window: the table of contents</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spis treści</translation>
     </message>
     <message>
         <source>Type the keyword to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz szukane słowo kluczowe</translation>
     </message>
     <message>
         <source>Index</source>
         <extracomment>a tab of the help window: the keywords of the help file, A to Z</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indeks</translation>
     </message>
     <message>
         <source>Type the words to search for</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz wyszukiwane słowa</translation>
     </message>
     <message>
         <source>List Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tematy</translation>
     </message>
     <message>
         <source>Search</source>
         <extracomment>a tab of the help window: a search of the pages&apos; words (a noun)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona główna</translation>
     </message>
     <message>
         <source>&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Nie można otworzyć pliku pomocy &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No topics found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono tematów.</translation>
     </message>
 </context>
 <context>
@@ -115,32 +139,32 @@
     <message>
         <source>%1 files: %2 read, %3 unchanged</source>
         <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plików: %1, odczytano: %2, bez zmian: %3</translation>
     </message>
     <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, zmieniono nazwę lub przeniesiono: %1</translation>
     </message>
     <message>
         <source>, %1 gone</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first: runs whose files went</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, usunięto: %1</translation>
     </message>
     <message>
         <source>; %1 could not be read</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first: files that could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; nie udało się odczytać: %1</translation>
     </message>
     <message>
         <source>; %1 folders could not be listed</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; nie udało się przejrzeć folderów: %1</translation>
     </message>
     <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; zatrzymano</translation>
     </message>
 </context>
 <context>
@@ -148,70 +172,70 @@
     <message>
         <source>Date</source>
         <extracomment>a column of the runs table: when the run was made</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Benchmark</source>
         <extracomment>a column of the runs table: the benchmark that was run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Preset</source>
         <extracomment>a column of the runs table: the benchmark&apos;s settings (Performance, Extreme)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>a column of the runs table: the run&apos;s score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Graphics card</source>
         <extracomment>a column of the runs table: the graphics card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karta graficzna</translation>
     </message>
     <message>
         <source>Driver</source>
         <extracomment>a column of the runs table: the graphics driver&apos;s version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik</translation>
     </message>
     <message>
         <source>Processor</source>
         <extracomment>a column of the runs table: the processor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Procesor</translation>
     </message>
     <message>
         <source>Memory</source>
         <extracomment>a column of the runs table: the computer&apos;s memory</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć</translation>
     </message>
     <message>
         <source>Operating system</source>
         <extracomment>a column of the runs table: the operating system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>System operacyjny</translation>
     </message>
     <message>
         <source>File</source>
         <extracomment>a column of the runs table: the result file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Folder</source>
         <extracomment>a column of the runs table: the folder the result file is in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>(no benchmark)</source>
         <extracomment>the group of the runs whose file names no benchmark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(bez benchmarku)</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %Ln runs</source>
         <extracomment>a group&apos;s row: the benchmark, then how many runs it holds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %Ln przebieg</numerusform>
+            <numerusform>%1 — %Ln przebiegi</numerusform>
+            <numerusform>%1 — %Ln przebiegów</numerusform>
         </translation>
     </message>
 </context>
@@ -220,122 +244,122 @@
     <message>
         <source>%1: wants a value (%1:...)</source>
         <extracomment>a search&apos;s field with nothing after its colon; %1 is the field&apos;s name as typed, never translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wymaga wartości (%1:...)</translation>
     </message>
     <message>
         <source>score: wants a number, with &lt; &gt; &lt;= &gt;= before it if you like (score:&gt;12000)</source>
         <extracomment>keep &quot;score:&quot; as it is: the search knows the field by that name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>score: wymaga liczby, opcjonalnie poprzedzonej przez &lt; &gt; &lt;= &gt;= (score:&gt;12000)</translation>
     </message>
     <message>
         <source>%1: wants a date (%1:2025-01-01)</source>
         <extracomment>%1 is the field&apos;s name as typed (&quot;after&quot; or &quot;before&quot;), never translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wymaga daty (%1:2025-01-01)</translation>
     </message>
 </context>
 <context>
     <name>LibraryStore</name>
     <message>
         <source>The folder of %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu dla %1.</translation>
     </message>
     <message>
         <source>The library %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć biblioteki %1: %2</translation>
     </message>
     <message>
         <source>The library %1 is not a library of Tallyview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka %1 nie jest biblioteką programu Tallyview.</translation>
     </message>
     <message>
         <source>The library %1 is made by a newer Tallyview (version %2).</source>
         <extracomment>%2 is the version of the program that made the library</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka %1 została utworzona przez nowszą wersję programu Tallyview (wersja %2).</translation>
     </message>
     <message>
         <source>The library %1 is damaged (%2).</source>
         <extracomment>%2 is what the check of the database found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka %1 jest uszkodzona (%2).</translation>
     </message>
     <message>
         <source>The library %1 is not a library of Tallyview, and it cannot be moved aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka %1 nie jest biblioteką programu Tallyview i nie można jej przenieść w inne miejsce.</translation>
     </message>
     <message>
         <source>The library %1 is made by a newer Tallyview (version %2), and it cannot be moved aside.</source>
         <extracomment>%2 is the version of the program that made the library</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka %1 została utworzona przez nowszą wersję programu Tallyview (wersja %2) i nie można jej przenieść w inne miejsce.</translation>
     </message>
     <message>
         <source>The library %1 is damaged (%2), and it cannot be moved aside.</source>
         <extracomment>%2 is what the check of the database found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka %1 jest uszkodzona (%2) i nie można jej przenieść w inne miejsce.</translation>
     </message>
     <message>
         <source>The library %1 was not a library of Tallyview; it was moved to %2 and a new one was made.</source>
         <extracomment>%2 is where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka %1 nie była biblioteką programu Tallyview; przeniesiono ją do %2 i utworzono nową.</translation>
     </message>
     <message>
         <source>The library %1 was made by a newer Tallyview (version %2); it was moved to %3 and a new one was made.</source>
         <extracomment>%2 is the version of the program that made the library, %3 where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka %1 została utworzona przez nowszą wersję programu Tallyview (wersja %2); przeniesiono ją do %3 i utworzono nową.</translation>
     </message>
     <message>
         <source>The library %1 was damaged (%2); it was moved to %3 and a new one was made.</source>
         <extracomment>%2 is what the check of the database found, %3 where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka %1 była uszkodzona (%2); przeniesiono ją do %3 i utworzono nową.</translation>
     </message>
     <message>
         <source>The library %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć biblioteki %1.</translation>
     </message>
     <message>
         <source>A value&apos;s name was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano nazwy wartości.</translation>
     </message>
 </context>
 <context>
     <name>Monitoring</name>
     <message>
         <source>FPS avg</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS śr.</translation>
     </message>
     <message>
         <source>FPS min</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS min.</translation>
     </message>
     <message>
         <source>FPS max</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU ଌ avg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU ଌ max</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS maks.</translation>
     </message>
     <message>
         <source>GPU MHz avg</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU MHz śr.</translation>
     </message>
     <message>
         <source>GPU load % avg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CPU ଌ max</source>
-        <translation type="unfinished"></translation>
+        <translation>Obciążenie GPU % śr.</translation>
     </message>
     <message>
         <source>CPU MHz avg</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU MHz śr.</translation>
     </message>
     <message>
         <source>CPU load % avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Obciążenie CPU % śr.</translation>
+    </message>
+    <message>
+        <source>GPU °C avg</source>
+        <translation>GPU °C śr.</translation>
+    </message>
+    <message>
+        <source>GPU °C max</source>
+        <translation>GPU °C maks.</translation>
+    </message>
+    <message>
+        <source>CPU °C max</source>
+        <translation>CPU °C maks.</translation>
     </message>
 </context>
 <context>
@@ -343,7 +367,7 @@
     <message>
         <source>value</source>
         <extracomment>the title of a chart&apos;s value axis when its series have no unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wartość</translation>
     </message>
 </context>
 <context>
@@ -351,61 +375,61 @@
     <message>
         <source>loop %1: score %2 (%3 FPS measured)</source>
         <extracomment>one loop of a stress test: its number, its score, then the frame rate measured in it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pętla %1: wynik %2 (zmierzono %3 FPS)</translation>
     </message>
     <message>
         <source>loop %1: score %2</source>
         <extracomment>one loop of a stress test: its number, then its score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pętla %1: wynik %2</translation>
     </message>
     <message>
         <source>loop %1: %2 FPS measured</source>
         <extracomment>one loop of a stress test: its number, then the frame rate measured in it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pętla %1: zmierzono %2 FPS</translation>
     </message>
     <message>
         <source>loop %1: </source>
         <extracomment>one loop of a stress test of which nothing is known but its number</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature %4 ଌ higher in the last loop</source>
-        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability; %4 the temperature&apos;s rise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pętla %1: </translation>
     </message>
     <message>
         <source>Stress test: best %1, worst %2, frame rate stability %3 %</source>
         <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Test obciążeniowy: najlepsza %1, najgorsza %2, stabilność liczby klatek %3 %</translation>
+    </message>
+    <message>
+        <source>Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature %4 °C higher in the last loop</source>
+        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability; %4 the temperature&apos;s rise</extracomment>
+        <translation>Test obciążeniowy: najlepsza %1, najgorsza %2, stabilność liczby klatek %3 %, temperatura GPU w ostatniej pętli wyższa o %4 °C</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>The report cannot be read back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ponownie odczytać raportu: %1</translation>
     </message>
     <message>
         <source>The printer %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć drukarki %1.</translation>
     </message>
     <message>
         <source>No printer is installed or available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zainstalowanej lub dostępnej drukarki.</translation>
     </message>
     <message>
         <source>This will print the mark result on %1</source>
         <extracomment>%1 is the printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wynik benchmarku zostanie wydrukowany na drukarce %1</translation>
     </message>
     <message>
         <source>No temporary file can be made for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku tymczasowego dla raportu.</translation>
     </message>
     <message>
         <source>Mark result</source>
         <extracomment>the name of the print job, as the printer&apos;s queue lists it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wynik benchmarku</translation>
     </message>
 </context>
 <context>
@@ -413,22 +437,22 @@
     <message>
         <source>%1 against the last %2 runs of this benchmark</source>
         <extracomment>why a run is marked: its score&apos;s difference to the earlier runs&apos;, then how many runs that is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 względem ostatnich %2 przebiegów tego benchmarku</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of this benchmark on this %3</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, then the graphics card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 względem ostatnich %2 przebiegów tego benchmarku na karcie %3</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of %3</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, then the benchmark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 względem ostatnich %2 przebiegów %3</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of %3 on this %4</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, the benchmark, then the card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 względem ostatnich %2 przebiegów %3 na karcie %4</translation>
     </message>
 </context>
 <context>
@@ -436,30 +460,30 @@
     <message>
         <source>%1 - %2</source>
         <extracomment>the PDF&apos;s title: the result file&apos;s name, then the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>The PDF file could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku PDF.</translation>
     </message>
     <message>
         <source>System Information</source>
         <extracomment>the heading of the summary of the computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o systemie</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>the heading of the list of results</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki</translation>
     </message>
     <message>
         <source>Monitoring (measured during the run, not the tests&apos; results)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorowanie (pomiary w trakcie przebiegu, nie wyniki testów)</translation>
     </message>
     <message>
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
@@ -467,7 +491,7 @@
     <message>
         <source>Required file is missing or currupted : %1</source>
         <extracomment>%1 is the file name of a library the program needs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak wymaganego pliku lub plik jest uszkodzony: %1</translation>
     </message>
 </context>
 <context>
@@ -475,152 +499,152 @@
     <message>
         <source>Backspace</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Tab</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Shift</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Ctrl</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Pause</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Caps Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Esc</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spacja</translation>
     </message>
     <message>
         <source>Page Up</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>End</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Home</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Left</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w lewo</translation>
     </message>
     <message>
         <source>Up</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w górę</translation>
     </message>
     <message>
         <source>Right</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w prawo</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka w dół</translation>
     </message>
     <message>
         <source>Prnt Scrn</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prnt Scrn</translation>
     </message>
     <message>
         <source>Insert</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Del</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Num Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scroll Lock</translation>
     </message>
     <message>
         <source>Num %1</source>
         <extracomment>a digit key of the numeric keypad; %1 is the digit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num %1</translation>
     </message>
     <message>
         <source>Num *</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Num +</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>Num -</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num Del</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num Del</translation>
     </message>
     <message>
         <source>Num /</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Key %1</source>
         <extracomment>a key without a name; %1 is its code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klawisz %1</translation>
     </message>
 </context>
 <context>
@@ -628,48 +652,48 @@
     <message>
         <source>About</source>
         <extracomment>the title of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Author :</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Website :</source>
-        <translation type="unfinished"></translation>
+        <translation>Witryna:</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedź %1</translation>
     </message>
     <message>
         <source>E-mail :</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij opinię</translation>
     </message>
     <message>
         <source>License :</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencja:</translation>
     </message>
     <message>
         <source>GNU GPL 3 or later</source>
         <extracomment>the program&apos;s licence: the GNU General Public License, version 3 or any later version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GNU GPL 3 lub nowsza</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Umowa licencyjna</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1</translation>
     </message>
 </context>
 <context>
@@ -680,257 +704,267 @@ Minimum %1
 Maximum %2
 Spread %3 (%4 %)</source>
         <extracomment>the tool tip of a cell that holds the mean of several runs; %4 is the spread in per cent of the mean</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Średnia z %n przebiegu
+Minimum %1
+Maksimum %2
+Rozrzut %3 (%4 %)</numerusform>
+            <numerusform>Średnia z %n przebiegów
+Minimum %1
+Maksimum %2
+Rozrzut %3 (%4 %)</numerusform>
+            <numerusform>Średnia z %n przebiegów
+Minimum %1
+Maksimum %2
+Rozrzut %3 (%4 %)</numerusform>
         </translation>
     </message>
     <message>
         <source>Compare - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie - %1</translation>
     </message>
     <message>
         <source>Sets by folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy według folderów</translation>
     </message>
     <message>
         <source>One column a folder: the mean of its runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna kolumna na folder: średnia z jego przebiegów</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Copy the selected cells as tab-separated text (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj zaznaczone komórki jako tekst rozdzielany tabulatorami (Ctrl+C)</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>The comparison could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać porównania w %1: %2</translation>
     </message>
     <message>
         <source>Add &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj &amp;pliki…</translation>
     </message>
     <message>
         <source>Add result files, each a column of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj pliki wyników, każdy jako osobną kolumnę</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj pliki</translation>
     </message>
     <message>
         <source>Add F&amp;older…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj &amp;folder…</translation>
     </message>
     <message>
         <source>Add every result file under a folder, as one set</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wszystkie pliki wyników z folderu jako jeden zestaw</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj folder</translation>
     </message>
     <message>
         <source>No result files were found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono plików wyników w %1.</translation>
     </message>
     <message>
         <source>Make Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw jako punkt odniesienia</translation>
     </message>
     <message>
         <source>Add to Set…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do zestawu…</translation>
     </message>
     <message>
         <source>Add to Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do zestawu</translation>
     </message>
     <message>
         <source>The set&apos;s name (a new name makes a new set):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa zestawu (nowa nazwa tworzy nowy zestaw):</translation>
     </message>
     <message>
         <source>Take Out of the Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń z zestawu</translation>
     </message>
     <message numerus="yes">
         <source>Compare %n runs - %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Porównanie %n przebiegu - %1</numerusform>
+            <numerusform>Porównanie %n przebiegów - %1</numerusform>
+            <numerusform>Porównanie %n przebiegów - %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Not compared:
 %1</source>
         <extracomment>above the files that could not be read, one a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie porównano:
+%1</translation>
     </message>
     <message>
         <source>The baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt odniesienia</translation>
     </message>
     <message>
         <source>Click to make it the baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby ustawić jako punkt odniesienia</translation>
     </message>
     <message numerus="yes">
         <source>(%n runs)</source>
         <extracomment>under a column&apos;s title: the runs of a set</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n przebieg)</numerusform>
+            <numerusform>(%n przebiegi)</numerusform>
+            <numerusform>(%n przebiegów)</numerusform>
         </translation>
     </message>
     <message>
         <source>baseline</source>
         <extracomment>under a column&apos;s title: the others are measured against this column</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>punkt odniesienia</translation>
     </message>
 </context>
 <context>
     <name>frmLibrary</name>
     <message>
         <source>Library - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka - %1</translation>
     </message>
     <message>
         <source>&amp;Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj folder…</translation>
     </message>
     <message>
         <source>Every result file under a folder joins the library, and new ones as they come</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki wyników z folderu trafiają do biblioteki, a nowe – w miarę ich pojawiania się</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj folder</translation>
     </message>
     <message>
         <source>&amp;Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skanuj ponownie</translation>
     </message>
     <message>
         <source>Read what is new or changed in the library&apos;s folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj nowe i zmienione pliki w folderach biblioteki</translation>
     </message>
     <message>
         <source>Search: words, gpu:4070, driver:561, score:&gt;12000, after:2025-01-01</source>
         <extracomment>keep gpu:, driver:, score: and after: as they are: the search knows its fields by these names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj: słowa, gpu:4070, driver:561, score:&gt;12000, after:2025-01-01</translation>
     </message>
     <message>
         <source>E&amp;xport…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>The runs could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać przebiegów w %1: %2</translation>
     </message>
     <message>
         <source>&amp;Group by benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grupuj według benchmarków</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Trend of</source>
         <extracomment>before the list of values to chart: the score, or any value of the benchmark&apos;s runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trend:</translation>
     </message>
     <message numerus="yes">
         <source>Library (%n runs) - %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Biblioteka (%n przebieg) - %1</numerusform>
+            <numerusform>Biblioteka (%n przebiegi) - %1</numerusform>
+            <numerusform>Biblioteka (%n przebiegów) - %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No runs yet: Add Folder… to begin.</source>
         <extracomment>&quot;Add Folder…&quot; is the button of that name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak przebiegów: aby zacząć, kliknij „Dodaj folder…”.</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>the value charted when the benchmark names its score none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>All runs</source>
         <extracomment>the line through every run of the chart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie przebiegi</translation>
     </message>
     <message>
         <source>Fell behind</source>
         <extracomment>the rings around the runs that scored well below the ones before</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poniżej normy</translation>
     </message>
     <message>
         <source>(no card named)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nie podano karty)</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;równaj</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <extracomment>a verb: open the run&apos;s file in the main window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>Show &amp;Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;monitorowanie</translation>
     </message>
     <message>
         <source>Open Containing &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;folder z plikiem</translation>
     </message>
     <message>
         <source>&amp;Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń z biblioteki</translation>
     </message>
     <message>
         <source>The runs could not be taken out of the library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć przebiegów z biblioteki: %1</translation>
     </message>
     <message>
         <source>The folder could not be added to the library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dodać folderu do biblioteki: %1</translation>
     </message>
     <message>
         <source>Reading the folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytywanie folderów…</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można odczytać folderu.</translation>
     </message>
     <message>
         <source>The library could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać biblioteki: %1</translation>
     </message>
 </context>
 <context>
@@ -938,169 +972,169 @@ Spread %3 (%4 %)</source>
     <message>
         <source>%1 :</source>
         <extracomment>a caption of the system summary, &quot;Processor :&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwość</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
     <name>frmMonitoring</name>
     <message>
         <source>Monitoring - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorowanie - %1</translation>
     </message>
     <message>
         <source>Series</source>
         <extracomment>the header of the list of measured series (temperatures, clocks, frame rate)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serie danych</translation>
     </message>
     <message>
         <source>Measured during the run: these are not the tests&apos; results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmierzono w trakcie przebiegu: to nie są wyniki testów.</translation>
     </message>
     <message>
         <source>Save as &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako &amp;PNG…</translation>
     </message>
     <message>
         <source>Save as S&amp;VG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako S&amp;VG…</translation>
     </message>
     <message>
         <source>&amp;Whole Run</source>
         <extracomment>shows the charts over the whole run again, after a zoom</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cały przebieg</translation>
     </message>
     <message>
         <source>%1 - Monitoring - %2</source>
         <extracomment>%1 is the result file&apos;s name, %2 the program&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Monitorowanie - %2</translation>
     </message>
     <message>
         <source>The file has no monitoring series to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie zawiera serii danych monitorowania do wykreślenia.</translation>
     </message>
     <message>
         <source>Benchmark</source>
         <extracomment>the group of the series the benchmark records itself, beside the processor, cards and drives</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Test</source>
         <extracomment>a column of the statistics: the test of the run the line is for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Trace</source>
         <extracomment>a column of the storage results: the recorded disk workload the line is for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ślad</translation>
     </message>
     <message>
         <source>Save Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wykresy</translation>
     </message>
     <message>
         <source>The charts could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać wykresów w %1.</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Associate all result files with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skojarz wszystkie pliki wyników z %1</translation>
     </message>
     <message>
         <source>Open *.3dr, *.pcr, *.3dmark-result and *.3dmark-11-result files with %1 from the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieraj pliki *.3dr, *.pcr, *.3dmark-result i *.3dmark-11-result z pulpitu w %1</translation>
     </message>
     <message>
         <source>Add every file opened to the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodawaj każdy otwarty plik do biblioteki</translation>
     </message>
     <message>
         <source>Files opened here join the library&apos;s list of runs (View &gt; Library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarte tutaj pliki trafiają na listę przebiegów biblioteki (Widok &gt; Biblioteka)</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język:</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>the language of the windows: the desktop&apos;s own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Systemowy</translation>
     </message>
     <message>
         <source>Takes effect when %1 starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana zacznie obowiązywać po ponownym uruchomieniu %1.</translation>
     </message>
     <message>
         <source>Every window&apos;s texts are made in the language once, when the program starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksty wszystkich okien są tworzone w wybranym języku raz, podczas uruchamiania programu.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>frmSystemDetails</name>
     <message>
         <source>System Details - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły systemu - %1</translation>
     </message>
     <message>
         <source>Find a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź wiersz</translation>
     </message>
     <message>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj wszystko</translation>
     </message>
     <message>
         <source>Copy every line as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj wszystkie wiersze jako zwykły tekst</translation>
     </message>
     <message>
         <source>Item</source>
         <extracomment>a column of the system details: what a line names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Value</source>
         <extracomment>a column of the system details: a line&apos;s value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>%1 - System Details - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Szczegóły systemu - %2</translation>
     </message>
 </context>
 <context>
@@ -1108,191 +1142,191 @@ Spread %3 (%4 %)</source>
     <message>
         <source> &amp;File </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Plik </translation>
     </message>
     <message>
         <source> &amp;Tools </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Narzędzia </translation>
     </message>
     <message>
         <source> &amp;View </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Widok </translation>
     </message>
     <message>
         <source> &amp;Help </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Pomo&amp;c </translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz…</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>a verb: open a result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Open in &amp;New Window…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz w &amp;nowym oknie…</translation>
     </message>
     <message>
         <source>Open in New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz w nowym oknie</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <extracomment>a verb: close the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>a verb: close the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;jako…</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj…</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>a verb: export the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj…</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>a verb: print the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>Exit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ %1</translation>
     </message>
     <message>
         <source>C&amp;lear Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść &amp;listę ostatnich plików</translation>
     </message>
     <message>
         <source>&amp;Options…</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pcje…</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>&amp;Monitoring</source>
         <extracomment>the window of what was measured during a run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monitorowanie</translation>
     </message>
     <message>
         <source>Monitoring</source>
         <extracomment>the window of what was measured during a run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Monitorowanie</translation>
     </message>
     <message>
         <source>Co&amp;mpare…</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;równaj…</translation>
     </message>
     <message>
         <source>Compare</source>
         <extracomment>a verb: show runs side by side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj</translation>
     </message>
     <message>
         <source>System &amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szczegóły systemu</translation>
     </message>
     <message>
         <source>System Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły systemu</translation>
     </message>
     <message>
         <source>&amp;Library</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Biblioteka</translation>
     </message>
     <message>
         <source>Library: every run of your folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka: wszystkie przebiegi z Twoich folderów</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <extracomment>the help&apos;s table of contents</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spis treści</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Spis treści pomocy</translation>
     </message>
     <message>
         <source>&amp;Search</source>
         <extracomment>a verb: search the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyszukaj</translation>
     </message>
     <message>
         <source>&amp;Online Help…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc w &amp;internecie…</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc w internecie</translation>
     </message>
     <message>
         <source>Support and &amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie i &amp;pytania</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij opi&amp;nię…</translation>
     </message>
     <message>
         <source>&amp;License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umowa licencyjna</translation>
     </message>
     <message>
         <source>&amp;Registration…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rejestracja…</translation>
     </message>
     <message>
         <source>Do&amp;nate…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekaż &amp;darowiznę…</translation>
     </message>
     <message>
         <source>Ac&amp;knowladgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Podzię&amp;kowania</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie %1</translation>
     </message>
     <message>
         <source>Menu</source>
         <extracomment>the menu bar&apos;s name, in the list its overflow button shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>%1: only current 3DMark result files (.3dmark-result) hold monitoring data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dane monitorowania zawierają tylko aktualne pliki wyników 3DMark (.3dmark-result)</translation>
     </message>
 </context>
 <context>
@@ -1300,42 +1334,42 @@ Spread %3 (%4 %)</source>
     <message>
         <source>Ready</source>
         <extracomment>the status bar when no file is open</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>All Supported Files (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie obsługiwane pliki (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dr)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wyników 3DMark (*.3dr)</translation>
     </message>
     <message>
         <source>PCMark Result Files (*.pcr)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wyników PCMark (*.pcr)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dmark-result;*.3dmark-11-result)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wyników 3DMark (*.3dmark-result;*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>Exported results (*.xml)</source>
         <extracomment>a choice of the Open dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyeksportowane wyniki (*.xml)</translation>
     </message>
     <message>
         <source>All files</source>
         <extracomment>a choice of the Open dialog: files of any name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>the title of the dialog that opens a result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
 </context>
 <context>
@@ -1343,22 +1377,22 @@ Spread %3 (%4 %)</source>
     <message>
         <source>Unable to open %1</source>
         <extracomment>the headline of a message; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1</translation>
     </message>
     <message>
         <source>Processing ..</source>
         <extracomment>the status bar while a file is read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie...</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>the window&apos;s caption: the file&apos;s name, then the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Ready</source>
         <extracomment>the status bar when no file is being read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
@@ -1367,7 +1401,9 @@ Spread %3 (%4 %)</source>
         <source>Thank you in advance for your support! <byte value="xd"/>
 <byte value="xd"/>
 Click OK to continue ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Z góry dziękujemy za wsparcie! <byte value="xd"/>
+<byte value="xd"/>
+Kliknij OK, aby kontynuować...</translation>
     </message>
     <message>
         <source>Thank you .. but you don&apos;t have to!<byte value="xd"/>
@@ -1375,119 +1411,142 @@ Click OK to continue ..</source>
 %1 is freeware. Feel free to use and give this program to anyone you know.<byte value="xd"/>
 Your donation or feedback would be greatly appreciated. Enjoy...</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dziękujemy... ale nie musisz!<byte value="xd"/>
+<byte value="xd"/>
+%1 jest programem darmowym. Możesz swobodnie go używać i przekazywać każdemu, kogo znasz.<byte value="xd"/>
+Będziemy bardzo wdzięczni za darowiznę lub opinię. Miłego korzystania...</translation>
     </message>
 </context>
 <context>
     <name>mAppWriteMark</name>
     <message>
         <source>Saved as %1; no program is set up to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano jako %1; nie skonfigurowano programu do jego wyświetlania.</translation>
     </message>
     <message>
         <source>Saved as %1.
 
 No program is set up to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano jako %1.
+
+Nie skonfigurowano programu do jego wyświetlania.</translation>
     </message>
     <message>
         <source>System Information</source>
         <extracomment>the heading of the report&apos;s summary of the computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o systemie</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>the heading of the report&apos;s list of results</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki</translation>
     </message>
     <message>
         <source>Generated by %1 %2 on %3</source>
         <extracomment>the report&apos;s last line: the program&apos;s name, its version, then the date and time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wygenerowano przez %1 %2, %3</translation>
     </message>
     <message>
         <source>Text Documents (*.txt)</source>
         <extracomment>a choice of the Export dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty tekstowe (*.txt)</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>the title of the dialog that exports the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>%1 is the result file shown; the report is not written over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to wyświetlany plik wyników; raport nie zostanie zapisany w jego miejsce.</translation>
     </message>
     <message>
         <source>The report could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać raportu w %1: %2</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dr)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wyników 3DMark (*.3dr)</translation>
     </message>
     <message>
         <source>PCMark Result Files (*.pcr)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wyników PCMark (*.pcr)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dmark-result)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wyników 3DMark (*.3dmark-result)</translation>
     </message>
     <message>
         <source>3DMark 11 Result Files (*.3dmark-11-result)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wyników 3DMark 11 (*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
 </context>
 <context>
     <name>mErrorAPI</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd.</translation>
     </message>
 </context>
 <context>
     <name>mFileAssociate</name>
     <message>
         <source>Unable to create association: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć skojarzenia: %1</translation>
     </message>
     <message>
         <source>Unable to remove association: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć skojarzenia: %1</translation>
     </message>
     <message>
         <source>Unable to create association: %1<byte value="xd"/>
 Try to run %2 as administrator.</source>
         <extracomment>%1 is the system&apos;s reason, which ends with a line break; %2 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć skojarzenia: %1<byte value="xd"/>
+Spróbuj uruchomić %2 jako administrator.</translation>
     </message>
     <message>
         <source>Unable to remove association: %1<byte value="xd"/>
 Try to run %2 as administrator.</source>
         <extracomment>%1 is the system&apos;s reason, which ends with a line break; %2 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć skojarzenia: %1<byte value="xd"/>
+Spróbuj uruchomić %2 jako administrator.</translation>
     </message>
     <message>
         <source>Nothing was changed: the request for administrator rights was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niczego nie zmieniono: żądanie uprawnień administratora zostało anulowane.</translation>
     </message>
     <message>
         <source>Nothing was changed: administrator rights were not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niczego nie zmieniono: nie przyznano uprawnień administratora.</translation>
     </message>
     <message>
         <source>The run with administrator rights failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomienie z uprawnieniami administratora nie powiodło się (kod zakończenia %1).</translation>
+    </message>
+    <message>
+        <source>3DMark result file</source>
+        <translation>Plik wyników 3DMark</translation>
+    </message>
+    <message>
+        <source>PCMark result file</source>
+        <translation>Plik wyników PCMark</translation>
+    </message>
+    <message>
+        <source>3DMark result file (current versions)</source>
+        <translation>Plik wyników 3DMark (aktualne wersje)</translation>
+    </message>
+    <message>
+        <source>3DMark 11 result file</source>
+        <translation>Plik wyników 3DMark 11</translation>
     </message>
 </context>
 <context>
@@ -1496,40 +1555,43 @@ Try to run %2 as administrator.</source>
         <source>Unable to initialize the help system.<byte value="xd"/>
 <byte value="xd"/>
 To display HTML Help, your computer must have both HTML Help components and Microsoft Internet Explorer layout engine components installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zainicjować systemu pomocy.<byte value="xd"/>
+<byte value="xd"/>
+Aby wyświetlić Pomoc HTML, na komputerze muszą być zainstalowane zarówno składniki HTML Help, jak i składniki aparatu układu programu Microsoft Internet Explorer.</translation>
     </message>
 </context>
 <context>
     <name>mShellObj</name>
     <message>
         <source>No program is set up to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie skonfigurowano programu do otwierania %1.</translation>
     </message>
     <message>
         <source>This needs administrator rights, and pkexec, the program that asks for them, is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymaga to uprawnień administratora, a program pkexec, który o nie prosi, nie jest zainstalowany.</translation>
     </message>
     <message>
         <source>Cannot copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować %1: %2</translation>
     </message>
     <message>
         <source>%1 is the file itself; a file cannot be copied onto itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to ten sam plik; nie można skopiować pliku na niego samego.</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje.<byte value="xd"/>
+Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Copying ...</source>
         <extracomment>the title of the progress of a file&apos;s copy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiowanie...</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować %1 do %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1537,19 +1599,19 @@ Do you want to replace it?</source>
     <message>
         <source>The temporary folder %1 cannot be used: %2.</source>
         <extracomment>%2 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć folderu tymczasowego %1: %2.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć folderu tymczasowego %1: to nie jest folder.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: it belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć folderu tymczasowego %1: należy do innego użytkownika.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: others may use it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć folderu tymczasowego %1: mogą z niego korzystać również inni użytkownicy.</translation>
     </message>
 </context>
 </TS>

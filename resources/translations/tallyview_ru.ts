@@ -6,7 +6,7 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>a button&apos;s tool tip, then its shortcut (&quot;Open (Ctrl+O)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -14,20 +14,20 @@
     <message>
         <source>&amp;Add or Remove Buttons</source>
         <extracomment>the chevron&apos;s menu entry that lists a toolbar&apos;s buttons to show or hide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить или удалить кнопки</translation>
     </message>
     <message>
         <source>CommandBar Name</source>
         <extracomment>stands for the name of a toolbar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Имя панели команд</translation>
     </message>
     <message>
         <source>&amp;Customise…</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;астройка…</translation>
     </message>
     <message>
         <source>&amp;Reset Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;бросить панель инструментов</translation>
     </message>
 </context>
 <context>
@@ -35,24 +35,48 @@
     <message>
         <source>Not compared: %1</source>
         <extracomment>%1 is a file&apos;s name and why it could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не сравнивался: %1</translation>
     </message>
     <message>
         <source>%1 (%2 runs)</source>
         <extracomment>a column of runs averaged: its title, then how many runs it holds (always two or more)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (прогонов: %2)</translation>
     </message>
     <message>
         <source>the baseline; the differences are in percent of it, those of temperatures in degrees.</source>
         <extracomment>the note under the table, after the &quot;*&quot; that marks the column the others are compared with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>эталон; разница указана в процентах от него, для температур — в градусах.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>Benchmark Result Viewer</source>
+        <translation>Просмотр результатов бенчмарков</translation>
+    </message>
+    <message>
+        <source>View 3DMark and PCMark result files</source>
+        <translation>Просмотр файлов результатов 3DMark и PCMark</translation>
+    </message>
+    <message>
+        <source>benchmark;3DMark;PCMark;results;report;</source>
+        <extracomment>search words of the desktop&apos;s menu, each ending in a semicolon; keep 3DMark and PCMark</extracomment>
+        <translation>бенчмарк;3DMark;PCMark;результаты;отчёт;производительность;benchmark;</translation>
+    </message>
+    <message>
+        <source>Tallyview opens the result files that the benchmark programs 3DMark and PCMark save, from the .3dr and .pcr files of the 2003 to 2006 generations to the .3dmark-result and .3dmark-11-result files of today, and shows the machine&apos;s system summary and every score and test result in one window.</source>
+        <translation>Tallyview открывает файлы результатов, которые сохраняют бенчмарки 3DMark и PCMark, — от файлов .3dr и .pcr поколений 2003–2006 годов до современных файлов .3dmark-result и .3dmark-11-result — и показывает в одном окне сводку сведений о системе компьютера, все оценки и результаты тестов.</translation>
+    </message>
+    <message>
+        <source>It exports the results as a fixed-column text report, as CSV for spreadsheets or as JSON for scripts, prints the report, saves copies of result files and comes with a help file. The tool tallyview-report does the same without a window, for any number of files at once.</source>
+        <translation>Программа экспортирует результаты в виде текстового отчёта с фиксированными столбцами, в CSV для электронных таблиц или в JSON для скриптов, печатает отчёт, сохраняет копии файлов результатов и поставляется с файлом справки. Утилита tallyview-report делает то же самое без окна, сразу для любого количества файлов.</translation>
     </message>
 </context>
 <context>
     <name>FreedesktopAssociations</name>
     <message>
         <source>%1 is a link to %2, which does not exist; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — ссылка на несуществующий объект %2; ничего не изменено.</translation>
     </message>
 </context>
 <context>
@@ -60,54 +84,54 @@
     <message>
         <source>%1 Help</source>
         <extracomment>the window title: the program&apos;s name, then &quot;Help&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Справка %1</translation>
     </message>
     <message>
         <source>Contents</source>
         <extracomment>a tab of the help window: the table of contents</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Содержание</translation>
     </message>
     <message>
         <source>Type the keyword to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите ключевое слово для поиска</translation>
     </message>
     <message>
         <source>Index</source>
         <extracomment>a tab of the help window: the keywords of the help file, A to Z</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Указатель</translation>
     </message>
     <message>
         <source>Type the words to search for</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите слова для поиска</translation>
     </message>
     <message>
         <source>List Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать разделы</translation>
     </message>
     <message>
         <source>Search</source>
         <extracomment>a tab of the help window: a search of the pages&apos; words (a noun)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Главная</translation>
     </message>
     <message>
         <source>&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Не удаётся открыть файл справки &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No topics found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделы не найдены.</translation>
     </message>
 </context>
 <context>
@@ -115,32 +139,32 @@
     <message>
         <source>%1 files: %2 read, %3 unchanged</source>
         <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлов: %1, прочитано: %2, без изменений: %3</translation>
     </message>
     <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, переименовано или перемещено: %1</translation>
     </message>
     <message>
         <source>, %1 gone</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first: runs whose files went</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, исчезло: %1</translation>
     </message>
     <message>
         <source>; %1 could not be read</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first: files that could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; не удалось прочитать: %1</translation>
     </message>
     <message>
         <source>; %1 folders could not be listed</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; не удалось просмотреть папок: %1</translation>
     </message>
     <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; остановлено</translation>
     </message>
 </context>
 <context>
@@ -148,70 +172,70 @@
     <message>
         <source>Date</source>
         <extracomment>a column of the runs table: when the run was made</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Benchmark</source>
         <extracomment>a column of the runs table: the benchmark that was run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бенчмарк</translation>
     </message>
     <message>
         <source>Preset</source>
         <extracomment>a column of the runs table: the benchmark&apos;s settings (Performance, Extreme)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>a column of the runs table: the run&apos;s score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Оценка</translation>
     </message>
     <message>
         <source>Graphics card</source>
         <extracomment>a column of the runs table: the graphics card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Видеокарта</translation>
     </message>
     <message>
         <source>Driver</source>
         <extracomment>a column of the runs table: the graphics driver&apos;s version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Драйвер</translation>
     </message>
     <message>
         <source>Processor</source>
         <extracomment>a column of the runs table: the processor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Процессор</translation>
     </message>
     <message>
         <source>Memory</source>
         <extracomment>a column of the runs table: the computer&apos;s memory</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Память</translation>
     </message>
     <message>
         <source>Operating system</source>
         <extracomment>a column of the runs table: the operating system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Операционная система</translation>
     </message>
     <message>
         <source>File</source>
         <extracomment>a column of the runs table: the result file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Folder</source>
         <extracomment>a column of the runs table: the folder the result file is in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>(no benchmark)</source>
         <extracomment>the group of the runs whose file names no benchmark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(без бенчмарка)</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %Ln runs</source>
         <extracomment>a group&apos;s row: the benchmark, then how many runs it holds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %Ln прогон</numerusform>
+            <numerusform>%1 — %Ln прогона</numerusform>
+            <numerusform>%1 — %Ln прогонов</numerusform>
         </translation>
     </message>
 </context>
@@ -220,122 +244,122 @@
     <message>
         <source>%1: wants a value (%1:...)</source>
         <extracomment>a search&apos;s field with nothing after its colon; %1 is the field&apos;s name as typed, never translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: требуется значение (%1:...)</translation>
     </message>
     <message>
         <source>score: wants a number, with &lt; &gt; &lt;= &gt;= before it if you like (score:&gt;12000)</source>
         <extracomment>keep &quot;score:&quot; as it is: the search knows the field by that name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>score: требуется число, при желании с &lt; &gt; &lt;= &gt;= перед ним (score:&gt;12000)</translation>
     </message>
     <message>
         <source>%1: wants a date (%1:2025-01-01)</source>
         <extracomment>%1 is the field&apos;s name as typed (&quot;after&quot; or &quot;before&quot;), never translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: требуется дата (%1:2025-01-01)</translation>
     </message>
 </context>
 <context>
     <name>LibraryStore</name>
     <message>
         <source>The folder of %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку для %1.</translation>
     </message>
     <message>
         <source>The library %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть библиотеку %1: %2</translation>
     </message>
     <message>
         <source>The library %1 is not a library of Tallyview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека %1 не является библиотекой Tallyview.</translation>
     </message>
     <message>
         <source>The library %1 is made by a newer Tallyview (version %2).</source>
         <extracomment>%2 is the version of the program that made the library</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека %1 создана более новой версией Tallyview (версия %2).</translation>
     </message>
     <message>
         <source>The library %1 is damaged (%2).</source>
         <extracomment>%2 is what the check of the database found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека %1 повреждена (%2).</translation>
     </message>
     <message>
         <source>The library %1 is not a library of Tallyview, and it cannot be moved aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека %1 не является библиотекой Tallyview, и её не удаётся переместить.</translation>
     </message>
     <message>
         <source>The library %1 is made by a newer Tallyview (version %2), and it cannot be moved aside.</source>
         <extracomment>%2 is the version of the program that made the library</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека %1 создана более новой версией Tallyview (версия %2), и её не удаётся переместить.</translation>
     </message>
     <message>
         <source>The library %1 is damaged (%2), and it cannot be moved aside.</source>
         <extracomment>%2 is what the check of the database found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека %1 повреждена (%2), и её не удаётся переместить.</translation>
     </message>
     <message>
         <source>The library %1 was not a library of Tallyview; it was moved to %2 and a new one was made.</source>
         <extracomment>%2 is where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека %1 не являлась библиотекой Tallyview; она перемещена в %2, и создана новая.</translation>
     </message>
     <message>
         <source>The library %1 was made by a newer Tallyview (version %2); it was moved to %3 and a new one was made.</source>
         <extracomment>%2 is the version of the program that made the library, %3 where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека %1 была создана более новой версией Tallyview (версия %2); она перемещена в %3, и создана новая.</translation>
     </message>
     <message>
         <source>The library %1 was damaged (%2); it was moved to %3 and a new one was made.</source>
         <extracomment>%2 is what the check of the database found, %3 where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека %1 была повреждена (%2); она перемещена в %3, и создана новая.</translation>
     </message>
     <message>
         <source>The library %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать библиотеку %1.</translation>
     </message>
     <message>
         <source>A value&apos;s name was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя значения не было сохранено.</translation>
     </message>
 </context>
 <context>
     <name>Monitoring</name>
     <message>
         <source>FPS avg</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS сред.</translation>
     </message>
     <message>
         <source>FPS min</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS мин.</translation>
     </message>
     <message>
         <source>FPS max</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU ଌ avg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU ଌ max</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS макс.</translation>
     </message>
     <message>
         <source>GPU MHz avg</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU MHz сред.</translation>
     </message>
     <message>
         <source>GPU load % avg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CPU ଌ max</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка GPU % сред.</translation>
     </message>
     <message>
         <source>CPU MHz avg</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU MHz сред.</translation>
     </message>
     <message>
         <source>CPU load % avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка CPU % сред.</translation>
+    </message>
+    <message>
+        <source>GPU °C avg</source>
+        <translation>GPU °C сред.</translation>
+    </message>
+    <message>
+        <source>GPU °C max</source>
+        <translation>GPU °C макс.</translation>
+    </message>
+    <message>
+        <source>CPU °C max</source>
+        <translation>CPU °C макс.</translation>
     </message>
 </context>
 <context>
@@ -343,7 +367,7 @@
     <message>
         <source>value</source>
         <extracomment>the title of a chart&apos;s value axis when its series have no unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значение</translation>
     </message>
 </context>
 <context>
@@ -351,61 +375,61 @@
     <message>
         <source>loop %1: score %2 (%3 FPS measured)</source>
         <extracomment>one loop of a stress test: its number, its score, then the frame rate measured in it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>цикл %1: оценка %2 (измерено %3 FPS)</translation>
     </message>
     <message>
         <source>loop %1: score %2</source>
         <extracomment>one loop of a stress test: its number, then its score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>цикл %1: оценка %2</translation>
     </message>
     <message>
         <source>loop %1: %2 FPS measured</source>
         <extracomment>one loop of a stress test: its number, then the frame rate measured in it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>цикл %1: измерено %2 FPS</translation>
     </message>
     <message>
         <source>loop %1: </source>
         <extracomment>one loop of a stress test of which nothing is known but its number</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature %4 ଌ higher in the last loop</source>
-        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability; %4 the temperature&apos;s rise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>цикл %1: </translation>
     </message>
     <message>
         <source>Stress test: best %1, worst %2, frame rate stability %3 %</source>
         <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Стресс-тест: лучший %1, худший %2, стабильность частоты кадров %3 %</translation>
+    </message>
+    <message>
+        <source>Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature %4 °C higher in the last loop</source>
+        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability; %4 the temperature&apos;s rise</extracomment>
+        <translation>Стресс-тест: лучший %1, худший %2, стабильность частоты кадров %3 %, температура GPU в последнем цикле выше на %4 °C</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>The report cannot be read back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся повторно прочитать отчёт: %1</translation>
     </message>
     <message>
         <source>The printer %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно использовать принтер %1.</translation>
     </message>
     <message>
         <source>No printer is installed or available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет установленных или доступных принтеров.</translation>
     </message>
     <message>
         <source>This will print the mark result on %1</source>
         <extracomment>%1 is the printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Результат бенчмарка будет напечатан на принтере %1</translation>
     </message>
     <message>
         <source>No temporary file can be made for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать временный файл для отчёта.</translation>
     </message>
     <message>
         <source>Mark result</source>
         <extracomment>the name of the print job, as the printer&apos;s queue lists it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Результат бенчмарка</translation>
     </message>
 </context>
 <context>
@@ -413,22 +437,22 @@
     <message>
         <source>%1 against the last %2 runs of this benchmark</source>
         <extracomment>why a run is marked: its score&apos;s difference to the earlier runs&apos;, then how many runs that is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 относительно последних %2 прогонов этого бенчмарка</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of this benchmark on this %3</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, then the graphics card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 относительно последних %2 прогонов этого бенчмарка на видеокарте %3</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of %3</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, then the benchmark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 относительно последних %2 прогонов %3</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of %3 on this %4</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, the benchmark, then the card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 относительно последних %2 прогонов %3 на видеокарте %4</translation>
     </message>
 </context>
 <context>
@@ -436,30 +460,30 @@
     <message>
         <source>%1 - %2</source>
         <extracomment>the PDF&apos;s title: the result file&apos;s name, then the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>The PDF file could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать файл PDF.</translation>
     </message>
     <message>
         <source>System Information</source>
         <extracomment>the heading of the summary of the computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Информация о системе</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>the heading of the list of results</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <source>Monitoring (measured during the run, not the tests&apos; results)</source>
-        <translation type="unfinished"></translation>
+        <translation>Мониторинг (измерено во время прогона, не результаты тестов)</translation>
     </message>
     <message>
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
 </context>
 <context>
@@ -467,7 +491,7 @@
     <message>
         <source>Required file is missing or currupted : %1</source>
         <extracomment>%1 is the file name of a library the program needs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Необходимый файл отсутствует или повреждён: %1</translation>
     </message>
 </context>
 <context>
@@ -475,152 +499,152 @@
     <message>
         <source>Backspace</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Tab</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Shift</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Ctrl</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Pause</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Caps Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Esc</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пробел</translation>
     </message>
     <message>
         <source>Page Up</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>End</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Home</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Left</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Влево</translation>
     </message>
     <message>
         <source>Up</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Right</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Prnt Scrn</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prnt Scrn</translation>
     </message>
     <message>
         <source>Insert</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Del</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Num Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scroll Lock</translation>
     </message>
     <message>
         <source>Num %1</source>
         <extracomment>a digit key of the numeric keypad; %1 is the digit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num %1</translation>
     </message>
     <message>
         <source>Num *</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>Num +</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>Num -</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>Num Del</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num Del</translation>
     </message>
     <message>
         <source>Num /</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>Key %1</source>
         <extracomment>a key without a name; %1 is its code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша %1</translation>
     </message>
 </context>
 <context>
@@ -628,48 +652,48 @@
     <message>
         <source>About</source>
         <extracomment>the title of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Author :</source>
-        <translation type="unfinished"></translation>
+        <translation>Автор:</translation>
     </message>
     <message>
         <source>Website :</source>
-        <translation type="unfinished"></translation>
+        <translation>Веб-сайт:</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетить %1</translation>
     </message>
     <message>
         <source>E-mail :</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта:</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить отзыв</translation>
     </message>
     <message>
         <source>License :</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицензия:</translation>
     </message>
     <message>
         <source>GNU GPL 3 or later</source>
         <extracomment>the program&apos;s licence: the GNU General Public License, version 3 or any later version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GNU GPL 3 или более поздняя</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицензионное соглашение</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
 </context>
 <context>
@@ -680,257 +704,267 @@ Minimum %1
 Maximum %2
 Spread %3 (%4 %)</source>
         <extracomment>the tool tip of a cell that holds the mean of several runs; %4 is the spread in per cent of the mean</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Среднее из %n прогона
+Минимум %1
+Максимум %2
+Разброс %3 (%4 %)</numerusform>
+            <numerusform>Среднее из %n прогонов
+Минимум %1
+Максимум %2
+Разброс %3 (%4 %)</numerusform>
+            <numerusform>Среднее из %n прогонов
+Минимум %1
+Максимум %2
+Разброс %3 (%4 %)</numerusform>
         </translation>
     </message>
     <message>
         <source>Compare - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение - %1</translation>
     </message>
     <message>
         <source>Sets by folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Наборы по папкам</translation>
     </message>
     <message>
         <source>One column a folder: the mean of its runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Один столбец на папку: среднее по её прогонам</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Copy the selected cells as tab-separated text (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать выделенные ячейки как текст с разделителями-табуляциями (Ctrl+C)</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>The comparison could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать сравнение в %1: %2</translation>
     </message>
     <message>
         <source>Add &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить &amp;файлы…</translation>
     </message>
     <message>
         <source>Add result files, each a column of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить файлы результатов, каждый в отдельный столбец</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить файлы</translation>
     </message>
     <message>
         <source>Add F&amp;older…</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить &amp;папку…</translation>
     </message>
     <message>
         <source>Add every result file under a folder, as one set</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить все файлы результатов из папки как один набор</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить папку</translation>
     </message>
     <message>
         <source>No result files were found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 не найдено файлов результатов.</translation>
     </message>
     <message>
         <source>Make Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать эталоном</translation>
     </message>
     <message>
         <source>Add to Set…</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в набор…</translation>
     </message>
     <message>
         <source>Add to Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в набор</translation>
     </message>
     <message>
         <source>The set&apos;s name (a new name makes a new set):</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя набора (новое имя создаёт новый набор):</translation>
     </message>
     <message>
         <source>Take Out of the Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать из набора</translation>
     </message>
     <message numerus="yes">
         <source>Compare %n runs - %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Сравнение %n прогона - %1</numerusform>
+            <numerusform>Сравнение %n прогонов - %1</numerusform>
+            <numerusform>Сравнение %n прогонов - %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Not compared:
 %1</source>
         <extracomment>above the files that could not be read, one a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не сравнивались:
+%1</translation>
     </message>
     <message>
         <source>The baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталон</translation>
     </message>
     <message>
         <source>Click to make it the baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, чтобы сделать эталоном</translation>
     </message>
     <message numerus="yes">
         <source>(%n runs)</source>
         <extracomment>under a column&apos;s title: the runs of a set</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n прогон)</numerusform>
+            <numerusform>(%n прогона)</numerusform>
+            <numerusform>(%n прогонов)</numerusform>
         </translation>
     </message>
     <message>
         <source>baseline</source>
         <extracomment>under a column&apos;s title: the others are measured against this column</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>эталон</translation>
     </message>
 </context>
 <context>
     <name>frmLibrary</name>
     <message>
         <source>Library - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека - %1</translation>
     </message>
     <message>
         <source>&amp;Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить папку…</translation>
     </message>
     <message>
         <source>Every result file under a folder joins the library, and new ones as they come</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы результатов из папки попадают в библиотеку, а новые — по мере появления</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить папку</translation>
     </message>
     <message>
         <source>&amp;Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пересканировать</translation>
     </message>
     <message>
         <source>Read what is new or changed in the library&apos;s folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать новые и изменённые файлы в папках библиотеки</translation>
     </message>
     <message>
         <source>Search: words, gpu:4070, driver:561, score:&gt;12000, after:2025-01-01</source>
         <extracomment>keep gpu:, driver:, score: and after: as they are: the search knows its fields by these names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поиск: слова, gpu:4070, driver:561, score:&gt;12000, after:2025-01-01</translation>
     </message>
     <message>
         <source>E&amp;xport…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>The runs could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать прогоны в %1: %2</translation>
     </message>
     <message>
         <source>&amp;Group by benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Группировать по бенчмаркам</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Trend of</source>
         <extracomment>before the list of values to chart: the score, or any value of the benchmark&apos;s runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Динамика:</translation>
     </message>
     <message numerus="yes">
         <source>Library (%n runs) - %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Библиотека (%n прогон) - %1</numerusform>
+            <numerusform>Библиотека (%n прогона) - %1</numerusform>
+            <numerusform>Библиотека (%n прогонов) - %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No runs yet: Add Folder… to begin.</source>
         <extracomment>&quot;Add Folder…&quot; is the button of that name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прогонов пока нет: чтобы начать, нажмите «Добавить папку…».</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>the value charted when the benchmark names its score none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Оценка</translation>
     </message>
     <message>
         <source>All runs</source>
         <extracomment>the line through every run of the chart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Все прогоны</translation>
     </message>
     <message>
         <source>Fell behind</source>
         <extracomment>the rings around the runs that scored well below the ones before</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ниже обычного</translation>
     </message>
     <message>
         <source>(no card named)</source>
-        <translation type="unfinished"></translation>
+        <translation>(видеокарта не указана)</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сравнить</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <extracomment>a verb: open the run&apos;s file in the main window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>Show &amp;Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать &amp;мониторинг</translation>
     </message>
     <message>
         <source>Open Containing &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть содержащую &amp;папку</translation>
     </message>
     <message>
         <source>&amp;Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить из библиотеки</translation>
     </message>
     <message>
         <source>The runs could not be taken out of the library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить прогоны из библиотеки: %1</translation>
     </message>
     <message>
         <source>The folder could not be added to the library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить папку в библиотеку: %1</translation>
     </message>
     <message>
         <source>Reading the folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение папок…</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся прочитать папку.</translation>
     </message>
     <message>
         <source>The library could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать библиотеку: %1</translation>
     </message>
 </context>
 <context>
@@ -938,169 +972,169 @@ Spread %3 (%4 %)</source>
     <message>
         <source>%1 :</source>
         <extracomment>a caption of the system summary, &quot;Processor :&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойство</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>frmMonitoring</name>
     <message>
         <source>Monitoring - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Мониторинг - %1</translation>
     </message>
     <message>
         <source>Series</source>
         <extracomment>the header of the list of measured series (temperatures, clocks, frame rate)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ряды данных</translation>
     </message>
     <message>
         <source>Measured during the run: these are not the tests&apos; results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерено во время прогона: это не результаты тестов.</translation>
     </message>
     <message>
         <source>Save as &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как &amp;PNG…</translation>
     </message>
     <message>
         <source>Save as S&amp;VG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как S&amp;VG…</translation>
     </message>
     <message>
         <source>&amp;Whole Run</source>
         <extracomment>shows the charts over the whole run again, after a zoom</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Весь прогон</translation>
     </message>
     <message>
         <source>%1 - Monitoring - %2</source>
         <extracomment>%1 is the result file&apos;s name, %2 the program&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Мониторинг - %2</translation>
     </message>
     <message>
         <source>The file has no monitoring series to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле нет рядов данных мониторинга для построения графиков.</translation>
     </message>
     <message>
         <source>Benchmark</source>
         <extracomment>the group of the series the benchmark records itself, beside the processor, cards and drives</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бенчмарк</translation>
     </message>
     <message>
         <source>Test</source>
         <extracomment>a column of the statistics: the test of the run the line is for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>Trace</source>
         <extracomment>a column of the storage results: the recorded disk workload the line is for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Трасса</translation>
     </message>
     <message>
         <source>Save Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить графики</translation>
     </message>
     <message>
         <source>The charts could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать графики в %1.</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Associate all result files with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сопоставить все файлы результатов с %1</translation>
     </message>
     <message>
         <source>Open *.3dr, *.pcr, *.3dmark-result and *.3dmark-11-result files with %1 from the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывать файлы *.3dr, *.pcr, *.3dmark-result и *.3dmark-11-result с рабочего стола в %1</translation>
     </message>
     <message>
         <source>Add every file opened to the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлять каждый открытый файл в библиотеку</translation>
     </message>
     <message>
         <source>Files opened here join the library&apos;s list of runs (View &gt; Library)</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытые здесь файлы попадают в список прогонов библиотеки (Вид &gt; Библиотека)</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык:</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>the language of the windows: the desktop&apos;s own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Системный</translation>
     </message>
     <message>
         <source>Takes effect when %1 starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вступит в силу после перезапуска %1.</translation>
     </message>
     <message>
         <source>Every window&apos;s texts are made in the language once, when the program starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тексты всех окон создаются на выбранном языке один раз, при запуске программы.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>frmSystemDetails</name>
     <message>
         <source>System Details - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о системе - %1</translation>
     </message>
     <message>
         <source>Find a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти строку</translation>
     </message>
     <message>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать всё</translation>
     </message>
     <message>
         <source>Copy every line as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать все строки как обычный текст</translation>
     </message>
     <message>
         <source>Item</source>
         <extracomment>a column of the system details: what a line names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Элемент</translation>
     </message>
     <message>
         <source>Value</source>
         <extracomment>a column of the system details: a line&apos;s value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>%1 - System Details - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Сведения о системе - %2</translation>
     </message>
 </context>
 <context>
@@ -1108,191 +1142,191 @@ Spread %3 (%4 %)</source>
     <message>
         <source> &amp;File </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Файл </translation>
     </message>
     <message>
         <source> &amp;Tools </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> С&amp;ервис </translation>
     </message>
     <message>
         <source> &amp;View </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Вид </translation>
     </message>
     <message>
         <source> &amp;Help </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> &amp;Справка </translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть…</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>a verb: open a result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Open in &amp;New Window…</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть в &amp;новом окне…</translation>
     </message>
     <message>
         <source>Open in New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть в новом окне</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <extracomment>a verb: close the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>a verb: close the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;как…</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт…</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>a verb: export the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать…</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>a verb: print the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>Exit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из %1</translation>
     </message>
     <message>
         <source>C&amp;lear Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;чистить список последних файлов</translation>
     </message>
     <message>
         <source>&amp;Options…</source>
-        <translation type="unfinished"></translation>
+        <translation>Парамет&amp;ры…</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>&amp;Monitoring</source>
         <extracomment>the window of what was measured during a run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мониторинг</translation>
     </message>
     <message>
         <source>Monitoring</source>
         <extracomment>the window of what was measured during a run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мониторинг</translation>
     </message>
     <message>
         <source>Co&amp;mpare…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сравнить…</translation>
     </message>
     <message>
         <source>Compare</source>
         <extracomment>a verb: show runs side by side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить</translation>
     </message>
     <message>
         <source>System &amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о &amp;системе</translation>
     </message>
     <message>
         <source>System Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о системе</translation>
     </message>
     <message>
         <source>&amp;Library</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Библиотека</translation>
     </message>
     <message>
         <source>Library: every run of your folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека: все прогоны из ваших папок</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <extracomment>the help&apos;s table of contents</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Содержание</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержание справки</translation>
     </message>
     <message>
         <source>&amp;Search</source>
         <extracomment>a verb: search the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Поиск</translation>
     </message>
     <message>
         <source>&amp;Online Help…</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка в &amp;Интернете…</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка в Интернете</translation>
     </message>
     <message>
         <source>Support and &amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка и &amp;вопросы</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить от&amp;зыв…</translation>
     </message>
     <message>
         <source>&amp;License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Лицензионное соглашение</translation>
     </message>
     <message>
         <source>&amp;Registration…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Регистрация…</translation>
     </message>
     <message>
         <source>Do&amp;nate…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пожер&amp;твовать…</translation>
     </message>
     <message>
         <source>Ac&amp;knowladgements</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Благодарности</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе %1</translation>
     </message>
     <message>
         <source>Menu</source>
         <extracomment>the menu bar&apos;s name, in the list its overflow button shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>%1: only current 3DMark result files (.3dmark-result) hold monitoring data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: данные мониторинга есть только в современных файлах результатов 3DMark (.3dmark-result)</translation>
     </message>
 </context>
 <context>
@@ -1300,42 +1334,42 @@ Spread %3 (%4 %)</source>
     <message>
         <source>Ready</source>
         <extracomment>the status bar when no file is open</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>All Supported Files (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Все поддерживаемые файлы (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dr)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы результатов 3DMark (*.3dr)</translation>
     </message>
     <message>
         <source>PCMark Result Files (*.pcr)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы результатов PCMark (*.pcr)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dmark-result;*.3dmark-11-result)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы результатов 3DMark (*.3dmark-result;*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>Exported results (*.xml)</source>
         <extracomment>a choice of the Open dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Экспортированные результаты (*.xml)</translation>
     </message>
     <message>
         <source>All files</source>
         <extracomment>a choice of the Open dialog: files of any name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>the title of the dialog that opens a result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
 </context>
 <context>
@@ -1343,22 +1377,22 @@ Spread %3 (%4 %)</source>
     <message>
         <source>Unable to open %1</source>
         <extracomment>the headline of a message; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть %1</translation>
     </message>
     <message>
         <source>Processing ..</source>
         <extracomment>the status bar while a file is read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Обработка...</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>the window&apos;s caption: the file&apos;s name, then the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Ready</source>
         <extracomment>the status bar when no file is being read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
@@ -1367,7 +1401,9 @@ Spread %3 (%4 %)</source>
         <source>Thank you in advance for your support! <byte value="xd"/>
 <byte value="xd"/>
 Click OK to continue ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Заранее спасибо за вашу поддержку! <byte value="xd"/>
+<byte value="xd"/>
+Нажмите ОК, чтобы продолжить...</translation>
     </message>
     <message>
         <source>Thank you .. but you don&apos;t have to!<byte value="xd"/>
@@ -1375,119 +1411,142 @@ Click OK to continue ..</source>
 %1 is freeware. Feel free to use and give this program to anyone you know.<byte value="xd"/>
 Your donation or feedback would be greatly appreciated. Enjoy...</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Спасибо... но это совсем не обязательно!<byte value="xd"/>
+<byte value="xd"/>
+%1 — бесплатная программа. Пользуйтесь ею свободно и делитесь ею со всеми знакомыми.<byte value="xd"/>
+Мы будем очень признательны за пожертвование или отзыв. Приятной работы...</translation>
     </message>
 </context>
 <context>
     <name>mAppWriteMark</name>
     <message>
         <source>Saved as %1; no program is set up to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено как %1; не настроена программа для его просмотра.</translation>
     </message>
     <message>
         <source>Saved as %1.
 
 No program is set up to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено как %1.
+
+Не настроена программа для его просмотра.</translation>
     </message>
     <message>
         <source>System Information</source>
         <extracomment>the heading of the report&apos;s summary of the computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Информация о системе</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>the heading of the report&apos;s list of results</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <source>Generated by %1 %2 on %3</source>
         <extracomment>the report&apos;s last line: the program&apos;s name, its version, then the date and time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Создано программой %1 %2, %3</translation>
     </message>
     <message>
         <source>Text Documents (*.txt)</source>
         <extracomment>a choice of the Export dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Текстовые документы (*.txt)</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>the title of the dialog that exports the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>%1 is the result file shown; the report is not written over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — открытый файл результатов; отчёт не будет записан поверх него.</translation>
     </message>
     <message>
         <source>The report could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать отчёт в %1: %2</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dr)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы результатов 3DMark (*.3dr)</translation>
     </message>
     <message>
         <source>PCMark Result Files (*.pcr)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы результатов PCMark (*.pcr)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dmark-result)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы результатов 3DMark (*.3dmark-result)</translation>
     </message>
     <message>
         <source>3DMark 11 Result Files (*.3dmark-11-result)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файлы результатов 3DMark 11 (*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
 </context>
 <context>
     <name>mErrorAPI</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка.</translation>
     </message>
 </context>
 <context>
     <name>mFileAssociate</name>
     <message>
         <source>Unable to create association: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать сопоставление: %1</translation>
     </message>
     <message>
         <source>Unable to remove association: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся удалить сопоставление: %1</translation>
     </message>
     <message>
         <source>Unable to create association: %1<byte value="xd"/>
 Try to run %2 as administrator.</source>
         <extracomment>%1 is the system&apos;s reason, which ends with a line break; %2 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать сопоставление: %1<byte value="xd"/>
+Попробуйте запустить %2 от имени администратора.</translation>
     </message>
     <message>
         <source>Unable to remove association: %1<byte value="xd"/>
 Try to run %2 as administrator.</source>
         <extracomment>%1 is the system&apos;s reason, which ends with a line break; %2 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся удалить сопоставление: %1<byte value="xd"/>
+Попробуйте запустить %2 от имени администратора.</translation>
     </message>
     <message>
         <source>Nothing was changed: the request for administrator rights was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не изменено: запрос прав администратора отменён.</translation>
     </message>
     <message>
         <source>Nothing was changed: administrator rights were not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не изменено: права администратора не предоставлены.</translation>
     </message>
     <message>
         <source>The run with administrator rights failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск с правами администратора завершился ошибкой (код выхода %1).</translation>
+    </message>
+    <message>
+        <source>3DMark result file</source>
+        <translation>Файл результатов 3DMark</translation>
+    </message>
+    <message>
+        <source>PCMark result file</source>
+        <translation>Файл результатов PCMark</translation>
+    </message>
+    <message>
+        <source>3DMark result file (current versions)</source>
+        <translation>Файл результатов 3DMark (современные версии)</translation>
+    </message>
+    <message>
+        <source>3DMark 11 result file</source>
+        <translation>Файл результатов 3DMark 11</translation>
     </message>
 </context>
 <context>
@@ -1496,40 +1555,43 @@ Try to run %2 as administrator.</source>
         <source>Unable to initialize the help system.<byte value="xd"/>
 <byte value="xd"/>
 To display HTML Help, your computer must have both HTML Help components and Microsoft Internet Explorer layout engine components installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся инициализировать справочную систему.<byte value="xd"/>
+<byte value="xd"/>
+Для отображения справки HTML на компьютере должны быть установлены как компоненты HTML Help, так и компоненты модуля разметки Microsoft Internet Explorer.</translation>
     </message>
 </context>
 <context>
     <name>mShellObj</name>
     <message>
         <source>No program is set up to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не настроена программа для открытия %1.</translation>
     </message>
     <message>
         <source>This needs administrator rights, and pkexec, the program that asks for them, is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этого нужны права администратора, а программа pkexec, которая их запрашивает, не установлена.</translation>
     </message>
     <message>
         <source>Cannot copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся скопировать %1: %2</translation>
     </message>
     <message>
         <source>%1 is the file itself; a file cannot be copied onto itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это тот же самый файл; файл нельзя скопировать сам в себя.</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует.<byte value="xd"/>
+Заменить его?</translation>
     </message>
     <message>
         <source>Copying ...</source>
         <extracomment>the title of the progress of a file&apos;s copy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Копирование...</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся скопировать %1 в %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1537,19 +1599,19 @@ Do you want to replace it?</source>
     <message>
         <source>The temporary folder %1 cannot be used: %2.</source>
         <extracomment>%2 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно использовать временную папку %1: %2.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно использовать временную папку %1: это не папка.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: it belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно использовать временную папку %1: она принадлежит другому пользователю.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: others may use it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно использовать временную папку %1: её могут использовать и другие пользователи.</translation>
     </message>
 </context>
 </TS>

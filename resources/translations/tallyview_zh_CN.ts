@@ -6,7 +6,7 @@
     <message>
         <source>%1 (%2)</source>
         <extracomment>a button&apos;s tool tip, then its shortcut (&quot;Open (Ctrl+O)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -14,20 +14,20 @@
     <message>
         <source>&amp;Add or Remove Buttons</source>
         <extracomment>the chevron&apos;s menu entry that lists a toolbar&apos;s buttons to show or hide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>添加或删除按钮(&amp;A)</translation>
     </message>
     <message>
         <source>CommandBar Name</source>
         <extracomment>stands for the name of a toolbar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>工具栏名称</translation>
     </message>
     <message>
         <source>&amp;Customise…</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义(&amp;C)…</translation>
     </message>
     <message>
         <source>&amp;Reset Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>重置工具栏(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -35,24 +35,48 @@
     <message>
         <source>Not compared: %1</source>
         <extracomment>%1 is a file&apos;s name and why it could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未能比较：%1</translation>
     </message>
     <message>
         <source>%1 (%2 runs)</source>
         <extracomment>a column of runs averaged: its title, then how many runs it holds (always two or more)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2 次运行）</translation>
     </message>
     <message>
         <source>the baseline; the differences are in percent of it, those of temperatures in degrees.</source>
         <extracomment>the note under the table, after the &quot;*&quot; that marks the column the others are compared with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>基线列；差异以相对于该列的百分比表示，温度差异以度表示。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>Benchmark Result Viewer</source>
+        <translation>基准测试结果查看器</translation>
+    </message>
+    <message>
+        <source>View 3DMark and PCMark result files</source>
+        <translation>查看 3DMark 和 PCMark 结果文件</translation>
+    </message>
+    <message>
+        <source>benchmark;3DMark;PCMark;results;report;</source>
+        <extracomment>search words of the desktop&apos;s menu, each ending in a semicolon; keep 3DMark and PCMark</extracomment>
+        <translation>基准测试;3DMark;PCMark;结果;报告;跑分;benchmark;</translation>
+    </message>
+    <message>
+        <source>Tallyview opens the result files that the benchmark programs 3DMark and PCMark save, from the .3dr and .pcr files of the 2003 to 2006 generations to the .3dmark-result and .3dmark-11-result files of today, and shows the machine&apos;s system summary and every score and test result in one window.</source>
+        <translation>Tallyview 可打开基准测试程序 3DMark 和 PCMark 保存的结果文件，从 2003 至 2006 年各代的 .3dr 和 .pcr 文件，到如今的 .3dmark-result 和 .3dmark-11-result 文件，并在一个窗口中显示计算机的系统摘要以及每一项分数和测试结果。</translation>
+    </message>
+    <message>
+        <source>It exports the results as a fixed-column text report, as CSV for spreadsheets or as JSON for scripts, prints the report, saves copies of result files and comes with a help file. The tool tallyview-report does the same without a window, for any number of files at once.</source>
+        <translation>它可将结果导出为固定列宽的文本报告、用于电子表格的 CSV 或用于脚本的 JSON，还能打印报告、保存结果文件的副本，并附带帮助文件。tallyview-report 工具无需窗口即可完成同样的操作，且可一次处理任意数量的文件。</translation>
     </message>
 </context>
 <context>
     <name>FreedesktopAssociations</name>
     <message>
         <source>%1 is a link to %2, which does not exist; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是指向不存在的 %2 的链接；未做任何更改。</translation>
     </message>
 </context>
 <context>
@@ -60,54 +84,54 @@
     <message>
         <source>%1 Help</source>
         <extracomment>the window title: the program&apos;s name, then &quot;Help&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 帮助</translation>
     </message>
     <message>
         <source>Contents</source>
         <extracomment>a tab of the help window: the table of contents</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>目录</translation>
     </message>
     <message>
         <source>Type the keyword to find</source>
-        <translation type="unfinished"></translation>
+        <translation>键入要查找的关键字</translation>
     </message>
     <message>
         <source>Index</source>
         <extracomment>a tab of the help window: the keywords of the help file, A to Z</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>索引</translation>
     </message>
     <message>
         <source>Type the words to search for</source>
-        <translation type="unfinished"></translation>
+        <translation>键入要搜索的字词</translation>
     </message>
     <message>
         <source>List Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>列出主题</translation>
     </message>
     <message>
         <source>Search</source>
         <extracomment>a tab of the help window: a search of the pages&apos; words (a noun)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>后退</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>前进</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>主页</translation>
     </message>
     <message>
         <source>&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; cannot be opened.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;无法打开帮助文件 &lt;b&gt;%1&lt;/b&gt;。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No topics found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到主题。</translation>
     </message>
 </context>
 <context>
@@ -115,32 +139,32 @@
     <message>
         <source>%1 files: %2 read, %3 unchanged</source>
         <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 个文件: 已读取 %2 个, 未更改 %3 个</translation>
     </message>
     <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, 已重命名或移动 %1 个</translation>
     </message>
     <message>
         <source>, %1 gone</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first: runs whose files went</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, 已不存在 %1 个</translation>
     </message>
     <message>
         <source>; %1 could not be read</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first: files that could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; 无法读取 %1 个</translation>
     </message>
     <message>
         <source>; %1 folders could not be listed</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; 无法列出 %1 个文件夹</translation>
     </message>
     <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; 已停止</translation>
     </message>
 </context>
 <context>
@@ -148,68 +172,68 @@
     <message>
         <source>Date</source>
         <extracomment>a column of the runs table: when the run was made</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Benchmark</source>
         <extracomment>a column of the runs table: the benchmark that was run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>基准测试</translation>
     </message>
     <message>
         <source>Preset</source>
         <extracomment>a column of the runs table: the benchmark&apos;s settings (Performance, Extreme)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>a column of the runs table: the run&apos;s score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>分数</translation>
     </message>
     <message>
         <source>Graphics card</source>
         <extracomment>a column of the runs table: the graphics card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>显卡</translation>
     </message>
     <message>
         <source>Driver</source>
         <extracomment>a column of the runs table: the graphics driver&apos;s version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>驱动程序</translation>
     </message>
     <message>
         <source>Processor</source>
         <extracomment>a column of the runs table: the processor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>处理器</translation>
     </message>
     <message>
         <source>Memory</source>
         <extracomment>a column of the runs table: the computer&apos;s memory</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>内存</translation>
     </message>
     <message>
         <source>Operating system</source>
         <extracomment>a column of the runs table: the operating system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>操作系统</translation>
     </message>
     <message>
         <source>File</source>
         <extracomment>a column of the runs table: the result file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Folder</source>
         <extracomment>a column of the runs table: the folder the result file is in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>(no benchmark)</source>
         <extracomment>the group of the runs whose file names no benchmark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>（无基准测试）</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %Ln runs</source>
         <extracomment>a group&apos;s row: the benchmark, then how many runs it holds</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %Ln 次运行</numerusform>
         </translation>
     </message>
 </context>
@@ -218,122 +242,122 @@
     <message>
         <source>%1: wants a value (%1:...)</source>
         <extracomment>a search&apos;s field with nothing after its colon; %1 is the field&apos;s name as typed, never translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 需要一个值（%1:...）</translation>
     </message>
     <message>
         <source>score: wants a number, with &lt; &gt; &lt;= &gt;= before it if you like (score:&gt;12000)</source>
         <extracomment>keep &quot;score:&quot; as it is: the search knows the field by that name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>score: 需要一个数字，可在其前加 &lt; &gt; &lt;= &gt;=（score:&gt;12000）</translation>
     </message>
     <message>
         <source>%1: wants a date (%1:2025-01-01)</source>
         <extracomment>%1 is the field&apos;s name as typed (&quot;after&quot; or &quot;before&quot;), never translated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 需要一个日期（%1:2025-01-01）</translation>
     </message>
 </context>
 <context>
     <name>LibraryStore</name>
     <message>
         <source>The folder of %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 %1 所在的文件夹。</translation>
     </message>
     <message>
         <source>The library %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开库 %1：%2</translation>
     </message>
     <message>
         <source>The library %1 is not a library of Tallyview.</source>
-        <translation type="unfinished"></translation>
+        <translation>库 %1 不是 Tallyview 的库。</translation>
     </message>
     <message>
         <source>The library %1 is made by a newer Tallyview (version %2).</source>
         <extracomment>%2 is the version of the program that made the library</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>库 %1 由较新版本的 Tallyview（版本 %2）创建。</translation>
     </message>
     <message>
         <source>The library %1 is damaged (%2).</source>
         <extracomment>%2 is what the check of the database found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>库 %1 已损坏（%2）。</translation>
     </message>
     <message>
         <source>The library %1 is not a library of Tallyview, and it cannot be moved aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>库 %1 不是 Tallyview 的库，且无法将其移开。</translation>
     </message>
     <message>
         <source>The library %1 is made by a newer Tallyview (version %2), and it cannot be moved aside.</source>
         <extracomment>%2 is the version of the program that made the library</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>库 %1 由较新版本的 Tallyview（版本 %2）创建，且无法将其移开。</translation>
     </message>
     <message>
         <source>The library %1 is damaged (%2), and it cannot be moved aside.</source>
         <extracomment>%2 is what the check of the database found</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>库 %1 已损坏（%2），且无法将其移开。</translation>
     </message>
     <message>
         <source>The library %1 was not a library of Tallyview; it was moved to %2 and a new one was made.</source>
         <extracomment>%2 is where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>库 %1 不是 Tallyview 的库；已将其移至 %2，并创建了新库。</translation>
     </message>
     <message>
         <source>The library %1 was made by a newer Tallyview (version %2); it was moved to %3 and a new one was made.</source>
         <extracomment>%2 is the version of the program that made the library, %3 where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>库 %1 由较新版本的 Tallyview（版本 %2）创建；已将其移至 %3，并创建了新库。</translation>
     </message>
     <message>
         <source>The library %1 was damaged (%2); it was moved to %3 and a new one was made.</source>
         <extracomment>%2 is what the check of the database found, %3 where the file was moved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>库 %1 已损坏（%2）；已将其移至 %3，并创建了新库。</translation>
     </message>
     <message>
         <source>The library %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建库 %1。</translation>
     </message>
     <message>
         <source>A value&apos;s name was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>未能保存某个值的名称。</translation>
     </message>
 </context>
 <context>
     <name>Monitoring</name>
     <message>
         <source>FPS avg</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS 平均</translation>
     </message>
     <message>
         <source>FPS min</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS 最小</translation>
     </message>
     <message>
         <source>FPS max</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU ଌ avg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU ଌ max</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS 最大</translation>
     </message>
     <message>
         <source>GPU MHz avg</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU MHz 平均</translation>
     </message>
     <message>
         <source>GPU load % avg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CPU ଌ max</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU 负载 % 平均</translation>
     </message>
     <message>
         <source>CPU MHz avg</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU MHz 平均</translation>
     </message>
     <message>
         <source>CPU load % avg</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 负载 % 平均</translation>
+    </message>
+    <message>
+        <source>GPU °C avg</source>
+        <translation>GPU °C 平均</translation>
+    </message>
+    <message>
+        <source>GPU °C max</source>
+        <translation>GPU °C 最大</translation>
+    </message>
+    <message>
+        <source>CPU °C max</source>
+        <translation>CPU °C 最大</translation>
     </message>
 </context>
 <context>
@@ -341,7 +365,7 @@
     <message>
         <source>value</source>
         <extracomment>the title of a chart&apos;s value axis when its series have no unit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
 </context>
 <context>
@@ -349,61 +373,61 @@
     <message>
         <source>loop %1: score %2 (%3 FPS measured)</source>
         <extracomment>one loop of a stress test: its number, its score, then the frame rate measured in it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 轮: 分数 %2（实测 %3 FPS）</translation>
     </message>
     <message>
         <source>loop %1: score %2</source>
         <extracomment>one loop of a stress test: its number, then its score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 轮: 分数 %2</translation>
     </message>
     <message>
         <source>loop %1: %2 FPS measured</source>
         <extracomment>one loop of a stress test: its number, then the frame rate measured in it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 轮: 实测 %2 FPS</translation>
     </message>
     <message>
         <source>loop %1: </source>
         <extracomment>one loop of a stress test of which nothing is known but its number</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature %4 ଌ higher in the last loop</source>
-        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability; %4 the temperature&apos;s rise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 轮: </translation>
     </message>
     <message>
         <source>Stress test: best %1, worst %2, frame rate stability %3 %</source>
         <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>压力测试：最佳 %1，最差 %2，帧率稳定性 %3 %</translation>
+    </message>
+    <message>
+        <source>Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature %4 °C higher in the last loop</source>
+        <extracomment>%1 and %2: the best and the worst loop (&quot;loop 3: score 3,660&quot;); %3 the stability; %4 the temperature&apos;s rise</extracomment>
+        <translation>压力测试：最佳 %1，最差 %2，帧率稳定性 %3 %，最后一轮 GPU 温度升高 %4 °C</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>The report cannot be read back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读回报告：%1</translation>
     </message>
     <message>
         <source>The printer %1 cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用打印机 %1。</translation>
     </message>
     <message>
         <source>No printer is installed or available.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装打印机或没有可用的打印机。</translation>
     </message>
     <message>
         <source>This will print the mark result on %1</source>
         <extracomment>%1 is the printer&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>将在 %1 上打印基准测试结果</translation>
     </message>
     <message>
         <source>No temporary file can be made for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法为报告创建临时文件。</translation>
     </message>
     <message>
         <source>Mark result</source>
         <extracomment>the name of the print job, as the printer&apos;s queue lists it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>基准测试结果</translation>
     </message>
 </context>
 <context>
@@ -411,22 +435,22 @@
     <message>
         <source>%1 against the last %2 runs of this benchmark</source>
         <extracomment>why a run is marked: its score&apos;s difference to the earlier runs&apos;, then how many runs that is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>与此基准测试最近 %2 次运行相比 %1</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of this benchmark on this %3</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, then the graphics card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>与此基准测试在此 %3 上最近 %2 次运行相比 %1</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of %3</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, then the benchmark</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>与 %3 最近 %2 次运行相比 %1</translation>
     </message>
     <message>
         <source>%1 against the last %2 runs of %3 on this %4</source>
         <extracomment>why a run is marked: its score&apos;s difference, how many runs, the benchmark, then the card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>与 %3 在此 %4 上最近 %2 次运行相比 %1</translation>
     </message>
 </context>
 <context>
@@ -434,30 +458,30 @@
     <message>
         <source>%1 - %2</source>
         <extracomment>the PDF&apos;s title: the result file&apos;s name, then the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>The PDF file could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 PDF 文件。</translation>
     </message>
     <message>
         <source>System Information</source>
         <extracomment>the heading of the summary of the computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>系统信息</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>the heading of the list of results</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Monitoring (measured during the run, not the tests&apos; results)</source>
-        <translation type="unfinished"></translation>
+        <translation>监控（运行期间的测量值，并非测试结果）</translation>
     </message>
     <message>
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
 </context>
 <context>
@@ -465,7 +489,7 @@
     <message>
         <source>Required file is missing or currupted : %1</source>
         <extracomment>%1 is the file name of a library the program needs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所需文件丢失或已损坏：%1</translation>
     </message>
 </context>
 <context>
@@ -473,152 +497,152 @@
     <message>
         <source>Backspace</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Tab</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Shift</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Ctrl</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Pause</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Caps Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Esc</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Space</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空格</translation>
     </message>
     <message>
         <source>Page Up</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>End</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Home</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Left</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左箭头</translation>
     </message>
     <message>
         <source>Up</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>上箭头</translation>
     </message>
     <message>
         <source>Right</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右箭头</translation>
     </message>
     <message>
         <source>Down</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下箭头</translation>
     </message>
     <message>
         <source>Prnt Scrn</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prnt Scrn</translation>
     </message>
     <message>
         <source>Insert</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Del</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Num Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num Lock</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
         <extracomment>a keyboard key, as a menu&apos;s shortcut names it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scroll Lock</translation>
     </message>
     <message>
         <source>Num %1</source>
         <extracomment>a digit key of the numeric keypad; %1 is the digit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小键盘 %1</translation>
     </message>
     <message>
         <source>Num *</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小键盘 *</translation>
     </message>
     <message>
         <source>Num +</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小键盘 +</translation>
     </message>
     <message>
         <source>Num -</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小键盘 -</translation>
     </message>
     <message>
         <source>Num Del</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小键盘 Del</translation>
     </message>
     <message>
         <source>Num /</source>
         <extracomment>a key of the numeric keypad</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小键盘 /</translation>
     </message>
     <message>
         <source>Key %1</source>
         <extracomment>a key without a name; %1 is its code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>键 %1</translation>
     </message>
 </context>
 <context>
@@ -626,48 +650,48 @@
     <message>
         <source>About</source>
         <extracomment>the title of the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Author :</source>
-        <translation type="unfinished"></translation>
+        <translation>作者：</translation>
     </message>
     <message>
         <source>Website :</source>
-        <translation type="unfinished"></translation>
+        <translation>网站：</translation>
     </message>
     <message>
         <source>Visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>访问 %1</translation>
     </message>
     <message>
         <source>E-mail :</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件：</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>发送反馈</translation>
     </message>
     <message>
         <source>License :</source>
-        <translation type="unfinished"></translation>
+        <translation>许可证：</translation>
     </message>
     <message>
         <source>GNU GPL 3 or later</source>
         <extracomment>the program&apos;s licence: the GNU General Public License, version 3 or any later version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GNU GPL 3 或更高版本</translation>
     </message>
     <message>
         <source>License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>许可协议</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
 </context>
 <context>
@@ -678,249 +702,253 @@ Minimum %1
 Maximum %2
 Spread %3 (%4 %)</source>
         <extracomment>the tool tip of a cell that holds the mean of several runs; %4 is the spread in per cent of the mean</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 次运行的平均值
+最小值 %1
+最大值 %2
+极差 %3（%4 %）</numerusform>
         </translation>
     </message>
     <message>
         <source>Compare - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>比较 - %1</translation>
     </message>
     <message>
         <source>Sets by folder</source>
-        <translation type="unfinished"></translation>
+        <translation>按文件夹分组</translation>
     </message>
     <message>
         <source>One column a folder: the mean of its runs</source>
-        <translation type="unfinished"></translation>
+        <translation>每个文件夹一列：显示其中各次运行的平均值</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Copy the selected cells as tab-separated text (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选单元格复制为制表符分隔的文本 (Ctrl+C)</translation>
     </message>
     <message>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>The comparison could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将比较结果写入 %1：%2</translation>
     </message>
     <message>
         <source>Add &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件(&amp;F)…</translation>
     </message>
     <message>
         <source>Add result files, each a column of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>添加结果文件，每个文件单独一列</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <source>Add F&amp;older…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹(&amp;O)…</translation>
     </message>
     <message>
         <source>Add every result file under a folder, as one set</source>
-        <translation type="unfinished"></translation>
+        <translation>将文件夹中的所有结果文件作为一个组添加</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹</translation>
     </message>
     <message>
         <source>No result files were found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中未找到结果文件。</translation>
     </message>
     <message>
         <source>Make Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>设为基线</translation>
     </message>
     <message>
         <source>Add to Set…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到组…</translation>
     </message>
     <message>
         <source>Add to Set</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到组</translation>
     </message>
     <message>
         <source>The set&apos;s name (a new name makes a new set):</source>
-        <translation type="unfinished"></translation>
+        <translation>组名称（输入新名称将创建新组）：</translation>
     </message>
     <message>
         <source>Take Out of the Set</source>
-        <translation type="unfinished"></translation>
+        <translation>从组中移出</translation>
     </message>
     <message numerus="yes">
         <source>Compare %n runs - %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>比较 %n 次运行 - %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Not compared:
 %1</source>
         <extracomment>above the files that could not be read, one a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未能比较：
+%1</translation>
     </message>
     <message>
         <source>The baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>基线</translation>
     </message>
     <message>
         <source>Click to make it the baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>单击以将其设为基线</translation>
     </message>
     <message numerus="yes">
         <source>(%n runs)</source>
         <extracomment>under a column&apos;s title: the runs of a set</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>（%n 次运行）</numerusform>
         </translation>
     </message>
     <message>
         <source>baseline</source>
         <extracomment>under a column&apos;s title: the others are measured against this column</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>基线</translation>
     </message>
 </context>
 <context>
     <name>frmLibrary</name>
     <message>
         <source>Library - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>库 - %1</translation>
     </message>
     <message>
         <source>&amp;Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹(&amp;A)…</translation>
     </message>
     <message>
         <source>Every result file under a folder joins the library, and new ones as they come</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹中的所有结果文件都会加入库，之后新增的文件也会加入</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹</translation>
     </message>
     <message>
         <source>&amp;Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>重新扫描(&amp;R)</translation>
     </message>
     <message>
         <source>Read what is new or changed in the library&apos;s folders</source>
-        <translation type="unfinished"></translation>
+        <translation>读取库文件夹中新增或更改的文件</translation>
     </message>
     <message>
         <source>Search: words, gpu:4070, driver:561, score:&gt;12000, after:2025-01-01</source>
         <extracomment>keep gpu:, driver:, score: and after: as they are: the search knows its fields by these names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>搜索：字词、gpu:4070、driver:561、score:&gt;12000、after:2025-01-01</translation>
     </message>
     <message>
         <source>E&amp;xport…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出(&amp;X)…</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>The runs could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将运行记录写入 %1：%2</translation>
     </message>
     <message>
         <source>&amp;Group by benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>按基准测试分组(&amp;G)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Trend of</source>
         <extracomment>before the list of values to chart: the score, or any value of the benchmark&apos;s runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>趋势：</translation>
     </message>
     <message numerus="yes">
         <source>Library (%n runs) - %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>库（%n 次运行）- %1</numerusform>
         </translation>
     </message>
     <message>
         <source>No runs yet: Add Folder… to begin.</source>
         <extracomment>&quot;Add Folder…&quot; is the button of that name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>尚无运行记录：请单击“添加文件夹…”开始。</translation>
     </message>
     <message>
         <source>Score</source>
         <extracomment>the value charted when the benchmark names its score none</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>分数</translation>
     </message>
     <message>
         <source>All runs</source>
         <extracomment>the line through every run of the chart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所有运行</translation>
     </message>
     <message>
         <source>Fell behind</source>
         <extracomment>the rings around the runs that scored well below the ones before</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>成绩下滑</translation>
     </message>
     <message>
         <source>(no card named)</source>
-        <translation type="unfinished"></translation>
+        <translation>（未指明显卡）</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>比较(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <extracomment>a verb: open the run&apos;s file in the main window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)</translation>
     </message>
     <message>
         <source>Show &amp;Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>显示监控(&amp;M)</translation>
     </message>
     <message>
         <source>Open Containing &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开所在文件夹(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>从库中移除(&amp;R)</translation>
     </message>
     <message>
         <source>The runs could not be taken out of the library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从库中移除运行记录：%1</translation>
     </message>
     <message>
         <source>The folder could not be added to the library: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件夹添加到库：%1</translation>
     </message>
     <message>
         <source>Reading the folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取文件夹…</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：无法读取该文件夹。</translation>
     </message>
     <message>
         <source>The library could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入库：%1</translation>
     </message>
 </context>
 <context>
@@ -928,169 +956,169 @@ Spread %3 (%4 %)</source>
     <message>
         <source>%1 :</source>
         <extracomment>a caption of the system summary, &quot;Processor :&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>单位</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
 </context>
 <context>
     <name>frmMonitoring</name>
     <message>
         <source>Monitoring - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>监控 - %1</translation>
     </message>
     <message>
         <source>Series</source>
         <extracomment>the header of the list of measured series (temperatures, clocks, frame rate)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>数据系列</translation>
     </message>
     <message>
         <source>Measured during the run: these are not the tests&apos; results.</source>
-        <translation type="unfinished"></translation>
+        <translation>运行期间的测量值：这些并非测试结果。</translation>
     </message>
     <message>
         <source>Save as &amp;PNG…</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 PNG(&amp;P)…</translation>
     </message>
     <message>
         <source>Save as S&amp;VG…</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 SVG(&amp;V)…</translation>
     </message>
     <message>
         <source>&amp;Whole Run</source>
         <extracomment>shows the charts over the whole run again, after a zoom</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>整个运行过程(&amp;W)</translation>
     </message>
     <message>
         <source>%1 - Monitoring - %2</source>
         <extracomment>%1 is the result file&apos;s name, %2 the program&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 监控 - %2</translation>
     </message>
     <message>
         <source>The file has no monitoring series to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件没有可绘制成图表的监控数据系列。</translation>
     </message>
     <message>
         <source>Benchmark</source>
         <extracomment>the group of the series the benchmark records itself, beside the processor, cards and drives</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>基准测试</translation>
     </message>
     <message>
         <source>Test</source>
         <extracomment>a column of the statistics: the test of the run the line is for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <source>Trace</source>
         <extracomment>a column of the storage results: the recorded disk workload the line is for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>跟踪</translation>
     </message>
     <message>
         <source>Save Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图表</translation>
     </message>
     <message>
         <source>The charts could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将图表写入 %1。</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>Associate all result files with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有结果文件与 %1 关联</translation>
     </message>
     <message>
         <source>Open *.3dr, *.pcr, *.3dmark-result and *.3dmark-11-result files with %1 from the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>从桌面使用 %1 打开 *.3dr、*.pcr、*.3dmark-result 和 *.3dmark-11-result 文件</translation>
     </message>
     <message>
         <source>Add every file opened to the library</source>
-        <translation type="unfinished"></translation>
+        <translation>将打开的每个文件添加到库</translation>
     </message>
     <message>
         <source>Files opened here join the library&apos;s list of runs (View &gt; Library)</source>
-        <translation type="unfinished"></translation>
+        <translation>在此打开的文件会加入库的运行列表（查看 &gt; 库）</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>语言(&amp;L)：</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>the language of the windows: the desktop&apos;s own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>跟随系统</translation>
     </message>
     <message>
         <source>Takes effect when %1 starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>重新启动 %1 后生效。</translation>
     </message>
     <message>
         <source>Every window&apos;s texts are made in the language once, when the program starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>各窗口的文字只在程序启动时按所选语言生成一次。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>frmSystemDetails</name>
     <message>
         <source>System Details - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>系统详细信息 - %1</translation>
     </message>
     <message>
         <source>Find a line</source>
-        <translation type="unfinished"></translation>
+        <translation>查找行</translation>
     </message>
     <message>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部复制</translation>
     </message>
     <message>
         <source>Copy every line as plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有行复制为纯文本</translation>
     </message>
     <message>
         <source>Item</source>
         <extracomment>a column of the system details: what a line names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>Value</source>
         <extracomment>a column of the system details: a line&apos;s value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>%1 - System Details - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 系统详细信息 - %2</translation>
     </message>
 </context>
 <context>
@@ -1098,191 +1126,191 @@ Spread %3 (%4 %)</source>
     <message>
         <source> &amp;File </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 文件(&amp;F) </translation>
     </message>
     <message>
         <source> &amp;Tools </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 工具(&amp;T) </translation>
     </message>
     <message>
         <source> &amp;View </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 查看(&amp;V) </translation>
     </message>
     <message>
         <source> &amp;Help </source>
         <extracomment>a menu of the menu bar; the spaces around it are its margins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 帮助(&amp;H) </translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)…</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>a verb: open a result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Open in &amp;New Window…</source>
-        <translation type="unfinished"></translation>
+        <translation>在新窗口中打开(&amp;N)…</translation>
     </message>
     <message>
         <source>Open in New Window</source>
-        <translation type="unfinished"></translation>
+        <translation>在新窗口中打开</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <extracomment>a verb: close the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>a verb: close the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为(&amp;A)…</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出(&amp;E)…</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>a verb: export the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>打印(&amp;P)…</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>a verb: print the result file shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Exit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退出 %1</translation>
     </message>
     <message>
         <source>C&amp;lear Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>清除最近打开的文件(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Options…</source>
-        <translation type="unfinished"></translation>
+        <translation>选项(&amp;O)…</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>&amp;Monitoring</source>
         <extracomment>the window of what was measured during a run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>监控(&amp;M)</translation>
     </message>
     <message>
         <source>Monitoring</source>
         <extracomment>the window of what was measured during a run</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>监控</translation>
     </message>
     <message>
         <source>Co&amp;mpare…</source>
-        <translation type="unfinished"></translation>
+        <translation>比较(&amp;M)…</translation>
     </message>
     <message>
         <source>Compare</source>
         <extracomment>a verb: show runs side by side</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>比较</translation>
     </message>
     <message>
         <source>System &amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>系统详细信息(&amp;D)</translation>
     </message>
     <message>
         <source>System Details</source>
-        <translation type="unfinished"></translation>
+        <translation>系统详细信息</translation>
     </message>
     <message>
         <source>&amp;Library</source>
-        <translation type="unfinished"></translation>
+        <translation>库(&amp;L)</translation>
     </message>
     <message>
         <source>Library: every run of your folders</source>
-        <translation type="unfinished"></translation>
+        <translation>库：您的文件夹中的所有运行</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <extracomment>the help&apos;s table of contents</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>目录(&amp;C)</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助目录</translation>
     </message>
     <message>
         <source>&amp;Search</source>
         <extracomment>a verb: search the help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>搜索(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Online Help…</source>
-        <translation type="unfinished"></translation>
+        <translation>联机帮助(&amp;O)…</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>联机帮助</translation>
     </message>
     <message>
         <source>Support and &amp;Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>支持与问题(&amp;Q)</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>发送反馈(&amp;F)…</translation>
     </message>
     <message>
         <source>&amp;License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>许可协议(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Registration…</source>
-        <translation type="unfinished"></translation>
+        <translation>注册(&amp;R)…</translation>
     </message>
     <message>
         <source>Do&amp;nate…</source>
-        <translation type="unfinished"></translation>
+        <translation>捐赠(&amp;N)…</translation>
     </message>
     <message>
         <source>Ac&amp;knowladgements</source>
-        <translation type="unfinished"></translation>
+        <translation>致谢(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关于 %1(&amp;A)</translation>
     </message>
     <message>
         <source>Menu</source>
         <extracomment>the menu bar&apos;s name, in the list its overflow button shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>%1: only current 3DMark result files (.3dmark-result) hold monitoring data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：只有当前格式的 3DMark 结果文件 (.3dmark-result) 包含监控数据</translation>
     </message>
 </context>
 <context>
@@ -1290,42 +1318,42 @@ Spread %3 (%4 %)</source>
     <message>
         <source>Ready</source>
         <extracomment>the status bar when no file is open</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>All Supported Files (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所有支持的文件 (*.3dr;*.pcr;*.3dmark-result;*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dr)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3DMark 结果文件 (*.3dr)</translation>
     </message>
     <message>
         <source>PCMark Result Files (*.pcr)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PCMark 结果文件 (*.pcr)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dmark-result;*.3dmark-11-result)</source>
         <extracomment>a choice of the Open dialog; keep the patterns in brackets as they are, with no full stop before them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3DMark 结果文件 (*.3dmark-result;*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>Exported results (*.xml)</source>
         <extracomment>a choice of the Open dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>导出的结果 (*.xml)</translation>
     </message>
     <message>
         <source>All files</source>
         <extracomment>a choice of the Open dialog: files of any name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所有文件</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>the title of the dialog that opens a result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
 </context>
 <context>
@@ -1333,22 +1361,22 @@ Spread %3 (%4 %)</source>
     <message>
         <source>Unable to open %1</source>
         <extracomment>the headline of a message; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1</translation>
     </message>
     <message>
         <source>Processing ..</source>
         <extracomment>the status bar while a file is read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在处理..</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <extracomment>the window&apos;s caption: the file&apos;s name, then the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Ready</source>
         <extracomment>the status bar when no file is being read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
 </context>
 <context>
@@ -1357,7 +1385,9 @@ Spread %3 (%4 %)</source>
         <source>Thank you in advance for your support! <byte value="xd"/>
 <byte value="xd"/>
 Click OK to continue ..</source>
-        <translation type="unfinished"></translation>
+        <translation>预先感谢您的支持！ <byte value="xd"/>
+<byte value="xd"/>
+单击“确定”继续..</translation>
     </message>
     <message>
         <source>Thank you .. but you don&apos;t have to!<byte value="xd"/>
@@ -1365,119 +1395,142 @@ Click OK to continue ..</source>
 %1 is freeware. Feel free to use and give this program to anyone you know.<byte value="xd"/>
 Your donation or feedback would be greatly appreciated. Enjoy...</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>谢谢.. 不过您不必这样做！<byte value="xd"/>
+<byte value="xd"/>
+%1 是免费软件。欢迎随意使用本程序，并把它送给您认识的任何人。<byte value="xd"/>
+如能得到您的捐赠或反馈，我们将不胜感激。祝您使用愉快...</translation>
     </message>
 </context>
 <context>
     <name>mAppWriteMark</name>
     <message>
         <source>Saved as %1; no program is set up to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存为 %1；没有设置用于显示它的程序。</translation>
     </message>
     <message>
         <source>Saved as %1.
 
 No program is set up to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存为 %1。
+
+没有设置用于显示它的程序。</translation>
     </message>
     <message>
         <source>System Information</source>
         <extracomment>the heading of the report&apos;s summary of the computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>系统信息</translation>
     </message>
     <message>
         <source>Result</source>
         <extracomment>the heading of the report&apos;s list of results</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Generated by %1 %2 on %3</source>
         <extracomment>the report&apos;s last line: the program&apos;s name, its version, then the date and time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>由 %1 %2 于 %3 生成</translation>
     </message>
     <message>
         <source>Text Documents (*.txt)</source>
         <extracomment>a choice of the Export dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文本文档 (*.txt)</translation>
     </message>
     <message>
         <source>Export</source>
         <extracomment>the title of the dialog that exports the result</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>%1 is the result file shown; the report is not written over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是当前显示的结果文件；报告不会覆盖该文件。</translation>
     </message>
     <message>
         <source>The report could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将报告写入 %1：%2</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dr)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3DMark 结果文件 (*.3dr)</translation>
     </message>
     <message>
         <source>PCMark Result Files (*.pcr)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PCMark 结果文件 (*.pcr)</translation>
     </message>
     <message>
         <source>3DMark Result Files (*.3dmark-result)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3DMark 结果文件 (*.3dmark-result)</translation>
     </message>
     <message>
         <source>3DMark 11 Result Files (*.3dmark-11-result)</source>
         <extracomment>the file type of the Save As dialog; keep the pattern in brackets as it is, with no full stop before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3DMark 11 结果文件 (*.3dmark-11-result)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
 </context>
 <context>
     <name>mErrorAPI</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误。</translation>
     </message>
 </context>
 <context>
     <name>mFileAssociate</name>
     <message>
         <source>Unable to create association: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建关联：%1</translation>
     </message>
     <message>
         <source>Unable to remove association: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除关联：%1</translation>
     </message>
     <message>
         <source>Unable to create association: %1<byte value="xd"/>
 Try to run %2 as administrator.</source>
         <extracomment>%1 is the system&apos;s reason, which ends with a line break; %2 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法创建关联：%1<byte value="xd"/>
+请尝试以管理员身份运行 %2。</translation>
     </message>
     <message>
         <source>Unable to remove association: %1<byte value="xd"/>
 Try to run %2 as administrator.</source>
         <extracomment>%1 is the system&apos;s reason, which ends with a line break; %2 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法删除关联：%1<byte value="xd"/>
+请尝试以管理员身份运行 %2。</translation>
     </message>
     <message>
         <source>Nothing was changed: the request for administrator rights was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>未做任何更改：管理员权限请求已取消。</translation>
     </message>
     <message>
         <source>Nothing was changed: administrator rights were not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>未做任何更改：未获得管理员权限。</translation>
     </message>
     <message>
         <source>The run with administrator rights failed (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>以管理员权限运行失败（退出状态 %1）。</translation>
+    </message>
+    <message>
+        <source>3DMark result file</source>
+        <translation>3DMark 结果文件</translation>
+    </message>
+    <message>
+        <source>PCMark result file</source>
+        <translation>PCMark 结果文件</translation>
+    </message>
+    <message>
+        <source>3DMark result file (current versions)</source>
+        <translation>3DMark 结果文件（当前版本）</translation>
+    </message>
+    <message>
+        <source>3DMark 11 result file</source>
+        <translation>3DMark 11 结果文件</translation>
     </message>
 </context>
 <context>
@@ -1486,40 +1539,43 @@ Try to run %2 as administrator.</source>
         <source>Unable to initialize the help system.<byte value="xd"/>
 <byte value="xd"/>
 To display HTML Help, your computer must have both HTML Help components and Microsoft Internet Explorer layout engine components installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法初始化帮助系统。<byte value="xd"/>
+<byte value="xd"/>
+要显示 HTML 帮助，您的计算机必须同时安装 HTML 帮助组件和 Microsoft Internet Explorer 布局引擎组件。</translation>
     </message>
 </context>
 <context>
     <name>mShellObj</name>
     <message>
         <source>No program is set up to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有设置用于打开 %1 的程序。</translation>
     </message>
     <message>
         <source>This needs administrator rights, and pkexec, the program that asks for them, is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作需要管理员权限，但用于请求该权限的程序 pkexec 未安装。</translation>
     </message>
     <message>
         <source>Cannot copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制 %1：%2</translation>
     </message>
     <message>
         <source>%1 is the file itself; a file cannot be copied onto itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 就是该文件本身；文件不能复制到自身。</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已存在。<byte value="xd"/>
+要替换它吗？</translation>
     </message>
     <message>
         <source>Copying ...</source>
         <extracomment>the title of the progress of a file&apos;s copy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在复制 ...</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 复制到 %2：%3</translation>
     </message>
 </context>
 <context>
@@ -1527,19 +1583,19 @@ Do you want to replace it?</source>
     <message>
         <source>The temporary folder %1 cannot be used: %2.</source>
         <extracomment>%2 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法使用临时文件夹 %1：%2。</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用临时文件夹 %1：它不是文件夹。</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: it belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用临时文件夹 %1：它属于其他用户。</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used: others may use it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用临时文件夹 %1：其他用户也可以使用它。</translation>
     </message>
 </context>
 </TS>

@@ -55,7 +55,8 @@ QString StressSummary(const Monitoring::StressStatistics& stress) {
         //: %1 and %2: the best and the worst loop ("loop 3: score 3,660"); %3 the stability; %4 the temperature's rise
         return QCoreApplication::translate("MonitoringOutput",
                                            "Stress test: best %1, worst %2, frame rate stability %3 %, GPU temperature "
-                                           "%4 \u00B0C higher in the last loop")
+                                           "%4 \u00B0"
+                                           "C higher in the last loop")
             .arg(best, worst, Number(stress.stability, 1), Number(stress.temperatureRise, 1));
     //: %1 and %2: the best and the worst loop ("loop 3: score 3,660"); %3 the stability in percent
     return QCoreApplication::translate("MonitoringOutput", "Stress test: best %1, worst %2, frame rate stability %3 %")

@@ -11,6 +11,7 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <sys/stat.h>
 
@@ -184,18 +185,26 @@ QString FindDesktopFile(const QString& id) {
 
 }  // namespace
 
-QString FreedesktopAssociations::MimePackage() {
+QString FreedesktopAssociations::MimePackage(const QList<QPair<QString, const QTranslator*>>& languages) {
     QString types;
-    for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes)
+    for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes) {
+        QString comments = QStringLiteral("    <comment>%1</comment>\n").arg(QLatin1String(fileType.comment));
+        for (const auto& [language, translator] : languages) {
+            const QString translated = translator->translate("mFileAssociate", fileType.comment);
+            if (!translated.isEmpty())
+                comments += QStringLiteral("    <comment xml:lang=\"%1\">%2</comment>\n")
+                                .arg(QString(language).replace(u'_', u'-'), translated.toHtmlEscaped());
+        }
         types += QStringLiteral(
                      "  <mime-type type=\"%1\">\n"
-                     "    <comment>%2</comment>\n"
+                     "%2"
                      "    <icon name=\"%3\"/>\n"
                      "    <glob pattern=\"*%4\"/>\n"
                      "    <sub-class-of type=\"application/zip\"/>\n"
                      "  </mime-type>\n")
-                     .arg(QLatin1String(fileType.mimeType), QLatin1String(fileType.comment), AppInfo::ApplicationId(),
+                     .arg(QLatin1String(fileType.mimeType), comments, AppInfo::ApplicationId(),
                           QLatin1String(fileType.extension));
+    }
     return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n") +

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
+#include <QPair>
+
+class QTranslator;
+
 #include "system/AppInfo.h"
 #include "system/mFileAssociate.h"
 
@@ -26,7 +31,8 @@ public:
     // that a user's own entry replaces the system's instead of showing twice.
     static QString DesktopFileName() { return AppInfo::ApplicationId() + QStringLiteral(".desktop"); }
     // The MIME package that declares our own types, and its file name.
-    static QString MimePackage();
+    // With the descriptions in each of `languages` (locale name, its translations) as well.
+    static QString MimePackage(const QList<QPair<QString, const QTranslator*>>& languages = {});
     static QString MimePackageFileName() { return AppInfo::ApplicationId() + QStringLiteral(".xml"); }
     // Our own MIME type for an extension the database does not know.
     static QString OwnType(const QString& extension);

@@ -13,11 +13,14 @@ struct FileTypeInfo {
     const char* mimeType;
     const char* comment;
 };
+// The descriptions are translated in the MIME package the program installs.
 inline constexpr FileTypeInfo FileTypes[] = {
-    {".3dr", "application/x-3dmark-result", "3DMark result file"},
-    {".pcr", "application/x-pcmark-result", "PCMark result file"},
-    {".3dmark-result", "application/x-3dmark-current-result", "3DMark result file (current versions)"},
-    {".3dmark-11-result", "application/x-3dmark11-result", "3DMark 11 result file"},
+    {".3dr", "application/x-3dmark-result", QT_TRANSLATE_NOOP("mFileAssociate", "3DMark result file")},
+    {".pcr", "application/x-pcmark-result", QT_TRANSLATE_NOOP("mFileAssociate", "PCMark result file")},
+    {".3dmark-result", "application/x-3dmark-current-result",
+     QT_TRANSLATE_NOOP("mFileAssociate", "3DMark result file (current versions)")},
+    {".3dmark-11-result", "application/x-3dmark11-result",
+     QT_TRANSLATE_NOOP("mFileAssociate", "3DMark 11 result file")},
 };
 
 // Where the associations of the desktop are kept. A backend answers errno codes: 0 for

@@ -124,7 +124,7 @@ void ShowTopic(const char* page) { mHTMLHelp::ShowHelpTopic(QString::fromLatin1(
 
 // A caption or tool tip of the table in the user's language; "%1" in it is the program's title.
 QString Shown(const char* text) {
-    if (!text) return {};
+    if (!text || !*text) return {};
     const QString shown = QCoreApplication::translate("mAppCommandBar", text);
     return shown.contains(QLatin1String("%1")) ? shown.arg(AppInfo::Title()) : shown;
 }
@@ -346,6 +346,19 @@ const std::vector<Bar>& Bars() {
 }
 
 }  // namespace
+
+std::vector<std::vector<const char*>> MenuCaptions() {
+    std::vector<std::vector<const char*>> menus;
+    for (const Bar& bar : Bars()) {
+        if (bar.opener == nullptr && QLatin1String(bar.key) != QLatin1String("MENU")) continue;  // the toolbar
+        std::vector<const char*> captions;
+        for (const char* key : bar.keys)
+            if (const Command* command = Find(QLatin1String(key)); command && command->caption && *command->caption)
+                captions.push_back(command->caption);
+        menus.push_back(std::move(captions));
+    }
+    return menus;
+}
 
 void CreateCommandButtons(frmMain& form) {
     for (CommandBar* bar : form.MainBar) {

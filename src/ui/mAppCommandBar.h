@@ -19,6 +19,9 @@ void CreateCommandButtons(frmMain& form);
 bool RunCommand(frmMain& form, const QString& key);
 // The keys of every command that does something.
 QStringList CommandKeys();
+// The captions of each menu (the menu bar's first), untranslated as the command table holds them:
+// within one menu, every caption's access key must differ in every language.
+std::vector<std::vector<const char*>> MenuCaptions();
 // Enables the commands that need a document (Close, Save As, Export, Print, the details and
 // monitoring windows) as far as the current document allows, in the menu and on the toolbar
 // alike.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer in another language: every text of its windows goes through a translation (shown
-// by a translation that wraps each text in brackets), and captions still fit.
+// by a translation that wraps each text in brackets), captions still fit, and every language
+// is whole: each text translated with its placeholders and access keys.
 #include "TestSupport.h"
+#include "app/Languages.h"
 #include "controls/commandbar/CommandBar.h"
 #include "system/AppInfo.h"
 #include "ui/FormParts.h"
@@ -9,19 +11,23 @@
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmOptions.h"
+#include "ui/mAppCommandBar.h"
 #include "ui/mAppMain.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -34,11 +40,71 @@ constexpr QChar Open = u'\u27E6', Close = u'\u27E7';
 // Every text, wrapped: "⟦Open⟧". Placeholders and access keys stay inside.
 class PseudoTranslator final : public QTranslator {
 public:
-    QString translate(const char*, const char* source, const char*, int) const override {
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        asked.insert(QString::fromUtf8(context) + u'\x1f' + QString::fromUtf8(source));
         return Open + QString::fromUtf8(source) + Close;
     }
     bool isEmpty() const override { return false; }
+    mutable QSet<QString> asked;  // context and text of every text asked for
 };
+
+struct Message {
+    QString context, source, type;
+    bool numerus = false;
+    QStringList forms;  // the translation, or each plural form
+};
+
+// An element's text; a character XML cannot hold is written as <byte value="xd"/>.
+QString ReadText(QXmlStreamReader& xml) {
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+            bool ok = false;
+            const uint code = xml.attributes().value(QLatin1String("value")).mid(1).toUInt(&ok, 16);
+            if (ok) text += QChar(char16_t(code));
+        } else if (xml.isEndElement() && xml.name() != QLatin1String("byte")) {
+            break;
+        }
+    }
+    return text;
+}
+
+std::vector<Message> ReadTs(const QString& path, QString* error) {
+    std::vector<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = ReadText(xml);
+        } else if (name == QLatin1String("message")) {
+            message = {context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}};
+        } else if (name == QLatin1String("source")) {
+            message.source = ReadText(xml);
+        } else if (name == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            if (!message.numerus) {
+                message.forms << ReadText(xml);
+            } else {
+                while (xml.readNextStartElement()) message.forms << ReadText(xml);
+            }
+            messages.push_back(message);
+        }
+    }
+    if (xml.hasError()) *error = xml.errorString();
+    return messages;
+}
 
 bool Translated(const QString& text) { return text.contains(Open) && text.contains(Close); }
 // No words: numbers, marks, separators.
@@ -137,8 +203,90 @@ TEST(Translations, APseudoTranslationLeavesNoTextOfTheWindowsUnwrapped) {
         if (window != &w && window->isVisible()) Walk(window, {}, found);
 
     EXPECT_TRUE(found.unwrapped.isEmpty()) << "not translated:\n" << found.unwrapped.join(u'\n').toStdString();
+    // Every text the windows asked for is one the translations hold: a text the reader of the
+    // sources cannot see (made at run time, or written so that it reads it otherwise) is not.
+    QString error;
+    QSet<QString> held, contexts;
+    for (const Message& m : ReadTs(QStringLiteral(TRANSLATIONS_DIR "/tallyview_de.ts"), &error)) {
+        held.insert(m.context + u'\x1f' + m.source);
+        contexts.insert(m.context);
+    }
+    ASSERT_EQ(error, "");
+    QStringList missing;
+    for (const QString& text : std::as_const(pseudo.asked))
+        if (contexts.contains(text.section(u'\x1f', 0, 0)) && !held.contains(text))
+            missing << text.section(u'\x1f', 0, 0) + QStringLiteral(": ") + text.section(u'\x1f', 1);
+    EXPECT_TRUE(missing.isEmpty()) << "asked for, not in the translations:\n" << missing.join(u'\n').toStdString();
     EXPECT_TRUE(found.clipped.isEmpty()) << "clipped:\n" << found.clipped.join(u'\n').toStdString();
     QCoreApplication::removeTranslator(&pseudo);
+}
+
+// %1 to %99, %n and %Ln, sorted: the same in a translation as in its source.
+QStringList Placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%(L?n|[1-9][0-9]?)"));
+    QStringList found;
+    for (auto match = placeholder.globalMatch(text); match.hasNext();) found << match.next().captured();
+    found.sort();
+    return found;
+}
+
+// The access key of a caption: the letter after its one "&" ("&&" is an ampersand).
+QChar AccessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toLower();
+    }
+    return {};
+}
+int AccessKeys(const QString& text) { return int(text.count(u'&') - 2 * text.count(QLatin1String("&&"))); }
+
+TEST(Translations, EveryLanguageIsWholeWithItsPlaceholdersAndAccessKeys) {
+    const QStringList languages = QStringList{QStringLiteral("en")} + Languages::Available();
+    for (const QString& language : languages) {
+        QString error;
+        const std::vector<Message> messages =
+            ReadTs(QStringLiteral(TRANSLATIONS_DIR "/tallyview_%1.ts").arg(language), &error);
+        ASSERT_EQ(error, "") << language.toStdString();
+        ASSERT_FALSE(messages.empty()) << language.toStdString();
+        QStringList faults;
+        for (const Message& m : messages) {
+            const QString where = m.context + QStringLiteral(" \"") + m.source + QStringLiteral("\": ");
+            // English needs its forms of counts alone; the source is the rest.
+            if (language == QLatin1String("en") && !m.numerus) continue;
+            if (!m.type.isEmpty()) {
+                faults << where + m.type;
+                continue;
+            }
+            for (const QString& form : m.forms) {
+                if (form.isEmpty()) faults << where + QStringLiteral("empty");
+                if (Placeholders(form) != Placeholders(m.source))
+                    faults << where + QStringLiteral("placeholders of \"%1\"").arg(form);
+                if (AccessKeys(form) != AccessKeys(m.source))
+                    faults << where + QStringLiteral("access keys of \"%1\"").arg(form);
+            }
+        }
+        // Within a menu, each caption its own access key.
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/translations/tallyview_%1.qm").arg(language)))
+            << language.toStdString();
+        for (const std::vector<const char*>& menu : mAppCommandBar::MenuCaptions()) {
+            QHash<QChar, QString> taken;
+            for (const char* caption : menu) {
+                QString shown = translator.translate("mAppCommandBar", caption);
+                if (shown.isEmpty()) shown = QString::fromUtf8(caption);
+                const QChar key = AccessKey(shown);
+                if (key.isNull()) continue;
+                if (taken.contains(key))
+                    faults << QStringLiteral("menu: \"%1\" and \"%2\" share %3").arg(taken[key], shown, key);
+                taken.insert(key, shown);
+            }
+        }
+        EXPECT_TRUE(faults.isEmpty()) << language.toStdString() << ":\n" << faults.join(u'\n').toStdString();
+    }
 }
 
 }  // namespace
