@@ -73,6 +73,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentView</name>
+    <message>
+        <source>System Model</source>
+        <translation>Systemmodell</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Prozessor</translation>
+    </message>
+    <message>
+        <source>Physical Memory</source>
+        <translation>Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Graphic</source>
+        <translation>Grafikkarte</translation>
+    </message>
+    <message>
+        <source>Video Memory</source>
+        <translation>Grafikspeicher</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+</context>
+<context>
     <name>FreedesktopAssociations</name>
     <message>
         <source>%1 is a link to %2, which does not exist; nothing was changed.</source>

@@ -73,6 +73,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentView</name>
+    <message>
+        <source>System Model</source>
+        <translation>Modelo del sistema</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Procesador</translation>
+    </message>
+    <message>
+        <source>Physical Memory</source>
+        <translation>Memoria física</translation>
+    </message>
+    <message>
+        <source>Graphic</source>
+        <translation>Tarjeta gráfica</translation>
+    </message>
+    <message>
+        <source>Video Memory</source>
+        <translation>Memoria de vídeo</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Sistema operativo</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+</context>
+<context>
     <name>FreedesktopAssociations</name>
     <message>
         <source>%1 is a link to %2, which does not exist; nothing was changed.</source>

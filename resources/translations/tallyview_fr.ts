@@ -73,6 +73,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentView</name>
+    <message>
+        <source>System Model</source>
+        <translation>Modèle du système</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Processeur</translation>
+    </message>
+    <message>
+        <source>Physical Memory</source>
+        <translation>Mémoire physique</translation>
+    </message>
+    <message>
+        <source>Graphic</source>
+        <translation>Carte graphique</translation>
+    </message>
+    <message>
+        <source>Video Memory</source>
+        <translation>Mémoire vidéo</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Système d’exploitation</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+</context>
+<context>
     <name>FreedesktopAssociations</name>
     <message>
         <source>%1 is a link to %2, which does not exist; nothing was changed.</source>

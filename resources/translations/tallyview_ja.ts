@@ -73,6 +73,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentView</name>
+    <message>
+        <source>System Model</source>
+        <translation>システムモデル</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>プロセッサ</translation>
+    </message>
+    <message>
+        <source>Physical Memory</source>
+        <translation>物理メモリ</translation>
+    </message>
+    <message>
+        <source>Graphic</source>
+        <translation>グラフィックスカード</translation>
+    </message>
+    <message>
+        <source>Video Memory</source>
+        <translation>ビデオメモリ</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>OS</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+</context>
+<context>
     <name>FreedesktopAssociations</name>
     <message>
         <source>%1 is a link to %2, which does not exist; nothing was changed.</source>

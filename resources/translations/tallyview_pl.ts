@@ -73,6 +73,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentView</name>
+    <message>
+        <source>System Model</source>
+        <translation>Model systemu</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Procesor</translation>
+    </message>
+    <message>
+        <source>Physical Memory</source>
+        <translation>Pamięć fizyczna</translation>
+    </message>
+    <message>
+        <source>Graphic</source>
+        <translation>Karta graficzna</translation>
+    </message>
+    <message>
+        <source>Video Memory</source>
+        <translation>Pamięć wideo</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>System operacyjny</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikacja</translation>
+    </message>
+</context>
+<context>
     <name>FreedesktopAssociations</name>
     <message>
         <source>%1 is a link to %2, which does not exist; nothing was changed.</source>

@@ -73,6 +73,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentView</name>
+    <message>
+        <source>System Model</source>
+        <translation>Modelo do sistema</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Processador</translation>
+    </message>
+    <message>
+        <source>Physical Memory</source>
+        <translation>Memória física</translation>
+    </message>
+    <message>
+        <source>Graphic</source>
+        <translation>Placa de vídeo</translation>
+    </message>
+    <message>
+        <source>Video Memory</source>
+        <translation>Memória de vídeo</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Sistema operacional</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+</context>
+<context>
     <name>FreedesktopAssociations</name>
     <message>
         <source>%1 is a link to %2, which does not exist; nothing was changed.</source>

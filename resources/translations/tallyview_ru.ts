@@ -73,6 +73,37 @@
     </message>
 </context>
 <context>
+    <name>DocumentView</name>
+    <message>
+        <source>System Model</source>
+        <translation>Модель системы</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Процессор</translation>
+    </message>
+    <message>
+        <source>Physical Memory</source>
+        <translation>Физическая память</translation>
+    </message>
+    <message>
+        <source>Graphic</source>
+        <translation>Видеокарта</translation>
+    </message>
+    <message>
+        <source>Video Memory</source>
+        <translation>Видеопамять</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Операционная система</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+</context>
+<context>
     <name>FreedesktopAssociations</name>
     <message>
         <source>%1 is a link to %2, which does not exist; nothing was changed.</source>

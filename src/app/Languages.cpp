@@ -53,7 +53,7 @@ QString Resolve(const QString& chosen, const QLocale& system) {
             if (wanted == QLatin1String("pt_BR")) return QStringLiteral("pt_BR");
             continue;  // only Brazil's Portuguese is spoken here
         }
-        const QString base = wanted.section(u'_', 0, 0);
+        QString base = wanted.section(u'_', 0, 0);
         if (Available().contains(base)) return base;
     }
     return QStringLiteral("en");

@@ -2,18 +2,20 @@
 #include "reading/DocumentView.h"
 #include "reading/NumberReading.h"
 
-QString SummaryCaption(SummaryLine line) {
+const char* SummaryCaptionText(SummaryLine line) {
     switch (line) {
-        case SummaryLine::Model: return QStringLiteral("System Model");
-        case SummaryLine::Processor: return QStringLiteral("Processor");
-        case SummaryLine::Memory: return QStringLiteral("Physical Memory");
-        case SummaryLine::Graphic: return QStringLiteral("Graphic");
-        case SummaryLine::VRAM: return QStringLiteral("Video Memory");
-        case SummaryLine::OS: return QStringLiteral("Operating System");
-        case SummaryLine::App: return QStringLiteral("Application");
+        case SummaryLine::Model: return QT_TRANSLATE_NOOP("DocumentView", "System Model");
+        case SummaryLine::Processor: return QT_TRANSLATE_NOOP("DocumentView", "Processor");
+        case SummaryLine::Memory: return QT_TRANSLATE_NOOP("DocumentView", "Physical Memory");
+        case SummaryLine::Graphic: return QT_TRANSLATE_NOOP("DocumentView", "Graphic");
+        case SummaryLine::VRAM: return QT_TRANSLATE_NOOP("DocumentView", "Video Memory");
+        case SummaryLine::OS: return QT_TRANSLATE_NOOP("DocumentView", "Operating System");
+        case SummaryLine::App: return QT_TRANSLATE_NOOP("DocumentView", "Application");
     }
-    return {};
+    return "";
 }
+
+QString SummaryCaption(SummaryLine line) { return QString::fromLatin1(SummaryCaptionText(line)); }
 
 QString ShownRowText(RowKind kind, const QString& name) {
     return kind == RowKind::Result ? QLatin1String("   ") + name : name;

@@ -15,8 +15,11 @@ constexpr int SummaryLineCount = 7;
 constexpr SummaryLine SummaryLines[SummaryLineCount] = {
     SummaryLine::Model, SummaryLine::Processor, SummaryLine::Memory, SummaryLine::Graphic,
     SummaryLine::VRAM,  SummaryLine::OS,        SummaryLine::App};
-// What a summary line is called: "System Model", "Processor", ... "Application".
+// What a summary line is called: "System Model", "Processor", ... "Application", in English as other
+// code and the files written know it; the text is marked for translation (context "DocumentView")
+// where a window shows it.
 QString SummaryCaption(SummaryLine line);
+const char* SummaryCaptionText(SummaryLine line);
 
 // The texts of a row: its name (the Property column), the Value, Unit and Status cells (the
 // list's columns 2 to 4), and the plain value for machine-readable output.

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -127,7 +128,8 @@ void frmMain::CreateHeaderPanel() {
                         {1470, 4, SummaryLine::App, &lblApp}};
     for (const Row& row : rows) {
         //: a caption of the system summary, "Processor :"
-        QLabel* caption = new QLabel(tr("%1 :").arg(SummaryCaption(row.line)), picHeader);
+        QLabel* caption = new QLabel(
+            tr("%1 :").arg(QCoreApplication::translate("DocumentView", SummaryCaptionText(row.line))), picHeader);
         caption->setGeometry(Px(210), Px(row.top), Px(1905), Px(225));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setFont(Tahoma(true));

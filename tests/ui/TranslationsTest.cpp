@@ -37,12 +37,31 @@ namespace {
 
 constexpr QChar Open = u'\u27E6', Close = u'\u27E7';
 
-// Every text, wrapped: "⟦Open⟧". Placeholders and access keys stay inside.
+// Every text, wrapped and its Latin letters accented: "⟦Ôṗêñ⟧". Placeholders keep their form, so
+// what fills them shows plain: a name the program made and forgot to translate stands out.
 class PseudoTranslator final : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
         asked.insert(QString::fromUtf8(context) + u'\x1f' + QString::fromUtf8(source));
-        return Open + QString::fromUtf8(source) + Close;
+        static const QString lower = QStringLiteral("áƀçđêƒĝĥîĵķłṁñôṗʠŕšŧûṽŵẋýž");
+        static const QString upper = QStringLiteral("ÁƁÇĐÊƑĜĤÎĴĶŁṀÑÔṖɊŔŠŦÛṼŴẊÝŽ");
+        const QString text = QString::fromUtf8(source);
+        QString shown = Open;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == u'%') {  // %1, %n, %L1, %Ln as they are
+                shown += c;
+                if (i + 1 < text.size() && text[i + 1] == u'L') shown += text[++i];
+                while (i + 1 < text.size() && (text[i + 1].isDigit() || text[i + 1] == u'n')) shown += text[++i];
+            } else if (c >= u'a' && c <= u'z') {
+                shown += lower[c.unicode() - u'a'];
+            } else if (c >= u'A' && c <= u'Z') {
+                shown += upper[c.unicode() - u'A'];
+            } else {
+                shown += c;
+            }
+        }
+        return shown + Close;
     }
     bool isEmpty() const override { return false; }
     mutable QSet<QString> asked;  // context and text of every text asked for
@@ -106,7 +125,10 @@ std::vector<Message> ReadTs(const QString& path, QString* error) {
     return messages;
 }
 
-bool Translated(const QString& text) { return text.contains(Open) && text.contains(Close); }
+// Translated: no plain Latin letter left (the names below aside).
+bool Translated(const QString& text) {
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128 && c.isLetter(); });
+}
 // No words: numbers, marks, separators.
 bool Wordless(const QString& text) {
     return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
@@ -119,12 +141,12 @@ struct Found {
     // the units and statistics of monitoring columns.
     QStringList names;
     void Check(const QString& where, const QString& text) {
-        if (text.isEmpty() || Wordless(text) || Translated(text)) return;
-        // Addresses, and texts made of names alone (a title of a file name and the program's).
+        if (text.isEmpty() || Wordless(text)) return;
+        // Addresses, and names (a title of a file name and the program's).
         if (text.contains(QLatin1String("://")) || text.contains(u'@')) return;
         QString rest = QString(text).remove(u'\n');
         for (const QString& name : names) rest.remove(name);
-        if (Wordless(rest)) return;
+        if (Translated(rest)) return;
         unwrapped << where + QStringLiteral(": ") + text;
     }
 };
@@ -206,15 +228,14 @@ TEST(Translations, APseudoTranslationLeavesNoTextOfTheWindowsUnwrapped) {
     // Every text the windows asked for is one the translations hold: a text the reader of the
     // sources cannot see (made at run time, or written so that it reads it otherwise) is not.
     QString error;
-    QSet<QString> held, contexts;
+    QSet<QString> held;
     for (const Message& m : ReadTs(QStringLiteral(TRANSLATIONS_DIR "/tallyview_de.ts"), &error)) {
         held.insert(m.context + u'\x1f' + m.source);
-        contexts.insert(m.context);
     }
     ASSERT_EQ(error, "");
     QStringList missing;
     for (const QString& text : std::as_const(pseudo.asked))
-        if (contexts.contains(text.section(u'\x1f', 0, 0)) && !held.contains(text))
+        if (!text.startsWith(u'Q') && !held.contains(text))  // Qt's own texts are Qt's translations'
             missing << text.section(u'\x1f', 0, 0) + QStringLiteral(": ") + text.section(u'\x1f', 1);
     EXPECT_TRUE(missing.isEmpty()) << "asked for, not in the translations:\n" << missing.join(u'\n').toStdString();
     EXPECT_TRUE(found.clipped.isEmpty()) << "clipped:\n" << found.clipped.join(u'\n').toStdString();
