@@ -84,6 +84,7 @@ LibraryModel::Contents LibraryModel::Read(const LibraryStore& store, int limit) 
 void LibraryModel::SetContents(Contents contents) {
     beginResetModel();
     m_contents = std::move(contents);
+    m_order.clear();  // the runs are others: the order is made again from the start
     Order();
     m_rows = MakeRows();
     endResetModel();
@@ -117,11 +118,16 @@ void LibraryModel::sort(int column, Qt::SortOrder order) {
 void LibraryModel::Arrange(bool reorder) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    std::vector<std::pair<int, int>> kept;  // (run or -(group+2), column) of each persistent index
+    struct Kept {
+        int run;        // -1 for a group's row
+        QString group;  // its benchmark
+        int column;
+    };
+    std::vector<Kept> kept;  // what each persistent index stands for
     kept.reserve(std::size_t(before.size()));
     for (const QModelIndex& index : before) {
         const Row& row = m_rows[std::size_t(index.row())];
-        kept.emplace_back(row.run >= 0 ? row.run : -(row.group + 2), index.column());
+        kept.push_back({row.run, row.run < 0 ? m_groups[std::size_t(row.group)].name : QString(), index.column()});
     }
     if (reorder) Order();
     m_rows = MakeRows();
@@ -136,9 +142,9 @@ void LibraryModel::Arrange(bool reorder) {
     }
     QModelIndexList after;
     after.reserve(before.size());
-    for (const auto& [what, column] : kept) {
-        const int row = what >= 0 ? rowOfRun[std::size_t(what)] : -1;
-        after << (row >= 0 ? index(row, column) : QModelIndex());
+    for (const Kept& k : kept) {
+        const int row = k.run >= 0 ? rowOfRun[std::size_t(k.run)] : rowOfGroup.value(k.group, -1);
+        after << (row >= 0 ? index(row, k.column) : QModelIndex());
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -179,8 +185,10 @@ std::vector<int> LibraryModel::Ranks(const std::vector<Library::Run>& runs, int 
 
 void LibraryModel::Order() {
     const std::size_t count = m_contents.runs.size();
-    m_order.resize(count);
-    for (std::size_t i = 0; i < count; ++i) m_order[i] = int(i);
+    if (m_order.size() != count) {
+        m_order.resize(count);
+        for (std::size_t i = 0; i < count; ++i) m_order[i] = int(i);
+    }
     if (std::size_t(m_sortColumn) >= m_contents.ranks.size()) return;
     const std::vector<int>& ranks = m_contents.ranks[std::size_t(m_sortColumn)];
     const bool down = m_sortOrder == Qt::DescendingOrder;

@@ -211,6 +211,11 @@ TEST(LibraryView, ALargeLibraryShowsItsFirstRowsAtOnce) {
     EXPECT_EQ(CellText(view, 0, LibraryModel::Gpu), "Contoso Graphics 8800");
     EXPECT_EQ(CellText(view, 0, LibraryModel::File), "run1497.3dmark-result");
     EXPECT_EQ(CellText(view, 500, LibraryModel::Gpu), "Tailspin Graphics TG-9070 Ti");
+    // After a sort by score, the same cards are in the order of their scores.
+    view.Table()->horizontalHeader()->setSortIndicator(LibraryModel::Score, Qt::AscendingOrder);
+    view.Table()->horizontalHeader()->setSortIndicator(LibraryModel::Gpu, Qt::AscendingOrder);
+    EXPECT_EQ(CellText(view, 0, LibraryModel::File), "run0000.3dmark-result");
+    EXPECT_EQ(CellText(view, 1, LibraryModel::File), "run0003.3dmark-result");
 }
 
 // Adding a folder reads its files on a thread of their own: the window goes on answering, shows
