@@ -6,6 +6,7 @@
 #include "controls/SystemColors.h"
 #include "library/LibraryIndexer.h"
 #include "output/CompareOutput.h"
+#include "reading/DocumentView.h"
 #include "system/AppInfo.h"
 #include "system/AtomicFile.h"
 #include "system/Prompts.h"
@@ -39,6 +40,14 @@
 #include <set>
 
 namespace {
+
+// The summary's captions in the window's language; the other names as the runs give them (they
+// are the keys the rows of the runs are matched by).
+QString ShownName(const QString& name) {
+    for (const SummaryLine line : SummaryLines)
+        if (name == SummaryCaption(line)) return QCoreApplication::translate("DocumentView", SummaryCaptionText(line));
+    return name;
+}
 
 // What a cell holds apart from its shown text, for copying: the value and its difference.
 constexpr int ValueRole = Qt::UserRole;
@@ -362,7 +371,7 @@ void frmCompare::Fill() {
             continue;
         }
         const Compare::Row& row = table.rows[rowOfLine[line]];
-        QString name = (row.group.isEmpty() ? QString() : QStringLiteral("   ")) + row.name;
+        QString name = (row.group.isEmpty() ? QString() : QStringLiteral("   ")) + ShownName(row.name);
         if (!row.unit.isEmpty()) name += QStringLiteral(" (") + row.unit + u')';
         m_grid->setVerticalHeaderItem(line, new QTableWidgetItem(name));
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
