@@ -23,7 +23,7 @@
 
 namespace {
 
-using Translations = QList<QPair<QString, const QTranslator*>>;
+using Translations = FreedesktopAssociations::Translations;
 
 const char* const GenericName = QT_TRANSLATE_NOOP("DesktopFiles", "Benchmark Result Viewer");
 const char* const Comment = QT_TRANSLATE_NOOP("DesktopFiles", "View 3DMark and PCMark result files");
@@ -51,16 +51,8 @@ QString DesktopLines(const QString& key, const char* text, const Translations& l
     return lines;
 }
 
-// An element in English, then in each language that translates it ("<p xml:lang=\"de\">").
 QString XmlElements(const QString& indent, const QString& element, const char* text, const Translations& languages) {
-    QString lines = QStringLiteral("%1<%2>%3</%2>\n").arg(indent, element, QString::fromUtf8(text).toHtmlEscaped());
-    for (const auto& [language, translator] : languages) {
-        const QString translated = translator->translate("DesktopFiles", text);
-        if (!translated.isEmpty())
-            lines += QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>\n")
-                         .arg(indent, element, QString(language).replace(u'_', u'-'), translated.toHtmlEscaped());
-    }
-    return lines;
+    return FreedesktopAssociations::ElementInLanguages(indent, element, "DesktopFiles", text, languages);
 }
 
 bool Write(const QDir& out, const QString& name, const QString& text) {

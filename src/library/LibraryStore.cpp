@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <map>
 
 namespace {
 
@@ -428,19 +427,8 @@ bool LibraryStore::Put(std::vector<Run>& runs, QString* error) {
                        "score_name = ?, score = ?, gpu = ?, driver = ?, cpu = ?, memory = ?, os = ?, flags = "
                        "? WHERE id = ?"));
     clearLines.prepare(QStringLiteral("DELETE FROM line WHERE run_id = ?"));
-    // A run's lines in few statements, many rows each: a statement costs more than a row.
-    constexpr int RowsAStatement = 32;
-    std::map<qsizetype, QSqlQuery> lineInserts;  // by the number of rows
-    const auto lineInsert = [&](qsizetype rows) -> QSqlQuery& {
-        auto found = lineInserts.find(rows);
-        if (found != lineInserts.end()) return found->second;
-        QSqlQuery& query = lineInserts.emplace(rows, QSqlQuery(db)).first->second;
-        QStringList values;
-        for (qsizetype r = 0; r < rows; ++r) values << QStringLiteral("(?, ?, ?, ?, ?)");
-        query.prepare(QStringLiteral("INSERT INTO line (run_id, position, name_id, text, value) VALUES ") +
-                      values.join(QStringLiteral(", ")));
-        return query;
-    };
+    QSqlQuery line(db);
+    line.prepare(QStringLiteral("INSERT INTO line (run_id, position, name_id, text, value) VALUES (?, ?, ?, ?, ?)"));
     for (Run& run : runs) {
         if (run.id == 0) {
             find.addBindValue(run.path);
@@ -475,20 +463,15 @@ bool LibraryStore::Put(std::vector<Run>& runs, QString* error) {
             run.id = find.value(0).toLongLong();
             find.finish();
         }
-        const qsizetype count = qsizetype(run.lines.size());
-        for (qsizetype first = 0; first < count; first += RowsAStatement) {
-            const qsizetype rows = std::min<qsizetype>(RowsAStatement, count - first);
-            QSqlQuery& line = lineInsert(rows);
-            for (qsizetype position = first; position < first + rows; ++position) {
-                const Compare::Run::Line& l = run.lines[std::size_t(position)];
-                const qint64 name = NameId(l, error);
-                if (name == 0) return rollBack();
-                line.addBindValue(run.id);
-                line.addBindValue(int(position));
-                line.addBindValue(name);
-                line.addBindValue(Text(l.text));
-                line.addBindValue(Number(l.value));
-            }
+        int position = 0;
+        for (const Compare::Run::Line& l : run.lines) {
+            const qint64 name = NameId(l, error);
+            if (name == 0) return rollBack();
+            line.addBindValue(run.id);
+            line.addBindValue(position++);
+            line.addBindValue(name);
+            line.addBindValue(Text(l.text));
+            line.addBindValue(Number(l.value));
             if (!line.exec()) return fail(line);
         }
     }

@@ -185,16 +185,23 @@ QString FindDesktopFile(const QString& id) {
 
 }  // namespace
 
-QString FreedesktopAssociations::MimePackage(const QList<QPair<QString, const QTranslator*>>& languages) {
+QString FreedesktopAssociations::ElementInLanguages(const QString& indent, const QString& element, const char* context,
+                                                    const char* text, const Translations& languages) {
+    QString lines = QStringLiteral("%1<%2>%3</%2>\n").arg(indent, element, QString::fromUtf8(text).toHtmlEscaped());
+    for (const auto& [language, translator] : languages) {
+        const QString translated = translator->translate(context, text);
+        if (!translated.isEmpty())
+            lines += QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>\n")
+                         .arg(indent, element, QString(language).replace(u'_', u'-'), translated.toHtmlEscaped());
+    }
+    return lines;
+}
+
+QString FreedesktopAssociations::MimePackage(const Translations& languages) {
     QString types;
     for (const mFileAssociate::FileTypeInfo& fileType : mFileAssociate::FileTypes) {
-        QString comments = QStringLiteral("    <comment>%1</comment>\n").arg(QLatin1String(fileType.comment));
-        for (const auto& [language, translator] : languages) {
-            const QString translated = translator->translate("mFileAssociate", fileType.comment);
-            if (!translated.isEmpty())
-                comments += QStringLiteral("    <comment xml:lang=\"%1\">%2</comment>\n")
-                                .arg(QString(language).replace(u'_', u'-'), translated.toHtmlEscaped());
-        }
+        const QString comments = ElementInLanguages(QStringLiteral("    "), QStringLiteral("comment"), "mFileAssociate",
+                                                    fileType.comment, languages);
         types += QStringLiteral(
                      "  <mime-type type=\"%1\">\n"
                      "%2"

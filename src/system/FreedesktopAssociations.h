@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QList>
-#include <QPair>
-
-class QTranslator;
-
 #include "system/AppInfo.h"
 #include "system/mFileAssociate.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
+
+class QTranslator;
 
 // Associations kept the freedesktop way: a MIME type for each extension (the one the shared
 // MIME database knows, or our own, declared in a MIME package we install), a desktop entry for
@@ -32,7 +31,13 @@ public:
     static QString DesktopFileName() { return AppInfo::ApplicationId() + QStringLiteral(".desktop"); }
     // The MIME package that declares our own types, and its file name.
     // With the descriptions in each of `languages` (locale name, its translations) as well.
-    static QString MimePackage(const QList<QPair<QString, const QTranslator*>>& languages = {});
+    // Languages (locale name, its translations) for the texts of the desktop's files.
+    using Translations = QList<QPair<QString, const QTranslator*>>;
+    static QString MimePackage(const Translations& languages = {});
+    // An XML element of a desktop file in English, then one for each language that translates its
+    // text (`<comment xml:lang="de">`), a line each after `indent`.
+    static QString ElementInLanguages(const QString& indent, const QString& element, const char* context,
+                                      const char* text, const Translations& languages);
     static QString MimePackageFileName() { return AppInfo::ApplicationId() + QStringLiteral(".xml"); }
     // Our own MIME type for an extension the database does not know.
     static QString OwnType(const QString& extension);

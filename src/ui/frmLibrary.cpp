@@ -497,7 +497,7 @@ frmLibrary::frmLibrary(QWidget* parent, const QString& databasePath)
     if (m_store) {
         // The first rows at once, every run a moment later: a large library shows without waiting.
         m_model->SetContents(LibraryModel::Read(*m_store, FirstRows));
-        Loaded(LibraryModel::Contents{}, QString(), QString(), false);
+        ShowRows(false);
     }
     Reload();
     m_search->setFocus();
@@ -545,52 +545,59 @@ void frmLibrary::Reload() {
         QMetaObject::invokeMethod(
             window,
             [window, contents, error, notice] {
-                if (window) window->Loaded(std::move(*contents), error, notice, true);
+                if (window) window->Loaded(std::move(*contents), error, notice);
             },
             Qt::QueuedConnection);
     });
     m_loader->start();
 }
 
-void frmLibrary::Loaded(LibraryModel::Contents contents, const QString& problem, const QString& notice, bool whole) {
-    if (whole) {
-        if (m_loader) {
-            m_loader->wait();
-            delete m_loader;
-            m_loader = nullptr;
-        }
-        if (!problem.isEmpty()) {
-            m_message->setText(problem);
-            m_message->show();
-            return;
-        }
-        if (!notice.isEmpty()) {
-            // Found damaged and moved aside: this window's connection is to the old file still.
-            m_store = LibraryStore::Open(m_databasePath, nullptr, nullptr, LibraryStore::Check::Quick);
-            m_message->setText(notice);
-            m_message->show();
-        }
-        std::set<qint64> selected;
-        for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
-            if (const Library::Run* run = m_model->RunAt(row.row())) selected.insert(run->id);
-        const int scrolledTo = m_table->rowAt(0);
-        const Library::Run* top = m_model->RunAt(scrolledTo);
-        const qint64 topId = top ? top->id : 0;
-        m_model->SetContents(std::move(contents));
-        QItemSelection selection;
-        for (int row = 0; row < m_model->rowCount() && !selected.empty(); ++row)
-            if (const Library::Run* run = m_model->RunAt(row); run && selected.count(run->id))
-                selection.select(m_model->index(row, 0), m_model->index(row, LibraryModel::ColumnCount - 1));
-        m_table->selectionModel()->select(selection, QItemSelectionModel::Select);
-        if (const int row = topId ? m_model->RowOf(topId) : -1; row >= 0)
-            m_table->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
+void frmLibrary::Loaded(LibraryModel::Contents contents, const QString& problem, const QString& notice) {
+    if (m_loader) {
+        m_loader->wait();
+        delete m_loader;
+        m_loader = nullptr;
     }
-    const bool none = m_model->Runs().empty();
+    if (!problem.isEmpty()) {
+        m_message->setText(problem);
+        m_message->show();
+        return;
+    }
+    if (!notice.isEmpty()) {
+        // Found damaged and moved aside: this window's connection is to the old file still.
+        m_store = LibraryStore::Open(m_databasePath, nullptr, nullptr, LibraryStore::Check::Quick);
+        m_message->setText(notice);
+        m_message->show();
+    }
+    std::set<qint64> selected;
+    for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
+        if (const Library::Run* run = m_model->RunAt(row.row())) selected.insert(run->id);
+    const int scrolledTo = m_table->rowAt(0);
+    const Library::Run* top = m_model->RunAt(scrolledTo);
+    const qint64 topId = top ? top->id : 0;
+    m_model->SetContents(std::move(contents));
+    QItemSelection selection;
+    for (int row = 0; row < m_model->rowCount() && !selected.empty(); ++row)
+        if (const Library::Run* run = m_model->RunAt(row); run && selected.count(run->id))
+            selection.select(m_model->index(row, 0), m_model->index(row, LibraryModel::ColumnCount - 1));
+    m_table->selectionModel()->select(selection, QItemSelectionModel::Select);
+    if (const int row = topId ? m_model->RowOf(topId) : -1; row >= 0)
+        m_table->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
+    ShowRows(true);
+    if (m_loadAgain) Reload();
+}
+
+void frmLibrary::ShowCount() {
     setWindowTitle(tr("Library (%n runs) - %1", nullptr, m_model->ShownRuns()).arg(AppInfo::Title()));
+}
+
+void frmLibrary::ShowRows(bool whole) {
+    const bool none = m_model->Runs().empty();
+    ShowCount();
     //: "Add Folder…" is the button of that name
     const QString empty = tr("No runs yet: Add Folder\u2026 to begin.");
     if (!m_thread && m_message->text() == empty) m_message->clear();
-    if (none && m_search->text().isEmpty() && m_store->Folders().isEmpty()) {
+    if (none && m_search->text().isEmpty() && (!m_store || m_store->Folders().isEmpty())) {
         m_message->setText(empty);
         m_message->show();
     }
@@ -614,7 +621,6 @@ void frmLibrary::Loaded(LibraryModel::Contents contents, const QString& problem,
     }
     // The trend when every run is read: its marks need the verdicts of all.
     if (whole) ShowTrend();
-    if (whole && m_loadAgain) Reload();
 }
 
 void frmLibrary::ApplySearch() {
@@ -628,9 +634,8 @@ void frmLibrary::ApplySearch() {
     // The search's own complaint goes with it; a message of something else stays.
     if (!m_searchError.isEmpty() && m_message->text() == m_searchError) m_message->clear();
     m_searchError.clear();
-    m_model->SetFilter(where);
-    setWindowTitle(tr("Library (%n runs) - %1", nullptr, m_model->ShownRuns()).arg(AppInfo::Title()));
-    ShowTrend(false);
+    m_model->SetFilter(where);  // the trend follows through the rows' change
+    ShowCount();
 }
 
 void frmLibrary::LayOutGroups() {

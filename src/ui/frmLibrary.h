@@ -162,8 +162,12 @@ protected:
 private:
     // Reads every run again on a thread of its own; the rows are replaced when they are read.
     void Reload();
-    // `whole`: every run, read by Reload; else what the model holds already.
-    void Loaded(LibraryModel::Contents contents, const QString& problem, const QString& notice, bool whole);
+    // Every run, as Reload read it (or why it could not, or where a damaged library went).
+    void Loaded(LibraryModel::Contents contents, const QString& problem, const QString& notice);
+    // The title, message, column widths and trend for the rows the model holds: every run when
+    // `whole`, else the first ones.
+    void ShowRows(bool whole);
+    void ShowCount();
     void ApplySearch();
     // The trend of the benchmark of the first row chosen (else shown), made again when `always`
     // or when that benchmark is another.
