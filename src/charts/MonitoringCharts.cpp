@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/MonitoringCharts.h"
+#include "reading/ShownNames.h"
 #include "system/mNumberFormat.h"
 
 #include <QApplication>
@@ -51,8 +52,9 @@ QString UnitTitle(const QString& unit) {
 }
 
 QString SeriesName(const Monitoring::Series& s) {
-    if (s.deviceName.isEmpty() || s.deviceName == QLatin1String("Processor")) return s.label;
-    return QStringLiteral("%1 (%2)").arg(s.label, s.deviceName);
+    const QString label = ShownNames::Name(s.label);
+    if (s.deviceName.isEmpty() || s.deviceName == QLatin1String("Processor")) return label;
+    return QStringLiteral("%1 (%2)").arg(label, ShownNames::Name(s.deviceName));
 }
 
 // A round step for an axis: 1, 2 or 5 times a power of ten, at least `span / intervals`.
@@ -292,7 +294,7 @@ protected:
             if (m_labels) {
                 // Named in the part of the band in sight, so a band cut by a zoom keeps its name.
                 painter->setPen(text);
-                const QString name = w.loop >= 0 ? QString::number(w.loop + 1) : w.name;
+                const QString name = w.loop >= 0 ? QString::number(w.loop + 1) : ShownNames::Name(w.name);
                 const double from = std::max(left, plot.left()) + 3, to = std::min(right, plot.right()) - 3;
                 const QRectF label(from, plot.top() + 1, std::max(0.0, to - from), painter->fontMetrics().height());
                 painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter,

@@ -2,6 +2,7 @@
 #include "output/CompareOutput.h"
 
 #include "output/mAppWriteData.h"
+#include "reading/ShownNames.h"
 #include "system/mNumberFormat.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,13 @@
 #include <numeric>
 
 namespace CompareOutput {
+
+QString ShownName(const QString& name) {
+    for (const SummaryLine line : SummaryLines)
+        if (name == SummaryCaption(line)) return QCoreApplication::translate("DocumentView", SummaryCaptionText(line));
+    return ShownNames::Name(name);
+}
+
 namespace {
 
 using Compare::Cell;
@@ -180,9 +188,9 @@ QString Text(const Table& table) {
     for (const Row& row : table.rows) {
         if (row.group != group) {
             group = row.group;
-            out += u'\n' + mAppWriteData::Printable(group) + u'\n';
+            out += u'\n' + mAppWriteData::Printable(ShownNames::Name(group)) + u'\n';
         }
-        QString text = pad((group.isEmpty() ? QString() : QStringLiteral("  ")) + row.name +
+        QString text = pad((group.isEmpty() ? QString() : QStringLiteral("  ")) + ShownName(row.name) +
                                (row.unit.isEmpty() ? QString() : QStringLiteral(" (") + row.unit + u')'),
                            NameWidth);
         for (std::size_t c = 0; c < row.cells.size(); ++c) text += pad(cellText(row, c), widths[c]);

@@ -10,6 +10,10 @@
 // A comparison of runs as CSV, JSON or fixed-column text.
 namespace CompareOutput {
 
+// A line's or a group's name as a window or the text shows it: the summary's captions and the
+// names this program made in the window's language. CSV and JSON keep the English.
+QString ShownName(const QString& name);
+
 // The difference to the baseline as shown: "+1.2 %", "-0.4 %", "-5.2 °C"; empty for none.
 QString DifferenceText(double difference, const QString& unit = QStringLiteral("%"));
 // A cell's difference to the baseline as shown, in the row's difference unit.

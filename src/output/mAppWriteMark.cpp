@@ -136,7 +136,7 @@ void ShowExported(const QString& target, const std::function<void(const QString&
 void WriteRows(ReportText& report, const ShownDocument& document) {
     const int rows = document.rowCount();
     for (int row = 0; row < rows; ++row) {
-        const QString text = document.rowText(row);
+        const QString text = ShownRowText(document.rowKind(row), document.shownText(row, RowText::Name));
         // A heading whose name begins with a blank is written as a line: old readers of the report
         // tell the two apart by that blank.
         if (document.rowKind(row) == RowKind::Group && !text.startsWith(u' ')) {
@@ -149,9 +149,9 @@ void WriteRows(ReportText& report, const ShownDocument& document) {
             report.GoToColumn(2);
             report.Write(LeftCharacters(text, 35));
             report.GoToColumn(40);
-            report.Write(document.rowCell(row, RowText::Value));
+            report.Write(document.shownText(row, RowText::Value));
             report.GoToColumn(60);
-            report.Line(document.rowCell(row, RowText::Unit));
+            report.Line(document.shownText(row, RowText::Unit));
         }
     }
 }

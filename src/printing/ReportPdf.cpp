@@ -3,6 +3,7 @@
 
 #include "charts/MonitoringCharts.h"
 #include "output/MonitoringOutput.h"
+#include "reading/ShownNames.h"
 #include "system/AppInfo.h"
 #include "system/AtomicFile.h"
 #include "system/mFileObj.h"
@@ -138,7 +139,8 @@ QString Write(const QString& path, const ShownDocument& document, const Monitori
         //: the heading of the summary of the computer
         pages.Line({QCoreApplication::translate("ReportPdf", "System Information")}, {0}, bold);
         for (const SummaryLine line : SummaryLines)
-            pages.Line({SummaryCaption(line), document.summaryText(line)}, {0.02, 0.3}, body);
+            pages.Line({QCoreApplication::translate("DocumentView", SummaryCaptionText(line)), document.summaryText(line)},
+                       {0.02, 0.3}, body);
         pages.Space(10);
         //: the heading of the list of results
         pages.Line({QCoreApplication::translate("ReportPdf", "Result")}, {0}, bold);
@@ -147,10 +149,10 @@ QString Write(const QString& path, const ShownDocument& document, const Monitori
         for (int row = 0; row < document.rowCount(); ++row) {
             if (document.rowKind(row) == RowKind::Group) {
                 pages.Space(4);
-                pages.Line({document.rowName(row)}, {0.01}, bold);
+                pages.Line({document.shownText(row, RowText::Name)}, {0.01}, bold);
             } else {
-                pages.Line({document.rowName(row), document.rowCell(row, RowText::Value),
-                            document.rowCell(row, RowText::Unit), document.rowCell(row, RowText::Status)},
+                pages.Line({document.shownText(row, RowText::Name), document.shownText(row, RowText::Value),
+                            document.shownText(row, RowText::Unit), document.shownText(row, RowText::Status)},
                            columns, body, align);
             }
         }
@@ -213,7 +215,7 @@ QString Write(const QString& path, const ShownDocument& document, const Monitori
             charts.Space(8);
             charts.Line(header, at, smallBold, aligned, headerLines, Leading);
             for (const Monitoring::WindowStatistics& s : statistics) {
-                QStringList cells = {s.window};
+                QStringList cells = {ShownNames::Name(s.window)};
                 for (const Monitoring::StatisticField* field : fields)
                     cells << Number(s.*field->value, field->decimals);
                 charts.Line(cells, at, small, aligned, 1, Leading);

@@ -41,13 +41,6 @@
 
 namespace {
 
-// The summary's captions in the window's language; the other names as the runs give them (they
-// are the keys the rows of the runs are matched by).
-QString ShownName(const QString& name) {
-    for (const SummaryLine line : SummaryLines)
-        if (name == SummaryCaption(line)) return QCoreApplication::translate("DocumentView", SummaryCaptionText(line));
-    return name;
-}
 
 // What a cell holds apart from its shown text, for copying: the value and its difference.
 constexpr int ValueRole = Qt::UserRole;
@@ -364,14 +357,14 @@ void frmCompare::Fill() {
     bold.setBold(true);
     for (int line = 0; line < int(rowOfLine.size()); ++line) {
         if (rowOfLine[line] < 0) {
-            auto* title = new QTableWidgetItem(table.rows[rowOfLine[line + 1]].group);
+            auto* title = new QTableWidgetItem(CompareOutput::ShownName(table.rows[rowOfLine[line + 1]].group));
             title->setFont(bold);
             m_grid->setVerticalHeaderItem(line, title);
             if (m_grid->columnCount() > 1) m_grid->setSpan(line, 0, 1, m_grid->columnCount());
             continue;
         }
         const Compare::Row& row = table.rows[rowOfLine[line]];
-        QString name = (row.group.isEmpty() ? QString() : QStringLiteral("   ")) + ShownName(row.name);
+        QString name = (row.group.isEmpty() ? QString() : QStringLiteral("   ")) + CompareOutput::ShownName(row.name);
         if (!row.unit.isEmpty()) name += QStringLiteral(" (") + row.unit + u')';
         m_grid->setVerticalHeaderItem(line, new QTableWidgetItem(name));
         for (std::size_t c = 0; c < row.cells.size(); ++c) {

@@ -10,6 +10,7 @@
 #include "controls/listview/ListView.h"
 #include "controls/mAlphaIcon.h"
 #include "reading/RowTable.h"
+#include "reading/ShownNames.h"
 #include "system/AppInfo.h"
 #include "system/OleColors.h"
 #include "ui/FormParts.h"
@@ -35,6 +36,20 @@ namespace {
 
 // Group headings are blue: the list colours its rows by their kind.
 OleColor RowColor(RowKind kind) { return kind == RowKind::Group ? OleColors::Blue : OleColors::Default; }
+
+// The rows of the newer files are named by this program, and shown in the window's language;
+// an older file's rows are named by the file.
+bool NamesMadeHere() {
+    using ResultKinds::Kind;
+    const Kind kind = mAppReadMark::Document().DocumentKind;
+    return kind == Kind::Current3DMark || kind == Kind::ThreeDMark11 || kind == Kind::Exported;
+}
+QString ShownName(RowKind kind, const QString& name, bool made) {
+    return ShownRowText(kind, made ? ShownNames::Name(name) : name);
+}
+QString ShownCell(RowText cell, const QString& text, bool made) {
+    return made && cell == RowText::Value ? ShownNames::Value(text) : text;
+}
 
 }  // namespace
 
@@ -412,7 +427,7 @@ void frmMain::FitSummary() {
 
 int frmMain::appendRow(RowKind kind, const QString& name) {
     m_rows->appendRow(kind, name);
-    cListItem item = ListView1->ListItems().Add({}, {}, ShownRowText(kind, name));
+    cListItem item = ListView1->ListItems().Add({}, {}, ShownName(kind, name, NamesMadeHere()));
     if (kind == RowKind::Group) item.setForeColor(RowColor(kind));
     m_rowKinds.push_back(kind);
     return item.Index() - 1;
@@ -420,16 +435,22 @@ int frmMain::appendRow(RowKind kind, const QString& name) {
 
 void frmMain::setRowCell(int row, RowText cell, const QString& text) {
     m_rows->setRowCell(row, cell, text);
-    ListView1->ListItems().Item(row + 1).SubItems().Item(int(cell)).setCaption(text);
+    ListView1->ListItems().Item(row + 1).SubItems().Item(int(cell)).setCaption(ShownCell(cell, text, NamesMadeHere()));
 }
 
 // A whole list at once: one change of the list, not one per row.
 void frmMain::appendRows(RowTable&& rows) {
+    const bool made = NamesMadeHere();
     ListView1->AppendRows(rows.rowCount(), [&](int i, pcListItem& row) {
         row.foreColor = RowColor(rows.rowKind(i));
-        row.texts.assign(
-            rows.rowText(i), rows.rowValue(i),
-            {rows.rowCell(i, RowText::Value), rows.rowCell(i, RowText::Unit), rows.rowCell(i, RowText::Status)});
+        if (made)
+            row.texts.assign(ShownName(rows.rowKind(i), rows.rowName(i), true), rows.rowValue(i),
+                             {ShownCell(RowText::Value, rows.rowCell(i, RowText::Value), true),
+                              rows.rowCell(i, RowText::Unit), rows.rowCell(i, RowText::Status)});
+        else
+            row.texts.assign(
+                rows.rowText(i), rows.rowValue(i),
+                {rows.rowCell(i, RowText::Value), rows.rowCell(i, RowText::Unit), rows.rowCell(i, RowText::Status)});
     });
     for (int i = 0; i < rows.rowCount(); ++i) m_rowKinds.push_back(rows.rowKind(i));
     if (m_rows->rowCount() == 0)
@@ -456,19 +477,24 @@ void frmMain::clearRows() {
 }
 
 int frmMain::rowCount() const { return ListView1->ListItems().Count(); }
-QString frmMain::rowText(int row) const { return ListView1->ListItems().Item(row + 1).Text(); }
+// What the file says, in English; the list shows it in the window's language (shownText).
+QString frmMain::rowText(int row) const { return m_rows->rowText(row); }
 
 RowKind frmMain::rowKind(int row) const {
     return row >= 0 && size_t(row) < m_rowKinds.size() ? m_rowKinds[size_t(row)] : RowKind::Group;
 }
 
-QString frmMain::rowName(int row) const {
-    const QString text = rowText(row);
-    return rowKind(row) == RowKind::Result ? text.mid(ShownRowText(RowKind::Result, {}).size()) : text;
-}
+QString frmMain::rowName(int row) const { return m_rows->rowName(row); }
 
-QString frmMain::rowCell(int row, RowText cell) const {
-    return ListView1->ListItems().Item(row + 1).SubItems().Item(int(cell)).Caption();
+QString frmMain::rowCell(int row, RowText cell) const { return m_rows->rowCell(row, cell); }
+
+QString frmMain::shownText(int row, RowText text) const {
+    const cListItem item = ListView1->ListItems().Item(row + 1);
+    if (text == RowText::Name) {
+        const QString shown = item.Text();
+        return rowKind(row) == RowKind::Result ? shown.mid(ShownRowText(RowKind::Result, {}).size()) : shown;
+    }
+    return text == RowText::Plain ? rowValue(row) : item.SubItems().Item(int(text)).Caption();
 }
 
 void frmMain::setStatusText(const QString& text) { Statusbar1->setPanelText(1, text); }

@@ -57,6 +57,7 @@ public:
     QString rowText(int row) const override;
     QString rowCell(int row, RowText cell) const override;
     QString rowValue(int row) const override;
+    QString shownText(int row, RowText text) const override;
     QString statusText() const override;
     QStringList warnings() const override { return m_warnings; }
     const SystemDetailList& details() const override { return m_details; }

@@ -6,6 +6,7 @@
 
 #include "charts/MonitoringCharts.h"
 #include "output/MonitoringOutput.h"
+#include "reading/ShownNames.h"
 #include "system/AppInfo.h"
 #include "system/Prompts.h"
 #include "system/mFileDialog.h"
@@ -206,7 +207,7 @@ void frmMonitoring::BuildList() {
     for (const size_t i : order) {
         const Monitoring::Series& s = m_data->series[i];
         //: the group of the series the benchmark records itself, beside the processor, cards and drives
-        const QString device = s.deviceName.isEmpty() ? tr("Benchmark") : s.deviceName;
+        const QString device = s.deviceName.isEmpty() ? tr("Benchmark") : ShownNames::Name(s.deviceName);
         QTreeWidgetItem*& parent = devices[device];
         if (!parent) {
             parent = new QTreeWidgetItem(m_list, {device});
@@ -214,7 +215,8 @@ void frmMonitoring::BuildList() {
             parent->setExpanded(true);
         }
         auto* item =
-            new QTreeWidgetItem(parent, {s.unit.isEmpty() ? s.label : QStringLiteral("%1 (%2)").arg(s.label, s.unit)});
+            new QTreeWidgetItem(parent, {s.unit.isEmpty() ? ShownNames::Name(s.label)
+                                                          : QStringLiteral("%1 (%2)").arg(ShownNames::Name(s.label), s.unit)});
         item->setData(0, Qt::UserRole, int(i));
         item->setToolTip(0, s.derived ? item->text(0) : item->text(0) + u'\n' + s.column);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -257,7 +259,7 @@ void frmMonitoring::FillStatistics() {
     m_statistics->setRowCount(int(stats.size()));
     int row = 0;
     for (const Monitoring::WindowStatistics& s : stats) {
-        m_statistics->setItem(row, 0, new QTableWidgetItem(s.window));
+        m_statistics->setItem(row, 0, new QTableWidgetItem(ShownNames::Name(s.window)));
         int column = 1;
         for (const Monitoring::StatisticField& field : Monitoring::StatisticFields) {
             auto* item = new QTableWidgetItem(Number(s.*field.value, field.decimals));
@@ -318,16 +320,17 @@ void frmMonitoring::FillStorage() {
     // "Access time (µs)" over "50th percentile": seven columns fit the window's width.
     for (const Monitoring::StorageField& field : Monitoring::StorageFields) {
         const QString name = QLatin1String(field.name);
-        columns << name.section(QStringLiteral(", "), 0, 0) +
+        columns << ShownNames::Name(name.section(QStringLiteral(", "), 0, 0)) +
                        QStringLiteral(" (%1)").arg(QString::fromUtf8(field.unit)) +
-                       (name.contains(QStringLiteral(", ")) ? u'\n' + name.section(QStringLiteral(", "), 1)
-                                                            : QString());
+                       (name.contains(QStringLiteral(", "))
+                            ? u'\n' + ShownNames::Name(name.section(QStringLiteral(", "), 1))
+                            : QString());
     }
     m_storage->clear();
     m_storage->setColumnCount(int(columns.size()));
     m_storage->setHorizontalHeaderLabels(columns);
     for (int c = 1; c < columns.size(); ++c)
-        m_storage->horizontalHeaderItem(c)->setToolTip(QLatin1String(Monitoring::StorageFields[c - 1].name));
+        m_storage->horizontalHeaderItem(c)->setToolTip(columns[c]);
     m_storage->setRowCount(int(data.storage.size()));
     for (size_t r = 0; r < data.storage.size(); ++r) {
         const Monitoring::StorageTrace& trace = data.storage[r];

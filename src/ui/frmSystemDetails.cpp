@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmSystemDetails.h"
 
+#include "reading/ShownNames.h"
 #include "reading/SystemDetails.h"
 #include "system/AppInfo.h"
 #include "ui/FormParts.h"
@@ -82,7 +83,13 @@ void frmSystemDetails::ShowDocument(const Document& document) {
 }
 
 void frmSystemDetails::ShowDetails(const SystemDetailList& details) {
-    m_details = details;
+    // Shown, and copied, in the window's language.
+    m_details.clear();
+    for (const DetailSection& section : details) {
+        DetailSection& shown = m_details.emplace_back(DetailSection{ShownNames::Name(section.title), {}});
+        for (const DetailLine& line : section.lines)
+            shown.lines.push_back({ShownNames::Name(line.name), ShownNames::Value(line.value)});
+    }
     m_lines->clear();
     for (const DetailSection& section : m_details) {
         auto* title = new QTreeWidgetItem(m_lines, {section.title});

@@ -4,13 +4,19 @@
 // is whole: each text translated with its placeholders and access keys.
 #include "TestSupport.h"
 #include "app/Languages.h"
+#include "app/mAppCommon.h"
 #include "controls/commandbar/CommandBar.h"
+#include "output/mAppWriteData.h"
+#include "output/mAppWriteMark.h"
 #include "system/AppInfo.h"
 #include "ui/FormParts.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
+#include "ui/frmCompare.h"
 #include "ui/frmMain.h"
+#include "ui/frmMonitoring.h"
 #include "ui/frmOptions.h"
+#include "ui/frmSystemDetails.h"
 #include "ui/mAppCommandBar.h"
 #include "ui/mAppMain.h"
 
@@ -25,6 +31,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -42,7 +51,11 @@ constexpr QChar Open = u'\u27E6', Close = u'\u27E7';
 class PseudoTranslator final : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
-        asked.insert(QString::fromUtf8(context) + u'\x1f' + QString::fromUtf8(source));
+        const QString key = QString::fromUtf8(context) + u'\x1f' + QString::fromUtf8(source);
+        // The names made for what a file holds are looked up by their text, a file's own names
+        // among them: those it does not hold it leaves, as a translation does.
+        if (qstrncmp(context, "Shown", 5) == 0 && !held.contains(key)) return {};
+        asked.insert(key);
         static const QString lower = QStringLiteral("áƀçđêƒĝĥîĵķłṁñôṗʠŕšŧûṽŵẋýž");
         static const QString upper = QStringLiteral("ÁƁÇĐÊƑĜĤÎĴĶŁṀÑÔṖɊŔŠŦÛṼŴẊÝŽ");
         const QString text = QString::fromUtf8(source);
@@ -65,6 +78,7 @@ public:
     }
     bool isEmpty() const override { return false; }
     mutable QSet<QString> asked;  // context and text of every text asked for
+    QSet<QString> held;           // those a translation holds
 };
 
 struct Message {
@@ -185,8 +199,20 @@ void Walk(QWidget* window, const QSet<QWidget*>& data, Found& found) {
     }
 }
 
+// The texts the German translation holds, as "context\x1ftext".
+QSet<QString> HeldTexts() {
+    QString error;
+    QSet<QString> held;
+    for (const Message& m : ReadTs(QStringLiteral(TRANSLATIONS_DIR "/tallyview_de.ts"), &error))
+        held.insert(m.context + u'\x1f' + m.source);
+    EXPECT_EQ(error, "");
+    return held;
+}
+
 TEST(Translations, APseudoTranslationLeavesNoTextOfTheWindowsUnwrapped) {
+    const QSet<QString> held = HeldTexts();
     PseudoTranslator pseudo;
+    pseudo.held = held;
     QCoreApplication::installTranslator(&pseudo);
     RecordingPrompts prompts;
     RecordingLauncher launcher;
@@ -227,18 +253,80 @@ TEST(Translations, APseudoTranslationLeavesNoTextOfTheWindowsUnwrapped) {
     EXPECT_TRUE(found.unwrapped.isEmpty()) << "not translated:\n" << found.unwrapped.join(u'\n').toStdString();
     // Every text the windows asked for is one the translations hold: a text the reader of the
     // sources cannot see (made at run time, or written so that it reads it otherwise) is not.
-    QString error;
-    QSet<QString> held;
-    for (const Message& m : ReadTs(QStringLiteral(TRANSLATIONS_DIR "/tallyview_de.ts"), &error)) {
-        held.insert(m.context + u'\x1f' + m.source);
-    }
-    ASSERT_EQ(error, "");
     QStringList missing;
     for (const QString& text : std::as_const(pseudo.asked))
         if (!text.startsWith(u'Q') && !held.contains(text))  // Qt's own texts are Qt's translations'
             missing << text.section(u'\x1f', 0, 0) + QStringLiteral(": ") + text.section(u'\x1f', 1);
     EXPECT_TRUE(missing.isEmpty()) << "asked for, not in the translations:\n" << missing.join(u'\n').toStdString();
     EXPECT_TRUE(found.clipped.isEmpty()) << "clipped:\n" << found.clipped.join(u'\n').toStdString();
+    QCoreApplication::removeTranslator(&pseudo);
+}
+
+// The names this program makes for what the newer files hold: every row of the results list, the
+// series of monitoring, the lines of the system details and of the compare window are in the
+// window's language, but for the benchmark's own names and what the file names itself.
+TEST(Translations, TheNamesMadeForAFilesResultsAreInTheWindowsLanguage) {
+    PseudoTranslator pseudo;
+    pseudo.held = HeldTexts();
+    QCoreApplication::installTranslator(&pseudo);
+    RecordingPrompts prompts;
+    RecordingLauncher launcher;
+    mAppMain::StartUpResult started = mAppMain::StartUp({});
+    ASSERT_TRUE(started.window);
+    frmMain& w = *started.window;
+    Found found;
+    // Benchmarks, tests, traces and units keep the names users know; the devices are the file's.
+    found.names = {QStringLiteral("3DMark score"), QStringLiteral("3DMark 11 Performance"),
+                   QStringLiteral("Time Spy"), QStringLiteral("Steel Nomad Stress Test"),
+                   QStringLiteral("Storage"), QStringLiteral("CPU Profile"), QStringLiteral("Max threads"),
+                   QStringLiteral("Graphics test"), QStringLiteral("Physics test"), QStringLiteral("Combined test"),
+                   QStringLiteral("CPU test"), QStringLiteral("threads"), QStringLiteral("thread"),
+                   QStringLiteral("Battlefield V load"), QStringLiteral("Call of Duty Black Ops 4 load"),
+                   QStringLiteral("Overwatch load"), QStringLiteral("OBS video recording"),
+                   QStringLiteral("The Outer Worlds install"), QStringLiteral("The Outer Worlds save"),
+                   QStringLiteral("CS:GO folder copy"), QStringLiteral("FPS"), QStringLiteral("MHz"),
+                   QStringLiteral("MB/s"), QStringLiteral("\u00B0" "C"), QStringLiteral("(W)"), QStringLiteral("(MB)"),
+                   QStringLiteral("GPU"), QStringLiteral("CPU"), QStringLiteral("BIOS"),
+                   // The drive's sensors as the file names them.
+                   QStringLiteral("Read Rate"), QStringLiteral("Assembly")};
+    const QStringList files = {QStringLiteral("contoso-timespy.3dmark-result"),
+                               QStringLiteral("northwind-stress.3dmark-result"),
+                               QStringLiteral("contoso-storage.3dmark-result"),
+                               QStringLiteral("tailspin-cpuprofile.3dmark-result"),
+                               QStringLiteral("fabrikam-desktop.3dmark-11-result")};
+    for (const QString& file : files) {
+        const QString path = QStringLiteral(EXAMPLES_DIR "/") + file;
+        ASSERT_TRUE(mAppCommon::OpenResultFile(path, false, w, [&](bool opened) { w.PublishDocument(opened); }))
+            << file.toStdString();
+        ASSERT_GT(w.rowCount(), 0);
+        for (int row = 0; row < w.rowCount(); ++row) {
+            found.Check(file + QStringLiteral(" row"), w.shownText(row, RowText::Name));
+            EXPECT_FALSE(w.rowName(row).contains(Open)) << w.rowName(row).toStdString();
+        }
+        if (file == files.first()) {
+            // CSV and JSON keep the English the rows are made in; the text report is for people.
+            const QByteArray csv = mAppWriteData::DocumentBytes(w, path, mAppWriteData::Format::Csv);
+            EXPECT_TRUE(csv.contains("Graphics score")) << csv.constData();
+            EXPECT_FALSE(csv.contains("\u27E6")) << csv.constData();
+            EXPECT_FALSE(mAppWriteData::DocumentBytes(w, path, mAppWriteData::Format::Json).contains("\u27E6"));
+            const QString report = mAppWriteMark::BuildReport(w, QDateTime::currentDateTime());
+            EXPECT_FALSE(report.contains(QLatin1String("Graphics score"))) << report.toStdString();
+        }
+    }
+    // The details and monitoring of the last current file: the devices' own names are the file's.
+    ASSERT_TRUE(mAppCommon::OpenResultFile(QStringLiteral(EXAMPLES_DIR "/northwind-stress.3dmark-result"), false, w,
+                                           [&](bool opened) { w.PublishDocument(opened); }));
+    w.ShowDetails();
+    for (QTreeWidgetItemIterator it(w.DetailsWindow()->Lines()); *it; ++it)
+        found.Check(QStringLiteral("details"), (*it)->text(0));
+    w.ShowMonitoring();
+    for (QTreeWidgetItemIterator it(w.MonitoringWindow()->SeriesList()); *it; ++it)
+        if ((*it)->parent()) found.Check(QStringLiteral("monitoring"), (*it)->text(0));
+    w.ShowCompare({EXAMPLES_DIR "/contoso-timespy.3dmark-result", EXAMPLES_DIR "/northwind-stress.3dmark-result"});
+    QTableWidget* grid = w.CompareWindow()->Grid();
+    for (int line = 0; line < grid->rowCount(); ++line)
+        if (grid->verticalHeaderItem(line)) found.Check(QStringLiteral("compare"), grid->verticalHeaderItem(line)->text());
+    EXPECT_TRUE(found.unwrapped.isEmpty()) << "not translated:\n" << found.unwrapped.join(u'\n').toStdString();
     QCoreApplication::removeTranslator(&pseudo);
 }
 
