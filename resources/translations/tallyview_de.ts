@@ -168,11 +168,6 @@
 <context>
     <name>LibraryIndexer</name>
     <message>
-        <source>%1 files: %2 read, %3 unchanged</source>
-        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation>%1 Dateien: %2 gelesen, %3 unverändert</translation>
-    </message>
-    <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
         <translation>, %1 umbenannt oder verschoben</translation>
@@ -188,14 +183,25 @@
         <translation>; %1 nicht lesbar</translation>
     </message>
     <message>
-        <source>; %1 folders could not be listed</source>
-        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation>; %1 Ordner nicht auflistbar</translation>
-    </message>
-    <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
         <translation>; abgebrochen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s): %1 read, %2 unchanged</source>
+        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
+        <translation>
+            <numerusform>%n Datei: %1 gelesen, %2 unverändert</numerusform>
+            <numerusform>%n Dateien: %1 gelesen, %2 unverändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n folder(s) could not be listed</source>
+        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
+        <translation>
+            <numerusform>; %n Ordner nicht auflistbar</numerusform>
+            <numerusform>; %n Ordner nicht auflistbar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -514,6 +520,641 @@
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
         <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>Graphics score</source>
+        <translation>Grafik-Punktzahl</translation>
+    </message>
+    <message>
+        <source>CPU score</source>
+        <translation>CPU-Punktzahl</translation>
+    </message>
+    <message>
+        <source>Physics score</source>
+        <translation>Physik-Punktzahl</translation>
+    </message>
+    <message>
+        <source>Combined score</source>
+        <translation>Kombinierte Punktzahl</translation>
+    </message>
+    <message>
+        <source>Storage score</source>
+        <translation>Datenträger-Punktzahl</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punktzahl</translation>
+    </message>
+    <message>
+        <source>Frame rate stability</source>
+        <translation>Bildratenstabilität</translation>
+    </message>
+    <message>
+        <source>Best loop score</source>
+        <translation>Punktzahl der besten Schleife</translation>
+    </message>
+    <message>
+        <source>Worst loop score</source>
+        <translation>Punktzahl der schlechtesten Schleife</translation>
+    </message>
+    <message>
+        <source>Stress test result</source>
+        <translation>Stresstest-Ergebnis</translation>
+    </message>
+    <message>
+        <source>Loops done</source>
+        <translation>Absolvierte Schleifen</translation>
+    </message>
+    <message>
+        <source>Average frame rate</source>
+        <translation>Mittlere Bildrate</translation>
+    </message>
+    <message>
+        <source>Average bandwidth</source>
+        <translation>Mittlere Bandbreite</translation>
+    </message>
+    <message>
+        <source>Average access time</source>
+        <translation>Mittlere Zugriffszeit</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>Frame rate, loop average</source>
+        <translation>Bildrate, Mittel je Schleife</translation>
+    </message>
+    <message>
+        <source>CPU load</source>
+        <translation>CPU-Last</translation>
+    </message>
+    <message>
+        <source>CPU utility</source>
+        <translation>CPU-Auslastung</translation>
+    </message>
+    <message>
+        <source>CPU power (as reported)</source>
+        <translation>CPU-Leistungsaufnahme (gemeldet)</translation>
+    </message>
+    <message>
+        <source>CPU clock (average)</source>
+        <translation>CPU-Takt (Mittel)</translation>
+    </message>
+    <message>
+        <source>CPU temperature (highest)</source>
+        <translation>CPU-Temperatur (höchste)</translation>
+    </message>
+    <message>
+        <source>GPU clock</source>
+        <translation>GPU-Takt</translation>
+    </message>
+    <message>
+        <source>GPU temperature</source>
+        <translation>GPU-Temperatur</translation>
+    </message>
+    <message>
+        <source>GPU load</source>
+        <translation>GPU-Last</translation>
+    </message>
+    <message>
+        <source>Memory clock</source>
+        <translation>Speichertakt</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Lüfterdrehzahl</translation>
+    </message>
+    <message>
+        <source>Video memory used</source>
+        <translation>Belegter Grafikspeicher</translation>
+    </message>
+    <message>
+        <source>System memory used</source>
+        <translation>Belegter Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Prozessor</translation>
+    </message>
+    <message>
+        <source>Stress test</source>
+        <translation>Stresstest</translation>
+    </message>
+    <message>
+        <source>GPU temperature rise</source>
+        <translation>GPU-Temperaturanstieg</translation>
+    </message>
+    <message>
+        <source>Frame rate, average</source>
+        <translation>Bildrate, Mittel</translation>
+    </message>
+    <message>
+        <source>Frame rate, minimum</source>
+        <translation>Bildrate, Minimum</translation>
+    </message>
+    <message>
+        <source>Frame rate, maximum</source>
+        <translation>Bildrate, Maximum</translation>
+    </message>
+    <message>
+        <source>GPU temperature, average</source>
+        <translation>GPU-Temperatur, Mittel</translation>
+    </message>
+    <message>
+        <source>GPU temperature, maximum</source>
+        <translation>GPU-Temperatur, Maximum</translation>
+    </message>
+    <message>
+        <source>GPU clock, average</source>
+        <translation>GPU-Takt, Mittel</translation>
+    </message>
+    <message>
+        <source>GPU load, average</source>
+        <translation>GPU-Last, Mittel</translation>
+    </message>
+    <message>
+        <source>CPU temperature, maximum</source>
+        <translation>CPU-Temperatur, Maximum</translation>
+    </message>
+    <message>
+        <source>CPU clock, average</source>
+        <translation>CPU-Takt, Mittel</translation>
+    </message>
+    <message>
+        <source>CPU load, average</source>
+        <translation>CPU-Last, Mittel</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Bandbreite</translation>
+    </message>
+    <message>
+        <source>Access time</source>
+        <translation>Zugriffszeit</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <extracomment>a column of access times, under &quot;Access time&quot;</extracomment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>50th percentile</source>
+        <translation>50. Perzentil</translation>
+    </message>
+    <message>
+        <source>90th percentile</source>
+        <translation>90. Perzentil</translation>
+    </message>
+    <message>
+        <source>95th percentile</source>
+        <translation>95. Perzentil</translation>
+    </message>
+    <message>
+        <source>99th percentile</source>
+        <translation>99. Perzentil</translation>
+    </message>
+    <message>
+        <source>99.99th percentile</source>
+        <translation>99,99. Perzentil</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Mainboard and BIOS</source>
+        <translation>Mainboard und BIOS</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>the section of the system details about the benchmark&apos;s run</extracomment>
+        <translation>Durchlauf</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Code name</source>
+        <translation>Codename</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Sockel</translation>
+    </message>
+    <message>
+        <source>Cores and threads</source>
+        <translation>Kerne und Threads</translation>
+    </message>
+    <message>
+        <source>Highest clock</source>
+        <translation>Höchster Takt</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Boost clock</source>
+        <translation>Boost-Takt</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Driver date</source>
+        <translation>Treiberdatum</translation>
+    </message>
+    <message>
+        <source>BIOS</source>
+        <translation>BIOS</translation>
+    </message>
+    <message>
+        <source>BIOS date</source>
+        <translation>BIOS-Datum</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Resizable BAR</source>
+        <translation>Resizable BAR</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Takt</translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation>Timings</translation>
+    </message>
+    <message>
+        <source>CAS latency</source>
+        <translation>CAS-Latenz</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Chipset</source>
+        <translation>Chipsatz</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Service pack</source>
+        <translation>Service Pack</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Run date</source>
+        <translation>Datum des Durchlaufs</translation>
+    </message>
+    <message>
+        <source>Graphics driver</source>
+        <translation>Grafiktreiber</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Benutzerdefinierte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Graphics API</source>
+        <translation>Grafik-API</translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation>V-sync</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <extracomment>the run setting: windowed, full screen or borderless</extracomment>
+        <translation>Fenstermodus</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Schleifen</translation>
+    </message>
+    <message>
+        <source>Graphics cards</source>
+        <translation>Grafikkarten</translation>
+    </message>
+    <message>
+        <source>Display on the tested card</source>
+        <translation>Bildschirm an der getesteten Karte</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>the run setting naming the tests that failed</extracomment>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <extracomment>whether the run counts for the online ranking</extracomment>
+        <translation>Gültigkeit</translation>
+    </message>
+    <message>
+        <source>%1 - loop %2</source>
+        <extracomment>a group of results: the benchmark&apos;s name, then the loop&apos;s number</extracomment>
+        <translation>%1 - Schleife %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;score&quot;</extracomment>
+        <translation>%1: Punktzahl</translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;time&quot;</extracomment>
+        <translation>%1: Zeit</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;bandwidth&quot;</extracomment>
+        <translation>%1: Bandbreite</translation>
+    </message>
+    <message>
+        <source>%1 average access time</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;average access time&quot;</extracomment>
+        <translation>%1: mittlere Zugriffszeit</translation>
+    </message>
+    <message>
+        <source>Monitoring: %1</source>
+        <extracomment>a group of the compare window: what monitoring measured in a test or a loop (&quot;Graphics test 1&quot;, &quot;Loop 3&quot;)</extracomment>
+        <translation>Überwachung: %1</translation>
+    </message>
+    <message>
+        <source>Core %1 clock</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>Takt Kern %1</translation>
+    </message>
+    <message>
+        <source>Core %1 temperature</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>Temperatur Kern %1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <extracomment>a monitoring series of a drive: the sensor&apos;s name as the file gives it, then &quot;temperature&quot;</extracomment>
+        <translation>%1: Temperatur</translation>
+    </message>
+    <message>
+        <source>Graphics card %1</source>
+        <extracomment>a graphics card the file does not name: its number</extracomment>
+        <translation>Grafikkarte %1</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>Laufwerk %1</translation>
+    </message>
+    <message>
+        <source>Loop %1</source>
+        <extracomment>one loop of a stress test, as a part of the monitoring</extracomment>
+        <translation>Schleife %1</translation>
+    </message>
+    <message>
+        <source>Best loop score (loop %1)</source>
+        <translation>Punktzahl der besten Schleife (Nr. %1)</translation>
+    </message>
+    <message>
+        <source>Worst loop score (loop %1)</source>
+        <translation>Punktzahl der schlechtesten Schleife (Nr. %1)</translation>
+    </message>
+    <message>
+        <source>Best loop (loop %1), measured frame rate</source>
+        <translation>Beste Schleife (Nr. %1), gemessene Bildrate</translation>
+    </message>
+    <message>
+        <source>Worst loop (loop %1), measured frame rate</source>
+        <translation>Schlechteste Schleife (Nr. %1), gemessene Bildrate</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <extracomment>one of several graphics cards of the system details</extracomment>
+        <translation>Karte %1</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <extracomment>a line of the system details about one of several graphics cards: its number, then the line (&quot;Driver&quot;)</extracomment>
+        <translation>Karte %1: %2</translation>
+    </message>
+    <message>
+        <source>Module %1</source>
+        <extracomment>a memory module of the system details</extracomment>
+        <translation>Modul %1</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Bildschirm %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Highest clock, %n thread(s)</source>
+        <extracomment>the processor&apos;s highest clock with this many threads busy</extracomment>
+        <translation>
+            <numerusform>Höchster Takt, %n Thread</numerusform>
+            <numerusform>Höchster Takt, %n Threads</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Threads, %1</source>
+        <extracomment>the number of threads a test of the run used: the test&apos;s name</extracomment>
+        <translation>Threads, %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Borderless</source>
+        <translation>Randlos</translation>
+    </message>
+    <message>
+        <source>until stopped</source>
+        <extracomment>the number of loops of a stress test run until the user stopped it</extracomment>
+        <translation>bis zum Abbruch</translation>
+    </message>
+    <message>
+        <source>scores are not comparable with default runs</source>
+        <translation>Punktzahlen nicht mit Standarddurchläufen vergleichbar</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>nicht in der Datei angegeben</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <extracomment>a failed test of the run, when the run as a whole failed</extracomment>
+        <translation>Gesamter Durchlauf</translation>
+    </message>
+    <message>
+        <source>Failed (code %1)</source>
+        <extracomment>a test that failed with an error code</extracomment>
+        <translation>Fehlgeschlagen (Code %1)</translation>
+    </message>
+    <message>
+        <source>%1, pass %2: code %3</source>
+        <extracomment>a failed test: its name, the loop it failed in, the error code</extracomment>
+        <translation>%1, Durchgang %2: Code %3</translation>
+    </message>
+    <message>
+        <source>%1: code %2</source>
+        <extracomment>a failed test: its name, then the error code</extracomment>
+        <translation>%1: Code %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s), %1</source>
+        <extracomment>the processor&apos;s cores and threads, &quot;8 cores, 16 threads&quot;: the cores</extracomment>
+        <translation>
+            <numerusform>%n Kern, %1</numerusform>
+            <numerusform>%n Kerne, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n Kern</numerusform>
+            <numerusform>%n Kerne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thread(s)</source>
+        <translation>
+            <numerusform>%n Thread</numerusform>
+            <numerusform>%n Threads</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scale %1 %</source>
+        <extracomment>a display&apos;s scale in percent</extracomment>
+        <translation>Skalierung %1 %</translation>
+    </message>
+    <message>
+        <source>%1 (now at %2)</source>
+        <extracomment>a bus as the card can use it, then as it ran when it was read (&quot;PCIe 4.0 x8&quot;)</extracomment>
+        <translation>%1 (aktuell %2)</translation>
     </message>
 </context>
 <context>

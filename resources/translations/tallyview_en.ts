@@ -168,11 +168,6 @@
 <context>
     <name>LibraryIndexer</name>
     <message>
-        <source>%1 files: %2 read, %3 unchanged</source>
-        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
         <translation type="unfinished"></translation>
@@ -188,14 +183,25 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>; %1 folders could not be listed</source>
-        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s): %1 read, %2 unchanged</source>
+        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
+        <translation>
+            <numerusform>%n file: %1 read, %2 unchanged</numerusform>
+            <numerusform>%n files: %1 read, %2 unchanged</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n folder(s) could not be listed</source>
+        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
+        <translation>
+            <numerusform>; %n folder could not be listed</numerusform>
+            <numerusform>; %n folders could not be listed</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -513,6 +519,641 @@
     <message>
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>Graphics score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physics score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame rate stability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best loop score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst loop score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stress test result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loops done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average access time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame rate, loop average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU utility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU power (as reported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU clock (average)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU temperature (highest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video memory used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System memory used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stress test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU temperature rise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame rate, average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame rate, minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame rate, maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU temperature, average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU temperature, maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU clock, average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU load, average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU temperature, maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU clock, average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU load, average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>average</source>
+        <extracomment>a column of access times, under &quot;Access time&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50th percentile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90th percentile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95th percentile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>99th percentile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>99.99th percentile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mainboard and BIOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>the section of the system details about the benchmark&apos;s run</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cores and threads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boost clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIOS date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resizable BAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAS latency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chipset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics API</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <extracomment>the run setting: windowed, full screen or borderless</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display on the tested card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>the run setting naming the tests that failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <extracomment>whether the run counts for the online ranking</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - loop %2</source>
+        <extracomment>a group of results: the benchmark&apos;s name, then the loop&apos;s number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;score&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;time&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;bandwidth&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 average access time</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;average access time&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring: %1</source>
+        <extracomment>a group of the compare window: what monitoring measured in a test or a loop (&quot;Graphics test 1&quot;, &quot;Loop 3&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core %1 clock</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core %1 temperature</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <extracomment>a monitoring series of a drive: the sensor&apos;s name as the file gives it, then &quot;temperature&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphics card %1</source>
+        <extracomment>a graphics card the file does not name: its number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop %1</source>
+        <extracomment>one loop of a stress test, as a part of the monitoring</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best loop score (loop %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst loop score (loop %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best loop (loop %1), measured frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst loop (loop %1), measured frame rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <extracomment>one of several graphics cards of the system details</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <extracomment>a line of the system details about one of several graphics cards: its number, then the line (&quot;Driver&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module %1</source>
+        <extracomment>a memory module of the system details</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Highest clock, %n thread(s)</source>
+        <extracomment>the processor&apos;s highest clock with this many threads busy</extracomment>
+        <translation>
+            <numerusform>Highest clock, %n thread</numerusform>
+            <numerusform>Highest clock, %n threads</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Threads, %1</source>
+        <extracomment>the number of threads a test of the run used: the test&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <source>Passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borderless</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>until stopped</source>
+        <extracomment>the number of loops of a stress test run until the user stopped it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scores are not comparable with default runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <extracomment>a failed test of the run, when the run as a whole failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed (code %1)</source>
+        <extracomment>a test that failed with an error code</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pass %2: code %3</source>
+        <extracomment>a failed test: its name, the loop it failed in, the error code</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: code %2</source>
+        <extracomment>a failed test: its name, then the error code</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s), %1</source>
+        <extracomment>the processor&apos;s cores and threads, &quot;8 cores, 16 threads&quot;: the cores</extracomment>
+        <translation>
+            <numerusform>%n core, %1</numerusform>
+            <numerusform>%n cores, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n core</numerusform>
+            <numerusform>%n cores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thread(s)</source>
+        <translation>
+            <numerusform>%n thread</numerusform>
+            <numerusform>%n threads</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scale %1 %</source>
+        <extracomment>a display&apos;s scale in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (now at %2)</source>
+        <extracomment>a bus as the card can use it, then as it ran when it was read (&quot;PCIe 4.0 x8&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -168,11 +168,6 @@
 <context>
     <name>LibraryIndexer</name>
     <message>
-        <source>%1 files: %2 read, %3 unchanged</source>
-        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation>%1 archivos: %2 leídos, %3 sin cambios</translation>
-    </message>
-    <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
         <translation>, %1 renombrados o movidos</translation>
@@ -188,14 +183,25 @@
         <translation>; %1 no se pudieron leer</translation>
     </message>
     <message>
-        <source>; %1 folders could not be listed</source>
-        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation>; %1 carpetas no se pudieron listar</translation>
-    </message>
-    <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
         <translation>; detenido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s): %1 read, %2 unchanged</source>
+        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
+        <translation>
+            <numerusform>%n archivo: %1 leídos, %2 sin cambios</numerusform>
+            <numerusform>%n archivos: %1 leídos, %2 sin cambios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n folder(s) could not be listed</source>
+        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
+        <translation>
+            <numerusform>; %n carpeta no se pudo listar</numerusform>
+            <numerusform>; %n carpetas no se pudieron listar</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -514,6 +520,641 @@
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
         <translation>Prueba</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>Graphics score</source>
+        <translation>Puntuación de gráficos</translation>
+    </message>
+    <message>
+        <source>CPU score</source>
+        <translation>Puntuación de CPU</translation>
+    </message>
+    <message>
+        <source>Physics score</source>
+        <translation>Puntuación de física</translation>
+    </message>
+    <message>
+        <source>Combined score</source>
+        <translation>Puntuación combinada</translation>
+    </message>
+    <message>
+        <source>Storage score</source>
+        <translation>Puntuación de almacenamiento</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Frame rate stability</source>
+        <translation>Estabilidad de la velocidad de fotogramas</translation>
+    </message>
+    <message>
+        <source>Best loop score</source>
+        <translation>Puntuación del mejor ciclo</translation>
+    </message>
+    <message>
+        <source>Worst loop score</source>
+        <translation>Puntuación del peor ciclo</translation>
+    </message>
+    <message>
+        <source>Stress test result</source>
+        <translation>Resultado de la prueba de estrés</translation>
+    </message>
+    <message>
+        <source>Loops done</source>
+        <translation>Ciclos completados</translation>
+    </message>
+    <message>
+        <source>Average frame rate</source>
+        <translation>Velocidad media de fotogramas</translation>
+    </message>
+    <message>
+        <source>Average bandwidth</source>
+        <translation>Ancho de banda medio</translation>
+    </message>
+    <message>
+        <source>Average access time</source>
+        <translation>Tiempo de acceso medio</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Velocidad de fotogramas</translation>
+    </message>
+    <message>
+        <source>Frame rate, loop average</source>
+        <translation>Velocidad de fotogramas, media del ciclo</translation>
+    </message>
+    <message>
+        <source>CPU load</source>
+        <translation>Carga de la CPU</translation>
+    </message>
+    <message>
+        <source>CPU utility</source>
+        <translation>Utilidad de la CPU</translation>
+    </message>
+    <message>
+        <source>CPU power (as reported)</source>
+        <translation>Potencia de la CPU (valor indicado)</translation>
+    </message>
+    <message>
+        <source>CPU clock (average)</source>
+        <translation>Frecuencia de la CPU (media)</translation>
+    </message>
+    <message>
+        <source>CPU temperature (highest)</source>
+        <translation>Temperatura de la CPU (máxima)</translation>
+    </message>
+    <message>
+        <source>GPU clock</source>
+        <translation>Frecuencia de la GPU</translation>
+    </message>
+    <message>
+        <source>GPU temperature</source>
+        <translation>Temperatura de la GPU</translation>
+    </message>
+    <message>
+        <source>GPU load</source>
+        <translation>Carga de la GPU</translation>
+    </message>
+    <message>
+        <source>Memory clock</source>
+        <translation>Frecuencia de la memoria</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Velocidad del ventilador</translation>
+    </message>
+    <message>
+        <source>Video memory used</source>
+        <translation>Memoria de vídeo en uso</translation>
+    </message>
+    <message>
+        <source>System memory used</source>
+        <translation>Memoria del sistema en uso</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Actividad</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Procesador</translation>
+    </message>
+    <message>
+        <source>Stress test</source>
+        <translation>Prueba de estrés</translation>
+    </message>
+    <message>
+        <source>GPU temperature rise</source>
+        <translation>Aumento de temperatura de la GPU</translation>
+    </message>
+    <message>
+        <source>Frame rate, average</source>
+        <translation>Velocidad de fotogramas, media</translation>
+    </message>
+    <message>
+        <source>Frame rate, minimum</source>
+        <translation>Velocidad de fotogramas, mínima</translation>
+    </message>
+    <message>
+        <source>Frame rate, maximum</source>
+        <translation>Velocidad de fotogramas, máxima</translation>
+    </message>
+    <message>
+        <source>GPU temperature, average</source>
+        <translation>Temperatura de la GPU, media</translation>
+    </message>
+    <message>
+        <source>GPU temperature, maximum</source>
+        <translation>Temperatura de la GPU, máxima</translation>
+    </message>
+    <message>
+        <source>GPU clock, average</source>
+        <translation>Frecuencia de la GPU, media</translation>
+    </message>
+    <message>
+        <source>GPU load, average</source>
+        <translation>Carga de la GPU, media</translation>
+    </message>
+    <message>
+        <source>CPU temperature, maximum</source>
+        <translation>Temperatura de la CPU, máxima</translation>
+    </message>
+    <message>
+        <source>CPU clock, average</source>
+        <translation>Frecuencia de la CPU, media</translation>
+    </message>
+    <message>
+        <source>CPU load, average</source>
+        <translation>Carga de la CPU, media</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Ancho de banda</translation>
+    </message>
+    <message>
+        <source>Access time</source>
+        <translation>Tiempo de acceso</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <extracomment>a column of access times, under &quot;Access time&quot;</extracomment>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>50th percentile</source>
+        <translation>Percentil 50</translation>
+    </message>
+    <message>
+        <source>90th percentile</source>
+        <translation>Percentil 90</translation>
+    </message>
+    <message>
+        <source>95th percentile</source>
+        <translation>Percentil 95</translation>
+    </message>
+    <message>
+        <source>99th percentile</source>
+        <translation>Percentil 99</translation>
+    </message>
+    <message>
+        <source>99.99th percentile</source>
+        <translation>Percentil 99,99</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Mainboard and BIOS</source>
+        <translation>Placa base y BIOS</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Sistema operativo</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>the section of the system details about the benchmark&apos;s run</extracomment>
+        <translation>Ejecución</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Code name</source>
+        <translation>Nombre en clave</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Socket</translation>
+    </message>
+    <message>
+        <source>Cores and threads</source>
+        <translation>Núcleos e hilos</translation>
+    </message>
+    <message>
+        <source>Highest clock</source>
+        <translation>Frecuencia máxima</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>Boost clock</source>
+        <translation>Frecuencia boost</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Controlador</translation>
+    </message>
+    <message>
+        <source>Driver date</source>
+        <translation>Fecha del controlador</translation>
+    </message>
+    <message>
+        <source>BIOS</source>
+        <translation>BIOS</translation>
+    </message>
+    <message>
+        <source>BIOS date</source>
+        <translation>Fecha de la BIOS</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Resizable BAR</source>
+        <translation>Resizable BAR</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation>Timings</translation>
+    </message>
+    <message>
+        <source>CAS latency</source>
+        <translation>Latencia CAS</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Chipset</source>
+        <translation>Chipset</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Compilación</translation>
+    </message>
+    <message>
+        <source>Service pack</source>
+        <translation>Service Pack</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Arquitectura</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <source>Run date</source>
+        <translation>Fecha de ejecución</translation>
+    </message>
+    <message>
+        <source>Graphics driver</source>
+        <translation>Controlador gráfico</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preajuste</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Configuración personalizada</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Graphics API</source>
+        <translation>API gráfica</translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation>V-sync</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <extracomment>the run setting: windowed, full screen or borderless</extracomment>
+        <translation>Modo de pantalla</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>Graphics cards</source>
+        <translation>Tarjetas gráficas</translation>
+    </message>
+    <message>
+        <source>Display on the tested card</source>
+        <translation>Pantalla en la tarjeta probada</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>the run setting naming the tests that failed</extracomment>
+        <translation>Pruebas fallidas</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <extracomment>whether the run counts for the online ranking</extracomment>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>%1 - loop %2</source>
+        <extracomment>a group of results: the benchmark&apos;s name, then the loop&apos;s number</extracomment>
+        <translation>%1 - ciclo %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;score&quot;</extracomment>
+        <translation>Puntuación de %1</translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;time&quot;</extracomment>
+        <translation>Tiempo de %1</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;bandwidth&quot;</extracomment>
+        <translation>Ancho de banda de %1</translation>
+    </message>
+    <message>
+        <source>%1 average access time</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;average access time&quot;</extracomment>
+        <translation>Tiempo de acceso medio de %1</translation>
+    </message>
+    <message>
+        <source>Monitoring: %1</source>
+        <extracomment>a group of the compare window: what monitoring measured in a test or a loop (&quot;Graphics test 1&quot;, &quot;Loop 3&quot;)</extracomment>
+        <translation>Monitorización: %1</translation>
+    </message>
+    <message>
+        <source>Core %1 clock</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>Frecuencia del núcleo %1</translation>
+    </message>
+    <message>
+        <source>Core %1 temperature</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>Temperatura del núcleo %1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <extracomment>a monitoring series of a drive: the sensor&apos;s name as the file gives it, then &quot;temperature&quot;</extracomment>
+        <translation>Temperatura %1</translation>
+    </message>
+    <message>
+        <source>Graphics card %1</source>
+        <extracomment>a graphics card the file does not name: its number</extracomment>
+        <translation>Tarjeta gráfica %1</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>Unidad %1</translation>
+    </message>
+    <message>
+        <source>Loop %1</source>
+        <extracomment>one loop of a stress test, as a part of the monitoring</extracomment>
+        <translation>Ciclo %1</translation>
+    </message>
+    <message>
+        <source>Best loop score (loop %1)</source>
+        <translation>Puntuación del mejor ciclo (ciclo %1)</translation>
+    </message>
+    <message>
+        <source>Worst loop score (loop %1)</source>
+        <translation>Puntuación del peor ciclo (ciclo %1)</translation>
+    </message>
+    <message>
+        <source>Best loop (loop %1), measured frame rate</source>
+        <translation>Mejor ciclo (ciclo %1), velocidad de fotogramas medida</translation>
+    </message>
+    <message>
+        <source>Worst loop (loop %1), measured frame rate</source>
+        <translation>Peor ciclo (ciclo %1), velocidad de fotogramas medida</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <extracomment>one of several graphics cards of the system details</extracomment>
+        <translation>Tarjeta %1</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <extracomment>a line of the system details about one of several graphics cards: its number, then the line (&quot;Driver&quot;)</extracomment>
+        <translation>Tarjeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Module %1</source>
+        <extracomment>a memory module of the system details</extracomment>
+        <translation>Módulo %1</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Pantalla %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Highest clock, %n thread(s)</source>
+        <extracomment>the processor&apos;s highest clock with this many threads busy</extracomment>
+        <translation>
+            <numerusform>Frecuencia máxima, %n hilo</numerusform>
+            <numerusform>Frecuencia máxima, %n hilos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Threads, %1</source>
+        <extracomment>the number of threads a test of the run used: the test&apos;s name</extracomment>
+        <translation>Hilos, %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <source>Passed</source>
+        <translation>Superado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>No superado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>En ventana</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Borderless</source>
+        <translation>Sin bordes</translation>
+    </message>
+    <message>
+        <source>until stopped</source>
+        <extracomment>the number of loops of a stress test run until the user stopped it</extracomment>
+        <translation>hasta que se detenga</translation>
+    </message>
+    <message>
+        <source>scores are not comparable with default runs</source>
+        <translation>puntuaciones no comparables con las de la configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>no consta en el archivo</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <extracomment>a failed test of the run, when the run as a whole failed</extracomment>
+        <translation>La ejecución</translation>
+    </message>
+    <message>
+        <source>Failed (code %1)</source>
+        <extracomment>a test that failed with an error code</extracomment>
+        <translation>Error (código %1)</translation>
+    </message>
+    <message>
+        <source>%1, pass %2: code %3</source>
+        <extracomment>a failed test: its name, the loop it failed in, the error code</extracomment>
+        <translation>%1, ciclo %2: código %3</translation>
+    </message>
+    <message>
+        <source>%1: code %2</source>
+        <extracomment>a failed test: its name, then the error code</extracomment>
+        <translation>%1: código %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s), %1</source>
+        <extracomment>the processor&apos;s cores and threads, &quot;8 cores, 16 threads&quot;: the cores</extracomment>
+        <translation>
+            <numerusform>%n núcleo, %1</numerusform>
+            <numerusform>%n núcleos, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n núcleo</numerusform>
+            <numerusform>%n núcleos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thread(s)</source>
+        <translation>
+            <numerusform>%n hilo</numerusform>
+            <numerusform>%n hilos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scale %1 %</source>
+        <extracomment>a display&apos;s scale in percent</extracomment>
+        <translation>escala %1 %</translation>
+    </message>
+    <message>
+        <source>%1 (now at %2)</source>
+        <extracomment>a bus as the card can use it, then as it ran when it was read (&quot;PCIe 4.0 x8&quot;)</extracomment>
+        <translation>%1 (actualmente %2)</translation>
     </message>
 </context>
 <context>

@@ -168,11 +168,6 @@
 <context>
     <name>LibraryIndexer</name>
     <message>
-        <source>%1 files: %2 read, %3 unchanged</source>
-        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation>%1 fichiers&#xa0;: %2 lus, %3 inchangés</translation>
-    </message>
-    <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
         <translation>, %1 renommés ou déplacés</translation>
@@ -188,14 +183,25 @@
         <translation>; %1 illisibles</translation>
     </message>
     <message>
-        <source>; %1 folders could not be listed</source>
-        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation>; %1 dossiers impossibles à lister</translation>
-    </message>
-    <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
         <translation>; interrompu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s): %1 read, %2 unchanged</source>
+        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
+        <translation>
+            <numerusform>%n fichier&#xa0;: %1 lus, %2 inchangés</numerusform>
+            <numerusform>%n fichiers&#xa0;: %1 lus, %2 inchangés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n folder(s) could not be listed</source>
+        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
+        <translation>
+            <numerusform>; %n dossier impossible à lister</numerusform>
+            <numerusform>; %n dossiers impossibles à lister</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -514,6 +520,641 @@
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
         <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>Graphics score</source>
+        <translation>Score graphique</translation>
+    </message>
+    <message>
+        <source>CPU score</source>
+        <translation>Score CPU</translation>
+    </message>
+    <message>
+        <source>Physics score</source>
+        <translation>Score physique</translation>
+    </message>
+    <message>
+        <source>Combined score</source>
+        <translation>Score combiné</translation>
+    </message>
+    <message>
+        <source>Storage score</source>
+        <translation>Score de stockage</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Frame rate stability</source>
+        <translation>Stabilité de la fréquence d’images</translation>
+    </message>
+    <message>
+        <source>Best loop score</source>
+        <translation>Score de la meilleure boucle</translation>
+    </message>
+    <message>
+        <source>Worst loop score</source>
+        <translation>Score de la pire boucle</translation>
+    </message>
+    <message>
+        <source>Stress test result</source>
+        <translation>Résultat du test de stress</translation>
+    </message>
+    <message>
+        <source>Loops done</source>
+        <translation>Boucles effectuées</translation>
+    </message>
+    <message>
+        <source>Average frame rate</source>
+        <translation>Fréquence d’images moyenne</translation>
+    </message>
+    <message>
+        <source>Average bandwidth</source>
+        <translation>Bande passante moyenne</translation>
+    </message>
+    <message>
+        <source>Average access time</source>
+        <translation>Temps d’accès moyen</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Fréquence d’images</translation>
+    </message>
+    <message>
+        <source>Frame rate, loop average</source>
+        <translation>Fréquence d’images, moyenne par boucle</translation>
+    </message>
+    <message>
+        <source>CPU load</source>
+        <translation>Charge CPU</translation>
+    </message>
+    <message>
+        <source>CPU utility</source>
+        <translation>Utilisation CPU</translation>
+    </message>
+    <message>
+        <source>CPU power (as reported)</source>
+        <translation>Puissance CPU (rapportée)</translation>
+    </message>
+    <message>
+        <source>CPU clock (average)</source>
+        <translation>Fréquence CPU (moyenne)</translation>
+    </message>
+    <message>
+        <source>CPU temperature (highest)</source>
+        <translation>Température CPU (maximale)</translation>
+    </message>
+    <message>
+        <source>GPU clock</source>
+        <translation>Fréquence GPU</translation>
+    </message>
+    <message>
+        <source>GPU temperature</source>
+        <translation>Température GPU</translation>
+    </message>
+    <message>
+        <source>GPU load</source>
+        <translation>Charge GPU</translation>
+    </message>
+    <message>
+        <source>Memory clock</source>
+        <translation>Fréquence mémoire</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Vitesse du ventilateur</translation>
+    </message>
+    <message>
+        <source>Video memory used</source>
+        <translation>Mémoire vidéo utilisée</translation>
+    </message>
+    <message>
+        <source>System memory used</source>
+        <translation>Mémoire système utilisée</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Processeur</translation>
+    </message>
+    <message>
+        <source>Stress test</source>
+        <translation>Test de stress</translation>
+    </message>
+    <message>
+        <source>GPU temperature rise</source>
+        <translation>Hausse de température GPU</translation>
+    </message>
+    <message>
+        <source>Frame rate, average</source>
+        <translation>Fréquence d’images, moyenne</translation>
+    </message>
+    <message>
+        <source>Frame rate, minimum</source>
+        <translation>Fréquence d’images, minimum</translation>
+    </message>
+    <message>
+        <source>Frame rate, maximum</source>
+        <translation>Fréquence d’images, maximum</translation>
+    </message>
+    <message>
+        <source>GPU temperature, average</source>
+        <translation>Température GPU, moyenne</translation>
+    </message>
+    <message>
+        <source>GPU temperature, maximum</source>
+        <translation>Température GPU, maximum</translation>
+    </message>
+    <message>
+        <source>GPU clock, average</source>
+        <translation>Fréquence GPU, moyenne</translation>
+    </message>
+    <message>
+        <source>GPU load, average</source>
+        <translation>Charge GPU, moyenne</translation>
+    </message>
+    <message>
+        <source>CPU temperature, maximum</source>
+        <translation>Température CPU, maximum</translation>
+    </message>
+    <message>
+        <source>CPU clock, average</source>
+        <translation>Fréquence CPU, moyenne</translation>
+    </message>
+    <message>
+        <source>CPU load, average</source>
+        <translation>Charge CPU, moyenne</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Bande passante</translation>
+    </message>
+    <message>
+        <source>Access time</source>
+        <translation>Temps d’accès</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <extracomment>a column of access times, under &quot;Access time&quot;</extracomment>
+        <translation>moyenne</translation>
+    </message>
+    <message>
+        <source>50th percentile</source>
+        <translation>50e centile</translation>
+    </message>
+    <message>
+        <source>90th percentile</source>
+        <translation>90e centile</translation>
+    </message>
+    <message>
+        <source>95th percentile</source>
+        <translation>95e centile</translation>
+    </message>
+    <message>
+        <source>99th percentile</source>
+        <translation>99e centile</translation>
+    </message>
+    <message>
+        <source>99.99th percentile</source>
+        <translation>99,99e centile</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Carte graphique</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Mainboard and BIOS</source>
+        <translation>Carte mère et BIOS</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Disques</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Système d’exploitation</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>the section of the system details about the benchmark&apos;s run</extracomment>
+        <translation>Exécution</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Code name</source>
+        <translation>Nom de code</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Socket</translation>
+    </message>
+    <message>
+        <source>Cores and threads</source>
+        <translation>Cœurs et threads</translation>
+    </message>
+    <message>
+        <source>Highest clock</source>
+        <translation>Fréquence maximale</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Boost clock</source>
+        <translation>Fréquence boost</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Pilote</translation>
+    </message>
+    <message>
+        <source>Driver date</source>
+        <translation>Date du pilote</translation>
+    </message>
+    <message>
+        <source>BIOS</source>
+        <translation>BIOS</translation>
+    </message>
+    <message>
+        <source>BIOS date</source>
+        <translation>Date du BIOS</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Resizable BAR</source>
+        <translation>Resizable BAR</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation>Timings</translation>
+    </message>
+    <message>
+        <source>CAS latency</source>
+        <translation>Latence CAS</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Chipset</source>
+        <translation>Chipset</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Service pack</source>
+        <translation>Service Pack</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Run date</source>
+        <translation>Date d’exécution</translation>
+    </message>
+    <message>
+        <source>Graphics driver</source>
+        <translation>Pilote graphique</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Paramètres personnalisés</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Graphics API</source>
+        <translation>API graphique</translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation>V-sync</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <extracomment>the run setting: windowed, full screen or borderless</extracomment>
+        <translation>Mode d’affichage</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Boucles</translation>
+    </message>
+    <message>
+        <source>Graphics cards</source>
+        <translation>Cartes graphiques</translation>
+    </message>
+    <message>
+        <source>Display on the tested card</source>
+        <translation>Écran sur la carte testée</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>the run setting naming the tests that failed</extracomment>
+        <translation>En échec</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <extracomment>whether the run counts for the online ranking</extracomment>
+        <translation>Validité</translation>
+    </message>
+    <message>
+        <source>%1 - loop %2</source>
+        <extracomment>a group of results: the benchmark&apos;s name, then the loop&apos;s number</extracomment>
+        <translation>%1 - boucle %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;score&quot;</extracomment>
+        <translation>%1&#xa0;: score</translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;time&quot;</extracomment>
+        <translation>%1&#xa0;: temps</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;bandwidth&quot;</extracomment>
+        <translation>%1&#xa0;: bande passante</translation>
+    </message>
+    <message>
+        <source>%1 average access time</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;average access time&quot;</extracomment>
+        <translation>%1&#xa0;: temps d’accès moyen</translation>
+    </message>
+    <message>
+        <source>Monitoring: %1</source>
+        <extracomment>a group of the compare window: what monitoring measured in a test or a loop (&quot;Graphics test 1&quot;, &quot;Loop 3&quot;)</extracomment>
+        <translation>Surveillance&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Core %1 clock</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>Fréquence cœur %1</translation>
+    </message>
+    <message>
+        <source>Core %1 temperature</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>Température cœur %1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <extracomment>a monitoring series of a drive: the sensor&apos;s name as the file gives it, then &quot;temperature&quot;</extracomment>
+        <translation>%1&#xa0;: température</translation>
+    </message>
+    <message>
+        <source>Graphics card %1</source>
+        <extracomment>a graphics card the file does not name: its number</extracomment>
+        <translation>Carte graphique %1</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>Disque %1</translation>
+    </message>
+    <message>
+        <source>Loop %1</source>
+        <extracomment>one loop of a stress test, as a part of the monitoring</extracomment>
+        <translation>Boucle %1</translation>
+    </message>
+    <message>
+        <source>Best loop score (loop %1)</source>
+        <translation>Score de la meilleure boucle (n°&#xa0;%1)</translation>
+    </message>
+    <message>
+        <source>Worst loop score (loop %1)</source>
+        <translation>Score de la pire boucle (n°&#xa0;%1)</translation>
+    </message>
+    <message>
+        <source>Best loop (loop %1), measured frame rate</source>
+        <translation>Meilleure boucle (n°&#xa0;%1), fréquence d’images mesurée</translation>
+    </message>
+    <message>
+        <source>Worst loop (loop %1), measured frame rate</source>
+        <translation>Pire boucle (n°&#xa0;%1), fréquence d’images mesurée</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <extracomment>one of several graphics cards of the system details</extracomment>
+        <translation>Carte %1</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <extracomment>a line of the system details about one of several graphics cards: its number, then the line (&quot;Driver&quot;)</extracomment>
+        <translation>Carte %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Module %1</source>
+        <extracomment>a memory module of the system details</extracomment>
+        <translation>Module %1</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Écran %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Highest clock, %n thread(s)</source>
+        <extracomment>the processor&apos;s highest clock with this many threads busy</extracomment>
+        <translation>
+            <numerusform>Fréquence maximale, %n thread</numerusform>
+            <numerusform>Fréquence maximale, %n threads</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Threads, %1</source>
+        <extracomment>the number of threads a test of the run used: the test&apos;s name</extracomment>
+        <translation>Threads, %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <source>Passed</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Fenêtré</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Borderless</source>
+        <translation>Sans bordure</translation>
+    </message>
+    <message>
+        <source>until stopped</source>
+        <extracomment>the number of loops of a stress test run until the user stopped it</extracomment>
+        <translation>jusqu’à l’arrêt</translation>
+    </message>
+    <message>
+        <source>scores are not comparable with default runs</source>
+        <translation>scores non comparables aux exécutions par défaut</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>non indiqué dans le fichier</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <extracomment>a failed test of the run, when the run as a whole failed</extracomment>
+        <translation>Exécution entière</translation>
+    </message>
+    <message>
+        <source>Failed (code %1)</source>
+        <extracomment>a test that failed with an error code</extracomment>
+        <translation>Échec (code %1)</translation>
+    </message>
+    <message>
+        <source>%1, pass %2: code %3</source>
+        <extracomment>a failed test: its name, the loop it failed in, the error code</extracomment>
+        <translation>%1, passe %2&#xa0;: code %3</translation>
+    </message>
+    <message>
+        <source>%1: code %2</source>
+        <extracomment>a failed test: its name, then the error code</extracomment>
+        <translation>%1&#xa0;: code %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s), %1</source>
+        <extracomment>the processor&apos;s cores and threads, &quot;8 cores, 16 threads&quot;: the cores</extracomment>
+        <translation>
+            <numerusform>%n cœur, %1</numerusform>
+            <numerusform>%n cœurs, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n cœur</numerusform>
+            <numerusform>%n cœurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thread(s)</source>
+        <translation>
+            <numerusform>%n thread</numerusform>
+            <numerusform>%n threads</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scale %1 %</source>
+        <extracomment>a display&apos;s scale in percent</extracomment>
+        <translation>échelle %1 %</translation>
+    </message>
+    <message>
+        <source>%1 (now at %2)</source>
+        <extracomment>a bus as the card can use it, then as it ran when it was read (&quot;PCIe 4.0 x8&quot;)</extracomment>
+        <translation>%1 (actuellement %2)</translation>
     </message>
 </context>
 <context>

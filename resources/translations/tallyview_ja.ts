@@ -168,11 +168,6 @@
 <context>
     <name>LibraryIndexer</name>
     <message>
-        <source>%1 files: %2 read, %3 unchanged</source>
-        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation>%1 個のファイル: 読み込み %2, 変更なし %3</translation>
-    </message>
-    <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
         <translation>, 名前の変更または移動 %1</translation>
@@ -188,14 +183,23 @@
         <translation>; 読み込めないファイル %1</translation>
     </message>
     <message>
-        <source>; %1 folders could not be listed</source>
-        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation>; 一覧を取得できないフォルダー %1</translation>
-    </message>
-    <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
         <translation>; 中止しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s): %1 read, %2 unchanged</source>
+        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
+        <translation>
+            <numerusform>%n 個のファイル: 読み込み %1, 変更なし %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n folder(s) could not be listed</source>
+        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
+        <translation>
+            <numerusform>; 一覧を取得できないフォルダー %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -513,6 +517,637 @@
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
         <translation>テスト</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>Graphics score</source>
+        <translation>グラフィックス スコア</translation>
+    </message>
+    <message>
+        <source>CPU score</source>
+        <translation>CPU スコア</translation>
+    </message>
+    <message>
+        <source>Physics score</source>
+        <translation>物理演算スコア</translation>
+    </message>
+    <message>
+        <source>Combined score</source>
+        <translation>複合スコア</translation>
+    </message>
+    <message>
+        <source>Storage score</source>
+        <translation>ストレージ スコア</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>Frame rate stability</source>
+        <translation>フレームレート安定性</translation>
+    </message>
+    <message>
+        <source>Best loop score</source>
+        <translation>最高ループのスコア</translation>
+    </message>
+    <message>
+        <source>Worst loop score</source>
+        <translation>最低ループのスコア</translation>
+    </message>
+    <message>
+        <source>Stress test result</source>
+        <translation>ストレステストの結果</translation>
+    </message>
+    <message>
+        <source>Loops done</source>
+        <translation>完了したループ数</translation>
+    </message>
+    <message>
+        <source>Average frame rate</source>
+        <translation>平均フレームレート</translation>
+    </message>
+    <message>
+        <source>Average bandwidth</source>
+        <translation>平均帯域幅</translation>
+    </message>
+    <message>
+        <source>Average access time</source>
+        <translation>平均アクセス時間</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>フレームレート</translation>
+    </message>
+    <message>
+        <source>Frame rate, loop average</source>
+        <translation>フレームレート (ループ平均)</translation>
+    </message>
+    <message>
+        <source>CPU load</source>
+        <translation>CPU 負荷</translation>
+    </message>
+    <message>
+        <source>CPU utility</source>
+        <translation>CPU 使用率</translation>
+    </message>
+    <message>
+        <source>CPU power (as reported)</source>
+        <translation>CPU 電力 (報告値)</translation>
+    </message>
+    <message>
+        <source>CPU clock (average)</source>
+        <translation>CPU クロック (平均)</translation>
+    </message>
+    <message>
+        <source>CPU temperature (highest)</source>
+        <translation>CPU 温度 (最高)</translation>
+    </message>
+    <message>
+        <source>GPU clock</source>
+        <translation>GPU クロック</translation>
+    </message>
+    <message>
+        <source>GPU temperature</source>
+        <translation>GPU 温度</translation>
+    </message>
+    <message>
+        <source>GPU load</source>
+        <translation>GPU 負荷</translation>
+    </message>
+    <message>
+        <source>Memory clock</source>
+        <translation>メモリ クロック</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>ファン速度</translation>
+    </message>
+    <message>
+        <source>Video memory used</source>
+        <translation>ビデオメモリ使用量</translation>
+    </message>
+    <message>
+        <source>System memory used</source>
+        <translation>システムメモリ使用量</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>アクティブ時間</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>プロセッサ</translation>
+    </message>
+    <message>
+        <source>Stress test</source>
+        <translation>ストレステスト</translation>
+    </message>
+    <message>
+        <source>GPU temperature rise</source>
+        <translation>GPU 温度上昇</translation>
+    </message>
+    <message>
+        <source>Frame rate, average</source>
+        <translation>フレームレート (平均)</translation>
+    </message>
+    <message>
+        <source>Frame rate, minimum</source>
+        <translation>フレームレート (最小)</translation>
+    </message>
+    <message>
+        <source>Frame rate, maximum</source>
+        <translation>フレームレート (最大)</translation>
+    </message>
+    <message>
+        <source>GPU temperature, average</source>
+        <translation>GPU 温度 (平均)</translation>
+    </message>
+    <message>
+        <source>GPU temperature, maximum</source>
+        <translation>GPU 温度 (最大)</translation>
+    </message>
+    <message>
+        <source>GPU clock, average</source>
+        <translation>GPU クロック (平均)</translation>
+    </message>
+    <message>
+        <source>GPU load, average</source>
+        <translation>GPU 負荷 (平均)</translation>
+    </message>
+    <message>
+        <source>CPU temperature, maximum</source>
+        <translation>CPU 温度 (最大)</translation>
+    </message>
+    <message>
+        <source>CPU clock, average</source>
+        <translation>CPU クロック (平均)</translation>
+    </message>
+    <message>
+        <source>CPU load, average</source>
+        <translation>CPU 負荷 (平均)</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>帯域幅</translation>
+    </message>
+    <message>
+        <source>Access time</source>
+        <translation>アクセス時間</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <extracomment>a column of access times, under &quot;Access time&quot;</extracomment>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>50th percentile</source>
+        <translation>50 パーセンタイル</translation>
+    </message>
+    <message>
+        <source>90th percentile</source>
+        <translation>90 パーセンタイル</translation>
+    </message>
+    <message>
+        <source>95th percentile</source>
+        <translation>95 パーセンタイル</translation>
+    </message>
+    <message>
+        <source>99th percentile</source>
+        <translation>99 パーセンタイル</translation>
+    </message>
+    <message>
+        <source>99.99th percentile</source>
+        <translation>99.99 パーセンタイル</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>グラフィックス</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>メモリ</translation>
+    </message>
+    <message>
+        <source>Mainboard and BIOS</source>
+        <translation>マザーボードと BIOS</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>オペレーティングシステム</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>the section of the system details about the benchmark&apos;s run</extracomment>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Code name</source>
+        <translation>コード名</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>Cores and threads</source>
+        <translation>コアとスレッド</translation>
+    </message>
+    <message>
+        <source>Highest clock</source>
+        <translation>最高クロック</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>メーカー</translation>
+    </message>
+    <message>
+        <source>Boost clock</source>
+        <translation>ブースト クロック</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>ドライバー</translation>
+    </message>
+    <message>
+        <source>Driver date</source>
+        <translation>ドライバーの日付</translation>
+    </message>
+    <message>
+        <source>BIOS</source>
+        <translation>BIOS</translation>
+    </message>
+    <message>
+        <source>BIOS date</source>
+        <translation>BIOS の日付</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>バス</translation>
+    </message>
+    <message>
+        <source>Resizable BAR</source>
+        <translation>Resizable BAR</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計容量</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>チャネル数</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>クロック</translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation>タイミング</translation>
+    </message>
+    <message>
+        <source>CAS latency</source>
+        <translation>CAS レイテンシ</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>モデル</translation>
+    </message>
+    <message>
+        <source>Chipset</source>
+        <translation>チップセット</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>ビルド</translation>
+    </message>
+    <message>
+        <source>Service pack</source>
+        <translation>Service Pack</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>アーキテクチャ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>開始日時</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>終了日時</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>ベンチマーク</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>エディション</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>テスト</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>テスト一覧</translation>
+    </message>
+    <message>
+        <source>Run date</source>
+        <translation>実行日</translation>
+    </message>
+    <message>
+        <source>Graphics driver</source>
+        <translation>グラフィックス ドライバー</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>カスタム設定</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>Graphics API</source>
+        <translation>グラフィックス API</translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation>V-sync</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <extracomment>the run setting: windowed, full screen or borderless</extracomment>
+        <translation>ウィンドウ モード</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>ループ数</translation>
+    </message>
+    <message>
+        <source>Graphics cards</source>
+        <translation>グラフィックスカード数</translation>
+    </message>
+    <message>
+        <source>Display on the tested card</source>
+        <translation>テスト対象カードへのディスプレイ接続</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>the run setting naming the tests that failed</extracomment>
+        <translation>失敗したテスト</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <extracomment>whether the run counts for the online ranking</extracomment>
+        <translation>有効性</translation>
+    </message>
+    <message>
+        <source>%1 - loop %2</source>
+        <extracomment>a group of results: the benchmark&apos;s name, then the loop&apos;s number</extracomment>
+        <translation>%1 - ループ %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;score&quot;</extracomment>
+        <translation>%1 スコア</translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;time&quot;</extracomment>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;bandwidth&quot;</extracomment>
+        <translation>%1 帯域幅</translation>
+    </message>
+    <message>
+        <source>%1 average access time</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;average access time&quot;</extracomment>
+        <translation>%1 平均アクセス時間</translation>
+    </message>
+    <message>
+        <source>Monitoring: %1</source>
+        <extracomment>a group of the compare window: what monitoring measured in a test or a loop (&quot;Graphics test 1&quot;, &quot;Loop 3&quot;)</extracomment>
+        <translation>モニタリング: %1</translation>
+    </message>
+    <message>
+        <source>Core %1 clock</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>コア %1 クロック</translation>
+    </message>
+    <message>
+        <source>Core %1 temperature</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>コア %1 温度</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <extracomment>a monitoring series of a drive: the sensor&apos;s name as the file gives it, then &quot;temperature&quot;</extracomment>
+        <translation>%1 温度</translation>
+    </message>
+    <message>
+        <source>Graphics card %1</source>
+        <extracomment>a graphics card the file does not name: its number</extracomment>
+        <translation>グラフィックスカード %1</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>ドライブ %1</translation>
+    </message>
+    <message>
+        <source>Loop %1</source>
+        <extracomment>one loop of a stress test, as a part of the monitoring</extracomment>
+        <translation>ループ %1</translation>
+    </message>
+    <message>
+        <source>Best loop score (loop %1)</source>
+        <translation>最高ループのスコア (ループ %1)</translation>
+    </message>
+    <message>
+        <source>Worst loop score (loop %1)</source>
+        <translation>最低ループのスコア (ループ %1)</translation>
+    </message>
+    <message>
+        <source>Best loop (loop %1), measured frame rate</source>
+        <translation>最高ループ (ループ %1) の実測フレームレート</translation>
+    </message>
+    <message>
+        <source>Worst loop (loop %1), measured frame rate</source>
+        <translation>最低ループ (ループ %1) の実測フレームレート</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <extracomment>one of several graphics cards of the system details</extracomment>
+        <translation>カード %1</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <extracomment>a line of the system details about one of several graphics cards: its number, then the line (&quot;Driver&quot;)</extracomment>
+        <translation>カード %1: %2</translation>
+    </message>
+    <message>
+        <source>Module %1</source>
+        <extracomment>a memory module of the system details</extracomment>
+        <translation>メモリ モジュール %1</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>ディスプレイ %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Highest clock, %n thread(s)</source>
+        <extracomment>the processor&apos;s highest clock with this many threads busy</extracomment>
+        <translation>
+            <numerusform>最高クロック (%n スレッド)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Threads, %1</source>
+        <extracomment>the number of threads a test of the run used: the test&apos;s name</extracomment>
+        <translation>スレッド数 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <source>Passed</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>フルスクリーン</translation>
+    </message>
+    <message>
+        <source>Borderless</source>
+        <translation>ボーダーレス</translation>
+    </message>
+    <message>
+        <source>until stopped</source>
+        <extracomment>the number of loops of a stress test run until the user stopped it</extracomment>
+        <translation>停止するまで</translation>
+    </message>
+    <message>
+        <source>scores are not comparable with default runs</source>
+        <translation>既定の設定での実行とはスコアを比較できません</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>ファイルに記録されていません</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <extracomment>a failed test of the run, when the run as a whole failed</extracomment>
+        <translation>実行全体</translation>
+    </message>
+    <message>
+        <source>Failed (code %1)</source>
+        <extracomment>a test that failed with an error code</extracomment>
+        <translation>失敗 (コード %1)</translation>
+    </message>
+    <message>
+        <source>%1, pass %2: code %3</source>
+        <extracomment>a failed test: its name, the loop it failed in, the error code</extracomment>
+        <translation>%1、ループ %2: コード %3</translation>
+    </message>
+    <message>
+        <source>%1: code %2</source>
+        <extracomment>a failed test: its name, then the error code</extracomment>
+        <translation>%1: コード %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s), %1</source>
+        <extracomment>the processor&apos;s cores and threads, &quot;8 cores, 16 threads&quot;: the cores</extracomment>
+        <translation>
+            <numerusform>%n コア、%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n コア</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thread(s)</source>
+        <translation>
+            <numerusform>%n スレッド</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scale %1 %</source>
+        <extracomment>a display&apos;s scale in percent</extracomment>
+        <translation>拡大率 %1 %</translation>
+    </message>
+    <message>
+        <source>%1 (now at %2)</source>
+        <extracomment>a bus as the card can use it, then as it ran when it was read (&quot;PCIe 4.0 x8&quot;)</extracomment>
+        <translation>%1 (現在 %2)</translation>
     </message>
 </context>
 <context>

@@ -168,11 +168,6 @@
 <context>
     <name>LibraryIndexer</name>
     <message>
-        <source>%1 files: %2 read, %3 unchanged</source>
-        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation>Plików: %1, odczytano: %2, bez zmian: %3</translation>
-    </message>
-    <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
         <translation>, zmieniono nazwę lub przeniesiono: %1</translation>
@@ -188,14 +183,27 @@
         <translation>; nie udało się odczytać: %1</translation>
     </message>
     <message>
-        <source>; %1 folders could not be listed</source>
-        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation>; nie udało się przejrzeć folderów: %1</translation>
-    </message>
-    <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
         <translation>; zatrzymano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s): %1 read, %2 unchanged</source>
+        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
+        <translation>
+            <numerusform>Plików: %n, odczytano: %1, bez zmian: %2</numerusform>
+            <numerusform>Plików: %n, odczytano: %1, bez zmian: %2</numerusform>
+            <numerusform>Plików: %n, odczytano: %1, bez zmian: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n folder(s) could not be listed</source>
+        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
+        <translation>
+            <numerusform>; nie udało się przejrzeć folderów: %n</numerusform>
+            <numerusform>; nie udało się przejrzeć folderów: %n</numerusform>
+            <numerusform>; nie udało się przejrzeć folderów: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -515,6 +523,645 @@
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
         <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>Graphics score</source>
+        <translation>Wynik grafiki</translation>
+    </message>
+    <message>
+        <source>CPU score</source>
+        <translation>Wynik CPU</translation>
+    </message>
+    <message>
+        <source>Physics score</source>
+        <translation>Wynik fizyki</translation>
+    </message>
+    <message>
+        <source>Combined score</source>
+        <translation>Wynik łączony</translation>
+    </message>
+    <message>
+        <source>Storage score</source>
+        <translation>Wynik pamięci masowej</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Frame rate stability</source>
+        <translation>Stabilność liczby klatek</translation>
+    </message>
+    <message>
+        <source>Best loop score</source>
+        <translation>Wynik najlepszej pętli</translation>
+    </message>
+    <message>
+        <source>Worst loop score</source>
+        <translation>Wynik najgorszej pętli</translation>
+    </message>
+    <message>
+        <source>Stress test result</source>
+        <translation>Wynik testu obciążeniowego</translation>
+    </message>
+    <message>
+        <source>Loops done</source>
+        <translation>Wykonane pętle</translation>
+    </message>
+    <message>
+        <source>Average frame rate</source>
+        <translation>Średnia liczba klatek</translation>
+    </message>
+    <message>
+        <source>Average bandwidth</source>
+        <translation>Średnia przepustowość</translation>
+    </message>
+    <message>
+        <source>Average access time</source>
+        <translation>Średni czas dostępu</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Liczba klatek</translation>
+    </message>
+    <message>
+        <source>Frame rate, loop average</source>
+        <translation>Liczba klatek, średnia z pętli</translation>
+    </message>
+    <message>
+        <source>CPU load</source>
+        <translation>Obciążenie CPU</translation>
+    </message>
+    <message>
+        <source>CPU utility</source>
+        <translation>Wykorzystanie CPU</translation>
+    </message>
+    <message>
+        <source>CPU power (as reported)</source>
+        <translation>Moc CPU (wg czujnika)</translation>
+    </message>
+    <message>
+        <source>CPU clock (average)</source>
+        <translation>Taktowanie CPU (średnie)</translation>
+    </message>
+    <message>
+        <source>CPU temperature (highest)</source>
+        <translation>Temperatura CPU (najwyższa)</translation>
+    </message>
+    <message>
+        <source>GPU clock</source>
+        <translation>Taktowanie GPU</translation>
+    </message>
+    <message>
+        <source>GPU temperature</source>
+        <translation>Temperatura GPU</translation>
+    </message>
+    <message>
+        <source>GPU load</source>
+        <translation>Obciążenie GPU</translation>
+    </message>
+    <message>
+        <source>Memory clock</source>
+        <translation>Taktowanie pamięci</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Prędkość wentylatora</translation>
+    </message>
+    <message>
+        <source>Video memory used</source>
+        <translation>Użyta pamięć wideo</translation>
+    </message>
+    <message>
+        <source>System memory used</source>
+        <translation>Użyta pamięć systemowa</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktywność</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Procesor</translation>
+    </message>
+    <message>
+        <source>Stress test</source>
+        <translation>Test obciążeniowy</translation>
+    </message>
+    <message>
+        <source>GPU temperature rise</source>
+        <translation>Wzrost temperatury GPU</translation>
+    </message>
+    <message>
+        <source>Frame rate, average</source>
+        <translation>Liczba klatek, średnia</translation>
+    </message>
+    <message>
+        <source>Frame rate, minimum</source>
+        <translation>Liczba klatek, minimalna</translation>
+    </message>
+    <message>
+        <source>Frame rate, maximum</source>
+        <translation>Liczba klatek, maksymalna</translation>
+    </message>
+    <message>
+        <source>GPU temperature, average</source>
+        <translation>Temperatura GPU, średnia</translation>
+    </message>
+    <message>
+        <source>GPU temperature, maximum</source>
+        <translation>Temperatura GPU, maksymalna</translation>
+    </message>
+    <message>
+        <source>GPU clock, average</source>
+        <translation>Taktowanie GPU, średnie</translation>
+    </message>
+    <message>
+        <source>GPU load, average</source>
+        <translation>Obciążenie GPU, średnie</translation>
+    </message>
+    <message>
+        <source>CPU temperature, maximum</source>
+        <translation>Temperatura CPU, maksymalna</translation>
+    </message>
+    <message>
+        <source>CPU clock, average</source>
+        <translation>Taktowanie CPU, średnie</translation>
+    </message>
+    <message>
+        <source>CPU load, average</source>
+        <translation>Obciążenie CPU, średnie</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Przepustowość</translation>
+    </message>
+    <message>
+        <source>Access time</source>
+        <translation>Czas dostępu</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <extracomment>a column of access times, under &quot;Access time&quot;</extracomment>
+        <translation>średni</translation>
+    </message>
+    <message>
+        <source>50th percentile</source>
+        <translation>Percentyl 50</translation>
+    </message>
+    <message>
+        <source>90th percentile</source>
+        <translation>Percentyl 90</translation>
+    </message>
+    <message>
+        <source>95th percentile</source>
+        <translation>Percentyl 95</translation>
+    </message>
+    <message>
+        <source>99th percentile</source>
+        <translation>Percentyl 99</translation>
+    </message>
+    <message>
+        <source>99.99th percentile</source>
+        <translation>Percentyl 99,99</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Grafika</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Pamięć</translation>
+    </message>
+    <message>
+        <source>Mainboard and BIOS</source>
+        <translation>Płyta główna i BIOS</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Dyski</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>System operacyjny</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>the section of the system details about the benchmark&apos;s run</extracomment>
+        <translation>Przebieg</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Code name</source>
+        <translation>Nazwa kodowa</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Gniazdo</translation>
+    </message>
+    <message>
+        <source>Cores and threads</source>
+        <translation>Rdzenie i wątki</translation>
+    </message>
+    <message>
+        <source>Highest clock</source>
+        <translation>Najwyższe taktowanie</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karta</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Producent</translation>
+    </message>
+    <message>
+        <source>Boost clock</source>
+        <translation>Taktowanie Boost</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Sterownik</translation>
+    </message>
+    <message>
+        <source>Driver date</source>
+        <translation>Data sterownika</translation>
+    </message>
+    <message>
+        <source>BIOS</source>
+        <translation>BIOS</translation>
+    </message>
+    <message>
+        <source>BIOS date</source>
+        <translation>Data BIOS</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Magistrala</translation>
+    </message>
+    <message>
+        <source>Resizable BAR</source>
+        <translation>Resizable BAR</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Łącznie</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Taktowanie</translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation>Timingi</translation>
+    </message>
+    <message>
+        <source>CAS latency</source>
+        <translation>Opóźnienie CAS</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Chipset</source>
+        <translation>Chipset</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Kompilacja</translation>
+    </message>
+    <message>
+        <source>Service pack</source>
+        <translation>Dodatek Service Pack</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Architektura</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Rozpoczęcie</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Zakończenie</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Testy</translation>
+    </message>
+    <message>
+        <source>Run date</source>
+        <translation>Data przebiegu</translation>
+    </message>
+    <message>
+        <source>Graphics driver</source>
+        <translation>Sterownik graficzny</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Ustawienia niestandardowe</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>Graphics API</source>
+        <translation>API graficzne</translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation>V-sync</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <extracomment>the run setting: windowed, full screen or borderless</extracomment>
+        <translation>Tryb okna</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Liczba pętli</translation>
+    </message>
+    <message>
+        <source>Graphics cards</source>
+        <translation>Karty graficzne</translation>
+    </message>
+    <message>
+        <source>Display on the tested card</source>
+        <translation>Ekran podłączony do testowanej karty</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>the run setting naming the tests that failed</extracomment>
+        <translation>Niezaliczone</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <extracomment>whether the run counts for the online ranking</extracomment>
+        <translation>Ważność wyniku</translation>
+    </message>
+    <message>
+        <source>%1 - loop %2</source>
+        <extracomment>a group of results: the benchmark&apos;s name, then the loop&apos;s number</extracomment>
+        <translation>%1 - pętla %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;score&quot;</extracomment>
+        <translation>%1: wynik</translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;time&quot;</extracomment>
+        <translation>%1: czas</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;bandwidth&quot;</extracomment>
+        <translation>%1: przepustowość</translation>
+    </message>
+    <message>
+        <source>%1 average access time</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;average access time&quot;</extracomment>
+        <translation>%1: średni czas dostępu</translation>
+    </message>
+    <message>
+        <source>Monitoring: %1</source>
+        <extracomment>a group of the compare window: what monitoring measured in a test or a loop (&quot;Graphics test 1&quot;, &quot;Loop 3&quot;)</extracomment>
+        <translation>Monitorowanie: %1</translation>
+    </message>
+    <message>
+        <source>Core %1 clock</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>Taktowanie rdzenia %1</translation>
+    </message>
+    <message>
+        <source>Core %1 temperature</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>Temperatura rdzenia %1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <extracomment>a monitoring series of a drive: the sensor&apos;s name as the file gives it, then &quot;temperature&quot;</extracomment>
+        <translation>%1: temperatura</translation>
+    </message>
+    <message>
+        <source>Graphics card %1</source>
+        <extracomment>a graphics card the file does not name: its number</extracomment>
+        <translation>Karta graficzna %1</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>Dysk %1</translation>
+    </message>
+    <message>
+        <source>Loop %1</source>
+        <extracomment>one loop of a stress test, as a part of the monitoring</extracomment>
+        <translation>Pętla %1</translation>
+    </message>
+    <message>
+        <source>Best loop score (loop %1)</source>
+        <translation>Wynik najlepszej pętli (pętla %1)</translation>
+    </message>
+    <message>
+        <source>Worst loop score (loop %1)</source>
+        <translation>Wynik najgorszej pętli (pętla %1)</translation>
+    </message>
+    <message>
+        <source>Best loop (loop %1), measured frame rate</source>
+        <translation>Najlepsza pętla (pętla %1), zmierzona liczba klatek</translation>
+    </message>
+    <message>
+        <source>Worst loop (loop %1), measured frame rate</source>
+        <translation>Najgorsza pętla (pętla %1), zmierzona liczba klatek</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <extracomment>one of several graphics cards of the system details</extracomment>
+        <translation>Karta %1</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <extracomment>a line of the system details about one of several graphics cards: its number, then the line (&quot;Driver&quot;)</extracomment>
+        <translation>Karta %1: %2</translation>
+    </message>
+    <message>
+        <source>Module %1</source>
+        <extracomment>a memory module of the system details</extracomment>
+        <translation>Moduł %1</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Ekran %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Highest clock, %n thread(s)</source>
+        <extracomment>the processor&apos;s highest clock with this many threads busy</extracomment>
+        <translation>
+            <numerusform>Najwyższe taktowanie, %n wątek</numerusform>
+            <numerusform>Najwyższe taktowanie, %n wątki</numerusform>
+            <numerusform>Najwyższe taktowanie, %n wątków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Threads, %1</source>
+        <extracomment>the number of threads a test of the run used: the test&apos;s name</extracomment>
+        <translation>Liczba wątków, %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <source>Passed</source>
+        <translation>Zaliczono</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Nie zaliczono</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>W oknie</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Borderless</source>
+        <translation>Bez ramki</translation>
+    </message>
+    <message>
+        <source>until stopped</source>
+        <extracomment>the number of loops of a stress test run until the user stopped it</extracomment>
+        <translation>do zatrzymania</translation>
+    </message>
+    <message>
+        <source>scores are not comparable with default runs</source>
+        <translation>wyników nie można porównywać z przebiegami na ustawieniach domyślnych</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>nie zapisano w pliku</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <extracomment>a failed test of the run, when the run as a whole failed</extracomment>
+        <translation>Cały przebieg</translation>
+    </message>
+    <message>
+        <source>Failed (code %1)</source>
+        <extracomment>a test that failed with an error code</extracomment>
+        <translation>Błąd (kod %1)</translation>
+    </message>
+    <message>
+        <source>%1, pass %2: code %3</source>
+        <extracomment>a failed test: its name, the loop it failed in, the error code</extracomment>
+        <translation>%1, pętla %2: kod %3</translation>
+    </message>
+    <message>
+        <source>%1: code %2</source>
+        <extracomment>a failed test: its name, then the error code</extracomment>
+        <translation>%1: kod %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s), %1</source>
+        <extracomment>the processor&apos;s cores and threads, &quot;8 cores, 16 threads&quot;: the cores</extracomment>
+        <translation>
+            <numerusform>%n rdzeń, %1</numerusform>
+            <numerusform>%n rdzenie, %1</numerusform>
+            <numerusform>%n rdzeni, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n rdzeń</numerusform>
+            <numerusform>%n rdzenie</numerusform>
+            <numerusform>%n rdzeni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thread(s)</source>
+        <translation>
+            <numerusform>%n wątek</numerusform>
+            <numerusform>%n wątki</numerusform>
+            <numerusform>%n wątków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scale %1 %</source>
+        <extracomment>a display&apos;s scale in percent</extracomment>
+        <translation>skalowanie %1 %</translation>
+    </message>
+    <message>
+        <source>%1 (now at %2)</source>
+        <extracomment>a bus as the card can use it, then as it ran when it was read (&quot;PCIe 4.0 x8&quot;)</extracomment>
+        <translation>%1 (obecnie %2)</translation>
     </message>
 </context>
 <context>

@@ -168,11 +168,6 @@
 <context>
     <name>LibraryIndexer</name>
     <message>
-        <source>%1 files: %2 read, %3 unchanged</source>
-        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation>%1 arquivos: %2 lidos, %3 sem alterações</translation>
-    </message>
-    <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
         <translation>, %1 renomeados ou movidos</translation>
@@ -188,14 +183,25 @@
         <translation>; %1 não puderam ser lidos</translation>
     </message>
     <message>
-        <source>; %1 folders could not be listed</source>
-        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation>; %1 pastas não puderam ser listadas</translation>
-    </message>
-    <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
         <translation>; interrompido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s): %1 read, %2 unchanged</source>
+        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
+        <translation>
+            <numerusform>%n arquivo: %1 lidos, %2 sem alterações</numerusform>
+            <numerusform>%n arquivos: %1 lidos, %2 sem alterações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n folder(s) could not be listed</source>
+        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
+        <translation>
+            <numerusform>; %n pasta não pôde ser listada</numerusform>
+            <numerusform>; %n pastas não puderam ser listadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -514,6 +520,641 @@
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
         <translation>Teste</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>Graphics score</source>
+        <translation>Pontuação de gráficos</translation>
+    </message>
+    <message>
+        <source>CPU score</source>
+        <translation>Pontuação de CPU</translation>
+    </message>
+    <message>
+        <source>Physics score</source>
+        <translation>Pontuação de física</translation>
+    </message>
+    <message>
+        <source>Combined score</source>
+        <translation>Pontuação combinada</translation>
+    </message>
+    <message>
+        <source>Storage score</source>
+        <translation>Pontuação de armazenamento</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>Frame rate stability</source>
+        <translation>Estabilidade da taxa de quadros</translation>
+    </message>
+    <message>
+        <source>Best loop score</source>
+        <translation>Pontuação do melhor ciclo</translation>
+    </message>
+    <message>
+        <source>Worst loop score</source>
+        <translation>Pontuação do pior ciclo</translation>
+    </message>
+    <message>
+        <source>Stress test result</source>
+        <translation>Resultado do teste de estresse</translation>
+    </message>
+    <message>
+        <source>Loops done</source>
+        <translation>Ciclos concluídos</translation>
+    </message>
+    <message>
+        <source>Average frame rate</source>
+        <translation>Taxa média de quadros</translation>
+    </message>
+    <message>
+        <source>Average bandwidth</source>
+        <translation>Largura de banda média</translation>
+    </message>
+    <message>
+        <source>Average access time</source>
+        <translation>Tempo médio de acesso</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Taxa de quadros</translation>
+    </message>
+    <message>
+        <source>Frame rate, loop average</source>
+        <translation>Taxa de quadros, média do ciclo</translation>
+    </message>
+    <message>
+        <source>CPU load</source>
+        <translation>Carga da CPU</translation>
+    </message>
+    <message>
+        <source>CPU utility</source>
+        <translation>Utilidade da CPU</translation>
+    </message>
+    <message>
+        <source>CPU power (as reported)</source>
+        <translation>Potência da CPU (valor informado)</translation>
+    </message>
+    <message>
+        <source>CPU clock (average)</source>
+        <translation>Clock da CPU (médio)</translation>
+    </message>
+    <message>
+        <source>CPU temperature (highest)</source>
+        <translation>Temperatura da CPU (máxima)</translation>
+    </message>
+    <message>
+        <source>GPU clock</source>
+        <translation>Clock da GPU</translation>
+    </message>
+    <message>
+        <source>GPU temperature</source>
+        <translation>Temperatura da GPU</translation>
+    </message>
+    <message>
+        <source>GPU load</source>
+        <translation>Carga da GPU</translation>
+    </message>
+    <message>
+        <source>Memory clock</source>
+        <translation>Clock da memória</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Velocidade do ventilador</translation>
+    </message>
+    <message>
+        <source>Video memory used</source>
+        <translation>Memória de vídeo em uso</translation>
+    </message>
+    <message>
+        <source>System memory used</source>
+        <translation>Memória do sistema em uso</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Atividade</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Processador</translation>
+    </message>
+    <message>
+        <source>Stress test</source>
+        <translation>Teste de estresse</translation>
+    </message>
+    <message>
+        <source>GPU temperature rise</source>
+        <translation>Aumento de temperatura da GPU</translation>
+    </message>
+    <message>
+        <source>Frame rate, average</source>
+        <translation>Taxa de quadros, média</translation>
+    </message>
+    <message>
+        <source>Frame rate, minimum</source>
+        <translation>Taxa de quadros, mínima</translation>
+    </message>
+    <message>
+        <source>Frame rate, maximum</source>
+        <translation>Taxa de quadros, máxima</translation>
+    </message>
+    <message>
+        <source>GPU temperature, average</source>
+        <translation>Temperatura da GPU, média</translation>
+    </message>
+    <message>
+        <source>GPU temperature, maximum</source>
+        <translation>Temperatura da GPU, máxima</translation>
+    </message>
+    <message>
+        <source>GPU clock, average</source>
+        <translation>Clock da GPU, médio</translation>
+    </message>
+    <message>
+        <source>GPU load, average</source>
+        <translation>Carga da GPU, média</translation>
+    </message>
+    <message>
+        <source>CPU temperature, maximum</source>
+        <translation>Temperatura da CPU, máxima</translation>
+    </message>
+    <message>
+        <source>CPU clock, average</source>
+        <translation>Clock da CPU, médio</translation>
+    </message>
+    <message>
+        <source>CPU load, average</source>
+        <translation>Carga da CPU, média</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Largura de banda</translation>
+    </message>
+    <message>
+        <source>Access time</source>
+        <translation>Tempo de acesso</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <extracomment>a column of access times, under &quot;Access time&quot;</extracomment>
+        <translation>médio</translation>
+    </message>
+    <message>
+        <source>50th percentile</source>
+        <translation>Percentil 50</translation>
+    </message>
+    <message>
+        <source>90th percentile</source>
+        <translation>Percentil 90</translation>
+    </message>
+    <message>
+        <source>95th percentile</source>
+        <translation>Percentil 95</translation>
+    </message>
+    <message>
+        <source>99th percentile</source>
+        <translation>Percentil 99</translation>
+    </message>
+    <message>
+        <source>99.99th percentile</source>
+        <translation>Percentil 99,99</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memória</translation>
+    </message>
+    <message>
+        <source>Mainboard and BIOS</source>
+        <translation>Placa-mãe e BIOS</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Sistema operacional</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>the section of the system details about the benchmark&apos;s run</extracomment>
+        <translation>Execução</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Code name</source>
+        <translation>Codinome</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Soquete</translation>
+    </message>
+    <message>
+        <source>Cores and threads</source>
+        <translation>Núcleos e threads</translation>
+    </message>
+    <message>
+        <source>Highest clock</source>
+        <translation>Clock máximo</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>Boost clock</source>
+        <translation>Clock de boost</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Driver date</source>
+        <translation>Data do driver</translation>
+    </message>
+    <message>
+        <source>BIOS</source>
+        <translation>BIOS</translation>
+    </message>
+    <message>
+        <source>BIOS date</source>
+        <translation>Data do BIOS</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Barramento</translation>
+    </message>
+    <message>
+        <source>Resizable BAR</source>
+        <translation>Resizable BAR</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canais</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation>Timings</translation>
+    </message>
+    <message>
+        <source>CAS latency</source>
+        <translation>Latência CAS</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Chipset</source>
+        <translation>Chipset</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Compilação</translation>
+    </message>
+    <message>
+        <source>Service pack</source>
+        <translation>Service Pack</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Arquitetura</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Término</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edição</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Teste</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Testes</translation>
+    </message>
+    <message>
+        <source>Run date</source>
+        <translation>Data da execução</translation>
+    </message>
+    <message>
+        <source>Graphics driver</source>
+        <translation>Driver de vídeo</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Configurações personalizadas</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Graphics API</source>
+        <translation>API gráfica</translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation>V-sync</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <extracomment>the run setting: windowed, full screen or borderless</extracomment>
+        <translation>Modo de tela</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>Graphics cards</source>
+        <translation>Placas de vídeo</translation>
+    </message>
+    <message>
+        <source>Display on the tested card</source>
+        <translation>Tela na placa testada</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>the run setting naming the tests that failed</extracomment>
+        <translation>Testes com falha</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <extracomment>whether the run counts for the online ranking</extracomment>
+        <translation>Validade</translation>
+    </message>
+    <message>
+        <source>%1 - loop %2</source>
+        <extracomment>a group of results: the benchmark&apos;s name, then the loop&apos;s number</extracomment>
+        <translation>%1 - ciclo %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;score&quot;</extracomment>
+        <translation>Pontuação de %1</translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;time&quot;</extracomment>
+        <translation>Tempo de %1</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;bandwidth&quot;</extracomment>
+        <translation>Largura de banda de %1</translation>
+    </message>
+    <message>
+        <source>%1 average access time</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;average access time&quot;</extracomment>
+        <translation>Tempo médio de acesso de %1</translation>
+    </message>
+    <message>
+        <source>Monitoring: %1</source>
+        <extracomment>a group of the compare window: what monitoring measured in a test or a loop (&quot;Graphics test 1&quot;, &quot;Loop 3&quot;)</extracomment>
+        <translation>Monitoramento: %1</translation>
+    </message>
+    <message>
+        <source>Core %1 clock</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>Clock do núcleo %1</translation>
+    </message>
+    <message>
+        <source>Core %1 temperature</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>Temperatura do núcleo %1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <extracomment>a monitoring series of a drive: the sensor&apos;s name as the file gives it, then &quot;temperature&quot;</extracomment>
+        <translation>Temperatura %1</translation>
+    </message>
+    <message>
+        <source>Graphics card %1</source>
+        <extracomment>a graphics card the file does not name: its number</extracomment>
+        <translation>Placa de vídeo %1</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>Unidade %1</translation>
+    </message>
+    <message>
+        <source>Loop %1</source>
+        <extracomment>one loop of a stress test, as a part of the monitoring</extracomment>
+        <translation>Ciclo %1</translation>
+    </message>
+    <message>
+        <source>Best loop score (loop %1)</source>
+        <translation>Pontuação do melhor ciclo (ciclo %1)</translation>
+    </message>
+    <message>
+        <source>Worst loop score (loop %1)</source>
+        <translation>Pontuação do pior ciclo (ciclo %1)</translation>
+    </message>
+    <message>
+        <source>Best loop (loop %1), measured frame rate</source>
+        <translation>Melhor ciclo (ciclo %1), taxa de quadros medida</translation>
+    </message>
+    <message>
+        <source>Worst loop (loop %1), measured frame rate</source>
+        <translation>Pior ciclo (ciclo %1), taxa de quadros medida</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <extracomment>one of several graphics cards of the system details</extracomment>
+        <translation>Placa %1</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <extracomment>a line of the system details about one of several graphics cards: its number, then the line (&quot;Driver&quot;)</extracomment>
+        <translation>Placa %1: %2</translation>
+    </message>
+    <message>
+        <source>Module %1</source>
+        <extracomment>a memory module of the system details</extracomment>
+        <translation>Módulo %1</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Tela %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Highest clock, %n thread(s)</source>
+        <extracomment>the processor&apos;s highest clock with this many threads busy</extracomment>
+        <translation>
+            <numerusform>Clock máximo, %n thread</numerusform>
+            <numerusform>Clock máximo, %n threads</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Threads, %1</source>
+        <extracomment>the number of threads a test of the run used: the test&apos;s name</extracomment>
+        <translation>Threads, %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <source>Passed</source>
+        <translation>Aprovado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Reprovado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>Em janela</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Borderless</source>
+        <translation>Sem bordas</translation>
+    </message>
+    <message>
+        <source>until stopped</source>
+        <extracomment>the number of loops of a stress test run until the user stopped it</extracomment>
+        <translation>até ser interrompido</translation>
+    </message>
+    <message>
+        <source>scores are not comparable with default runs</source>
+        <translation>pontuações não comparáveis às da configuração padrão</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>não consta no arquivo</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <extracomment>a failed test of the run, when the run as a whole failed</extracomment>
+        <translation>A execução</translation>
+    </message>
+    <message>
+        <source>Failed (code %1)</source>
+        <extracomment>a test that failed with an error code</extracomment>
+        <translation>Falha (código %1)</translation>
+    </message>
+    <message>
+        <source>%1, pass %2: code %3</source>
+        <extracomment>a failed test: its name, the loop it failed in, the error code</extracomment>
+        <translation>%1, ciclo %2: código %3</translation>
+    </message>
+    <message>
+        <source>%1: code %2</source>
+        <extracomment>a failed test: its name, then the error code</extracomment>
+        <translation>%1: código %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s), %1</source>
+        <extracomment>the processor&apos;s cores and threads, &quot;8 cores, 16 threads&quot;: the cores</extracomment>
+        <translation>
+            <numerusform>%n núcleo, %1</numerusform>
+            <numerusform>%n núcleos, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n núcleo</numerusform>
+            <numerusform>%n núcleos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thread(s)</source>
+        <translation>
+            <numerusform>%n thread</numerusform>
+            <numerusform>%n threads</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scale %1 %</source>
+        <extracomment>a display&apos;s scale in percent</extracomment>
+        <translation>escala %1 %</translation>
+    </message>
+    <message>
+        <source>%1 (now at %2)</source>
+        <extracomment>a bus as the card can use it, then as it ran when it was read (&quot;PCIe 4.0 x8&quot;)</extracomment>
+        <translation>%1 (atualmente %2)</translation>
     </message>
 </context>
 <context>

@@ -168,11 +168,6 @@
 <context>
     <name>LibraryIndexer</name>
     <message>
-        <source>%1 files: %2 read, %3 unchanged</source>
-        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation>Файлов: %1, прочитано: %2, без изменений: %3</translation>
-    </message>
-    <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
         <translation>, переименовано или перемещено: %1</translation>
@@ -188,14 +183,27 @@
         <translation>; не удалось прочитать: %1</translation>
     </message>
     <message>
-        <source>; %1 folders could not be listed</source>
-        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation>; не удалось просмотреть папок: %1</translation>
-    </message>
-    <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
         <translation>; остановлено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s): %1 read, %2 unchanged</source>
+        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
+        <translation>
+            <numerusform>Файлов: %n, прочитано: %1, без изменений: %2</numerusform>
+            <numerusform>Файлов: %n, прочитано: %1, без изменений: %2</numerusform>
+            <numerusform>Файлов: %n, прочитано: %1, без изменений: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n folder(s) could not be listed</source>
+        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
+        <translation>
+            <numerusform>; не удалось просмотреть папок: %n</numerusform>
+            <numerusform>; не удалось просмотреть папок: %n</numerusform>
+            <numerusform>; не удалось просмотреть папок: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -515,6 +523,645 @@
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
         <translation>Тест</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>Graphics score</source>
+        <translation>Оценка графики</translation>
+    </message>
+    <message>
+        <source>CPU score</source>
+        <translation>Оценка CPU</translation>
+    </message>
+    <message>
+        <source>Physics score</source>
+        <translation>Оценка физики</translation>
+    </message>
+    <message>
+        <source>Combined score</source>
+        <translation>Комбинированная оценка</translation>
+    </message>
+    <message>
+        <source>Storage score</source>
+        <translation>Оценка накопителя</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Frame rate stability</source>
+        <translation>Стабильность частоты кадров</translation>
+    </message>
+    <message>
+        <source>Best loop score</source>
+        <translation>Оценка лучшего цикла</translation>
+    </message>
+    <message>
+        <source>Worst loop score</source>
+        <translation>Оценка худшего цикла</translation>
+    </message>
+    <message>
+        <source>Stress test result</source>
+        <translation>Результат стресс-теста</translation>
+    </message>
+    <message>
+        <source>Loops done</source>
+        <translation>Выполнено циклов</translation>
+    </message>
+    <message>
+        <source>Average frame rate</source>
+        <translation>Средняя частота кадров</translation>
+    </message>
+    <message>
+        <source>Average bandwidth</source>
+        <translation>Средняя пропускная способность</translation>
+    </message>
+    <message>
+        <source>Average access time</source>
+        <translation>Среднее время доступа</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Частота кадров</translation>
+    </message>
+    <message>
+        <source>Frame rate, loop average</source>
+        <translation>Частота кадров, средняя за цикл</translation>
+    </message>
+    <message>
+        <source>CPU load</source>
+        <translation>Загрузка CPU</translation>
+    </message>
+    <message>
+        <source>CPU utility</source>
+        <translation>Использование CPU</translation>
+    </message>
+    <message>
+        <source>CPU power (as reported)</source>
+        <translation>Мощность CPU (по датчику)</translation>
+    </message>
+    <message>
+        <source>CPU clock (average)</source>
+        <translation>Частота CPU (средняя)</translation>
+    </message>
+    <message>
+        <source>CPU temperature (highest)</source>
+        <translation>Температура CPU (наивысшая)</translation>
+    </message>
+    <message>
+        <source>GPU clock</source>
+        <translation>Частота GPU</translation>
+    </message>
+    <message>
+        <source>GPU temperature</source>
+        <translation>Температура GPU</translation>
+    </message>
+    <message>
+        <source>GPU load</source>
+        <translation>Загрузка GPU</translation>
+    </message>
+    <message>
+        <source>Memory clock</source>
+        <translation>Частота памяти</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>Скорость вентилятора</translation>
+    </message>
+    <message>
+        <source>Video memory used</source>
+        <translation>Использовано видеопамяти</translation>
+    </message>
+    <message>
+        <source>System memory used</source>
+        <translation>Использовано системной памяти</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Активность</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Процессор</translation>
+    </message>
+    <message>
+        <source>Stress test</source>
+        <translation>Стресс-тест</translation>
+    </message>
+    <message>
+        <source>GPU temperature rise</source>
+        <translation>Рост температуры GPU</translation>
+    </message>
+    <message>
+        <source>Frame rate, average</source>
+        <translation>Частота кадров, средняя</translation>
+    </message>
+    <message>
+        <source>Frame rate, minimum</source>
+        <translation>Частота кадров, минимальная</translation>
+    </message>
+    <message>
+        <source>Frame rate, maximum</source>
+        <translation>Частота кадров, максимальная</translation>
+    </message>
+    <message>
+        <source>GPU temperature, average</source>
+        <translation>Температура GPU, средняя</translation>
+    </message>
+    <message>
+        <source>GPU temperature, maximum</source>
+        <translation>Температура GPU, максимальная</translation>
+    </message>
+    <message>
+        <source>GPU clock, average</source>
+        <translation>Частота GPU, средняя</translation>
+    </message>
+    <message>
+        <source>GPU load, average</source>
+        <translation>Загрузка GPU, средняя</translation>
+    </message>
+    <message>
+        <source>CPU temperature, maximum</source>
+        <translation>Температура CPU, максимальная</translation>
+    </message>
+    <message>
+        <source>CPU clock, average</source>
+        <translation>Частота CPU, средняя</translation>
+    </message>
+    <message>
+        <source>CPU load, average</source>
+        <translation>Загрузка CPU, средняя</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Пропускная способность</translation>
+    </message>
+    <message>
+        <source>Access time</source>
+        <translation>Время доступа</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <extracomment>a column of access times, under &quot;Access time&quot;</extracomment>
+        <translation>среднее</translation>
+    </message>
+    <message>
+        <source>50th percentile</source>
+        <translation>50-й процентиль</translation>
+    </message>
+    <message>
+        <source>90th percentile</source>
+        <translation>90-й процентиль</translation>
+    </message>
+    <message>
+        <source>95th percentile</source>
+        <translation>95-й процентиль</translation>
+    </message>
+    <message>
+        <source>99th percentile</source>
+        <translation>99-й процентиль</translation>
+    </message>
+    <message>
+        <source>99.99th percentile</source>
+        <translation>99,99-й процентиль</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Графика</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+    <message>
+        <source>Mainboard and BIOS</source>
+        <translation>Системная плата и BIOS</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Накопители</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Операционная система</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Дисплей</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>the section of the system details about the benchmark&apos;s run</extracomment>
+        <translation>Прогон</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Code name</source>
+        <translation>Кодовое название</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Сокет</translation>
+    </message>
+    <message>
+        <source>Cores and threads</source>
+        <translation>Ядра и потоки</translation>
+    </message>
+    <message>
+        <source>Highest clock</source>
+        <translation>Максимальная частота</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Видеокарта</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Boost clock</source>
+        <translation>Частота Boost</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Драйвер</translation>
+    </message>
+    <message>
+        <source>Driver date</source>
+        <translation>Дата драйвера</translation>
+    </message>
+    <message>
+        <source>BIOS</source>
+        <translation>BIOS</translation>
+    </message>
+    <message>
+        <source>BIOS date</source>
+        <translation>Дата BIOS</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Шина</translation>
+    </message>
+    <message>
+        <source>Resizable BAR</source>
+        <translation>Resizable BAR</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Всего</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation>Тайминги</translation>
+    </message>
+    <message>
+        <source>CAS latency</source>
+        <translation>Задержка CAS</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Chipset</source>
+        <translation>Чипсет</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Сборка</translation>
+    </message>
+    <message>
+        <source>Service pack</source>
+        <translation>Пакет обновления</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Архитектура</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Окончание</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Бенчмарк</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Редакция</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Тесты</translation>
+    </message>
+    <message>
+        <source>Run date</source>
+        <translation>Дата прогона</translation>
+    </message>
+    <message>
+        <source>Graphics driver</source>
+        <translation>Графический драйвер</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Предустановка</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Пользовательские настройки</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Graphics API</source>
+        <translation>Графический API</translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation>V-sync</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <extracomment>the run setting: windowed, full screen or borderless</extracomment>
+        <translation>Режим окна</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Число циклов</translation>
+    </message>
+    <message>
+        <source>Graphics cards</source>
+        <translation>Видеокарты</translation>
+    </message>
+    <message>
+        <source>Display on the tested card</source>
+        <translation>Дисплей подключён к тестируемой видеокарте</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>the run setting naming the tests that failed</extracomment>
+        <translation>Не пройдены</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <extracomment>whether the run counts for the online ranking</extracomment>
+        <translation>Валидность</translation>
+    </message>
+    <message>
+        <source>%1 - loop %2</source>
+        <extracomment>a group of results: the benchmark&apos;s name, then the loop&apos;s number</extracomment>
+        <translation>%1 - цикл %2</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;score&quot;</extracomment>
+        <translation>%1: оценка</translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;time&quot;</extracomment>
+        <translation>%1: время</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;bandwidth&quot;</extracomment>
+        <translation>%1: пропускная способность</translation>
+    </message>
+    <message>
+        <source>%1 average access time</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;average access time&quot;</extracomment>
+        <translation>%1: среднее время доступа</translation>
+    </message>
+    <message>
+        <source>Monitoring: %1</source>
+        <extracomment>a group of the compare window: what monitoring measured in a test or a loop (&quot;Graphics test 1&quot;, &quot;Loop 3&quot;)</extracomment>
+        <translation>Мониторинг: %1</translation>
+    </message>
+    <message>
+        <source>Core %1 clock</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>Частота ядра %1</translation>
+    </message>
+    <message>
+        <source>Core %1 temperature</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>Температура ядра %1</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <extracomment>a monitoring series of a drive: the sensor&apos;s name as the file gives it, then &quot;temperature&quot;</extracomment>
+        <translation>%1: температура</translation>
+    </message>
+    <message>
+        <source>Graphics card %1</source>
+        <extracomment>a graphics card the file does not name: its number</extracomment>
+        <translation>Видеокарта %1</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>Накопитель %1</translation>
+    </message>
+    <message>
+        <source>Loop %1</source>
+        <extracomment>one loop of a stress test, as a part of the monitoring</extracomment>
+        <translation>Цикл %1</translation>
+    </message>
+    <message>
+        <source>Best loop score (loop %1)</source>
+        <translation>Оценка лучшего цикла (цикл %1)</translation>
+    </message>
+    <message>
+        <source>Worst loop score (loop %1)</source>
+        <translation>Оценка худшего цикла (цикл %1)</translation>
+    </message>
+    <message>
+        <source>Best loop (loop %1), measured frame rate</source>
+        <translation>Лучший цикл (цикл %1), измеренная частота кадров</translation>
+    </message>
+    <message>
+        <source>Worst loop (loop %1), measured frame rate</source>
+        <translation>Худший цикл (цикл %1), измеренная частота кадров</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <extracomment>one of several graphics cards of the system details</extracomment>
+        <translation>Видеокарта %1</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <extracomment>a line of the system details about one of several graphics cards: its number, then the line (&quot;Driver&quot;)</extracomment>
+        <translation>Видеокарта %1: %2</translation>
+    </message>
+    <message>
+        <source>Module %1</source>
+        <extracomment>a memory module of the system details</extracomment>
+        <translation>Модуль %1</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Дисплей %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Highest clock, %n thread(s)</source>
+        <extracomment>the processor&apos;s highest clock with this many threads busy</extracomment>
+        <translation>
+            <numerusform>Максимальная частота, %n поток</numerusform>
+            <numerusform>Максимальная частота, %n потока</numerusform>
+            <numerusform>Максимальная частота, %n потоков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Threads, %1</source>
+        <extracomment>the number of threads a test of the run used: the test&apos;s name</extracomment>
+        <translation>Число потоков, %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <source>Passed</source>
+        <translation>Пройдено</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Не пройдено</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>В окне</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Полный экран</translation>
+    </message>
+    <message>
+        <source>Borderless</source>
+        <translation>Без рамки</translation>
+    </message>
+    <message>
+        <source>until stopped</source>
+        <extracomment>the number of loops of a stress test run until the user stopped it</extracomment>
+        <translation>до остановки</translation>
+    </message>
+    <message>
+        <source>scores are not comparable with default runs</source>
+        <translation>оценки несопоставимы с прогонами с настройками по умолчанию</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>не записано в файле</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <extracomment>a failed test of the run, when the run as a whole failed</extracomment>
+        <translation>Весь прогон</translation>
+    </message>
+    <message>
+        <source>Failed (code %1)</source>
+        <extracomment>a test that failed with an error code</extracomment>
+        <translation>Ошибка (код %1)</translation>
+    </message>
+    <message>
+        <source>%1, pass %2: code %3</source>
+        <extracomment>a failed test: its name, the loop it failed in, the error code</extracomment>
+        <translation>%1, цикл %2: код %3</translation>
+    </message>
+    <message>
+        <source>%1: code %2</source>
+        <extracomment>a failed test: its name, then the error code</extracomment>
+        <translation>%1: код %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s), %1</source>
+        <extracomment>the processor&apos;s cores and threads, &quot;8 cores, 16 threads&quot;: the cores</extracomment>
+        <translation>
+            <numerusform>%n ядро, %1</numerusform>
+            <numerusform>%n ядра, %1</numerusform>
+            <numerusform>%n ядер, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n ядро</numerusform>
+            <numerusform>%n ядра</numerusform>
+            <numerusform>%n ядер</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thread(s)</source>
+        <translation>
+            <numerusform>%n поток</numerusform>
+            <numerusform>%n потока</numerusform>
+            <numerusform>%n потоков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scale %1 %</source>
+        <extracomment>a display&apos;s scale in percent</extracomment>
+        <translation>масштаб %1 %</translation>
+    </message>
+    <message>
+        <source>%1 (now at %2)</source>
+        <extracomment>a bus as the card can use it, then as it ran when it was read (&quot;PCIe 4.0 x8&quot;)</extracomment>
+        <translation>%1 (сейчас %2)</translation>
     </message>
 </context>
 <context>

@@ -168,11 +168,6 @@
 <context>
     <name>LibraryIndexer</name>
     <message>
-        <source>%1 files: %2 read, %3 unchanged</source>
-        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
-        <translation>%1 个文件: 已读取 %2 个, 未更改 %3 个</translation>
-    </message>
-    <message>
         <source>, %1 renamed or moved</source>
         <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
         <translation>, 已重命名或移动 %1 个</translation>
@@ -188,14 +183,23 @@
         <translation>; 无法读取 %1 个</translation>
     </message>
     <message>
-        <source>; %1 folders could not be listed</source>
-        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
-        <translation>; 无法列出 %1 个文件夹</translation>
-    </message>
-    <message>
         <source>; stopped</source>
         <extracomment>ends the summary of reading the library&apos;s folders when the user stopped it, its separator first</extracomment>
         <translation>; 已停止</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s): %1 read, %2 unchanged</source>
+        <extracomment>the summary of reading the library&apos;s folders: files found, then how many of them were read or unchanged</extracomment>
+        <translation>
+            <numerusform>%n 个文件: 已读取 %1 个, 未更改 %2 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n folder(s) could not be listed</source>
+        <extracomment>added to the summary of reading the library&apos;s folders, its separator first</extracomment>
+        <translation>
+            <numerusform>; 无法列出 %n 个文件夹</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -513,6 +517,637 @@
         <source>Test</source>
         <extracomment>the heading of the column of the tests&apos; names</extracomment>
         <translation>测试</translation>
+    </message>
+</context>
+<context>
+    <name>ShownNames</name>
+    <message>
+        <source>Graphics score</source>
+        <translation>显卡分数</translation>
+    </message>
+    <message>
+        <source>CPU score</source>
+        <translation>CPU 分数</translation>
+    </message>
+    <message>
+        <source>Physics score</source>
+        <translation>物理分数</translation>
+    </message>
+    <message>
+        <source>Combined score</source>
+        <translation>综合分数</translation>
+    </message>
+    <message>
+        <source>Storage score</source>
+        <translation>存储分数</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>分数</translation>
+    </message>
+    <message>
+        <source>Frame rate stability</source>
+        <translation>帧率稳定性</translation>
+    </message>
+    <message>
+        <source>Best loop score</source>
+        <translation>最佳轮次分数</translation>
+    </message>
+    <message>
+        <source>Worst loop score</source>
+        <translation>最差轮次分数</translation>
+    </message>
+    <message>
+        <source>Stress test result</source>
+        <translation>压力测试结果</translation>
+    </message>
+    <message>
+        <source>Loops done</source>
+        <translation>已完成轮数</translation>
+    </message>
+    <message>
+        <source>Average frame rate</source>
+        <translation>平均帧率</translation>
+    </message>
+    <message>
+        <source>Average bandwidth</source>
+        <translation>平均带宽</translation>
+    </message>
+    <message>
+        <source>Average access time</source>
+        <translation>平均访问时间</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Frame rate, loop average</source>
+        <translation>帧率（每轮平均）</translation>
+    </message>
+    <message>
+        <source>CPU load</source>
+        <translation>CPU 负载</translation>
+    </message>
+    <message>
+        <source>CPU utility</source>
+        <translation>CPU 利用率</translation>
+    </message>
+    <message>
+        <source>CPU power (as reported)</source>
+        <translation>CPU 功耗（报告值）</translation>
+    </message>
+    <message>
+        <source>CPU clock (average)</source>
+        <translation>CPU 频率（平均）</translation>
+    </message>
+    <message>
+        <source>CPU temperature (highest)</source>
+        <translation>CPU 温度（最高）</translation>
+    </message>
+    <message>
+        <source>GPU clock</source>
+        <translation>GPU 频率</translation>
+    </message>
+    <message>
+        <source>GPU temperature</source>
+        <translation>GPU 温度</translation>
+    </message>
+    <message>
+        <source>GPU load</source>
+        <translation>GPU 负载</translation>
+    </message>
+    <message>
+        <source>Memory clock</source>
+        <translation>显存频率</translation>
+    </message>
+    <message>
+        <source>Fan speed</source>
+        <translation>风扇转速</translation>
+    </message>
+    <message>
+        <source>Video memory used</source>
+        <translation>已用显存</translation>
+    </message>
+    <message>
+        <source>System memory used</source>
+        <translation>已用系统内存</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>活动时间</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>处理器</translation>
+    </message>
+    <message>
+        <source>Stress test</source>
+        <translation>压力测试</translation>
+    </message>
+    <message>
+        <source>GPU temperature rise</source>
+        <translation>GPU 温度升幅</translation>
+    </message>
+    <message>
+        <source>Frame rate, average</source>
+        <translation>帧率（平均）</translation>
+    </message>
+    <message>
+        <source>Frame rate, minimum</source>
+        <translation>帧率（最小）</translation>
+    </message>
+    <message>
+        <source>Frame rate, maximum</source>
+        <translation>帧率（最大）</translation>
+    </message>
+    <message>
+        <source>GPU temperature, average</source>
+        <translation>GPU 温度（平均）</translation>
+    </message>
+    <message>
+        <source>GPU temperature, maximum</source>
+        <translation>GPU 温度（最大）</translation>
+    </message>
+    <message>
+        <source>GPU clock, average</source>
+        <translation>GPU 频率（平均）</translation>
+    </message>
+    <message>
+        <source>GPU load, average</source>
+        <translation>GPU 负载（平均）</translation>
+    </message>
+    <message>
+        <source>CPU temperature, maximum</source>
+        <translation>CPU 温度（最大）</translation>
+    </message>
+    <message>
+        <source>CPU clock, average</source>
+        <translation>CPU 频率（平均）</translation>
+    </message>
+    <message>
+        <source>CPU load, average</source>
+        <translation>CPU 负载（平均）</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>带宽</translation>
+    </message>
+    <message>
+        <source>Access time</source>
+        <translation>访问时间</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <extracomment>a column of access times, under &quot;Access time&quot;</extracomment>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>50th percentile</source>
+        <translation>第 50 百分位</translation>
+    </message>
+    <message>
+        <source>90th percentile</source>
+        <translation>第 90 百分位</translation>
+    </message>
+    <message>
+        <source>95th percentile</source>
+        <translation>第 95 百分位</translation>
+    </message>
+    <message>
+        <source>99th percentile</source>
+        <translation>第 99 百分位</translation>
+    </message>
+    <message>
+        <source>99.99th percentile</source>
+        <translation>第 99.99 百分位</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>显卡</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>内存</translation>
+    </message>
+    <message>
+        <source>Mainboard and BIOS</source>
+        <translation>主板和 BIOS</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>操作系统</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示器</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>the section of the system details about the benchmark&apos;s run</extracomment>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Code name</source>
+        <translation>代号</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>插槽</translation>
+    </message>
+    <message>
+        <source>Cores and threads</source>
+        <translation>核心与线程</translation>
+    </message>
+    <message>
+        <source>Highest clock</source>
+        <translation>最高频率</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>显卡</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>制造商</translation>
+    </message>
+    <message>
+        <source>Boost clock</source>
+        <translation>加速频率</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>驱动程序</translation>
+    </message>
+    <message>
+        <source>Driver date</source>
+        <translation>驱动程序日期</translation>
+    </message>
+    <message>
+        <source>BIOS</source>
+        <translation>BIOS</translation>
+    </message>
+    <message>
+        <source>BIOS date</source>
+        <translation>BIOS 日期</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>总线</translation>
+    </message>
+    <message>
+        <source>Resizable BAR</source>
+        <translation>Resizable BAR</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总容量</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道数</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation>时序</translation>
+    </message>
+    <message>
+        <source>CAS latency</source>
+        <translation>CAS 延迟</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Chipset</source>
+        <translation>芯片组</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本号</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>内部版本</translation>
+    </message>
+    <message>
+        <source>Service pack</source>
+        <translation>Service Pack</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>架构</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>持续时间</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>基准测试</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>测试项目</translation>
+    </message>
+    <message>
+        <source>Run date</source>
+        <translation>运行日期</translation>
+    </message>
+    <message>
+        <source>Graphics driver</source>
+        <translation>显卡驱动程序</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>自定义设置</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Graphics API</source>
+        <translation>图形 API</translation>
+    </message>
+    <message>
+        <source>V-sync</source>
+        <translation>V-sync</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <extracomment>the run setting: windowed, full screen or borderless</extracomment>
+        <translation>窗口模式</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>轮数</translation>
+    </message>
+    <message>
+        <source>Graphics cards</source>
+        <translation>显卡数量</translation>
+    </message>
+    <message>
+        <source>Display on the tested card</source>
+        <translation>显示器接在被测显卡上</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>the run setting naming the tests that failed</extracomment>
+        <translation>失败的测试</translation>
+    </message>
+    <message>
+        <source>Validity</source>
+        <extracomment>whether the run counts for the online ranking</extracomment>
+        <translation>有效性</translation>
+    </message>
+    <message>
+        <source>%1 - loop %2</source>
+        <extracomment>a group of results: the benchmark&apos;s name, then the loop&apos;s number</extracomment>
+        <translation>%1 - 第 %2 轮</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;score&quot;</extracomment>
+        <translation>%1 分数</translation>
+    </message>
+    <message>
+        <source>%1 time</source>
+        <extracomment>a result of CPU Profile: the test (&quot;Max threads&quot;, &quot;8 threads&quot;), then &quot;time&quot;</extracomment>
+        <translation>%1 时间</translation>
+    </message>
+    <message>
+        <source>%1 bandwidth</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;bandwidth&quot;</extracomment>
+        <translation>%1 带宽</translation>
+    </message>
+    <message>
+        <source>%1 average access time</source>
+        <extracomment>a result of the Storage benchmark: the trace (&quot;Overwatch load&quot;), then &quot;average access time&quot;</extracomment>
+        <translation>%1 平均访问时间</translation>
+    </message>
+    <message>
+        <source>Monitoring: %1</source>
+        <extracomment>a group of the compare window: what monitoring measured in a test or a loop (&quot;Graphics test 1&quot;, &quot;Loop 3&quot;)</extracomment>
+        <translation>监控：%1</translation>
+    </message>
+    <message>
+        <source>Core %1 clock</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>核心 %1 频率</translation>
+    </message>
+    <message>
+        <source>Core %1 temperature</source>
+        <extracomment>a monitoring series: the processor core&apos;s number</extracomment>
+        <translation>核心 %1 温度</translation>
+    </message>
+    <message>
+        <source>%1 temperature</source>
+        <extracomment>a monitoring series of a drive: the sensor&apos;s name as the file gives it, then &quot;temperature&quot;</extracomment>
+        <translation>%1 温度</translation>
+    </message>
+    <message>
+        <source>Graphics card %1</source>
+        <extracomment>a graphics card the file does not name: its number</extracomment>
+        <translation>显卡 %1</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>磁盘 %1</translation>
+    </message>
+    <message>
+        <source>Loop %1</source>
+        <extracomment>one loop of a stress test, as a part of the monitoring</extracomment>
+        <translation>第 %1 轮</translation>
+    </message>
+    <message>
+        <source>Best loop score (loop %1)</source>
+        <translation>最佳轮次分数（第 %1 轮）</translation>
+    </message>
+    <message>
+        <source>Worst loop score (loop %1)</source>
+        <translation>最差轮次分数（第 %1 轮）</translation>
+    </message>
+    <message>
+        <source>Best loop (loop %1), measured frame rate</source>
+        <translation>最佳轮次（第 %1 轮）实测帧率</translation>
+    </message>
+    <message>
+        <source>Worst loop (loop %1), measured frame rate</source>
+        <translation>最差轮次（第 %1 轮）实测帧率</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <extracomment>one of several graphics cards of the system details</extracomment>
+        <translation>显卡 %1</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <extracomment>a line of the system details about one of several graphics cards: its number, then the line (&quot;Driver&quot;)</extracomment>
+        <translation>显卡 %1：%2</translation>
+    </message>
+    <message>
+        <source>Module %1</source>
+        <extracomment>a memory module of the system details</extracomment>
+        <translation>内存模块 %1</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>显示器 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Highest clock, %n thread(s)</source>
+        <extracomment>the processor&apos;s highest clock with this many threads busy</extracomment>
+        <translation>
+            <numerusform>最高频率（%n 线程）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Threads, %1</source>
+        <extracomment>the number of threads a test of the run used: the test&apos;s name</extracomment>
+        <translation>线程数（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>ShownValues</name>
+    <message>
+        <source>Passed</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Windowed</source>
+        <translation>窗口化</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Borderless</source>
+        <translation>无边框</translation>
+    </message>
+    <message>
+        <source>until stopped</source>
+        <extracomment>the number of loops of a stress test run until the user stopped it</extracomment>
+        <translation>直到手动停止</translation>
+    </message>
+    <message>
+        <source>scores are not comparable with default runs</source>
+        <translation>分数无法与默认设置下的运行比较</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>文件中未记录</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <extracomment>a failed test of the run, when the run as a whole failed</extracomment>
+        <translation>整个运行</translation>
+    </message>
+    <message>
+        <source>Failed (code %1)</source>
+        <extracomment>a test that failed with an error code</extracomment>
+        <translation>失败（代码 %1）</translation>
+    </message>
+    <message>
+        <source>%1, pass %2: code %3</source>
+        <extracomment>a failed test: its name, the loop it failed in, the error code</extracomment>
+        <translation>%1，第 %2 轮：代码 %3</translation>
+    </message>
+    <message>
+        <source>%1: code %2</source>
+        <extracomment>a failed test: its name, then the error code</extracomment>
+        <translation>%1：代码 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s), %1</source>
+        <extracomment>the processor&apos;s cores and threads, &quot;8 cores, 16 threads&quot;: the cores</extracomment>
+        <translation>
+            <numerusform>%n 核心，%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n core(s)</source>
+        <translation>
+            <numerusform>%n 核心</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thread(s)</source>
+        <translation>
+            <numerusform>%n 线程</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>scale %1 %</source>
+        <extracomment>a display&apos;s scale in percent</extracomment>
+        <translation>缩放 %1 %</translation>
+    </message>
+    <message>
+        <source>%1 (now at %2)</source>
+        <extracomment>a bus as the card can use it, then as it ran when it was read (&quot;PCIe 4.0 x8&quot;)</extracomment>
+        <translation>%1（当前 %2）</translation>
     </message>
 </context>
 <context>

@@ -202,12 +202,18 @@ Outcome IndexFiles(LibraryStore& store, const QStringList& files, const QStringL
     return outcome;
 }
 
+// A count's text in the language installed; with none (the command line), its English form
+// made here: "1 file", "3 files".
+QString Counted(const char* source, int count) {
+    const QString text = QCoreApplication::translate("LibraryIndexer", source, nullptr, count);
+    return text.contains(QLatin1String("(s)")) ? QString(text).replace(QLatin1String("(s)"), count == 1 ? "" : "s")
+                                               : text;
+}
+
 QString Summary(const Outcome& outcome) {
-    // The command line tells this too, in English only: no plural forms. Each part after the first
-    // brings its separator, which another language may write otherwise.
+    // Each part after the first brings its separator, which another language may write otherwise.
     //: the summary of reading the library's folders: files found, then how many of them were read or unchanged
-    QString text = QCoreApplication::translate("LibraryIndexer", "%1 files: %2 read, %3 unchanged")
-                       .arg(outcome.found)
+    QString text = Counted(QT_TRANSLATE_N_NOOP("LibraryIndexer", "%n file(s): %1 read, %2 unchanged"), outcome.found)
                        .arg(outcome.read)
                        .arg(outcome.unchanged);
     if (outcome.renamed > 0)
@@ -221,8 +227,8 @@ QString Summary(const Outcome& outcome) {
         text += QCoreApplication::translate("LibraryIndexer", "; %1 could not be read").arg(outcome.failures.size());
     if (!outcome.unreadableFolders.isEmpty())
         //: added to the summary of reading the library's folders, its separator first
-        text += QCoreApplication::translate("LibraryIndexer", "; %1 folders could not be listed")
-                    .arg(outcome.unreadableFolders.size());
+        text += Counted(QT_TRANSLATE_N_NOOP("LibraryIndexer", "; %n folder(s) could not be listed"),
+                        int(outcome.unreadableFolders.size()));
     if (outcome.cancelled)
         //: ends the summary of reading the library's folders when the user stopped it, its separator first
         text += QCoreApplication::translate("LibraryIndexer", "; stopped");

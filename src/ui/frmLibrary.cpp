@@ -5,6 +5,7 @@
 #include "controls/SystemColors.h"
 #include "library/LibraryIndexer.h"
 #include "output/LibraryOutput.h"
+#include "reading/ShownNames.h"
 #include "system/AppInfo.h"
 #include "system/AtomicFile.h"
 #include "system/Prompts.h"
@@ -682,14 +683,15 @@ void frmLibrary::ShowTrend(bool always) {
         const QSignalBlocker quiet(m_metric);
         m_metric->clear();
         //: the value charted when the benchmark names its score none
-        m_metric->addItem(chosen->scoreName.isEmpty() ? tr("Score") : chosen->scoreName, QString());
+        m_metric->addItem(chosen->scoreName.isEmpty() ? tr("Score") : ShownNames::Name(chosen->scoreName), QString());
         if (const std::optional<Library::Run> full = m_store->Get(chosen->id)) {
             QStringList names;
             for (const Compare::Run::Line& line : full->lines)
                 if (line.kind != Compare::LineKind::Summary && !std::isnan(line.value) &&
                     line.name != chosen->scoreName && !names.contains(line.name))
                     names << line.name;
-            for (const QString& name : names) m_metric->addItem(name, name);
+            // Shown in the window's language, looked up by the English the library keeps.
+            for (const QString& name : names) m_metric->addItem(ShownNames::Name(name), name);
         }
     }
     const QString metric = m_metric->currentData().toString();
