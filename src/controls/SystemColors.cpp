@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/SystemColors.h"
 
+#include <QApplication>
+#include <QEvent>
+
 #include <algorithm>
 #include <cmath>
 
@@ -73,6 +76,37 @@ QColor Readable(const QColor& fore, const QColor& back) {
         colour.setHsl(colour.hslHue(), colour.hslSaturation(), lightness, colour.alpha());
     }
     return colour.toRgb();
+}
+
+namespace {
+
+bool MatchInactiveText() {
+    QPalette palette = QApplication::palette();
+    const QColor active = palette.color(QPalette::Active, QPalette::Text);
+    if (palette.color(QPalette::Inactive, QPalette::Text) == active) return false;
+    palette.setColor(QPalette::Inactive, QPalette::Text, active);
+    QApplication::setPalette(palette);
+    return true;
+}
+
+class InactiveTextKeeper final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Setting the palette sends the event again; then there is nothing left to do.
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) MatchInactiveText();
+        return false;
+    }
+};
+
+}  // namespace
+
+void KeepInactiveTextReadable() {
+    MatchInactiveText();
+    static InactiveTextKeeper* keeper = nullptr;
+    if (keeper) return;
+    keeper = new InactiveTextKeeper(qApp);
+    qApp->installEventFilter(keeper);
 }
 
 }  // namespace SystemColors

@@ -26,6 +26,11 @@ double Contrast(const QColor& a, const QColor& b);
 // the same hue made lighter on a dark background or darker on a light one, just as far as needed.
 QColor Readable(const QColor& fore, const QColor& back);
 
+// Some styles draw a list or table that has not the focus in the inactive colours, grey on white
+// in Adwaita: a window's data then reads as disabled while its search box has the focus. The
+// application's inactive text is kept its active text, now and whenever the palette changes.
+void KeepInactiveTextReadable();
+
 constexpr OleColor ButtonFace = OleColors::SystemFlag | 15;
 constexpr OleColor WindowBackground = OleColors::SystemFlag | 5;
 constexpr OleColor WindowText = OleColors::SystemFlag | 8;

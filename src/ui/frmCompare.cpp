@@ -367,6 +367,10 @@ void frmCompare::Fill() {
         QString name = (row.group.isEmpty() ? QString() : QStringLiteral("   ")) + CompareOutput::ShownName(row.name);
         if (!row.unit.isEmpty()) name += QStringLiteral(" (") + row.unit + u')';
         m_grid->setVerticalHeaderItem(line, new QTableWidgetItem(name));
+        // A summary's text takes two lines, in any font: a CJK one spaces its lines wider.
+        if (row.kind == Compare::LineKind::Summary)
+            m_grid->setRowHeight(line, std::max(m_grid->verticalHeader()->defaultSectionSize(),
+                                                2 * m_grid->fontMetrics().lineSpacing() + 6));
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
             const Compare::Cell& cell = row.cells[c];
             const QString value = cell.Text(row.decimals);

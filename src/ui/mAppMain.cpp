@@ -5,6 +5,7 @@
 
 #include "app/mAppCommon.h"
 #include "app/mAppReadMark.h"
+#include "controls/SystemColors.h"
 #include "controls/mUxThemeSupport.h"
 #include "system/AppInfo.h"
 #include "system/mFileAssociate.h"
@@ -152,6 +153,7 @@ int Main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppInfo::WindowClass());
+    SystemColors::KeepInactiveTextReadable();
     // Before any window is made: its texts are translated as it is made.
     Languages::Install(app, Languages::Resolve(Languages::Chosen()));
     DialogPrompts prompts;

@@ -260,6 +260,21 @@ double TextContrast(const QImage& image) {
     return best;
 }
 
+// A style that greys the lists without the focus (Adwaita) would grey a window's data while its
+// search box has the focus: the inactive text stays the active one, whatever palette comes.
+TEST_F(MainWindow, TheInactiveTextStaysTheActiveTextWhateverPaletteComes) {
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    SystemColors::KeepInactiveTextReadable();
+    for (const QColor& text : {QColor(0x20, 0x20, 0x20), QColor(0xee, 0xee, 0xee)}) {
+        QPalette greyed = QApplication::palette();
+        greyed.setColor(QPalette::Active, QPalette::Text, text);
+        greyed.setColor(QPalette::Inactive, QPalette::Text, QColor(146, 149, 149));
+        QApplication::setPalette(greyed);
+        EXPECT_EQ(QApplication::palette().color(QPalette::Inactive, QPalette::Text), text) << text.name().toStdString();
+    }
+}
+
 // A dark palette: every part of the window draws its text readably (WCAG AA, 4.5:1) on its own
 // background, and the light palette's colours stay as they were.
 TEST_F(MainWindow, ADarkPaletteKeepsEveryPartReadable) {
