@@ -147,6 +147,110 @@ namespace {
     QT_TRANSLATE_NOOP("ShownValues", "The run"),
 };
 
+// What reading a file tells when it fails or leaves something out, in the words the reading
+// code writes; a "%1" stands for a name, a number or a text of its own, looked up in turn.
+constexpr const char* Messages[] = {
+    // The archive.
+    QT_TRANSLATE_NOOP("ReadMessages", "The file is damaged or incomplete (the ZIP archive ends early)."),
+    QT_TRANSLATE_NOOP("ReadMessages", "The file is not a ZIP archive."),
+    QT_TRANSLATE_NOOP("ReadMessages", "The archive is damaged: entry %1: %2."),
+    QT_TRANSLATE_NOOP("ReadMessages", "The archive is damaged: %1: %2."),
+    QT_TRANSLATE_NOOP("ReadMessages", "The archive is damaged: %1."),
+    QT_TRANSLATE_NOOP("ReadMessages", "The archive holds %1 entries, more than the %2 a result file may have."),
+    QT_TRANSLATE_NOOP("ReadMessages", "%1 would unpack to %2 MB, more than the %3 MB an XML document of a result "
+                                      "file may have."),
+    QT_TRANSLATE_NOOP("ReadMessages", "%1 would unpack to %2 MB, more than the %3 MB a member of a result file may "
+                                      "have."),
+    QT_TRANSLATE_NOOP("ReadMessages", "%1 would unpack to %2 MB, more than the %3 MB it may have in a result file."),
+    QT_TRANSLATE_NOOP("ReadMessages", "The archive would unpack to %1 MB, more than the %2 MB a result file may have."),
+    QT_TRANSLATE_NOOP("ReadMessages", "The archive would unpack to more than a result file may: %1 is %2 MB."),
+    QT_TRANSLATE_NOOP("ReadMessages", "%1 is not in the archive."),
+    QT_TRANSLATE_NOOP("ReadMessages", "%1 is encrypted with a password."),
+    QT_TRANSLATE_NOOP("ReadMessages", "The archive holds none of the documents of a result file (%1)."),
+    QT_TRANSLATE_NOOP("ReadMessages", "Result.xml is missing."),
+    QT_TRANSLATE_NOOP("ReadMessages", "The entry point %1 is missing in %2."),
+    // The documents.
+    QT_TRANSLATE_NOOP("ReadMessages", "The file is not well-formed XML."),
+    QT_TRANSLATE_NOOP("ReadMessages", "The file is not an exported result: its root element is \"%1\"."),
+    QT_TRANSLATE_NOOP("ReadMessages", "%1 is %2 MB, more than the %3 MB an XML document of a result file may have."),
+    QT_TRANSLATE_NOOP("ReadMessages", "There is not enough memory to read %1."),
+    QT_TRANSLATE_NOOP("ReadMessages",
+                      "%1 declares entities that expand far beyond the document's own size; it is not read."),
+    QT_TRANSLATE_NOOP("ReadMessages", "%1 has no attribute \"%2\"."),
+    QT_TRANSLATE_NOOP("ReadMessages", "%1 has fewer than %2 child nodes."),
+    QT_TRANSLATE_NOOP("ReadMessages", "%1 has no parent."),
+    QT_TRANSLATE_NOOP("ReadMessages", "The document has no element %1."),
+    QT_TRANSLATE_NOOP("ReadMessages", "A node that is not there was used."),
+    //: the subject of a message about an XML document: an element's name follows
+    QT_TRANSLATE_NOOP("ReadMessages", "The element %1"),
+    QT_TRANSLATE_NOOP("ReadMessages", "The document"),
+    QT_TRANSLATE_NOOP("ReadMessages", "A node without a name"),
+    QT_TRANSLATE_NOOP("ReadMessages", "A number is too large (overflow)."),
+    QT_TRANSLATE_NOOP("ReadMessages", "A value divides by zero (zero to a negative power)."),
+    QT_TRANSLATE_NOOP("ReadMessages", "A value is not a real number (a negative base with a fractional exponent)."),
+    QT_TRANSLATE_NOOP("ReadMessages", "Out of memory."),
+    QT_TRANSLATE_NOOP("ReadMessages", "Unable to open it."),
+    // What a file that opened leaves out.
+    QT_TRANSLATE_NOOP("ReadMessages", "Result.xml holds no results."),
+    QT_TRANSLATE_NOOP("ReadMessages", "Result.xml is missing: no results shown"),
+    QT_TRANSLATE_NOOP("ReadMessages", "Result.xml is not well-formed: no results shown"),
+    //: %1 a document of the file, %2 what is not shown for it ("no system information shown")
+    QT_TRANSLATE_NOOP("ReadMessages", "%1 is not well-formed: %2"),
+    QT_TRANSLATE_NOOP("ReadMessages", "no system information shown"),
+    QT_TRANSLATE_NOOP("ReadMessages", "no run information shown"),
+    //: %1 and %2: kinds of result files ("current 3DMark", "3DMark 11", "no kind")
+    QT_TRANSLATE_NOOP("ReadMessages", "Read as a %1 result file, as what it holds says; its name says %2."),
+    //: a kind of result file: the newer 3DMark's
+    QT_TRANSLATE_NOOP("ReadMessages", "current 3DMark"),
+    //: a kind of result file: the results the benchmark's command line exports as XML
+    QT_TRANSLATE_NOOP("ReadMessages", "exported"),
+    //: a file whose name is of no kind of result file
+    QT_TRANSLATE_NOOP("ReadMessages", "no kind"),
+    // Monitoring.
+    QT_TRANSLATE_NOOP("ReadMessages", "Only current 3DMark result files (.3dmark-result) hold monitoring data."),
+    QT_TRANSLATE_NOOP("ReadMessages", "There is not enough memory to read the monitoring data."),
+    QT_TRANSLATE_NOOP("ReadMessages", "Monitoring.csv has %1 columns, more than the %2 a run may record; not read."),
+    QT_TRANSLATE_NOOP("ReadMessages", "Monitoring.csv holds more than %1 values; not read."),
+    QT_TRANSLATE_NOOP("ReadMessages", "Monitoring.csv has no time column (BM/RunTimeSeconds:E)."),
+    QT_TRANSLATE_NOOP("ReadMessages", "The file has no monitoring data (Monitoring.csv)."),
+    QT_TRANSLATE_NOOP("ReadMessages", "Monitoring.csv is empty."),
+    QT_TRANSLATE_NOOP("ReadMessages", "Monitoring.csv marks %1 tests, more than the %2 a run may have; not read."),
+    QT_TRANSLATE_NOOP("ReadMessages", "Monitoring.csv holds no samples."),
+    // The library.
+    //: why a run of the library is greyed: %1 is the date and time its file was missed
+    QT_TRANSLATE_NOOP("ReadMessages", "Not found at its path since %1."),
+};
+
+// A message's form as a pattern: its words as they stand, each placeholder any text.
+struct MessageForm {
+    const char* text;
+    QRegularExpression form;
+    std::vector<int> order;  // the placeholder's number of each capture
+};
+
+const std::vector<MessageForm>& MessageForms() {
+    static const std::vector<MessageForm> forms = [] {
+        std::vector<MessageForm> out;
+        static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
+        for (const char* text : Messages) {
+            const QString source = QString::fromUtf8(text);
+            QString pattern = QStringLiteral("^");
+            std::vector<int> order;
+            qsizetype at = 0;
+            for (auto it = placeholder.globalMatch(source); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                pattern += QRegularExpression::escape(source.mid(at, m.capturedStart() - at)) + QStringLiteral("(.+?)");
+                order.push_back(m.captured(1).toInt());
+                at = m.capturedEnd();
+            }
+            pattern += QRegularExpression::escape(source.mid(at)) + u'$';
+            out.push_back({text, QRegularExpression(pattern), std::move(order)});
+        }
+        return out;
+    }();
+    return forms;
+}
+
 // A name with other texts in it: the English form, and what each piece is.
 enum class Piece {
     Kept,     // a number, or a name that stays (a test's, a trace's)
@@ -285,6 +389,28 @@ QString Translated(const char* context, const QString& english, bool values) {
 }
 
 }  // namespace
+
+QString Message(const QString& english) {
+    QStringList lines = english.split(u'\n');
+    for (QString& line : lines) {
+        for (const MessageForm& form : MessageForms()) {
+            const QRegularExpressionMatch match = form.form.match(line);
+            if (!match.hasMatch()) continue;
+            QString text = QCoreApplication::translate("ReadMessages", form.text);
+            if (text == QString::fromUtf8(form.text)) break;  // untranslated: the line as it is
+            // The pieces by their placeholder's number: a translation may order them otherwise.
+            std::vector<QString> pieces(form.order.size());
+            for (size_t i = 0; i < form.order.size(); ++i) {
+                const int n = form.order[i];
+                if (n >= 1 && size_t(n) <= pieces.size()) pieces[size_t(n - 1)] = Message(match.captured(int(i) + 1));
+            }
+            for (const QString& piece : pieces) text = text.arg(piece);
+            line = text;
+            break;
+        }
+    }
+    return lines.join(u'\n');
+}
 
 QString Name(const QString& english) { return Translated("ShownNames", english, false); }
 QString Value(const QString& english) { return Translated("ShownValues", english, true); }

@@ -14,5 +14,8 @@ namespace ShownNames {
 QString Name(const QString& english);
 // A value the program wrote itself: "Passed", "On", "until stopped", "Failed (code 3)".
 QString Value(const QString& english);
+// What reading a file told, a line at a time ("The archive is damaged: Result.xml: CRC error."):
+// each line whose form is known, with the names and numbers in it kept; other lines as they are.
+QString Message(const QString& english);
 
 }  // namespace ShownNames

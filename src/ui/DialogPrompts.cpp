@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/DialogPrompts.h"
 
+#include "reading/ShownNames.h"
 #include "system/AppInfo.h"
 
 #include <QApplication>
@@ -28,8 +29,8 @@ QString DialogPrompts::LastSaveFolder() {
 Prompts::Answer DialogPrompts::message(const QString& text, Prompts::Icon icon, Prompts::Buttons buttons) {
     QMessageBox box(Owner());
     box.setWindowTitle(AppInfo::Title());
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // What reading a file told, in the window's language.
+    QString shown = ShownNames::Message(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     box.setText(shown);
     switch (icon) {
         case Prompts::Icon::Information: box.setIcon(QMessageBox::Information); break;

@@ -7,6 +7,7 @@
 #include "library/LibraryIndexer.h"
 #include "output/CompareOutput.h"
 #include "reading/DocumentView.h"
+#include "reading/ShownNames.h"
 #include "system/AppInfo.h"
 #include "system/AtomicFile.h"
 #include "system/Prompts.h"
@@ -325,7 +326,7 @@ void frmCompare::Fill() {
     setWindowTitle(tr("Compare %n runs - %1", nullptr, int(m_runs.size())).arg(AppInfo::Title()));
     m_failures->setVisible(!table.failures.isEmpty());
     //: above the files that could not be read, one a line
-    m_failures->setText(tr("Not compared:\n%1").arg(table.failures.join(u'\n')));
+    m_failures->setText(tr("Not compared:\n%1").arg(ShownNames::Message(table.failures.join(u'\n'))));
 
     m_grid->clear();
     m_grid->setColumnCount(int(table.columns.size()));

@@ -303,7 +303,7 @@ QString LibraryModel::SortText(const Library::Run& run, int column) {
         case Preset: return run.preset;
         case Score:
             // A file that could not be read shows why instead.
-            return run.state == Library::State::Broken ? run.reason : QString();
+            return run.state == Library::State::Broken ? ShownNames::Message(run.reason) : QString();
         case Gpu: return run.gpu;
         case Driver: return run.driver;
         case Cpu: return run.cpu;
@@ -345,7 +345,7 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     const auto verdict = m_contents.verdicts.constFind(run.id);
     const bool flagged = verdict != m_contents.verdicts.constEnd() && verdict->flagged;
     if (role == Qt::ToolTipRole) {
-        if (run.state != Library::State::Read) return run.reason;
+        if (run.state != Library::State::Read) return ShownNames::Message(run.reason);
         if (column == Score && flagged) return Regressions::Reason(*verdict, true);
         if (column == File || column == Folder) return run.path;
         return Text(run, column);

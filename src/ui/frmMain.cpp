@@ -510,6 +510,7 @@ void frmMain::ShowWarningPanel() {
         return;
     }
     if (Statusbar1->PanelCount() < 2) Statusbar1->AddPanel(Statusbar::StyleSunken, 0, 0, Statusbar::AutosizeContents);
+    for (QString& line : shown) line = ShownNames::Message(line);
     Statusbar1->setPanelText(2, shown.join(QStringLiteral("; ")));
     Statusbar1->setPanelTipText(2, shown.join(u'\n'));
 }

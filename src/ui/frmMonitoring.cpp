@@ -169,7 +169,7 @@ void frmMonitoring::ShowData(Monitoring::Data data, const QString& caption, cons
         m_pages->setCurrentWidget(m_charts);
     } else {
         m_problem->setText(m_data->problem.isEmpty() ? tr("The file has no monitoring series to chart.")
-                                                     : m_data->problem);
+                                                     : ShownNames::Message(m_data->problem));
         m_pages->setCurrentWidget(m_problem);
     }
     m_charts->SetData(charts ? m_data.get() : nullptr,

@@ -14,6 +14,12 @@ namespace {
 class BracketTranslator final : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "ReadMessages") == 0) {
+            const QString text = QString::fromUtf8(source);
+            // A translation may put the pieces in another order.
+            if (text == QLatin1String("%1 is not well-formed: %2")) return QStringLiteral("M[%2 / %1]");
+            return Messages.contains(text) ? QStringLiteral("M[") + text + u']' : QString();
+        }
         const bool value = qstrcmp(context, "ShownValues") == 0;
         const QString text = QString::fromUtf8(source);
         if (!(value ? Values : Names).contains(text)) return {};
@@ -30,6 +36,11 @@ public:
                                 QStringLiteral("Failed (code %1)"),      QStringLiteral("%1, pass %2: code %3"),
                                 QStringLiteral("%1: code %2"),           QStringLiteral("The run"),
                                 QStringLiteral("Passed"),                QStringLiteral("Failed")};
+    const QStringList Messages = {QStringLiteral("The archive is damaged: %1: %2."),
+                                  QStringLiteral("Read as a %1 result file, as what it holds says; its name says %2."),
+                                  QStringLiteral("current 3DMark"), QStringLiteral("no kind"),
+                                  QStringLiteral("no system information shown"),
+                                  QStringLiteral("%1 has no attribute \"%2\"."), QStringLiteral("The element %1")};
 };
 
 struct Case {
@@ -78,6 +89,27 @@ TEST(ShownNames, WithoutATranslationEveryTextComesBackAsItIs) {
     }
     for (const char* other : {"NVIDIA GeForce RTX 4070", "HDR/SM3.0 Score", "", "Read Rate"})
         EXPECT_EQ(ShownNames::Name(QString::fromUtf8(other)), QString::fromUtf8(other));
+}
+
+// What reading told: each line by its form, the pieces in it looked up in turn and put where the
+// translation has them; a line of no known form, or one not translated, as it stands.
+TEST(ShownNames, MessagesOfReadingAreLookedUpALineAtATime) {
+    BracketTranslator brackets;
+    QCoreApplication::installTranslator(&brackets);
+    const std::pair<const char*, const char*> cases[] = {
+        {"The archive is damaged: Result.xml: CRC error.", "M[The archive is damaged: Result.xml: CRC error.]"},
+        {"Read as a current 3DMark result file, as what it holds says; its name says no kind.",
+         "M[Read as a M[current 3DMark] result file, as what it holds says; its name says M[no kind].]"},
+        {"SI.xml is not well-formed: no system information shown", "M[M[no system information shown] / SI.xml]"},
+        {"The element Result has no attribute \"unit\".", "M[M[The element Result] has no attribute \"unit\".]"},
+        {"Unable to open a.3dr\nThe archive is damaged: SI.xml: Zlib error.",
+         "Unable to open a.3dr\nM[The archive is damaged: SI.xml: Zlib error.]"},
+        {"The file is not a ZIP archive.", "The file is not a ZIP archive."},
+    };
+    for (const auto& [english, shown] : cases)
+        EXPECT_EQ(ShownNames::Message(QString::fromUtf8(english)), QString::fromUtf8(shown)) << english;
+    QCoreApplication::removeTranslator(&brackets);
+    EXPECT_EQ(ShownNames::Message(QString::fromUtf8(cases[1].first)), QString::fromUtf8(cases[1].first));
 }
 
 TEST(ShownNames, ANameIsNeverReadAsAValueNorAValueAsAName) {

@@ -262,6 +262,41 @@ TEST(Translations, APseudoTranslationLeavesNoTextOfTheWindowsUnwrapped) {
     QCoreApplication::removeTranslator(&pseudo);
 }
 
+// In every language, with its own fonts (CJK ones for Chinese and Japanese), every button of every
+// window shows its whole caption.
+TEST(Translations, EveryLanguageFitsTheButtonsOfEveryWindow) {
+    for (const QString& language : Languages::Available()) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/translations/tallyview_") + language)) << language.toStdString();
+        QCoreApplication::installTranslator(&translator);
+        RecordingPrompts prompts;
+        RecordingLauncher launcher;
+        Found found;
+        {
+            mAppMain::StartUpResult started = mAppMain::StartUp({EXAMPLES_DIR "/contoso-timespy.3dmark-result"});
+            ASSERT_TRUE(started.window);
+            frmMain& w = *started.window;
+            w.ShowMonitoring();
+            w.ShowDetails();
+            w.ShowCompare(
+                {EXAMPLES_DIR "/contoso-timespy.3dmark-result", EXAMPLES_DIR "/northwind-stress.3dmark-result"});
+            w.ShowLibrary();
+            frmOptions options(&w);
+            options.show();
+            frmAbout about(&w);
+            about.show();
+            QTest::qWait(200);
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible()) Walk(window, {}, found);
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window != &w) window->close();
+        }
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_TRUE(found.clipped.isEmpty())
+            << language.toStdString() << ", clipped:\n" << found.clipped.join(u'\n').toStdString();
+    }
+}
+
 // The names this program makes for what the newer files hold: every row of the results list, the
 // series of monitoring, the lines of the system details and of the compare window are in the
 // window's language, but for the benchmark's own names and what the file names itself.
