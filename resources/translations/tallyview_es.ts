@@ -472,226 +472,226 @@
     <name>ReadMessages</name>
     <message>
         <source>The file is damaged or incomplete (the ZIP archive ends early).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está dañado o incompleto (el archivo ZIP termina antes de tiempo).</translation>
     </message>
     <message>
         <source>The file is not a ZIP archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no está en formato ZIP.</translation>
     </message>
     <message>
         <source>The archive is damaged: entry %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo comprimido está dañado: entrada %1: %2.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo comprimido está dañado: %1: %2.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo comprimido está dañado: %1.</translation>
     </message>
     <message>
         <source>The archive holds %1 entries, more than the %2 a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo comprimido contiene %1 entradas, más de las %2 que puede tener un archivo de resultados.</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB an XML document of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocuparía %2 MB al descomprimirse, más de los %3 MB que puede tener un documento XML de un archivo de resultados.</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB a member of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocuparía %2 MB al descomprimirse, más de los %3 MB que puede tener un componente de un archivo de resultados.</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB it may have in a result file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocuparía %2 MB al descomprimirse, más de los %3 MB permitidos en un archivo de resultados.</translation>
     </message>
     <message>
         <source>The archive would unpack to %1 MB, more than the %2 MB a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo comprimido ocuparía %1 MB al descomprimirse, más de los %2 MB que puede tener un archivo de resultados.</translation>
     </message>
     <message>
         <source>The archive would unpack to more than a result file may: %1 is %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al descomprimirse, el archivo comprimido ocuparía más de lo permitido para un archivo de resultados: %1 ocupa %2 MB.</translation>
     </message>
     <message>
         <source>%1 is not in the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en el archivo comprimido.</translation>
     </message>
     <message>
         <source>%1 is encrypted with a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está cifrado con contraseña.</translation>
     </message>
     <message>
         <source>The archive holds none of the documents of a result file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo comprimido no contiene ninguno de los documentos de un archivo de resultados (%1).</translation>
     </message>
     <message>
         <source>Result.xml is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta Result.xml.</translation>
     </message>
     <message>
         <source>The entry point %1 is missing in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el punto de entrada %1 en %2.</translation>
     </message>
     <message>
         <source>The file is not well-formed XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es XML bien formado.</translation>
     </message>
     <message>
         <source>The file is not an exported result: its root element is &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un resultado exportado: su elemento raíz es &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1 is %2 MB, more than the %3 MB an XML document of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocupa %2 MB, más de los %3 MB que puede tener un documento XML de un archivo de resultados.</translation>
     </message>
     <message>
         <source>There is not enough memory to read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para leer %1.</translation>
     </message>
     <message>
         <source>%1 declares entities that expand far beyond the document&apos;s own size; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 declara entidades que se expanden mucho más allá del tamaño del propio documento; el documento no se lee.</translation>
     </message>
     <message>
         <source>%1 has no attribute &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene el atributo &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>%1 has fewer than %2 child nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene menos de %2 nodos hijos.</translation>
     </message>
     <message>
         <source>%1 has no parent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene nodo padre.</translation>
     </message>
     <message>
         <source>The document has no element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento no tiene ningún elemento %1.</translation>
     </message>
     <message>
         <source>A node that is not there was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usó un nodo que no existe.</translation>
     </message>
     <message>
         <source>The element %1</source>
         <extracomment>the subject of a message about an XML document: an element&apos;s name follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El elemento %1</translation>
     </message>
     <message>
         <source>The document</source>
-        <translation type="unfinished"></translation>
+        <translation>El documento</translation>
     </message>
     <message>
         <source>A node without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nodo sin nombre</translation>
     </message>
     <message>
         <source>A number is too large (overflow).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número es demasiado grande (desbordamiento).</translation>
     </message>
     <message>
         <source>A value divides by zero (zero to a negative power).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un valor provoca una división entre cero (cero elevado a una potencia negativa).</translation>
     </message>
     <message>
         <source>A value is not a real number (a negative base with a fractional exponent).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un valor no es un número real (base negativa con exponente fraccionario).</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <source>Unable to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo.</translation>
     </message>
     <message>
         <source>Result.xml holds no results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml no contiene resultados.</translation>
     </message>
     <message>
         <source>Result.xml is missing: no results shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta Result.xml: no se muestran resultados</translation>
     </message>
     <message>
         <source>Result.xml is not well-formed: no results shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml no está bien formado: no se muestran resultados</translation>
     </message>
     <message>
         <source>%1 is not well-formed: %2</source>
         <extracomment>%1 a document of the file, %2 what is not shown for it (&quot;no system information shown&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está bien formado: %2</translation>
     </message>
     <message>
         <source>no system information shown</source>
-        <translation type="unfinished"></translation>
+        <translation>no se muestra información del sistema</translation>
     </message>
     <message>
         <source>no run information shown</source>
-        <translation type="unfinished"></translation>
+        <translation>no se muestra información de la ejecución</translation>
     </message>
     <message>
         <source>Read as a %1 result file, as what it holds says; its name says %2.</source>
         <extracomment>%1 and %2: kinds of result files (&quot;current 3DMark&quot;, &quot;3DMark 11&quot;, &quot;no kind&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se leyó como archivo de resultados de tipo &quot;%1&quot;, según su contenido; tipo según su nombre: &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>current 3DMark</source>
         <extracomment>a kind of result file: the newer 3DMark&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3DMark actual</translation>
     </message>
     <message>
         <source>exported</source>
         <extracomment>a kind of result file: the results the benchmark&apos;s command line exports as XML</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>exportado</translation>
     </message>
     <message>
         <source>no kind</source>
         <extracomment>a file whose name is of no kind of result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Only current 3DMark result files (.3dmark-result) hold monitoring data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo los archivos de resultados actuales de 3DMark (.3dmark-result) contienen datos de monitorización.</translation>
     </message>
     <message>
         <source>There is not enough memory to read the monitoring data.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para leer los datos de monitorización.</translation>
     </message>
     <message>
         <source>Monitoring.csv has %1 columns, more than the %2 a run may record; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv tiene %1 columnas, más de las %2 que puede registrar una ejecución; no se ha leído.</translation>
     </message>
     <message>
         <source>Monitoring.csv holds more than %1 values; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv contiene más de %1 valores; no se ha leído.</translation>
     </message>
     <message>
         <source>Monitoring.csv has no time column (BM/RunTimeSeconds:E).</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv no tiene columna de tiempo (BM/RunTimeSeconds:E).</translation>
     </message>
     <message>
         <source>The file has no monitoring data (Monitoring.csv).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene datos de monitorización (Monitoring.csv).</translation>
     </message>
     <message>
         <source>Monitoring.csv is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv está vacío.</translation>
     </message>
     <message>
         <source>Monitoring.csv marks %1 tests, more than the %2 a run may have; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv indica %1 pruebas, más de las %2 que puede tener una ejecución; no se ha leído.</translation>
     </message>
     <message>
         <source>Monitoring.csv holds no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv no contiene muestras.</translation>
     </message>
     <message>
         <source>Not found at its path since %1.</source>
         <extracomment>why a run of the library is greyed: %1 is the date and time its file was missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra en su ruta desde %1.</translation>
     </message>
 </context>
 <context>

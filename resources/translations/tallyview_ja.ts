@@ -469,226 +469,226 @@
     <name>ReadMessages</name>
     <message>
         <source>The file is damaged or incomplete (the ZIP archive ends early).</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが破損しているか不完全です (ZIP アーカイブが途中で終わっています)。</translation>
     </message>
     <message>
         <source>The file is not a ZIP archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは ZIP アーカイブではありません。</translation>
     </message>
     <message>
         <source>The archive is damaged: entry %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブが破損しています: エントリ %1: %2。</translation>
     </message>
     <message>
         <source>The archive is damaged: %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブが破損しています: %1: %2。</translation>
     </message>
     <message>
         <source>The archive is damaged: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブが破損しています: %1。</translation>
     </message>
     <message>
         <source>The archive holds %1 entries, more than the %2 a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブに %1 個のエントリがあり、結果ファイルの上限 %2 個を超えています。</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB an XML document of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は展開すると %2 MB になり、結果ファイルの XML ドキュメントの上限 %3 MB を超えます。</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB a member of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は展開すると %2 MB になり、結果ファイル内のファイル 1 つあたりの上限 %3 MB を超えます。</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB it may have in a result file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は展開すると %2 MB になり、結果ファイル内でのこのファイルの上限 %3 MB を超えます。</translation>
     </message>
     <message>
         <source>The archive would unpack to %1 MB, more than the %2 MB a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブは展開すると %1 MB になり、結果ファイルの上限 %2 MB を超えます。</translation>
     </message>
     <message>
         <source>The archive would unpack to more than a result file may: %1 is %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブを展開すると結果ファイルの上限を超えます: %1 は %2 MB です。</translation>
     </message>
     <message>
         <source>%1 is not in the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がアーカイブ内にありません。</translation>
     </message>
     <message>
         <source>%1 is encrypted with a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はパスワードで暗号化されています。</translation>
     </message>
     <message>
         <source>The archive holds none of the documents of a result file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブに結果ファイルのドキュメントが 1 つも含まれていません (%1)。</translation>
     </message>
     <message>
         <source>Result.xml is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml がありません。</translation>
     </message>
     <message>
         <source>The entry point %1 is missing in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>エントリ ポイント %1 が %2 に見つかりません。</translation>
     </message>
     <message>
         <source>The file is not well-formed XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは整形式の XML ではありません。</translation>
     </message>
     <message>
         <source>The file is not an exported result: its root element is &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルはエクスポートした結果ではありません: ルート要素が &quot;%1&quot; です。</translation>
     </message>
     <message>
         <source>%1 is %2 MB, more than the %3 MB an XML document of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 MB で、結果ファイルの XML ドキュメントの上限 %3 MB を超えています。</translation>
     </message>
     <message>
         <source>There is not enough memory to read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しているため、%1 を読み込めません。</translation>
     </message>
     <message>
         <source>%1 declares entities that expand far beyond the document&apos;s own size; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で宣言されているエンティティがドキュメント自体のサイズをはるかに超えて展開されるため、読み込みませんでした。</translation>
     </message>
     <message>
         <source>%1 has no attribute &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に属性 &quot;%2&quot; がありません。</translation>
     </message>
     <message>
         <source>%1 has fewer than %2 child nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の子ノードが %2 個未満です。</translation>
     </message>
     <message>
         <source>%1 has no parent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に親ノードがありません。</translation>
     </message>
     <message>
         <source>The document has no element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメントに要素 %1 がありません。</translation>
     </message>
     <message>
         <source>A node that is not there was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>存在しないノードが使用されました。</translation>
     </message>
     <message>
         <source>The element %1</source>
         <extracomment>the subject of a message about an XML document: an element&apos;s name follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>要素 %1</translation>
     </message>
     <message>
         <source>The document</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメント</translation>
     </message>
     <message>
         <source>A node without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前のないノード</translation>
     </message>
     <message>
         <source>A number is too large (overflow).</source>
-        <translation type="unfinished"></translation>
+        <translation>数値が大きすぎます (オーバーフロー)。</translation>
     </message>
     <message>
         <source>A value divides by zero (zero to a negative power).</source>
-        <translation type="unfinished"></translation>
+        <translation>ゼロ除算が発生しました (0 の負のべき乗)。</translation>
     </message>
     <message>
         <source>A value is not a real number (a negative base with a fractional exponent).</source>
-        <translation type="unfinished"></translation>
+        <translation>値が実数ではありません (負の底と小数の指数)。</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しています。</translation>
     </message>
     <message>
         <source>Unable to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません。</translation>
     </message>
     <message>
         <source>Result.xml holds no results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml に結果が含まれていません。</translation>
     </message>
     <message>
         <source>Result.xml is missing: no results shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml がありません: 結果は表示されていません</translation>
     </message>
     <message>
         <source>Result.xml is not well-formed: no results shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml は整形式の XML ではありません: 結果は表示されていません</translation>
     </message>
     <message>
         <source>%1 is not well-formed: %2</source>
         <extracomment>%1 a document of the file, %2 what is not shown for it (&quot;no system information shown&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は整形式の XML ではありません: %2</translation>
     </message>
     <message>
         <source>no system information shown</source>
-        <translation type="unfinished"></translation>
+        <translation>システム情報は表示されていません</translation>
     </message>
     <message>
         <source>no run information shown</source>
-        <translation type="unfinished"></translation>
+        <translation>実行情報は表示されていません</translation>
     </message>
     <message>
         <source>Read as a %1 result file, as what it holds says; its name says %2.</source>
         <extracomment>%1 and %2: kinds of result files (&quot;current 3DMark&quot;, &quot;3DMark 11&quot;, &quot;no kind&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>内容に基づいて結果ファイル (種類: %1) として読み込みました。ファイル名から判断した種類は %2 です。</translation>
     </message>
     <message>
         <source>current 3DMark</source>
         <extracomment>a kind of result file: the newer 3DMark&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>現行の 3DMark</translation>
     </message>
     <message>
         <source>exported</source>
         <extracomment>a kind of result file: the results the benchmark&apos;s command line exports as XML</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートした結果</translation>
     </message>
     <message>
         <source>no kind</source>
         <extracomment>a file whose name is of no kind of result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>Only current 3DMark result files (.3dmark-result) hold monitoring data.</source>
-        <translation type="unfinished"></translation>
+        <translation>モニタリング データを含むのは現行の 3DMark 結果ファイル (.3dmark-result) のみです。</translation>
     </message>
     <message>
         <source>There is not enough memory to read the monitoring data.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しているため、モニタリング データを読み込めません。</translation>
     </message>
     <message>
         <source>Monitoring.csv has %1 columns, more than the %2 a run may record; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv の列数 (%1) が 1 回の実行で記録できる上限 (%2) を超えているため、読み込みませんでした。</translation>
     </message>
     <message>
         <source>Monitoring.csv holds more than %1 values; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv の値が %1 個を超えているため、読み込みませんでした。</translation>
     </message>
     <message>
         <source>Monitoring.csv has no time column (BM/RunTimeSeconds:E).</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv に時間の列 (BM/RunTimeSeconds:E) がありません。</translation>
     </message>
     <message>
         <source>The file has no monitoring data (Monitoring.csv).</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルにはモニタリング データ (Monitoring.csv) がありません。</translation>
     </message>
     <message>
         <source>Monitoring.csv is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv は空です。</translation>
     </message>
     <message>
         <source>Monitoring.csv marks %1 tests, more than the %2 a run may have; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv で示されているテスト数 (%1) が 1 回の実行の上限 (%2) を超えているため、読み込みませんでした。</translation>
     </message>
     <message>
         <source>Monitoring.csv holds no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv にサンプルがありません。</translation>
     </message>
     <message>
         <source>Not found at its path since %1.</source>
         <extracomment>why a run of the library is greyed: %1 is the date and time its file was missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 以降、元の場所にファイルが見つかりません。</translation>
     </message>
 </context>
 <context>

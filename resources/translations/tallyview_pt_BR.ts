@@ -472,226 +472,226 @@
     <name>ReadMessages</name>
     <message>
         <source>The file is damaged or incomplete (the ZIP archive ends early).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo está danificado ou incompleto (o arquivo ZIP termina antes do esperado).</translation>
     </message>
     <message>
         <source>The file is not a ZIP archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não está no formato ZIP.</translation>
     </message>
     <message>
         <source>The archive is damaged: entry %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo compactado está danificado: entrada %1: %2.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo compactado está danificado: %1: %2.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo compactado está danificado: %1.</translation>
     </message>
     <message>
         <source>The archive holds %1 entries, more than the %2 a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo compactado contém %1 entradas, mais do que as %2 que um arquivo de resultados pode ter.</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB an XML document of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocuparia %2 MB ao ser descompactado, mais do que os %3 MB que um documento XML de um arquivo de resultados pode ter.</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB a member of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocuparia %2 MB ao ser descompactado, mais do que os %3 MB que um componente de um arquivo de resultados pode ter.</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB it may have in a result file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocuparia %2 MB ao ser descompactado, mais do que os %3 MB permitidos em um arquivo de resultados.</translation>
     </message>
     <message>
         <source>The archive would unpack to %1 MB, more than the %2 MB a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo compactado ocuparia %1 MB ao ser descompactado, mais do que os %2 MB que um arquivo de resultados pode ter.</translation>
     </message>
     <message>
         <source>The archive would unpack to more than a result file may: %1 is %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao ser descompactado, o arquivo compactado ocuparia mais do que o permitido para um arquivo de resultados: %1 tem %2 MB.</translation>
     </message>
     <message>
         <source>%1 is not in the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está no arquivo compactado.</translation>
     </message>
     <message>
         <source>%1 is encrypted with a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está criptografado com senha.</translation>
     </message>
     <message>
         <source>The archive holds none of the documents of a result file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo compactado não contém nenhum dos documentos de um arquivo de resultados (%1).</translation>
     </message>
     <message>
         <source>Result.xml is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml está ausente.</translation>
     </message>
     <message>
         <source>The entry point %1 is missing in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponto de entrada %1 não foi encontrado em %2.</translation>
     </message>
     <message>
         <source>The file is not well-formed XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não é um XML bem formado.</translation>
     </message>
     <message>
         <source>The file is not an exported result: its root element is &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não é um resultado exportado: seu elemento raiz é &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1 is %2 MB, more than the %3 MB an XML document of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem %2 MB, mais do que os %3 MB que um documento XML de um arquivo de resultados pode ter.</translation>
     </message>
     <message>
         <source>There is not enough memory to read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há memória suficiente para ler %1.</translation>
     </message>
     <message>
         <source>%1 declares entities that expand far beyond the document&apos;s own size; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 declara entidades que se expandem muito além do tamanho do próprio documento; por isso, o documento não é lido.</translation>
     </message>
     <message>
         <source>%1 has no attribute &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem o atributo &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>%1 has fewer than %2 child nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem menos de %2 nós filhos.</translation>
     </message>
     <message>
         <source>%1 has no parent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem nó pai.</translation>
     </message>
     <message>
         <source>The document has no element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O documento não tem o elemento %1.</translation>
     </message>
     <message>
         <source>A node that is not there was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi usado um nó que não existe.</translation>
     </message>
     <message>
         <source>The element %1</source>
         <extracomment>the subject of a message about an XML document: an element&apos;s name follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O elemento %1</translation>
     </message>
     <message>
         <source>The document</source>
-        <translation type="unfinished"></translation>
+        <translation>O documento</translation>
     </message>
     <message>
         <source>A node without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nó sem nome</translation>
     </message>
     <message>
         <source>A number is too large (overflow).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um número é grande demais (estouro).</translation>
     </message>
     <message>
         <source>A value divides by zero (zero to a negative power).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um valor causa uma divisão por zero (zero elevado a uma potência negativa).</translation>
     </message>
     <message>
         <source>A value is not a real number (a negative base with a fractional exponent).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um valor não é um número real (base negativa com expoente fracionário).</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente.</translation>
     </message>
     <message>
         <source>Unable to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo.</translation>
     </message>
     <message>
         <source>Result.xml holds no results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml não contém resultados.</translation>
     </message>
     <message>
         <source>Result.xml is missing: no results shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml está ausente: nenhum resultado exibido</translation>
     </message>
     <message>
         <source>Result.xml is not well-formed: no results shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml não está bem formado: nenhum resultado exibido</translation>
     </message>
     <message>
         <source>%1 is not well-formed: %2</source>
         <extracomment>%1 a document of the file, %2 what is not shown for it (&quot;no system information shown&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está bem formado: %2</translation>
     </message>
     <message>
         <source>no system information shown</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma informação do sistema exibida</translation>
     </message>
     <message>
         <source>no run information shown</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma informação da execução exibida</translation>
     </message>
     <message>
         <source>Read as a %1 result file, as what it holds says; its name says %2.</source>
         <extracomment>%1 and %2: kinds of result files (&quot;current 3DMark&quot;, &quot;3DMark 11&quot;, &quot;no kind&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lido como arquivo de resultados do tipo &quot;%1&quot;, conforme seu conteúdo; tipo conforme o nome: &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>current 3DMark</source>
         <extracomment>a kind of result file: the newer 3DMark&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3DMark atual</translation>
     </message>
     <message>
         <source>exported</source>
         <extracomment>a kind of result file: the results the benchmark&apos;s command line exports as XML</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>exportado</translation>
     </message>
     <message>
         <source>no kind</source>
         <extracomment>a file whose name is of no kind of result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>Only current 3DMark result files (.3dmark-result) hold monitoring data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente os arquivos de resultados atuais do 3DMark (.3dmark-result) contêm dados de monitoramento.</translation>
     </message>
     <message>
         <source>There is not enough memory to read the monitoring data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há memória suficiente para ler os dados de monitoramento.</translation>
     </message>
     <message>
         <source>Monitoring.csv has %1 columns, more than the %2 a run may record; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv tem %1 colunas, mais do que as %2 que uma execução pode registrar; não foi lido.</translation>
     </message>
     <message>
         <source>Monitoring.csv holds more than %1 values; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv contém mais de %1 valores; não foi lido.</translation>
     </message>
     <message>
         <source>Monitoring.csv has no time column (BM/RunTimeSeconds:E).</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv não tem coluna de tempo (BM/RunTimeSeconds:E).</translation>
     </message>
     <message>
         <source>The file has no monitoring data (Monitoring.csv).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não contém dados de monitoramento (Monitoring.csv).</translation>
     </message>
     <message>
         <source>Monitoring.csv is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv está vazio.</translation>
     </message>
     <message>
         <source>Monitoring.csv marks %1 tests, more than the %2 a run may have; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv indica %1 testes, mais do que os %2 que uma execução pode ter; não foi lido.</translation>
     </message>
     <message>
         <source>Monitoring.csv holds no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv não contém amostras.</translation>
     </message>
     <message>
         <source>Not found at its path since %1.</source>
         <extracomment>why a run of the library is greyed: %1 is the date and time its file was missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não encontrado no caminho registrado desde %1.</translation>
     </message>
 </context>
 <context>

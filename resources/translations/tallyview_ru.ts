@@ -475,226 +475,226 @@
     <name>ReadMessages</name>
     <message>
         <source>The file is damaged or incomplete (the ZIP archive ends early).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл повреждён или записан не полностью (ZIP-архив преждевременно обрывается).</translation>
     </message>
     <message>
         <source>The file is not a ZIP archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является ZIP-архивом.</translation>
     </message>
     <message>
         <source>The archive is damaged: entry %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив повреждён: запись %1: %2.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив повреждён: %1: %2.</translation>
     </message>
     <message>
         <source>The archive is damaged: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив повреждён: %1.</translation>
     </message>
     <message>
         <source>The archive holds %1 entries, more than the %2 a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив содержит слишком много записей: %1 (в файле результатов допустимо не более %2).</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB an XML document of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 после распаковки займёт %2 MB, а XML-документ в файле результатов может занимать не более %3 MB.</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB a member of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 после распаковки займёт %2 MB, а отдельный файл внутри файла результатов может занимать не более %3 MB.</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB it may have in a result file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 после распаковки займёт %2 MB, а в файле результатов для него допустимо не более %3 MB.</translation>
     </message>
     <message>
         <source>The archive would unpack to %1 MB, more than the %2 MB a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив после распаковки займёт %1 MB, а файл результатов может занимать не более %2 MB.</translation>
     </message>
     <message>
         <source>The archive would unpack to more than a result file may: %1 is %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>После распаковки архив превысит размер, допустимый для файла результатов: %1 занимает %2 MB.</translation>
     </message>
     <message>
         <source>%1 is not in the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отсутствует в архиве.</translation>
     </message>
     <message>
         <source>%1 is encrypted with a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 зашифрован паролем.</translation>
     </message>
     <message>
         <source>The archive holds none of the documents of a result file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>В архиве нет ни одного из документов файла результатов (%1).</translation>
     </message>
     <message>
         <source>Result.xml is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл Result.xml отсутствует.</translation>
     </message>
     <message>
         <source>The entry point %1 is missing in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %2 отсутствует точка входа %1.</translation>
     </message>
     <message>
         <source>The file is not well-formed XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл содержит некорректный XML.</translation>
     </message>
     <message>
         <source>The file is not an exported result: its root element is &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является экспортированным результатом: его корневой элемент — «%1».</translation>
     </message>
     <message>
         <source>%1 is %2 MB, more than the %3 MB an XML document of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 занимает %2 MB, а XML-документ в файле результатов может занимать не более %3 MB.</translation>
     </message>
     <message>
         <source>There is not enough memory to read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти для чтения %1.</translation>
     </message>
     <message>
         <source>%1 declares entities that expand far beyond the document&apos;s own size; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 объявлены сущности, которые при раскрытии намного превышают размер самого документа; документ не прочитан.</translation>
     </message>
     <message>
         <source>%1 has no attribute &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не имеет атрибута «%2».</translation>
     </message>
     <message>
         <source>%1 has fewer than %2 child nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит слишком мало дочерних узлов (меньше %2).</translation>
     </message>
     <message>
         <source>%1 has no parent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не имеет родительского узла.</translation>
     </message>
     <message>
         <source>The document has no element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>В документе нет элемента %1.</translation>
     </message>
     <message>
         <source>A node that is not there was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использован несуществующий узел.</translation>
     </message>
     <message>
         <source>The element %1</source>
         <extracomment>the subject of a message about an XML document: an element&apos;s name follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Элемент %1</translation>
     </message>
     <message>
         <source>The document</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ</translation>
     </message>
     <message>
         <source>A node without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Узел без имени</translation>
     </message>
     <message>
         <source>A number is too large (overflow).</source>
-        <translation type="unfinished"></translation>
+        <translation>Число слишком велико (переполнение).</translation>
     </message>
     <message>
         <source>A value divides by zero (zero to a negative power).</source>
-        <translation type="unfinished"></translation>
+        <translation>Деление на ноль (ноль в отрицательной степени).</translation>
     </message>
     <message>
         <source>A value is not a real number (a negative base with a fractional exponent).</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение не является вещественным числом (отрицательное основание с дробным показателем степени).</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти.</translation>
     </message>
     <message>
         <source>Unable to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл.</translation>
     </message>
     <message>
         <source>Result.xml holds no results.</source>
-        <translation type="unfinished"></translation>
+        <translation>В Result.xml нет результатов.</translation>
     </message>
     <message>
         <source>Result.xml is missing: no results shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml отсутствует: результаты не показаны</translation>
     </message>
     <message>
         <source>Result.xml is not well-formed: no results shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml содержит некорректный XML: результаты не показаны</translation>
     </message>
     <message>
         <source>%1 is not well-formed: %2</source>
         <extracomment>%1 a document of the file, %2 what is not shown for it (&quot;no system information shown&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит некорректный XML: %2</translation>
     </message>
     <message>
         <source>no system information shown</source>
-        <translation type="unfinished"></translation>
+        <translation>информация о системе не показана</translation>
     </message>
     <message>
         <source>no run information shown</source>
-        <translation type="unfinished"></translation>
+        <translation>информация о прогоне не показана</translation>
     </message>
     <message>
         <source>Read as a %1 result file, as what it holds says; its name says %2.</source>
         <extracomment>%1 and %2: kinds of result files (&quot;current 3DMark&quot;, &quot;3DMark 11&quot;, &quot;no kind&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл прочитан по содержимому как файл результатов (тип: %1); тип по имени файла: %2.</translation>
     </message>
     <message>
         <source>current 3DMark</source>
         <extracomment>a kind of result file: the newer 3DMark&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>современный 3DMark</translation>
     </message>
     <message>
         <source>exported</source>
         <extracomment>a kind of result file: the results the benchmark&apos;s command line exports as XML</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>экспортированный</translation>
     </message>
     <message>
         <source>no kind</source>
         <extracomment>a file whose name is of no kind of result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не определён</translation>
     </message>
     <message>
         <source>Only current 3DMark result files (.3dmark-result) hold monitoring data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные мониторинга есть только в современных файлах результатов 3DMark (.3dmark-result).</translation>
     </message>
     <message>
         <source>There is not enough memory to read the monitoring data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти для чтения данных мониторинга.</translation>
     </message>
     <message>
         <source>Monitoring.csv has %1 columns, more than the %2 a run may record; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv содержит слишком много столбцов: %1 (за прогон может записываться не более %2); файл не прочитан.</translation>
     </message>
     <message>
         <source>Monitoring.csv holds more than %1 values; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv содержит слишком много значений (более %1); файл не прочитан.</translation>
     </message>
     <message>
         <source>Monitoring.csv has no time column (BM/RunTimeSeconds:E).</source>
-        <translation type="unfinished"></translation>
+        <translation>В Monitoring.csv нет столбца времени (BM/RunTimeSeconds:E).</translation>
     </message>
     <message>
         <source>The file has no monitoring data (Monitoring.csv).</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле нет данных мониторинга (Monitoring.csv).</translation>
     </message>
     <message>
         <source>Monitoring.csv is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл Monitoring.csv пуст.</translation>
     </message>
     <message>
         <source>Monitoring.csv marks %1 tests, more than the %2 a run may have; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>В Monitoring.csv отмечено слишком много тестов: %1 (в прогоне может быть не более %2); файл не прочитан.</translation>
     </message>
     <message>
         <source>Monitoring.csv holds no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>В Monitoring.csv нет ни одного измерения.</translation>
     </message>
     <message>
         <source>Not found at its path since %1.</source>
         <extracomment>why a run of the library is greyed: %1 is the date and time its file was missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл отсутствует по своему пути с %1.</translation>
     </message>
 </context>
 <context>

@@ -469,226 +469,226 @@
     <name>ReadMessages</name>
     <message>
         <source>The file is damaged or incomplete (the ZIP archive ends early).</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已损坏或不完整（ZIP 压缩包提前结束）。</translation>
     </message>
     <message>
         <source>The file is not a ZIP archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是 ZIP 压缩包。</translation>
     </message>
     <message>
         <source>The archive is damaged: entry %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩包已损坏：条目 %1：%2。</translation>
     </message>
     <message>
         <source>The archive is damaged: %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩包已损坏：%1：%2。</translation>
     </message>
     <message>
         <source>The archive is damaged: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩包已损坏：%1。</translation>
     </message>
     <message>
         <source>The archive holds %1 entries, more than the %2 a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>该压缩包包含 %1 个条目，超过了结果文件允许的 %2 个。</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB an XML document of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 解压后为 %2 MB，超过了结果文件中 XML 文档允许的 %3 MB。</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB a member of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 解压后为 %2 MB，超过了结果文件中单个文件允许的 %3 MB。</translation>
     </message>
     <message>
         <source>%1 would unpack to %2 MB, more than the %3 MB it may have in a result file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 解压后为 %2 MB，超过了它在结果文件中允许的 %3 MB。</translation>
     </message>
     <message>
         <source>The archive would unpack to %1 MB, more than the %2 MB a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>该压缩包解压后为 %1 MB，超过了结果文件允许的 %2 MB。</translation>
     </message>
     <message>
         <source>The archive would unpack to more than a result file may: %1 is %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>该压缩包解压后将超过结果文件允许的大小：%1 为 %2 MB。</translation>
     </message>
     <message>
         <source>%1 is not in the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩包中没有 %1。</translation>
     </message>
     <message>
         <source>%1 is encrypted with a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已使用密码加密。</translation>
     </message>
     <message>
         <source>The archive holds none of the documents of a result file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>该压缩包不包含结果文件的任何文档 (%1)。</translation>
     </message>
     <message>
         <source>Result.xml is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 Result.xml。</translation>
     </message>
     <message>
         <source>The entry point %1 is missing in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %2 中找不到入口点 %1。</translation>
     </message>
     <message>
         <source>The file is not well-formed XML.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是格式正确的 XML。</translation>
     </message>
     <message>
         <source>The file is not an exported result: its root element is &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是导出的结果：其根元素为“%1”。</translation>
     </message>
     <message>
         <source>%1 is %2 MB, more than the %3 MB an XML document of a result file may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 为 %2 MB，超过了结果文件中 XML 文档允许的 %3 MB。</translation>
     </message>
     <message>
         <source>There is not enough memory to read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足，无法读取 %1。</translation>
     </message>
     <message>
         <source>%1 declares entities that expand far beyond the document&apos;s own size; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 声明的实体展开后远远超出文档本身的大小；未读取该文档。</translation>
     </message>
     <message>
         <source>%1 has no attribute &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有属性“%2”。</translation>
     </message>
     <message>
         <source>%1 has fewer than %2 child nodes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的子节点少于 %2 个。</translation>
     </message>
     <message>
         <source>%1 has no parent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有父节点。</translation>
     </message>
     <message>
         <source>The document has no element %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>文档中没有元素 %1。</translation>
     </message>
     <message>
         <source>A node that is not there was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用了不存在的节点。</translation>
     </message>
     <message>
         <source>The element %1</source>
         <extracomment>the subject of a message about an XML document: an element&apos;s name follows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>元素 %1</translation>
     </message>
     <message>
         <source>The document</source>
-        <translation type="unfinished"></translation>
+        <translation>文档</translation>
     </message>
     <message>
         <source>A node without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>无名称的节点</translation>
     </message>
     <message>
         <source>A number is too large (overflow).</source>
-        <translation type="unfinished"></translation>
+        <translation>数值过大（溢出）。</translation>
     </message>
     <message>
         <source>A value divides by zero (zero to a negative power).</source>
-        <translation type="unfinished"></translation>
+        <translation>出现除以零的运算（零的负数次幂）。</translation>
     </message>
     <message>
         <source>A value is not a real number (a negative base with a fractional exponent).</source>
-        <translation type="unfinished"></translation>
+        <translation>某个值不是实数（负数底数的小数次幂）。</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足。</translation>
     </message>
     <message>
         <source>Unable to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开该文件。</translation>
     </message>
     <message>
         <source>Result.xml holds no results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml 中没有结果。</translation>
     </message>
     <message>
         <source>Result.xml is missing: no results shown</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 Result.xml：未显示结果</translation>
     </message>
     <message>
         <source>Result.xml is not well-formed: no results shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Result.xml 格式不正确：未显示结果</translation>
     </message>
     <message>
         <source>%1 is not well-formed: %2</source>
         <extracomment>%1 a document of the file, %2 what is not shown for it (&quot;no system information shown&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 格式不正确：%2</translation>
     </message>
     <message>
         <source>no system information shown</source>
-        <translation type="unfinished"></translation>
+        <translation>未显示系统信息</translation>
     </message>
     <message>
         <source>no run information shown</source>
-        <translation type="unfinished"></translation>
+        <translation>未显示运行信息</translation>
     </message>
     <message>
         <source>Read as a %1 result file, as what it holds says; its name says %2.</source>
         <extracomment>%1 and %2: kinds of result files (&quot;current 3DMark&quot;, &quot;3DMark 11&quot;, &quot;no kind&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已根据文件内容将其作为结果文件读取（类型：%1）；按文件名判断的类型：%2。</translation>
     </message>
     <message>
         <source>current 3DMark</source>
         <extracomment>a kind of result file: the newer 3DMark&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>当前格式的 3DMark</translation>
     </message>
     <message>
         <source>exported</source>
         <extracomment>a kind of result file: the results the benchmark&apos;s command line exports as XML</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>导出的结果</translation>
     </message>
     <message>
         <source>no kind</source>
         <extracomment>a file whose name is of no kind of result file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法识别</translation>
     </message>
     <message>
         <source>Only current 3DMark result files (.3dmark-result) hold monitoring data.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有当前格式的 3DMark 结果文件 (.3dmark-result) 包含监控数据。</translation>
     </message>
     <message>
         <source>There is not enough memory to read the monitoring data.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足，无法读取监控数据。</translation>
     </message>
     <message>
         <source>Monitoring.csv has %1 columns, more than the %2 a run may record; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv 有 %1 列，超过了一次运行可记录的 %2 列；未读取。</translation>
     </message>
     <message>
         <source>Monitoring.csv holds more than %1 values; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv 包含的值超过 %1 个；未读取。</translation>
     </message>
     <message>
         <source>Monitoring.csv has no time column (BM/RunTimeSeconds:E).</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv 中没有时间列 (BM/RunTimeSeconds:E)。</translation>
     </message>
     <message>
         <source>The file has no monitoring data (Monitoring.csv).</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件没有监控数据 (Monitoring.csv)。</translation>
     </message>
     <message>
         <source>Monitoring.csv is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv 为空。</translation>
     </message>
     <message>
         <source>Monitoring.csv marks %1 tests, more than the %2 a run may have; not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv 标记了 %1 个测试，超过了一次运行可包含的 %2 个；未读取。</translation>
     </message>
     <message>
         <source>Monitoring.csv holds no samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring.csv 中没有采样数据。</translation>
     </message>
     <message>
         <source>Not found at its path since %1.</source>
         <extracomment>why a run of the library is greyed: %1 is the date and time its file was missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自 %1 起，在原路径中找不到该文件。</translation>
     </message>
 </context>
 <context>
