@@ -96,6 +96,8 @@ public:
     // a view that shows none may ignore them.
     // By value: the views that keep them move them in.
     virtual void setDetails(SystemDetailList /*details*/) {}  // NOLINT(performance-unnecessary-value-param)
+    // Whether the view keeps the details at all: gathering them is a tenth of reading a small file.
+    virtual bool wantsDetails() const { return true; }
     // The devices the file's system information numbers, from the same pass over it; a view that
     // shows no monitoring may ignore them.
     virtual void setDevices(DeviceNames /*devices*/) {}  // NOLINT(performance-unnecessary-value-param)

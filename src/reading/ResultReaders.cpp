@@ -109,7 +109,7 @@ bool ReadResult(DocumentState& state, DocumentView& view, ResultRows::Benchmark 
             XmlDocument document;
             if (const mUnZip::Member* systemInfo = members.Find(SystemInfoName))
                 document.LoadBytes(systemInfo->data, systemInfo->bareName);
-            view.setDetails(SystemDetails::GatherClassic(document));
+            if (view.wantsDetails()) view.setDetails(SystemDetails::GatherClassic(document));
             SummaryRules::ApplySummaryRules(
                 document,
                 benchmark == ResultRows::Benchmark::ThreeDMark ? QStringLiteral("3DMark") : QStringLiteral("PCMark"),
@@ -137,16 +137,18 @@ bool ReadResult(DocumentState& state, DocumentView& view, ResultRows::Benchmark 
 // The summary and the details of the newer files' SI.xml, read in one pass; its memory goes
 // before the results are read.
 SystemDetailList ReadModernSystemInfo(const mUnZip::Members& members, DocumentView& view) {
-    static const std::vector<std::string_view> parts = [] {
+    static const std::vector<std::string_view> withDetails = [] {
         std::vector<std::string_view> names = ModernSummaryRules::ModernSummarySources();
         names.insert(names.end(), SystemDetails::Sources().begin(), SystemDetails::Sources().end());
         return names;
     }();
+    const bool details = view.wantsDetails();
     XmlDocument systemInfo;
-    LoadOrWarn(systemInfo, members.Find(SystemInfoName), QStringLiteral("no system information shown"), view, &parts);
+    LoadOrWarn(systemInfo, members.Find(SystemInfoName), QStringLiteral("no system information shown"), view,
+               details ? &withDetails : &ModernSummaryRules::ModernSummarySources());
     ModernSummaryRules::ApplyModernSummaryRules(systemInfo, view);
     view.setDevices(Monitoring::ReadDeviceNames(systemInfo));
-    return SystemDetails::Gather(systemInfo);
+    return details ? SystemDetails::Gather(systemInfo) : SystemDetailList{};
 }
 
 // The rows that building gives, and a warning when there are none; answers the groups' names.
@@ -181,8 +183,10 @@ bool ReadModern3DMarkResult(DocumentState& state, DocumentView& view) {
         const QStringList tests = BuildRowsOrWarn(results, resultsMember != nullptr, view, [&](RowWriter& rows) {
             ModernResultRows::BuildModernRows(results, runRecord, rows);
         });
-        SystemDetails::AddRun(details, runRecord, tests);
-        view.setDetails(std::move(details));
+        if (view.wantsDetails()) {
+            SystemDetails::AddRun(details, runRecord, tests);
+            view.setDetails(std::move(details));
+        }
     });
 }
 
@@ -246,8 +250,10 @@ bool Read3DMark11Result(DocumentState& state, DocumentView& view) {
         const QStringList tests = BuildRowsOrWarn(results, resultsMember != nullptr, view, [&](RowWriter& rows) {
             ModernResultRows::Build3DMark11Rows(results, rows);
         });
-        SystemDetails::AddRun(details, results, tests);
-        view.setDetails(std::move(details));
+        if (view.wantsDetails()) {
+            SystemDetails::AddRun(details, results, tests);
+            view.setDetails(std::move(details));
+        }
     });
 }
 
