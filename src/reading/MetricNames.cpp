@@ -4,6 +4,7 @@
 #include "reading/NumberReading.h"
 #include "system/mNumberFormat.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -252,7 +253,9 @@ QString SplitWords(const QString& name) {
     return out;
 }
 
-MetricName NameOfMetric(const QString& remainder, const Context& context) {
+namespace {
+
+MetricName NamedAfresh(const QString& remainder, const Context& context) {
     const Remainder normalized = Normalized(remainder);
     std::optional<MetricName> named = Named(normalized.text, context);
     // An export's preset letter at the end ("graphicsscorep", "gt1p").
@@ -266,6 +269,19 @@ MetricName NameOfMetric(const QString& remainder, const Context& context) {
     unknown.decimals = -2;
     if (!unknown.name.isEmpty()) unknown.name[0] = unknown.name.at(0).toUpper();
     return unknown;
+}
+
+}  // namespace
+
+MetricName NameOfMetric(const QString& remainder, const Context& context) {
+    // The same few dozen names come again in every file, and a run's group is found by naming
+    // them under each prefix it could have: each name is worked out once a thread. The cache is
+    // bounded, for a file of made-up names.
+    thread_local QHash<QString, MetricName> known;
+    const QString key = remainder + u'\x1f' + context.group + (context.numberedTests ? u'1' : u'0');
+    if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+    if (known.size() >= 4096) known.clear();
+    return *known.insert(key, NamedAfresh(remainder, context));
 }
 
 QString GroupName(const QStringList& metricNames, qsizetype* prefixLength) {
