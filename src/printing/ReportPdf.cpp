@@ -139,8 +139,9 @@ QString Write(const QString& path, const ShownDocument& document, const Monitori
         //: the heading of the summary of the computer
         pages.Line({QCoreApplication::translate("ReportPdf", "System Information")}, {0}, bold);
         for (const SummaryLine line : SummaryLines)
-            pages.Line({QCoreApplication::translate("DocumentView", SummaryCaptionText(line)), document.summaryText(line)},
-                       {0.02, 0.3}, body);
+            pages.Line(
+                {QCoreApplication::translate("DocumentView", SummaryCaptionText(line)), document.summaryText(line)},
+                {0.02, 0.3}, body);
         pages.Space(10);
         //: the heading of the list of results
         pages.Line({QCoreApplication::translate("ReportPdf", "Result")}, {0}, bold);

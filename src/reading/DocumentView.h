@@ -123,9 +123,7 @@ public:
     // A text of a row as the window shows it: the names this program made in the window's
     // language. Files and scripts take rowName and rowCell.
     virtual QString shownText(int row, RowText text) const {
-        return text == RowText::Name    ? rowName(row)
-               : text == RowText::Plain ? rowValue(row)
-                                        : rowCell(row, text);
+        return text == RowText::Name ? rowName(row) : text == RowText::Plain ? rowValue(row) : rowCell(row, text);
     }
     // One text of a row as UTF-8. A document that keeps its texts as UTF-8 answers them where
     // they lie; otherwise `scratch` holds them.

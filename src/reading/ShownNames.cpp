@@ -157,10 +157,12 @@ constexpr const char* Messages[] = {
     QT_TRANSLATE_NOOP("ReadMessages", "The archive is damaged: %1: %2."),
     QT_TRANSLATE_NOOP("ReadMessages", "The archive is damaged: %1."),
     QT_TRANSLATE_NOOP("ReadMessages", "The archive holds %1 entries, more than the %2 a result file may have."),
-    QT_TRANSLATE_NOOP("ReadMessages", "%1 would unpack to %2 MB, more than the %3 MB an XML document of a result "
-                                      "file may have."),
-    QT_TRANSLATE_NOOP("ReadMessages", "%1 would unpack to %2 MB, more than the %3 MB a member of a result file may "
-                                      "have."),
+    QT_TRANSLATE_NOOP("ReadMessages",
+                      "%1 would unpack to %2 MB, more than the %3 MB an XML document of a result "
+                      "file may have."),
+    QT_TRANSLATE_NOOP("ReadMessages",
+                      "%1 would unpack to %2 MB, more than the %3 MB a member of a result file may "
+                      "have."),
     QT_TRANSLATE_NOOP("ReadMessages", "%1 would unpack to %2 MB, more than the %3 MB it may have in a result file."),
     QT_TRANSLATE_NOOP("ReadMessages", "The archive would unpack to %1 MB, more than the %2 MB a result file may have."),
     QT_TRANSLATE_NOOP("ReadMessages", "The archive would unpack to more than a result file may: %1 is %2 MB."),
@@ -253,10 +255,10 @@ const std::vector<MessageForm>& MessageForms() {
 
 // A name with other texts in it: the English form, and what each piece is.
 enum class Piece {
-    Kept,     // a number, or a name that stays (a test's, a trace's)
-    Name,     // a name of its own, translated in turn
-    Value,    // a value of its own, translated in turn
-    Count,    // a count: the text is looked up with it for its plural form, as %n
+    Kept,   // a number, or a name that stays (a test's, a trace's)
+    Name,   // a name of its own, translated in turn
+    Value,  // a value of its own, translated in turn
+    Count,  // a count: the text is looked up with it for its plural form, as %n
 };
 struct Pattern {
     const char* context;
@@ -277,10 +279,7 @@ const std::vector<Pattern>& Patterns() {
         //: a result of the Storage benchmark: the trace ("Overwatch load"), then "bandwidth"
         {"ShownNames", "^(.+) bandwidth$", QT_TRANSLATE_NOOP("ShownNames", "%1 bandwidth"), {Kept}},
         //: a result of the Storage benchmark: the trace ("Overwatch load"), then "average access time"
-        {"ShownNames",
-         "^(.+) average access time$",
-         QT_TRANSLATE_NOOP("ShownNames", "%1 average access time"),
-         {Kept}},
+        {"ShownNames", "^(.+) average access time$", QT_TRANSLATE_NOOP("ShownNames", "%1 average access time"), {Kept}},
         //: a group of the compare window: what monitoring measured in a test or a loop ("Graphics test 1", "Loop 3")
         {"ShownNames", "^Monitoring: (.+)$", QT_TRANSLATE_NOOP("ShownNames", "Monitoring: %1"), {Name}},
         //: a monitoring series: the processor core's number

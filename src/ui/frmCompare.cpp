@@ -42,7 +42,6 @@
 
 namespace {
 
-
 // What a cell holds apart from its shown text, for copying: the value and its difference.
 constexpr int ValueRole = Qt::UserRole;
 constexpr int DifferenceRole = Qt::UserRole + 1;

@@ -214,9 +214,9 @@ void frmMonitoring::BuildList() {
             parent->setToolTip(0, device);
             parent->setExpanded(true);
         }
-        auto* item =
-            new QTreeWidgetItem(parent, {s.unit.isEmpty() ? ShownNames::Name(s.label)
-                                                          : QStringLiteral("%1 (%2)").arg(ShownNames::Name(s.label), s.unit)});
+        auto* item = new QTreeWidgetItem(
+            parent, {s.unit.isEmpty() ? ShownNames::Name(s.label)
+                                      : QStringLiteral("%1 (%2)").arg(ShownNames::Name(s.label), s.unit)});
         item->setData(0, Qt::UserRole, int(i));
         item->setToolTip(0, s.derived ? item->text(0) : item->text(0) + u'\n' + s.column);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -329,8 +329,7 @@ void frmMonitoring::FillStorage() {
     m_storage->clear();
     m_storage->setColumnCount(int(columns.size()));
     m_storage->setHorizontalHeaderLabels(columns);
-    for (int c = 1; c < columns.size(); ++c)
-        m_storage->horizontalHeaderItem(c)->setToolTip(columns[c]);
+    for (int c = 1; c < columns.size(); ++c) m_storage->horizontalHeaderItem(c)->setToolTip(columns[c]);
     m_storage->setRowCount(int(data.storage.size()));
     for (size_t r = 0; r < data.storage.size(); ++r) {
         const Monitoring::StorageTrace& trace = data.storage[r];

@@ -32,15 +32,17 @@ public:
                                QStringLiteral("Card %1: %2"),    QStringLiteral("Driver date"),
                                QStringLiteral("Monitoring: %1"), QStringLiteral("Loop %1"),
                                QStringLiteral("Failed"),         QStringLiteral("Highest clock, %n thread(s)")};
-    const QStringList Values = {QStringLiteral("%n core(s), %1"),        QStringLiteral("%n thread(s)"),
-                                QStringLiteral("Failed (code %1)"),      QStringLiteral("%1, pass %2: code %3"),
-                                QStringLiteral("%1: code %2"),           QStringLiteral("The run"),
-                                QStringLiteral("Passed"),                QStringLiteral("Failed")};
+    const QStringList Values = {QStringLiteral("%n core(s), %1"),   QStringLiteral("%n thread(s)"),
+                                QStringLiteral("Failed (code %1)"), QStringLiteral("%1, pass %2: code %3"),
+                                QStringLiteral("%1: code %2"),      QStringLiteral("The run"),
+                                QStringLiteral("Passed"),           QStringLiteral("Failed")};
     const QStringList Messages = {QStringLiteral("The archive is damaged: %1: %2."),
                                   QStringLiteral("Read as a %1 result file, as what it holds says; its name says %2."),
-                                  QStringLiteral("current 3DMark"), QStringLiteral("no kind"),
+                                  QStringLiteral("current 3DMark"),
+                                  QStringLiteral("no kind"),
                                   QStringLiteral("no system information shown"),
-                                  QStringLiteral("%1 has no attribute \"%2\"."), QStringLiteral("The element %1")};
+                                  QStringLiteral("%1 has no attribute \"%2\"."),
+                                  QStringLiteral("The element %1")};
 };
 
 struct Case {

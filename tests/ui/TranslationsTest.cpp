@@ -32,10 +32,10 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -292,8 +292,8 @@ TEST(Translations, EveryLanguageFitsTheButtonsOfEveryWindow) {
                 if (window != &w) window->close();
         }
         QCoreApplication::removeTranslator(&translator);
-        EXPECT_TRUE(found.clipped.isEmpty())
-            << language.toStdString() << ", clipped:\n" << found.clipped.join(u'\n').toStdString();
+        EXPECT_TRUE(found.clipped.isEmpty()) << language.toStdString() << ", clipped:\n"
+                                             << found.clipped.join(u'\n').toStdString();
     }
 }
 
@@ -311,24 +311,25 @@ TEST(Translations, TheNamesMadeForAFilesResultsAreInTheWindowsLanguage) {
     frmMain& w = *started.window;
     Found found;
     // Benchmarks, tests, traces and units keep the names users know; the devices are the file's.
-    found.names = {QStringLiteral("3DMark score"), QStringLiteral("3DMark 11 Performance"),
-                   QStringLiteral("Time Spy"), QStringLiteral("Steel Nomad Stress Test"),
-                   QStringLiteral("Storage"), QStringLiteral("CPU Profile"), QStringLiteral("Max threads"),
-                   QStringLiteral("Graphics test"), QStringLiteral("Physics test"), QStringLiteral("Combined test"),
-                   QStringLiteral("CPU test"), QStringLiteral("threads"), QStringLiteral("thread"),
-                   QStringLiteral("Battlefield V load"), QStringLiteral("Call of Duty Black Ops 4 load"),
-                   QStringLiteral("Overwatch load"), QStringLiteral("OBS video recording"),
-                   QStringLiteral("The Outer Worlds install"), QStringLiteral("The Outer Worlds save"),
-                   QStringLiteral("CS:GO folder copy"), QStringLiteral("FPS"), QStringLiteral("MHz"),
-                   QStringLiteral("MB/s"), QStringLiteral("\u00B0" "C"), QStringLiteral("(W)"), QStringLiteral("(MB)"),
-                   QStringLiteral("GPU"), QStringLiteral("CPU"), QStringLiteral("BIOS"),
+    found.names = {QStringLiteral("3DMark score"), QStringLiteral("3DMark 11 Performance"), QStringLiteral("Time Spy"),
+                   QStringLiteral("Steel Nomad Stress Test"), QStringLiteral("Storage"), QStringLiteral("CPU Profile"),
+                   QStringLiteral("Max threads"), QStringLiteral("Graphics test"), QStringLiteral("Physics test"),
+                   QStringLiteral("Combined test"), QStringLiteral("CPU test"), QStringLiteral("threads"),
+                   QStringLiteral("thread"), QStringLiteral("Battlefield V load"),
+                   QStringLiteral("Call of Duty Black Ops 4 load"), QStringLiteral("Overwatch load"),
+                   QStringLiteral("OBS video recording"), QStringLiteral("The Outer Worlds install"),
+                   QStringLiteral("The Outer Worlds save"), QStringLiteral("CS:GO folder copy"), QStringLiteral("FPS"),
+                   QStringLiteral("MHz"), QStringLiteral("MB/s"),
+                   QStringLiteral("\u00B0"
+                                  "C"),
+                   QStringLiteral("(W)"), QStringLiteral("(MB)"), QStringLiteral("GPU"), QStringLiteral("CPU"),
+                   QStringLiteral("BIOS"),
                    // The drive's sensors as the file names them.
                    QStringLiteral("Read Rate"), QStringLiteral("Assembly")};
-    const QStringList files = {QStringLiteral("contoso-timespy.3dmark-result"),
-                               QStringLiteral("northwind-stress.3dmark-result"),
-                               QStringLiteral("contoso-storage.3dmark-result"),
-                               QStringLiteral("tailspin-cpuprofile.3dmark-result"),
-                               QStringLiteral("fabrikam-desktop.3dmark-11-result")};
+    const QStringList files = {
+        QStringLiteral("contoso-timespy.3dmark-result"), QStringLiteral("northwind-stress.3dmark-result"),
+        QStringLiteral("contoso-storage.3dmark-result"), QStringLiteral("tailspin-cpuprofile.3dmark-result"),
+        QStringLiteral("fabrikam-desktop.3dmark-11-result")};
     for (const QString& file : files) {
         const QString path = QStringLiteral(EXAMPLES_DIR "/") + file;
         ASSERT_TRUE(mAppCommon::OpenResultFile(path, false, w, [&](bool opened) { w.PublishDocument(opened); }))
@@ -360,7 +361,8 @@ TEST(Translations, TheNamesMadeForAFilesResultsAreInTheWindowsLanguage) {
     w.ShowCompare({EXAMPLES_DIR "/contoso-timespy.3dmark-result", EXAMPLES_DIR "/northwind-stress.3dmark-result"});
     QTableWidget* grid = w.CompareWindow()->Grid();
     for (int line = 0; line < grid->rowCount(); ++line)
-        if (grid->verticalHeaderItem(line)) found.Check(QStringLiteral("compare"), grid->verticalHeaderItem(line)->text());
+        if (grid->verticalHeaderItem(line))
+            found.Check(QStringLiteral("compare"), grid->verticalHeaderItem(line)->text());
     EXPECT_TRUE(found.unwrapped.isEmpty()) << "not translated:\n" << found.unwrapped.join(u'\n').toStdString();
     QCoreApplication::removeTranslator(&pseudo);
 }
