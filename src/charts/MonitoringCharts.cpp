@@ -52,7 +52,7 @@ QString UnitTitle(const QString& unit) {
 }
 
 QString SeriesName(const Monitoring::Series& s) {
-    const QString label = ShownNames::Name(s.label);
+    QString label = ShownNames::Name(s.label);
     if (s.deviceName.isEmpty() || s.deviceName == QLatin1String("Processor")) return label;
     return QStringLiteral("%1 (%2)").arg(label, ShownNames::Name(s.deviceName));
 }

@@ -105,6 +105,13 @@ Kind KindToRead(Kind named, const Signs& signs) {
 Kind KindToRead(const QString& path) {
     const Kind named = KindOfName(path);
     if (named == Kind::Unknown || named == Kind::Exported) return named;
+    // An older file stays with its name unless it holds the members of a newer kind: its names
+    // tell that, and the head of Result.xml need not be inflated for them.
+    if (IsOlder(named)) {
+        const QStringList names = mUnZip::MemberNames(path);
+        const auto holds = [&](const char* name) { return names.contains(QLatin1String(name), Qt::CaseInsensitive); };
+        if (!holds("Arielle.xml") && !holds("Handle.xml") && !holds("[Content_Types].xml")) return named;
+    }
     return KindToRead(named, SignsOf(path));
 }
 

@@ -157,12 +157,15 @@ constexpr const char* Messages[] = {
     QT_TRANSLATE_NOOP("ReadMessages", "The archive is damaged: %1: %2."),
     QT_TRANSLATE_NOOP("ReadMessages", "The archive is damaged: %1."),
     QT_TRANSLATE_NOOP("ReadMessages", "The archive holds %1 entries, more than the %2 a result file may have."),
+    // Texts in two lines each, not two texts:
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     QT_TRANSLATE_NOOP("ReadMessages",
-                      "%1 would unpack to %2 MB, more than the %3 MB an XML document of a result "
+                      "%1 would unpack to %2 MB, more than the %3 MB an XML document of a "
+                      "result file may have."),
+    QT_TRANSLATE_NOOP("ReadMessages",
+                      "%1 would unpack to %2 MB, more than the %3 MB a member of a result "
                       "file may have."),
-    QT_TRANSLATE_NOOP("ReadMessages",
-                      "%1 would unpack to %2 MB, more than the %3 MB a member of a result file may "
-                      "have."),
+    // NOLINTEND(bugprone-suspicious-missing-comma)
     QT_TRANSLATE_NOOP("ReadMessages", "%1 would unpack to %2 MB, more than the %3 MB it may have in a result file."),
     QT_TRANSLATE_NOOP("ReadMessages", "The archive would unpack to %1 MB, more than the %2 MB a result file may have."),
     QT_TRANSLATE_NOOP("ReadMessages", "The archive would unpack to more than a result file may: %1 is %2 MB."),
@@ -370,7 +373,7 @@ QString FromPattern(const Pattern& pattern, const QRegularExpressionMatch& match
 QString Translated(const char* context, const QString& english, bool values) {
     if (english.isEmpty()) return english;
     const QByteArray key = english.toUtf8();
-    const QString whole = QCoreApplication::translate(context, key.constData());
+    QString whole = QCoreApplication::translate(context, key.constData());
     if (whole != english) return whole;
     // Only the patterns of the same kind: a value is never read as a name.
     static const std::vector<QRegularExpression> forms = [] {

@@ -205,7 +205,7 @@ class FileSource {
 public:
     static constexpr qint64 Slice = 64 * 1024;
     explicit FileSource(QIODevice& file, QByteArray first) : m_file(file), m_check(first), m_slice(std::move(first)) {}
-    bool operator()(std::size_t wanted, std::string_view& piece) {
+    bool operator()(std::size_t wanted, std::string_view& piece, bool& /*last*/) {
         if (!m_first) {
             m_slice.resize(qsizetype(wanted));
             const qint64 n = m_file.read(m_slice.data(), qint64(wanted));
@@ -228,7 +228,7 @@ private:
 XmlEvents::Source CheckedBufferSource(const QByteArray& bytes) {
     Utf16Check check(bytes);
     if (!check.Pass(std::string_view(bytes.constData(), size_t(bytes.size()))) || !check.Finish())
-        return [](std::size_t, std::string_view&) { return false; };
+        return [](std::size_t, std::string_view&, bool&) { return false; };
     return XmlEvents::BufferSource(bytes.constData(), size_t(bytes.size()));
 }
 

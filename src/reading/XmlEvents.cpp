@@ -49,10 +49,11 @@ bool Feed(XML_Parser parser, const Source& source, const std::size_t& events) {
     std::size_t wanted = SliceSize;
     for (;;) {
         std::string_view piece;
-        if (!source(wanted, piece)) return false;
+        bool last = false;
+        if (!source(wanted, piece, last)) return false;
         const std::size_t before = events;
-        if (XML_Parse(parser, piece.data(), int(piece.size()), piece.empty()) != XML_STATUS_OK) return false;
-        if (piece.empty()) return true;
+        if (XML_Parse(parser, piece.data(), int(piece.size()), last || piece.empty()) != XML_STATUS_OK) return false;
+        if (last || piece.empty()) return true;
         wanted = events == before ? std::min(wanted * 2, MaxSliceSize) : SliceSize;
     }
 }
@@ -115,13 +116,21 @@ private:
     void OnStart(const char* name, const char** atts) {
         if (!Building()) {
             if (m_stopped || !IsSubtreeName(name)) {
-                m_outside.emplace_back(name);
+                // Only a subtree handed out on its own needs its parent's name: the strings are
+                // kept and written over, most of a large document being outside its subtrees.
+                if (m_each) {
+                    if (m_outsideDepth < m_outside.size())
+                        m_outside[m_outsideDepth].assign(name);
+                    else
+                        m_outside.emplace_back(name);
+                }
+                ++m_outsideDepth;
                 return;
             }
             // The parent, by name only, so that the element's parent can be asked for.
-            if (m_each && !m_outside.empty()) {
+            if (m_each && m_outsideDepth > 0) {
                 const Index parent = m_tree.Append(Type::Element, m_current);
-                m_tree.nodes[parent].name = m_tree.AddName(m_outside.back());
+                m_tree.nodes[parent].name = m_tree.AddName(m_outside[m_outsideDepth - 1]);
                 m_current = parent;
             }
         }
@@ -145,7 +154,7 @@ private:
 
     void OnEnd() {
         if (!Building()) {
-            m_outside.pop_back();
+            --m_outsideDepth;
             return;
         }
         Flush();
@@ -272,7 +281,8 @@ private:
     const std::function<void()>* m_each;                  // subtrees a batch at a time
     int m_batch = 1;
     int m_pending = 0;                   // subtrees built and not yet handed out
-    std::vector<std::string> m_outside;  // open elements outside any subtree
+    std::vector<std::string> m_outside;  // open elements outside any subtree, when named
+    std::size_t m_outsideDepth = 0;      // how many are open
     struct RecentName {
         const char* pointer = nullptr;
         std::string text;
@@ -318,10 +328,11 @@ bool Build(const Source& source, const char* encoding, XmlTree& tree, const std:
 }  // namespace
 
 Source BufferSource(const char* data, std::size_t size) {
-    return [data, size, offset = std::size_t(0)](std::size_t wanted, std::string_view& piece) mutable {
-        const std::size_t length = std::min(wanted, size - offset);
-        piece = std::string_view(data + offset, length);
-        offset += length;
+    // One final piece: expat keeps count of lines and columns only between pieces, a tenth of
+    // its work on a large document read in slices.
+    return [data, size](std::size_t, std::string_view& piece, bool& last) {
+        piece = std::string_view(data, size);
+        last = true;
         return true;
     };
 }

@@ -17,8 +17,10 @@ namespace XmlEvents {
 
 // Hands out the document's bytes piece by piece: sets `piece` to the next one, of `wanted`
 // bytes where the document has that many (empty at the end), and answers false when reading
-// failed or the bytes are not what they claim to be.
-using Source = std::function<bool(std::size_t wanted, std::string_view& piece)>;
+// failed or the bytes are not what they claim to be. A source that holds the document whole may
+// hand out all the rest at once and set `last`: the parser then reads it in one pass, without
+// keeping count of lines between pieces.
+using Source = std::function<bool(std::size_t wanted, std::string_view& piece, bool& last)>;
 
 // Thrown when a document's entities expand to more than twice the document's own size (beyond
 // the first few megabytes): no result file declares an entity, and a small file must not take
@@ -28,7 +30,7 @@ public:
     ExpansionLimit() : std::runtime_error("entity expansion beyond its bounds") {}
 };
 
-// The whole of a buffer as a Source, in slices small enough that the parser copies little.
+// The whole of a buffer as a Source, in one piece.
 Source BufferSource(const char* data, std::size_t size);
 
 // Builds the whole document: comments and processing instructions kept (those inside the DTD

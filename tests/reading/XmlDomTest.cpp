@@ -328,12 +328,16 @@ TEST(XmlEvents, ALongTokenIsHandedToTheParserInGrowingPieces) {
     };
     for (const QByteArray& xml : documents) {
         int pieces = 0;
-        XmlEvents::Source source = XmlEvents::BufferSource(xml.constData(), size_t(xml.size()));
+        std::size_t offset = 0;
         XmlTree tree;
+        // As a file is read: as many bytes as the parser asks for.
         EXPECT_TRUE(XmlEvents::BuildTree(
-            [&](std::size_t wanted, std::string_view& piece) {
+            [&](std::size_t wanted, std::string_view& piece, bool&) {
                 ++pieces;
-                return source(wanted, piece);
+                const std::size_t length = std::min(wanted, std::size_t(xml.size()) - offset);
+                piece = std::string_view(xml.constData() + offset, length);
+                offset += length;
+                return true;
             },
             nullptr, tree));
         // Text goes by in events as it is read: 64 KiB pieces. A long token: about log2(8 MB / 64 KiB).
