@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <optional>
 #include <vector>
 
 namespace ShownNames {
@@ -392,24 +393,49 @@ QString Translated(const char* context, const QString& english, bool values) {
 
 }  // namespace
 
+namespace {
+
+// One sentence or line by its form; null when it has none, or none translated.
+std::optional<QString> MessageOfForm(const QString& english) {
+    for (const MessageForm& form : MessageForms()) {
+        const QRegularExpressionMatch match = form.form.match(english);
+        if (!match.hasMatch()) continue;
+        QString text = QCoreApplication::translate("ReadMessages", form.text);
+        if (text == QString::fromUtf8(form.text)) return std::nullopt;  // untranslated: as it is
+        // The pieces by their placeholder's number: a translation may order them otherwise.
+        std::vector<QString> pieces(form.order.size());
+        for (size_t i = 0; i < form.order.size(); ++i) {
+            const int n = form.order[i];
+            if (n >= 1 && size_t(n) <= pieces.size()) pieces[size_t(n - 1)] = Message(match.captured(int(i) + 1));
+        }
+        for (const QString& piece : pieces) text = text.arg(piece);
+        return text;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 QString Message(const QString& english) {
+    static const QRegularExpression sentenceEnd(QStringLiteral("(?<=\\.) (?=\\S)"));
     QStringList lines = english.split(u'\n');
     for (QString& line : lines) {
-        for (const MessageForm& form : MessageForms()) {
-            const QRegularExpressionMatch match = form.form.match(line);
-            if (!match.hasMatch()) continue;
-            QString text = QCoreApplication::translate("ReadMessages", form.text);
-            if (text == QString::fromUtf8(form.text)) break;  // untranslated: the line as it is
-            // The pieces by their placeholder's number: a translation may order them otherwise.
-            std::vector<QString> pieces(form.order.size());
-            for (size_t i = 0; i < form.order.size(); ++i) {
-                const int n = form.order[i];
-                if (n >= 1 && size_t(n) <= pieces.size()) pieces[size_t(n - 1)] = Message(match.captured(int(i) + 1));
+        // Reasons told on one line (a run that could not be compared) go a sentence at a time
+        // when each has a form; else the line is one message.
+        QStringList sentences = line.split(sentenceEnd);
+        if (sentences.size() > 1) {
+            bool all = true;
+            for (QString& sentence : sentences) {
+                const std::optional<QString> shown = MessageOfForm(sentence);
+                all = all && shown;
+                if (shown) sentence = *shown;
             }
-            for (const QString& piece : pieces) text = text.arg(piece);
-            line = text;
-            break;
+            if (all) {
+                line = sentences.join(u' ');
+                continue;
+            }
         }
+        if (const std::optional<QString> whole = MessageOfForm(line)) line = *whole;
     }
     return lines.join(u'\n');
 }

@@ -325,7 +325,12 @@ void frmCompare::Fill() {
     setWindowTitle(tr("Compare %n runs - %1", nullptr, int(m_runs.size())).arg(AppInfo::Title()));
     m_failures->setVisible(!table.failures.isEmpty());
     //: above the files that could not be read, one a line
-    m_failures->setText(tr("Not compared:\n%1").arg(ShownNames::Message(table.failures.join(u'\n'))));
+    // Each file's reasons in the window's language (the table has them in English, for files).
+    QStringList failures;
+    for (const Compare::Run& run : m_runs)
+        if (!run.failure.isEmpty())
+            failures << QFileInfo(run.path).fileName() + QStringLiteral(": ") + ShownNames::Message(run.failure);
+    m_failures->setText(tr("Not compared:\n%1").arg(failures.join(u'\n')));
 
     m_grid->clear();
     m_grid->setColumnCount(int(table.columns.size()));

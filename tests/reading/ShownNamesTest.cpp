@@ -107,6 +107,9 @@ TEST(ShownNames, MessagesOfReadingAreLookedUpALineAtATime) {
         {"Unable to open a.3dr\nThe archive is damaged: SI.xml: Zlib error.",
          "Unable to open a.3dr\nM[The archive is damaged: SI.xml: Zlib error.]"},
         {"The file is not a ZIP archive.", "The file is not a ZIP archive."},
+        // Reasons on one line, as the compare window and the library have them: a sentence at a time.
+        {"The archive is damaged: SI.xml: CRC error. The element Result has no attribute \"unit\".",
+         "M[The archive is damaged: SI.xml: CRC error.] M[M[The element Result] has no attribute \"unit\".]"},
     };
     for (const auto& [english, shown] : cases)
         EXPECT_EQ(ShownNames::Message(QString::fromUtf8(english)), QString::fromUtf8(shown)) << english;
