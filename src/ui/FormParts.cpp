@@ -4,6 +4,7 @@
 #include "controls/SystemColors.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
@@ -56,6 +57,12 @@ QPixmap HeaderPicture(const QPalette& palette) {
     for (int y = 12; y < 120; y += 24) p.drawLine(0, y, 613, y);
     p.end();
     return QPixmap::fromImage(image);
+}
+
+QImage PngPicture(const QString& resource) {
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 }  // namespace FormParts

@@ -68,4 +68,8 @@ void CloseOnEscapeAndCtrlW(QWidget& window);
 // faint lines across it, or its deep counterpart for a dark palette.
 QPixmap HeaderPicture(const QPalette& palette);
 
+// A PNG picture of the program's resources, read by Qt's own PNG reader: asked to find a reader,
+// Qt loads every image plugin there is first, a fifth of the viewer's start.
+QImage PngPicture(const QString& resource);
+
 }  // namespace FormParts

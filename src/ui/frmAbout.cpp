@@ -53,7 +53,7 @@ frmAbout::frmAbout(QWidget* owner)
 
     Image1 = new QLabel(this);
     Image1->setGeometry(210 / 15, 210 / 15, 480 / 15, 480 / 15);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/images/emblem.png")));
+    Image1->setPixmap(QPixmap::fromImage(FormParts::PngPicture(QStringLiteral(":/images/emblem.png"))));
 
     lblApp = new QLabel(this);
     lblApp->setGeometry(945 / 15, 210 / 15, 2850 / 15, 225 / 15);

@@ -42,6 +42,7 @@
 #include <QTableView>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -891,6 +892,12 @@ void frmLibrary::AddFile(const QString& path) {
 
 void frmLibrary::AddFileLater(const QString& path, const QString& databasePath) {
     const QString database = databasePath.isEmpty() ? LibraryStore::DefaultPath() : databasePath;
+    // Once the window is up: loading the database driver and reading the file would compete
+    // with its first paint.
+    QTimer::singleShot(500, qApp, [path, database] { IndexLater(path, database); });
+}
+
+void frmLibrary::IndexLater(const QString& path, const QString& database) {
     QThreadPool::globalInstance()->start([path, database] {
         // A library that is not right is left for the window to tell of.
         if (std::unique_ptr<LibraryStore> store =

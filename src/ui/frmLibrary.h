@@ -124,8 +124,8 @@ public:
     void CancelIndexing();
     // Adds one file, opened elsewhere, to the library (read now).
     void AddFile(const QString& path);
-    // The same without the window, on a thread of the program's pool: opening a file never waits
-    // for the library.
+    // The same without the window, on a thread of the program's pool and half a second later:
+    // opening a file never waits for the library.
     static void AddFileLater(const QString& path, const QString& databasePath = {});
     // Forgets the selected runs.
     void RemoveSelected();
@@ -160,6 +160,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    static void IndexLater(const QString& path, const QString& database);
     // Reads every run again on a thread of its own; the rows are replaced when they are read.
     void Reload();
     // Every run, as Reload read it (or why it could not, or where a damaged library went).

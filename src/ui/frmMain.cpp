@@ -179,7 +179,7 @@ void frmMain::CreateResultsList() {
 void frmMain::CreateCommandPicture() {
     imgMainBar = new QLabel(this);
     imgMainBar->setGeometry(Px(4305), Px(105), Px(1680), Px(240));
-    imgMainBar->setPixmap(QPixmap(QStringLiteral(":/images/commands.png")));
+    imgMainBar->setPixmap(QPixmap::fromImage(FormParts::PngPicture(QStringLiteral(":/images/commands.png"))));
     imgMainBar->hide();
 }
 

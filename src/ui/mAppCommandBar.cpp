@@ -14,6 +14,7 @@
 #include "system/AppInfo.h"
 #include "system/mFileDialog.h"
 #include "system/mShellObj.h"
+#include "ui/FormParts.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmOptions.h"
@@ -41,7 +42,7 @@ void CreateCommandImageList(frmMain& form) {
                          QString());
     // Sharp at 1.5 and 2 times the scale and beyond, not the small pictures blown up.
     for (const char* sharper : {":/images/commands-32.png", ":/images/commands-48.png"})
-        images.AddSharper(QImage(QString::fromLatin1(sharper)));
+        images.AddSharper(FormParts::PngPicture(QString::fromLatin1(sharper)));
 }
 
 namespace {
