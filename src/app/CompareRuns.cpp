@@ -52,6 +52,7 @@ Compare::Run Read(const QString& path) {
     const mUnZip::KeepOpen once;
     try {
         MemoryDocument document;
+        document.setWantedDetails(DetailsWanted::DriverAndRun);
         DocumentState state;
         if (!mAppReadMark::ReadResultFile(path, document, state)) {
             // The headline names the file, which the run's own place already tells: only its reasons stay.

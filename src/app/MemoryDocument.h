@@ -25,9 +25,9 @@ public:
     void addWarning(const QString& text) override { m_warnings << text; }
     void clearWarnings() override { m_warnings.clear(); }
     void setDetails(SystemDetailList details) override { m_details = std::move(details); }
-    bool wantsDetails() const override { return m_wantsDetails; }
+    DetailsWanted wantedDetails() const override { return m_wantedDetails; }
     // A document of rows and summary only (CSV, JSON and the report without --details) skips them.
-    void setWantsDetails(bool wanted) { m_wantsDetails = wanted; }
+    void setWantedDetails(DetailsWanted wanted) { m_wantedDetails = wanted; }
     void setDevices(DeviceNames devices) override { m_devices = std::move(devices); }
 
     // ShownDocument
@@ -50,7 +50,7 @@ public:
 private:
     QString m_caption;
     std::array<QString, SummaryLineCount> m_summary;
-    bool m_wantsDetails = true;
+    DetailsWanted m_wantedDetails = DetailsWanted::All;
     RowTable m_rows;
     QString m_status = QStringLiteral("Ready");
     QStringList m_warnings;

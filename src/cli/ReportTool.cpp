@@ -314,7 +314,7 @@ struct ExtraSections {
 // The one-file form of old: a text report to a file or to standard output.
 int RunSingle(const QString& path, const Options& options, std::FILE* out) {
     MemoryDocument document;
-    document.setWantsDetails(options.details);
+    document.setWantedDetails(options.details ? DetailsWanted::All : DetailsWanted::None);
     // The viewer checks the file before it empties its window; a missing file ends that way.
     if (!mFileObj::FileExists(path, true)) {
         Prompts::ShowWarning(QStringLiteral("Unable to open ") + mFileObj::GetFileName(path));
@@ -523,7 +523,7 @@ void ReadOne(const QString& path, const QString& label, Format format, const Opt
     bool ok = false;
     try {
         MemoryDocument document;
-        document.setWantsDetails(options.details);
+        document.setWantedDetails(options.details ? DetailsWanted::All : DetailsWanted::None);
         DocumentState state;
         ok = mAppReadMark::ReadResultFile(path, document, state);
         if (!ok && (prompts.lines.isEmpty() || prompts.lines.last() != unable)) prompts.lines << unable;

@@ -44,6 +44,9 @@ struct DetailSection {
     std::vector<DetailLine> lines;
 };
 using SystemDetailList = std::vector<DetailSection>;
+// The details a reader gathers: none, the graphics cards and the run alone (what comparing runs
+// and the library take of them: the driver, the run's date, preset and resolution), or all.
+enum class DetailsWanted { None, DriverAndRun, All };
 
 // The devices the system information numbers, by position: the graphics cards (GPU-Z) and the
 // devices of CPUID. Monitoring names its series by them.
@@ -96,8 +99,8 @@ public:
     // a view that shows none may ignore them.
     // By value: the views that keep them move them in.
     virtual void setDetails(SystemDetailList /*details*/) {}  // NOLINT(performance-unnecessary-value-param)
-    // Whether the view keeps the details at all: gathering them is a tenth of reading a small file.
-    virtual bool wantsDetails() const { return true; }
+    // Which details the view keeps: gathering them all is a fifth of reading a small current file.
+    virtual DetailsWanted wantedDetails() const { return DetailsWanted::All; }
     // The devices the file's system information numbers, from the same pass over it; a view that
     // shows no monitoring may ignore them.
     virtual void setDevices(DeviceNames /*devices*/) {}  // NOLINT(performance-unnecessary-value-param)

@@ -109,7 +109,7 @@ bool ReadResult(DocumentState& state, DocumentView& view, ResultRows::Benchmark 
             XmlDocument document;
             if (const mUnZip::Member* systemInfo = members.Find(SystemInfoName))
                 document.LoadBytes(systemInfo->data, systemInfo->bareName);
-            if (view.wantsDetails()) view.setDetails(SystemDetails::GatherClassic(document));
+            if (view.wantedDetails() != DetailsWanted::None) view.setDetails(SystemDetails::GatherClassic(document));
             SummaryRules::ApplySummaryRules(
                 document,
                 benchmark == ResultRows::Benchmark::ThreeDMark ? QStringLiteral("3DMark") : QStringLiteral("PCMark"),
@@ -142,13 +142,19 @@ SystemDetailList ReadModernSystemInfo(const mUnZip::Members& members, DocumentVi
         names.insert(names.end(), SystemDetails::Sources().begin(), SystemDetails::Sources().end());
         return names;
     }();
-    const bool details = view.wantsDetails();
+    const DetailsWanted wanted = view.wantedDetails();
     XmlDocument systemInfo;
+    // The graphics cards come from the summary's own parts.
     LoadOrWarn(systemInfo, members.Find(SystemInfoName), QStringLiteral("no system information shown"), view,
-               details ? &withDetails : &ModernSummaryRules::ModernSummarySources());
+               wanted == DetailsWanted::All ? &withDetails : &ModernSummaryRules::ModernSummarySources());
     ModernSummaryRules::ApplyModernSummaryRules(systemInfo, view);
     view.setDevices(Monitoring::ReadDeviceNames(systemInfo));
-    return details ? SystemDetails::Gather(systemInfo) : SystemDetailList{};
+    switch (wanted) {
+        case DetailsWanted::None: return {};
+        case DetailsWanted::DriverAndRun: return SystemDetails::GatherGraphics(systemInfo);
+        case DetailsWanted::All: break;
+    }
+    return SystemDetails::Gather(systemInfo);
 }
 
 // The rows that building gives, and a warning when there are none; answers the groups' names.
@@ -183,7 +189,7 @@ bool ReadModern3DMarkResult(DocumentState& state, DocumentView& view) {
         const QStringList tests = BuildRowsOrWarn(results, resultsMember != nullptr, view, [&](RowWriter& rows) {
             ModernResultRows::BuildModernRows(results, runRecord, rows);
         });
-        if (view.wantsDetails()) {
+        if (view.wantedDetails() != DetailsWanted::None) {
             SystemDetails::AddRun(details, runRecord, tests);
             view.setDetails(std::move(details));
         }
@@ -250,7 +256,7 @@ bool Read3DMark11Result(DocumentState& state, DocumentView& view) {
         const QStringList tests = BuildRowsOrWarn(results, resultsMember != nullptr, view, [&](RowWriter& rows) {
             ModernResultRows::Build3DMark11Rows(results, rows);
         });
-        if (view.wantsDetails()) {
+        if (view.wantedDetails() != DetailsWanted::None) {
             SystemDetails::AddRun(details, results, tests);
             view.setDetails(std::move(details));
         }

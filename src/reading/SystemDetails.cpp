@@ -430,6 +430,12 @@ SystemDetailList Gather(const XmlDocument& systemInfo) {
     return details;
 }
 
+SystemDetailList GatherGraphics(const XmlDocument& systemInfo) {
+    SystemDetailList details;
+    Graphics(systemInfo, details);
+    return details;
+}
+
 SystemDetailList GatherClassic(const XmlDocument& systemInfo) {
     SystemDetailList details;
     const XmlNode cpu = systemInfo.SelectSingleNode("Central_Processing_Unit");

@@ -24,6 +24,8 @@ const std::vector<std::string_view>& Sources();
 
 // The details of a current (or 3DMark 11) SI.xml.
 SystemDetailList Gather(const XmlDocument& systemInfo);
+// Only its Graphics section (the cards, their drivers).
+SystemDetailList GatherGraphics(const XmlDocument& systemInfo);
 // The Run section from a run record (Arielle.xml, or 3DMark 11's Result.xml), with the tests the
 // results name.
 void AddRun(SystemDetailList& details, const XmlDocument& runRecord, const QStringList& tests);

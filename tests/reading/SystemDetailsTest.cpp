@@ -323,6 +323,33 @@ TEST(SystemDetails, TheClassicFilesShowWhatTheirSystemInformationHas) {
     EXPECT_EQ(Value(details, "Run", "Test"), "(none)");
 }
 
+// Comparing runs and the library gather the graphics cards and the run alone: what they take
+// (the driver, the run's date, preset and resolution) is what all the details say.
+TEST(SystemDetails, TheDriverAndTheRunAloneAreWhatAllTheDetailsSay) {
+    QStringList files;
+    for (const QString& folder : {QStringLiteral(EXAMPLES_DIR), QStringLiteral(REAL_FILES_DIR)})
+        for (const QFileInfo& file :
+             QDir(folder).entryInfoList({"*.3dr", "*.pcr", "*.3dmark-result", "*.3dmark-11-result"}, QDir::Files))
+            files << file.filePath();
+    ASSERT_GE(files.size(), 7);
+    for (const QString& file : files) {
+        SystemDetailList taken[2];
+        for (const DetailsWanted wanted : {DetailsWanted::All, DetailsWanted::DriverAndRun}) {
+            MemoryDocument document;
+            document.setWantedDetails(wanted);
+            ASSERT_TRUE(mAppReadMark::LoadResultFile(file, document)) << file.toStdString();
+            taken[wanted == DetailsWanted::All ? 0 : 1] = document.details();
+        }
+        EXPECT_EQ(SystemDetails::DriverText(taken[1]), SystemDetails::DriverText(taken[0])) << file.toStdString();
+        for (const char* line : {"Started", "Preset", "Resolution"})
+            EXPECT_EQ(Value(taken[1], "Run", line), Value(taken[0], "Run", line)) << file.toStdString() << line;
+        // The older files' few details come whole; a newer file's are cut to the two sections.
+        if (file.endsWith(QLatin1String("-result"))) {
+            EXPECT_LE(taken[1].size(), 2u) << file.toStdString();
+        }
+    }
+}
+
 TEST(SystemDetails, PlainTextAndRows) {
     const SystemDetailList details{{"Processor", {{"Name", "Quasar"}, {"Socket", "NW5"}}}, {"Run", {{"Test", "X"}}}};
     EXPECT_EQ(SystemDetails::PlainText(details), "Processor\n  Name: Quasar\n  Socket: NW5\n\nRun\n  Test: X\n");
