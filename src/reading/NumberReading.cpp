@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace NumberReading {
@@ -164,11 +166,49 @@ mFileObj::ByteCount ToByteCount(double value) {
     return mFileObj::ByteCount{static_cast<qint64>(std::nearbyint(scaled))};
 }
 
+namespace {
+
+// A plain decimal ("-12.345") of at most 15 digits is the quotient of two numbers a double holds
+// exactly, its digits and a power of ten up to 10^22, and the division rounds it as reading the
+// text does: the same double, without the general reader. None for any other text.
+std::optional<double> ShortDecimal(std::string_view text) {
+    static constexpr double Tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    std::uint64_t digits = 0;
+    int count = 0, fraction = -1;  // -1: no point yet
+    bool leading = true;           // zeros before the first other digit count for nothing
+    for (const char c : text) {
+        if (c == '.') {
+            if (fraction >= 0 || count == 0) return std::nullopt;
+            fraction = 0;
+            continue;
+        }
+        if (c < '0' || c > '9') return std::nullopt;
+        if (fraction >= 0) ++fraction;
+        if (leading && c == '0') {
+            if (fraction < 0 && count == 0) count = 1;  // "0.5": a digit before the point
+            continue;
+        }
+        leading = false;
+        if (++count > 15) return std::nullopt;
+        digits = digits * 10 + std::uint64_t(c - '0');
+    }
+    if (count == 0 || fraction == 0 || fraction > 22) return std::nullopt;
+    const double value = double(digits) / Tens[std::max(fraction, 0)];
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 double ReadCell(std::string_view cell) {
     while (!cell.empty() && (cell.front() == ' ' || cell.front() == '"')) cell.remove_prefix(1);
     while (!cell.empty() && (cell.back() == ' ' || cell.back() == '"')) cell.remove_suffix(1);
     constexpr double None = std::numeric_limits<double>::quiet_NaN();
     if (cell.empty()) return None;
+    // Monitoring holds a hundred thousand cells, nearly all of them short decimals.
+    if (const std::optional<double> quick = ShortDecimal(cell)) return *quick;
     double value = None;
     const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
     if (error != std::errc() || end != cell.data() + cell.size()) return None;

@@ -3,9 +3,14 @@
 #include "reading/NumberReading.h"
 #include "reading/ReadError.h"
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +98,32 @@ TEST(NumberReadings, EachReadsItsOwnKindOfText) {
             EXPECT_EQ(cell, c.cell);
         EXPECT_EQ(NumberReading::ReadPlain(QString::fromUtf8(c.text)), c.plain);
         EXPECT_EQ(NumberReading::ReadPlain(QByteArrayView(c.text)), c.plain);
+    }
+}
+
+// A cell of plain decimals is read by a shorter way: the same double as the general reading, bit
+// for bit, for every length of digits and fraction, zeros before and after, and either sign.
+TEST(NumberReadings, ACellsShortDecimalIsTheDoubleTheGeneralReadingGives) {
+    std::mt19937_64 random(20261214);
+    const auto general = [](const std::string& text) {
+        double value = std::numeric_limits<double>::quiet_NaN();
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size() ? value
+                                                                        : std::numeric_limits<double>::quiet_NaN();
+    };
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const int whole = int(random() % 18), fraction = int(random() % 25);
+        for (int d = 0; d < whole; ++d) text += char('0' + random() % (d == 0 && random() % 3 == 0 ? 1 : 10));
+        if (random() % 5 != 0) text += '.';
+        for (int d = 0; d < fraction; ++d) text += char('0' + random() % 10);
+        const double expected = general(text);
+        const double read = NumberReading::ReadCell(text);
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(read)) << text;
+        } else {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected)) << text;
+        }
     }
 }
 
