@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Document.h"
 
+#include "reading/ShownNames.h"
 #include "system/mFileObj.h"
 
 QString Document::fileName() const { return isOpen() ? mFileObj::GetFileName(path) : QString(); }
 
 QString Document::statusText() const { return isOpen() ? path : QStringLiteral("Ready"); }
+
+QString Document::shownText(int row, RowText text) const {
+    const QString english = ShownDocument::shownText(row, text);
+    if (!ResultKinds::RowsNamedHere(kind)) return english;
+    if (text == RowText::Name) return ShownNames::Name(english);
+    return text == RowText::Value ? ShownNames::Value(english) : english;
+}
 
 QString Document::scoreLine() const {
     QString group;

@@ -42,6 +42,9 @@ public:
     QString rowCell(int row, RowText cell) const override { return rows->rowCell(row, cell); }
     QString rowValue(int row) const override { return rows->rowValue(row); }
     QByteArrayView rowUtf8(int row, RowText text, QByteArray&) const override { return rows->rowUtf8(row, text); }
+    // The names and values this program made, in the window's language (the PDF, the printed and
+    // the exported text report); what the file named, as it stands.
+    QString shownText(int row, RowText text) const override;
     // The path, or "Ready" when none is open.
     QString statusText() const override;
     QStringList warnings() const override { return warningTexts; }

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -589,7 +590,8 @@ QString MonitoringCharts::DescribeTime(double time) const {
     if (at != m_data->times.begin() && std::abs(*(at - 1) - time) < std::abs(*at - time)) --at;
     const size_t i = size_t(at - m_data->times.begin());
     QString text = mNumberFormat::FormatNumber(m_data->times[i], 1) + QStringLiteral(" s");
-    if (const Monitoring::Window* w = m_data->WindowAt(m_data->times[i])) text += QStringLiteral(" \u2014 ") + w->name;
+    if (const Monitoring::Window* w = m_data->WindowAt(m_data->times[i]))
+        text += QStringLiteral(" \u2014 ") + ShownNames::Name(w->name);
     for (const int index : m_shown) {
         const Monitoring::Series& s = m_data->series[size_t(index)];
         const double v = s.values[i];
@@ -625,5 +627,18 @@ void MonitoringCharts::RenderData(QPainter& painter, const QRectF& target, const
         view->chart()->legend()->layout()->activate();
     }
     charts.Refill();
-    charts.Render(painter, target);
+    // Laid out with the screen's font metrics, so drawn at the screen's resolution first: fonts
+    // in points grow on a page of a finer resolution and ran over the value axes' labels.
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        charts.Render(recorder, QRectF(QPointF(0, 0), target.size()));
+    }
+    // A picture plays at its own resolution on a finer page: brought back to the target's size.
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(double(picture.logicalDpiX()) / painter.device()->logicalDpiX(),
+                  double(picture.logicalDpiY()) / painter.device()->logicalDpiY());
+    painter.drawPicture(0, 0, picture);
+    painter.restore();
 }

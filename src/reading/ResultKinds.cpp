@@ -115,6 +115,10 @@ Kind KindToRead(const QString& path) {
     return KindToRead(named, SignsOf(path));
 }
 
+bool RowsNamedHere(Kind kind) {
+    return kind == Kind::Current3DMark || kind == Kind::ThreeDMark11 || kind == Kind::Exported;
+}
+
 QString Description(Kind kind) {
     switch (kind) {
         case Kind::ThreeDMark: return QStringLiteral("3DMark");

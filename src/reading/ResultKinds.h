@@ -42,6 +42,10 @@ Kind KindOfContent(const QString& path);
 Kind KindToRead(Kind named, const Signs& signs);
 Kind KindToRead(const QString& path);
 
+// Whether this program names the rows of a kind (the newer kinds, from their metrics' names), not
+// the file (the older kinds): only its own names are shown in the window's language.
+bool RowsNamedHere(Kind kind);
+
 // "3DMark", "PCMark", "current 3DMark", "3DMark 11", "exported": how the status bar names a kind.
 QString Description(Kind kind);
 // The extension of a kind, as in KindOfName.

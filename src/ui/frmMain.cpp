@@ -39,11 +39,7 @@ OleColor RowColor(RowKind kind) { return kind == RowKind::Group ? OleColors::Blu
 
 // The rows of the newer files are named by this program, and shown in the window's language;
 // an older file's rows are named by the file.
-bool NamesMadeHere() {
-    using ResultKinds::Kind;
-    const Kind kind = mAppReadMark::Document().DocumentKind;
-    return kind == Kind::Current3DMark || kind == Kind::ThreeDMark11 || kind == Kind::Exported;
-}
+bool NamesMadeHere() { return ResultKinds::RowsNamedHere(mAppReadMark::Document().DocumentKind); }
 QString ShownName(RowKind kind, const QString& name, bool made) {
     return ShownRowText(kind, made ? ShownNames::Name(name) : name);
 }

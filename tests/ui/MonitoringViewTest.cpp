@@ -18,10 +18,13 @@
 #include "ui/mAppMain.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -372,6 +375,37 @@ QString PdfText(const QString& path) {
 
 // Export as PDF: the summary and results, then the default charts and the statistics; on A4
 // or Letter.
+// The charts drawn on a page of a finer resolution (the PDF's) look as they do on the screen: laid
+// out with the screen's fonts, their labels drawn larger once ran over the value axes.
+TEST(ReportPdfExport, TheChartsLookTheSameAtAFinerResolution) {
+    const Monitoring::Data data = Monitoring::Read(TimeSpy);
+    ASSERT_TRUE(data.problem.isEmpty()) << data.problem.toStdString();
+    QPalette light;
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    const auto drawn = [&](int dpi) {
+        QImage image(960, 600, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+        image.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+        QPainter painter(&image);
+        MonitoringCharts::RenderData(painter, QRectF(0, 0, 960, 600), data, Monitoring::DefaultSeries(data), light);
+        return image;
+    };
+    const int screenDpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+    const QImage screen = drawn(screenDpi), page = drawn(2 * screenDpi);
+    // The strip of the value axes' titles and labels, where the larger labels ran over.
+    qsizetype differing = 0, inked = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < 80; ++x) {
+            const bool ink = qGray(screen.pixel(x, y)) < 128, pageInk = qGray(page.pixel(x, y)) < 128;
+            inked += ink;
+            differing += ink != pageInk;
+        }
+    ASSERT_GT(inked, 500);
+    EXPECT_LT(double(differing) / double(inked), 0.1) << differing << " of " << inked;
+}
+
 TEST(ReportPdfExport, HoldsTheResultsTheChartsAndTheStatistics) {
     RecordingPrompts prompts;
     RecordingLauncher launcher;

@@ -341,12 +341,18 @@ TEST(Translations, TheNamesMadeForAFilesResultsAreInTheWindowsLanguage) {
         }
         if (file == files.first()) {
             // CSV and JSON keep the English the rows are made in; the text report is for people.
-            const QByteArray csv = mAppWriteData::DocumentBytes(w, path, mAppWriteData::Format::Csv);
-            EXPECT_TRUE(csv.contains("Graphics score")) << csv.constData();
-            EXPECT_FALSE(csv.contains("\u27E6")) << csv.constData();
-            EXPECT_FALSE(mAppWriteData::DocumentBytes(w, path, mAppWriteData::Format::Json).contains("\u27E6"));
-            const QString report = mAppWriteMark::BuildReport(w, QDateTime::currentDateTime());
-            EXPECT_FALSE(report.contains(QLatin1String("Graphics score"))) << report.toStdString();
+            // The window and the document it publishes (the PDF, printing and exports take that).
+            for (const ShownDocument* shown :
+                 {static_cast<const ShownDocument*>(&w), static_cast<const ShownDocument*>(&w.CurrentDocument())}) {
+                const QByteArray csv = mAppWriteData::DocumentBytes(*shown, path, mAppWriteData::Format::Csv);
+                EXPECT_TRUE(csv.contains("Graphics score")) << csv.constData();
+                EXPECT_FALSE(csv.contains("\u27E6")) << csv.constData();
+                EXPECT_FALSE(
+                    mAppWriteData::DocumentBytes(*shown, path, mAppWriteData::Format::Json).contains("\u27E6"));
+                const QString report = mAppWriteMark::BuildReport(*shown, QDateTime::currentDateTime());
+                EXPECT_FALSE(report.contains(QLatin1String("Graphics score"))) << report.toStdString();
+                EXPECT_TRUE(report.contains(Open)) << report.toStdString();
+            }
         }
     }
     // The details and monitoring of the last current file: the devices' own names are the file's.
