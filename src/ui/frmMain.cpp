@@ -31,6 +31,7 @@
 #include <QTimer>
 
 #include <malloc.h>
+#include <algorithm>
 
 namespace {
 
@@ -276,7 +277,12 @@ void frmMain::ButtonClick(int, const cButton& button) { mAppCommandBar::RunComma
 // Size, place and column widths as the user left them, per user.
 void frmMain::RestoreLayout() {
     const QSettings settings = AppInfo::Settings();
-    restoreGeometry(settings.value(QStringLiteral("main/geometry")).toByteArray());
+    if (!restoreGeometry(settings.value(QStringLiteral("main/geometry")).toByteArray())) {
+        // The first start: as wide as the toolbar's buttons, where the screen has room (longer
+        // captions than English, or a larger scale, would hide the last ones).
+        const int available = screen() ? screen()->availableGeometry().width() : width();
+        resize(std::clamp(MainBar[1]->IdealSize(), width(), std::max(width(), available)), height());
+    }
     const QList<QVariant> widths = settings.value(QStringLiteral("main/columns")).toList();
     cColumns columns = ListView1->Columns();
     // Widths in twips; one wider than the screen is no width a user left.

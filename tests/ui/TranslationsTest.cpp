@@ -273,9 +273,20 @@ TEST(Translations, EveryLanguageFitsTheButtonsOfEveryWindow) {
         RecordingLauncher launcher;
         Found found;
         {
+            // A first start in that language: the window as wide as its toolbar wants.
+            AppInfo::Settings().remove(QStringLiteral("main/geometry"));
             mAppMain::StartUpResult started = mAppMain::StartUp({EXAMPLES_DIR "/contoso-timespy.3dmark-result"});
             ASSERT_TRUE(started.window);
             frmMain& w = *started.window;
+            // Every button of the toolbar shows (the bar hides what does not fit, from the last).
+            const std::optional<cCommandBar> toolbar = w.MainBar[1]->Toolbar();
+            ASSERT_TRUE(toolbar);
+            const cCommandBarButtons tools = toolbar->Buttons();
+            for (int i = 1; i <= tools.Count(); ++i) {
+                if (!tools.Item(i).Visible()) continue;
+                EXPECT_FALSE(w.MainBar[1]->ButtonRect(tools.Item(i).Key()).isEmpty())
+                    << language.toStdString() << ": " << tools.Item(i).Key().toStdString();
+            }
             w.ShowMonitoring();
             w.ShowDetails();
             w.ShowCompare(
