@@ -9,7 +9,7 @@ QString Document::fileName() const { return isOpen() ? mFileObj::GetFileName(pat
 QString Document::statusText() const { return isOpen() ? path : QStringLiteral("Ready"); }
 
 QString Document::shownText(int row, RowText text) const {
-    const QString english = ShownDocument::shownText(row, text);
+    QString english = ShownDocument::shownText(row, text);
     if (!ResultKinds::RowsNamedHere(kind)) return english;
     if (text == RowText::Name) return ShownNames::Name(english);
     return text == RowText::Value ? ShownNames::Value(english) : english;
