@@ -9,10 +9,7 @@ QString Document::fileName() const { return isOpen() ? mFileObj::GetFileName(pat
 QString Document::statusText() const { return isOpen() ? path : QStringLiteral("Ready"); }
 
 QString Document::shownText(int row, RowText text) const {
-    QString english = ShownDocument::shownText(row, text);
-    if (!ResultKinds::RowsNamedHere(kind)) return english;
-    if (text == RowText::Name) return ShownNames::Name(english);
-    return text == RowText::Value ? ShownNames::Value(english) : english;
+    return ShownNames::Cell(ResultKinds::RowsNamedHere(kind), text, ShownDocument::shownText(row, text));
 }
 
 QString Document::scoreLine() const {

@@ -177,25 +177,22 @@ std::optional<double> ShortDecimal(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
     std::uint64_t digits = 0;
-    int count = 0, fraction = -1;  // -1: no point yet
-    bool leading = true;           // zeros before the first other digit count for nothing
+    bool anyDigit = false;
+    int significant = 0, fraction = -1;  // fraction: digits after the point, -1 before one
     for (const char c : text) {
         if (c == '.') {
-            if (fraction >= 0 || count == 0) return std::nullopt;
+            if (fraction >= 0 || !anyDigit) return std::nullopt;
             fraction = 0;
             continue;
         }
         if (c < '0' || c > '9') return std::nullopt;
+        anyDigit = true;
         if (fraction >= 0) ++fraction;
-        if (leading && c == '0') {
-            if (fraction < 0 && count == 0) count = 1;  // "0.5": a digit before the point
-            continue;
-        }
-        leading = false;
-        if (++count > 15) return std::nullopt;
+        if (digits == 0 && c == '0') continue;  // leading zeros count for nothing
+        if (++significant > 15) return std::nullopt;
         digits = digits * 10 + std::uint64_t(c - '0');
     }
-    if (count == 0 || fraction == 0 || fraction > 22) return std::nullopt;
+    if (!anyDigit || fraction == 0 || fraction > 22) return std::nullopt;
     const double value = double(digits) / Tens[std::max(fraction, 0)];
     return negative ? -value : value;
 }

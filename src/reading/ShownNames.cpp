@@ -441,6 +441,12 @@ QString Message(const QString& english) {
 }
 
 QString Name(const QString& english) { return Translated("ShownNames", english, false); }
+
+QString Cell(bool namedHere, RowText which, const QString& english) {
+    if (!namedHere) return english;
+    if (which == RowText::Name) return Name(english);
+    return which == RowText::Value ? Value(english) : english;
+}
 QString Value(const QString& english) { return Translated("ShownValues", english, true); }
 
 }  // namespace ShownNames

@@ -42,10 +42,7 @@ OleColor RowColor(RowKind kind) { return kind == RowKind::Group ? OleColors::Blu
 // an older file's rows are named by the file.
 bool NamesMadeHere() { return ResultKinds::RowsNamedHere(mAppReadMark::Document().DocumentKind); }
 QString ShownName(RowKind kind, const QString& name, bool made) {
-    return ShownRowText(kind, made ? ShownNames::Name(name) : name);
-}
-QString ShownCell(RowText cell, const QString& text, bool made) {
-    return made && cell == RowText::Value ? ShownNames::Value(text) : text;
+    return ShownRowText(kind, ShownNames::Cell(made, RowText::Name, name));
 }
 
 }  // namespace
@@ -437,7 +434,8 @@ int frmMain::appendRow(RowKind kind, const QString& name) {
 
 void frmMain::setRowCell(int row, RowText cell, const QString& text) {
     m_rows->setRowCell(row, cell, text);
-    ListView1->ListItems().Item(row + 1).SubItems().Item(int(cell)).setCaption(ShownCell(cell, text, NamesMadeHere()));
+    ListView1->ListItems().Item(row + 1).SubItems().Item(int(cell)).setCaption(
+        ShownNames::Cell(NamesMadeHere(), cell, text));
 }
 
 // A whole list at once: one change of the list, not one per row.
@@ -445,14 +443,9 @@ void frmMain::appendRows(RowTable&& rows) {
     const bool made = NamesMadeHere();
     ListView1->AppendRows(rows.rowCount(), [&](int i, pcListItem& row) {
         row.foreColor = RowColor(rows.rowKind(i));
-        if (made)
-            row.texts.assign(ShownName(rows.rowKind(i), rows.rowName(i), true), rows.rowValue(i),
-                             {ShownCell(RowText::Value, rows.rowCell(i, RowText::Value), true),
-                              rows.rowCell(i, RowText::Unit), rows.rowCell(i, RowText::Status)});
-        else
-            row.texts.assign(
-                rows.rowText(i), rows.rowValue(i),
-                {rows.rowCell(i, RowText::Value), rows.rowCell(i, RowText::Unit), rows.rowCell(i, RowText::Status)});
+        row.texts.assign(ShownName(rows.rowKind(i), rows.rowName(i), made), rows.rowValue(i),
+                         {ShownNames::Cell(made, RowText::Value, rows.rowCell(i, RowText::Value)),
+                          rows.rowCell(i, RowText::Unit), rows.rowCell(i, RowText::Status)});
     });
     for (int i = 0; i < rows.rowCount(); ++i) m_rowKinds.push_back(rows.rowKind(i));
     if (m_rows->rowCount() == 0)
