@@ -458,21 +458,26 @@ public:
     // answers false when any file failed.
     bool WriteAllInTurn() {
         bool failed = false;
-        for (qsizetype index = 0; index < qsizetype(m_results.size()); ++index) {
-            Result result;
-            {
-                std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [&] { return m_results[std::size_t(index)].has_value(); });
-                result = std::move(*m_results[std::size_t(index)]);
-                m_results[std::size_t(index)].reset();
-            }
-            if (!result.ok) failed = true;
-            if (result.streamed) continue;  // written by its reader, which moved the turn on
-            Begin(index, result.messages);
-            m_output.Write(result.bytes);
-            Advance(index + 1);
-        }
+        for (qsizetype index = 0; index < qsizetype(m_results.size()); ++index)
+            if (!WriteInTurn(index)) failed = true;
         return !failed;
+    }
+
+    // Writes the kept output of that file once it and those before it are done; answers false when
+    // it failed.
+    bool WriteInTurn(qsizetype index) {
+        Result result;
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [&] { return m_results[std::size_t(index)].has_value(); });
+            result = std::move(*m_results[std::size_t(index)]);
+            m_results[std::size_t(index)].reset();
+        }
+        if (result.streamed) return result.ok;  // written by its reader, which moved the turn on
+        Begin(index, result.messages);
+        m_output.Write(result.bytes);
+        Advance(index + 1);
+        return result.ok;
     }
 
 private:
@@ -596,20 +601,33 @@ int RunMany(const Options& options, const QStringList& paths, std::FILE* out, st
 
     // Readers stay at most this far ahead of the writer, so memory stays bounded.
     InTurn turn(output, err, format, count, qsizetype(jobs) * 4);
-    std::atomic<qsizetype> next{0};
-    std::vector<std::thread> workers;
-    workers.reserve(size_t(jobs));
-    for (int j = 0; j < jobs; ++j) {
-        workers.emplace_back([&] {
-            for (qsizetype index; (index = next.fetch_add(1)) < count;) {
-                turn.WaitToRead(index);
+    bool allRead = true;
+    if (jobs == 1) {
+        // One at a time on this thread: handing each file over to another costs more than reading
+        // a small one.
+        for (qsizetype index = 0; index < count; ++index) {
+            {
                 InTurn::File file(turn, index);
                 ReadOne(paths[index], options.files[index], format, options, file);
             }
-        });
+            if (!turn.WriteInTurn(index)) allRead = false;
+        }
+    } else {
+        std::atomic<qsizetype> next{0};
+        std::vector<std::thread> workers;
+        workers.reserve(size_t(jobs));
+        for (int j = 0; j < jobs; ++j) {
+            workers.emplace_back([&] {
+                for (qsizetype index; (index = next.fetch_add(1)) < count;) {
+                    turn.WaitToRead(index);
+                    InTurn::File file(turn, index);
+                    ReadOne(paths[index], options.files[index], format, options, file);
+                }
+            });
+        }
+        allRead = turn.WriteAllInTurn();
+        for (std::thread& worker : workers) worker.join();
     }
-    const bool allRead = turn.WriteAllInTurn();
-    for (std::thread& worker : workers) worker.join();
     if (format == Format::Json) output.Write(count > 0 ? "\n]\n" : "]\n");
     const QString problem = output.Finish();
     if (!problem.isEmpty()) {

@@ -26,20 +26,21 @@ using XmlPaths::AttributeText;
 
 QString ChildText(const XmlNode& parent, const char* name) {
     for (const XmlNode& child : parent.ChildNodes())
-        if (child.LocalName() == QLatin1String(name)) return child.Text();
+        if (child.IsNamed(name)) return child.Text();
     return {};
 }
 
 XmlNode Child(const XmlNode& parent, const char* name) {
     for (const XmlNode& child : parent.ChildNodes())
-        if (child.LocalName() == QLatin1String(name)) return child;
+        if (child.IsNamed(name)) return child;
     return {};
 }
 
-QString ParentName(const XmlNode& node, int levels = 1) {
+// Whether the element that many levels up is of that name; none there is of no name.
+bool ParentIs(const XmlNode& node, const char* name, int levels = 1) {
     XmlNode up = node;
     for (int i = 0; i < levels && !up.IsNone(); ++i) up = up.Parent();
-    return up.IsNone() ? QString() : up.LocalName();
+    return up.IsNone() ? *name == 0 : up.IsNamed(name);
 }
 
 bool IsElement(const XmlNode& node) { return !node.LocalName().isEmpty() && !node.Name().isEmpty(); }
@@ -86,11 +87,11 @@ struct RecordedResult {
 std::vector<RecordedResult> RecordedResults(const XmlDocument& record) {
     std::vector<RecordedResult> out;
     for (const XmlNode& result : record.ElementsByName("result")) {
-        if (ParentName(result) != QLatin1String("results")) continue;
+        if (!ParentIs(result, "results")) continue;
         RecordedResult recorded;
         recorded.pass = AttributeText(result, "pass_index").trimmed().toInt();
         recorded.code = AttributeText(Child(result, "status"), "code").trimmed();
-        recorded.workload = ParentName(result, 2) == QLatin1String("workload");
+        recorded.workload = ParentIs(result, "workload", 2);
         if (recorded.workload) {
             const XmlNode primary = Child(result, "primary_result");
             if (primary.IsNone()) continue;
@@ -130,7 +131,7 @@ namespace {
 std::vector<Metric> ExportedMetrics(const XmlDocument& results, QStringList& names) {
     std::vector<Metric> metrics;
     for (const XmlNode& result : results.ElementsByName("result")) {
-        if (ParentName(result) != QLatin1String("results") || ParentName(result, 2) != QLatin1String("benchmark"))
+        if (!ParentIs(result, "results") || !ParentIs(result, "benchmark", 2))
             continue;
         const int pass = ChildText(result, "passIndex").trimmed().toInt();
         if (pass != -1 && pass != 0) continue;
@@ -277,8 +278,8 @@ void Build3DMark11Rows(const XmlDocument& results, RowWriter& view) {
     };
     std::vector<Score> scores;
     for (const XmlNode& result : results.ElementsByName("result")) {
-        if (ParentName(result) != QLatin1String("results") || ParentName(result, 2) == QLatin1String("workload") ||
-            ParentName(result, 2) == QLatin1String("set"))
+        if (!ParentIs(result, "results") || ParentIs(result, "workload", 2) ||
+            ParentIs(result, "set", 2))
             continue;
         const XmlNode status = Child(result, "status");
         const bool ok = !status.IsNone() && (status.Text().compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0 ||
@@ -294,12 +295,12 @@ void Build3DMark11Rows(const XmlDocument& results, RowWriter& view) {
     };
     std::vector<Test> tests;
     for (const XmlNode& set : results.ElementsByName("set")) {
-        if (ParentName(set) != QLatin1String("sets")) continue;
+        if (!ParentIs(set, "sets")) continue;
         for (const XmlNode& result : results.ElementsByName("result")) {
-            if (ParentName(result, 2) != QLatin1String("workload")) continue;
+            if (!ParentIs(result, "workload", 2)) continue;
             // The first result inside this set.
             XmlNode up = result;
-            while (!up.IsNone() && !(up.LocalName() == QLatin1String("set") && ParentName(up) == QLatin1String("sets")))
+            while (!up.IsNone() && !(up.IsNamed("set") && ParentIs(up, "sets")))
                 up = up.Parent();
             if (up.IsNone() || ChildText(up, "name") != ChildText(set, "name")) continue;
             const XmlNode primary = Child(result, "primary_result");

@@ -101,7 +101,7 @@ QByteArray Section(const QByteArray& xml, const char* name) {
 
 QString ChildText(const XmlNode& parent, const char* name) {
     for (const XmlNode& child : parent.ChildNodes())
-        if (child.LocalName() == QLatin1String(name)) return child.Text();
+        if (child.IsNamed(name)) return child.Text();
     return {};
 }
 
@@ -117,7 +117,7 @@ std::vector<RunResult> RunResults(const QByteArray& runRecord) {
     XmlDocument record;
     if (runRecord.isEmpty() || !record.LoadBytes(runRecord)) return out;
     for (const XmlNode& result : record.ElementsByName("result")) {
-        if (result.Parent().LocalName() != QLatin1String("results") || XmlPaths::HasAncestor(result, "workload"))
+        if (!result.Parent().IsNamed("results") || XmlPaths::HasAncestor(result, "workload"))
             continue;
         const XmlAttribute pass = result.Attribute("pass_index");
         const std::optional<double> value = NumberReading::ReadPlain(XmlPaths::ChildText(result, "value"));
@@ -510,7 +510,7 @@ DeviceNames ReadDeviceNames(const XmlDocument& systemInfo) {
     for (const XmlNode& gpu : systemInfo.ElementsByName("GPU"))
         if (XmlPaths::HasAncestor(gpu, "GPUZ_Info")) names.cards << ChildText(gpu, "CARD_NAME");
     for (const XmlNode& device : systemInfo.ElementsByName("Device"))
-        if (device.Parent().LocalName() == QLatin1String("Devices") && XmlPaths::HasAncestor(device, "CPUID_Info"))
+        if (device.Parent().IsNamed("Devices") && XmlPaths::HasAncestor(device, "CPUID_Info"))
             names.devices << ChildText(device, "Name");
     return names;
 }

@@ -199,6 +199,20 @@ std::optional<double> ShortDecimal(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// A "-", digits, at most one "." and no "." at the end: read alike by from_chars and the C locale.
+bool IsPlainDecimal(QByteArrayView text) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const char* digits = begin != end && *begin == '-' ? begin + 1 : begin;
+    return digits != end && std::isdigit(static_cast<unsigned char>(*digits)) &&
+           std::all_of(digits, end, [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
+           std::count(digits, end, '.') <= 1 && end[-1] != '.';
+}
+
+}  // namespace
+
 double ReadCell(std::string_view cell) {
     while (!cell.empty() && (cell.front() == ' ' || cell.front() == '"')) cell.remove_prefix(1);
     while (!cell.empty() && (cell.back() == ' ' || cell.back() == '"')) cell.remove_suffix(1);
@@ -213,6 +227,21 @@ double ReadCell(std::string_view cell) {
 }
 
 std::optional<double> ReadPlain(QStringView text) {
+    // A short plain decimal ("-12.5") reads alike as bytes, without the locale's machinery.
+    constexpr qsizetype Short = 32;
+    if (text.size() <= Short) {
+        char bytes[Short];
+        bool ascii = true;
+        for (qsizetype i = 0; i < text.size() && ascii; ++i) {
+            const char16_t c = text[i].unicode();
+            ascii = c < 0x80;
+            bytes[i] = char(c);
+        }
+        if (ascii) {
+            const QByteArrayView view(bytes, text.size());
+            if (IsPlainDecimal(view)) return ReadPlain(view);
+        }
+    }
     bool ok = false;
     const double value = QLocale::c().toDouble(text, &ok);
     return ok ? std::optional<double>(value) : std::nullopt;
@@ -223,11 +252,7 @@ std::optional<double> ReadPlain(QByteArrayView utf8) {
     // their own; anything else as the locale-free reading of text does.
     const char* begin = utf8.data();
     const char* end = begin + utf8.size();
-    const char* digits = begin != end && *begin == '-' ? begin + 1 : begin;
-    const bool plainDecimal = digits != end && std::isdigit(static_cast<unsigned char>(*digits)) &&
-                              std::all_of(digits, end, [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
-                              std::count(digits, end, '.') <= 1 && end[-1] != '.';
-    if (plainDecimal) {
+    if (IsPlainDecimal(utf8)) {
         double value = 0;
         const auto [stop, error] = std::from_chars(begin, end, value);
         if (error == std::errc() && stop == end) return value;

@@ -39,7 +39,7 @@ std::vector<Test> Tests(const XmlDocument& record, const Settings& run) {
         std::vector<XmlNode> own;
         for (const XmlNode& setting :
              Child(workload, "settings").IsNone() ? std::vector<XmlNode>{} : Child(workload, "settings").ChildNodes())
-            if (setting.LocalName() == QLatin1String("setting")) own.push_back(setting);
+            if (setting.IsNamed("setting")) own.push_back(setting);
         for (auto& [name, value] : Read(own)) test.settings.insert_or_assign(name, value);
         tests.push_back(std::move(test));
     }
@@ -158,7 +158,7 @@ QStringList Failures(const XmlDocument& record) {
         if (code.isEmpty() || code == QLatin1String("0")) continue;
         const XmlNode result = status.Parent();
         const XmlNode workload = result.Parent().Parent();
-        QString test = workload.LocalName() == QLatin1String("workload")
+        QString test = workload.IsNamed("workload")
                            ? Monitoring::TestName(ChildText(workload, "name").trimmed())
                            : Monitoring::TestName(AttributeText(Child(result, "primary_result"), "result_type"));
         bool numbered = false;

@@ -61,7 +61,7 @@ void ApplySummaryRules(const XmlDocument& document, const QString& benchmarkWord
     view.setSummaryText(SummaryLine::OS, OperatingSystemText(document.SelectSingleNode("Operating_System_Info")));
 
     for (const XmlNode& name : document.ElementsByName("Name")) {
-        if (name.Parent().LocalName() != QLatin1String("Application")) continue;
+        if (!name.Parent().IsNamed("Application")) continue;
         const QString text = name.Text();
         if (text.contains(benchmarkWord, Qt::CaseInsensitive) &&
             !text.contains(QLatin1String(".exe"), Qt::CaseInsensitive)) {

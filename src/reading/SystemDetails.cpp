@@ -463,7 +463,7 @@ SystemDetailList GatherClassic(const XmlDocument& systemInfo) {
     memory.Add(QStringLiteral("Total"), DoubleValueSize(Child(memoryInfo, "Total_Physical_Memory")));
     int number = 0;
     for (const XmlNode& module : memoryInfo.IsNone() ? std::vector<XmlNode>{} : memoryInfo.ChildNodes())
-        if (module.LocalName() == QLatin1String("Module"))
+        if (module.IsNamed("Module"))
             memory.Add(QStringLiteral("Module %1").arg(++number), DoubleValueSize(Child(module, "Size")));
     memory.AddTo(details);
 

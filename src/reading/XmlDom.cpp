@@ -331,6 +331,15 @@ QString XmlNode::LocalName() const {
     return FromUtf8(name);
 }
 
+bool XmlNode::IsNamed(std::string_view localName) const {
+    const XmlTree::Node& node = Checked();
+    if (node.type != Type::Element && node.type != Type::Instruction) return localName.empty();
+    std::string_view name = m_tree->Name(node.name);
+    const size_t colon = name.find(':');
+    if (colon != std::string_view::npos) name.remove_prefix(colon + 1);
+    return name == localName;
+}
+
 std::string_view XmlNode::TextView(std::string& joined) const {
     const XmlTree::Node& node = Checked();
     if (HasValue(node.type)) return TrimmedUtf8(NodeValue(*m_tree, node));

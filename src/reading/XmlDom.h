@@ -48,6 +48,8 @@ public:
 
     QString Name() const;       // the full name, prefix included; empty for text and comments
     QString LocalName() const;  // the name without a namespace prefix
+    // Whether LocalName() is that name, without making a text of it.
+    bool IsNamed(std::string_view localName) const;
     // Trimmed text content: for an element the character data of it and all its descendants
     // (text and CDATA) joined in document order; for other nodes their own value.
     QString Text() const;

@@ -7,14 +7,14 @@ bool HasParents(const XmlNode& element, std::initializer_list<const char*> paren
     XmlNode node = element;
     for (const char* name : parents) {
         node = node.Parent();
-        if (node.IsNone() || node.LocalName() != QLatin1String(name)) return false;
+        if (node.IsNone() || !node.IsNamed(name)) return false;
     }
     return true;
 }
 
 bool HasAncestor(const XmlNode& element, const char* name) {
     for (XmlNode node = element.Parent(); !node.IsNone(); node = node.Parent())
-        if (node.LocalName() == QLatin1String(name)) return true;
+        if (node.IsNamed(name)) return true;
     return false;
 }
 
@@ -36,7 +36,7 @@ QString TextOf(const XmlNode& node) { return node.IsNone() ? QString() : node.Te
 XmlNode Child(const XmlNode& parent, const char* name) {
     if (parent.IsNone()) return {};
     for (const XmlNode& child : parent.ChildNodes())
-        if (child.LocalName() == QLatin1String(name)) return child;
+        if (child.IsNamed(name)) return child;
     return {};
 }
 

@@ -30,9 +30,11 @@ void Say(QString& said, const QString& line) {
     said += QLatin1String("\r\n");
 }
 
-// Only the window's thread has a window to keep alive; other threads have no events to process.
+// Only the window's thread has a window to keep alive; other threads, and programs without
+// windows, have no events to process (asking costs a system call).
 void ProcessPendingEvents() {
-    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread() && app->inherits("QGuiApplication"))
         QCoreApplication::processEvents();
 }
 
@@ -57,25 +59,33 @@ struct EntryIndex {
     QHash<QString, std::vector<size_t>> byName;
 };
 
+// A member a look read whole and checked (its size and checksum), for the read that follows.
+struct WholeMember {
+    zip_uint64_t index = 0;
+    QByteArray bytes;
+    bool held = false;
+};
+
 // The archive a look left open inside a KeepOpen scope, for the read of the same file that follows
 // it in this thread (the look at its kind, then the read of its members): opened and its
-// directory read once, not twice.
+// directory read once, not twice, and a member the look read whole not inflated again.
 class KeptArchive {
 public:
     ~KeptArchive() { Drop(); }
     void Keep(const ZipLibrary& lib, const QString& path, const struct stat& identity, zip_t* handle,
-              std::shared_ptr<const EntryIndex> index) {
+              std::shared_ptr<const EntryIndex> index, WholeMember whole) {
         Drop();
         m_lib = &lib;
         m_path = path;
         m_identity = identity;
         m_handle = handle;
         m_index = std::move(index);
+        m_whole = std::move(whole);
     }
     // The kept archive when it is still what the path names (device, inode, size and times); null
     // otherwise. Either way nothing stays kept.
     zip_t* Take(const ZipLibrary& lib, const QString& path, struct stat& identity,
-                std::shared_ptr<const EntryIndex>& index) {
+                std::shared_ptr<const EntryIndex>& index, WholeMember& whole) {
         zip_t* taken = nullptr;
         struct stat now {};
         if (m_handle && m_lib == &lib && m_path == path && stat(mFileObj::NativePath(path).constData(), &now) == 0 &&
@@ -83,6 +93,7 @@ public:
             taken = std::exchange(m_handle, nullptr);
             identity = m_identity;
             index = std::move(m_index);
+            whole = std::move(m_whole);
         }
         Drop();
         return taken;
@@ -92,6 +103,7 @@ public:
         m_handle = nullptr;
         m_path.clear();
         m_index.reset();
+        m_whole = {};
     }
 
 private:
@@ -100,6 +112,7 @@ private:
     struct stat m_identity {};
     zip_t* m_handle = nullptr;
     std::shared_ptr<const EntryIndex> m_index;
+    WholeMember m_whole;
 };
 
 thread_local KeptArchive g_kept;
@@ -112,12 +125,13 @@ struct Archive {
     QString keepAs;  // the path it is kept under; empty: discarded
     struct stat identity {};
     std::shared_ptr<const EntryIndex> index;  // made on first use, kept with the archive
+    WholeMember whole;                        // kept with the archive too
     ~Archive() {
         if (!handle) return;
         if (keepAs.isEmpty() || g_keepOpen == 0)
             lib.discard(handle);
         else
-            g_kept.Keep(lib, keepAs, identity, handle, std::move(index));
+            g_kept.Keep(lib, keepAs, identity, handle, std::move(index), std::move(whole));
     }
 };
 
@@ -148,7 +162,7 @@ QString SystemText(int error) { return QString::fromLocal8Bit(strerror(error)); 
 // never waits: it opens regular files alone.
 zip_t* OpenArchive(const ZipLibrary& lib, const QString& archivePath, Archive& into, QString& said, bool peek = false) {
     struct stat& identity = into.identity;
-    if (zip_t* kept = g_kept.Take(lib, archivePath, identity, into.index)) return kept;
+    if (zip_t* kept = g_kept.Take(lib, archivePath, identity, into.index, into.whole)) return kept;
     const int fd =
         ::open(mFileObj::NativePath(archivePath).constData(), O_RDONLY | O_CLOEXEC | (peek ? O_NONBLOCK : 0));
     if (peek && fd >= 0) {
@@ -364,7 +378,11 @@ Members ReadMembers(const QString& archivePath, const QStringList& names, const 
         Member member{entries[i].storedName, entries[i].bareName, {}, entries[i].size, false};
         member.streamed =
             member.size >= options.streamFrom && options.streamed.contains(member.bareName, Qt::CaseInsensitive);
-        if (!member.streamed) code = InflateEntry(lib, archive, entries[i], &member.data, said);
+        const bool lookReadIt = archive.whole.held && archive.whole.index == entries[i].index;
+        if (!member.streamed && lookReadIt)
+            member.data = archive.whole.bytes;  // whole and checked already
+        else if (!member.streamed)
+            code = InflateEntry(lib, archive, entries[i], &member.data, said);
         if (code == PK_OK) members.read.push_back(std::move(member));
     }
     if (code == PK_OK && options.checkOthers) code = CheckOthers(lib, archive, entries, options, said);
@@ -428,6 +446,11 @@ Look LookInto(const QString& archivePath, const QString& bareName, qint64 maxByt
         filled += qsizetype(n);
     }
     look.start.resize(filled);
+    // The whole member, when it fits: one more read reaches its checksum, and once that is tested
+    // the read of the members that follows takes it as it is.
+    char beyond = 0;
+    if (quint64(filled) == chosen->size && lib.fread(file, &beyond, 1) == 0)
+        archive.whole = {chosen->index, look.start, true};
     return look;
 }
 

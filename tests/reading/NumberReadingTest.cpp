@@ -3,6 +3,8 @@
 #include "reading/NumberReading.h"
 #include "reading/ReadError.h"
 
+#include <QLocale>
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -124,6 +126,34 @@ TEST(NumberReadings, ACellsShortDecimalIsTheDoubleTheGeneralReadingGives) {
         } else {
             EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected)) << text;
         }
+    }
+}
+
+// A plain value of a text (a result's value, a score) is read by a shorter way when it is a short
+// plain decimal: the same double as the C locale's reading, bit for bit, over random decimals of
+// every length around the cut, and the same refusals.
+TEST(NumberReadings, APlainTextsShortDecimalIsTheDoubleTheCLocaleGives) {
+    std::mt19937_64 random(20261215);
+    const auto locale = [](const QString& text) {
+        bool ok = false;
+        const double value = QLocale::c().toDouble(text, &ok);
+        return ok ? std::optional<double>(value) : std::nullopt;
+    };
+    const auto same = [](std::optional<double> a, std::optional<double> b) {
+        return a.has_value() == b.has_value() &&
+               (!a || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b));
+    };
+    for (int i = 0; i < 100000; ++i) {
+        QString text = random() % 4 == 0 ? QStringLiteral("-") : QString();
+        const int whole = int(random() % 20), fraction = int(random() % 22);
+        for (int d = 0; d < whole; ++d) text += QChar(u'0' + int(random() % 10));
+        if (random() % 4 != 0) text += u'.';
+        for (int d = 0; d < fraction; ++d) text += QChar(u'0' + int(random() % 10));
+        EXPECT_TRUE(same(NumberReading::ReadPlain(text), locale(text))) << text.toStdString();
+    }
+    for (const char* text : {"-", ".", "-.5", "5.", "1.2.3", "٣", "1e5", "+3", " 3", "0x10", "inf", "nan", "1,5"}) {
+        const QString unicode = QString::fromUtf8(text);
+        EXPECT_TRUE(same(NumberReading::ReadPlain(unicode), locale(unicode))) << text;
     }
 }
 
