@@ -198,7 +198,8 @@ TEST_F(Unzip, EncryptedMembersAreTriedWithTheEmptyPassword) {
 }
 
 // A member not the size it declares, or with a bad checksum, is damaged: the read fails with the
-// member's name in the reason and hands over nothing.
+// member's name in the reason and hands over nothing; so too after a look that read it whole, which
+// hands the read only a member it has checked.
 TEST_F(Unzip, DamagedMembersFailTheRead) {
     struct Case {
         const char* what;
@@ -209,16 +210,28 @@ TEST_F(Unzip, DamagedMembersFailTheRead) {
         {"smaller than declared", [&] { PatchDeclaredSize(ArchivePath(), "Result.xml", 500000); }},
         {"bad checksum", [&] { CorruptStoredData(ArchivePath(), "Result.xml"); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteArchive(ArchivePath(), {{"Result.xml", QByteArray(100000, 'a'), true}, {"SI.xml", "fine"}});
-        c.damage();
-        const mUnZip::Members members = Read({"SI.xml", "Result.xml"});
-        EXPECT_EQ(members.outcome.code, mUnZip::PK_ERR);
-        EXPECT_TRUE(members.outcome.reason.startsWith("The archive is damaged: Result.xml"))
-            << members.outcome.reason.toStdString();
-        EXPECT_TRUE(members.read.empty());
-    }
+    for (const bool lookFirst : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (lookFirst ? ", after a look" : ""));
+            WriteArchive(ArchivePath(), {{"Result.xml", QByteArray(100000, 'a'), true}, {"SI.xml", "fine"}});
+            c.damage();
+            const mUnZip::KeepOpen keep;
+            if (lookFirst) mUnZip::LookInto(ArchivePath(), "Result.xml", 1 << 20);
+            const mUnZip::Members members = Read({"SI.xml", "Result.xml"});
+            EXPECT_EQ(members.outcome.code, mUnZip::PK_ERR);
+            EXPECT_TRUE(members.outcome.reason.startsWith("The archive is damaged: Result.xml"))
+                << members.outcome.reason.toStdString();
+            EXPECT_TRUE(members.read.empty());
+        }
+    // Undamaged, the member the look read whole is the one read.
+    WriteArchive(ArchivePath(), {{"Result.xml", QByteArray(100000, 'a'), true}, {"SI.xml", "fine"}});
+    const mUnZip::KeepOpen keep;
+    EXPECT_EQ(mUnZip::LookInto(ArchivePath(), "Result.xml", 1 << 20).start, QByteArray(100000, 'a'));
+    const mUnZip::Members members = Read({"Result.xml", "SI.xml"});
+    ASSERT_TRUE(members.outcome.ok());
+    ASSERT_NE(members.Find("Result.xml"), nullptr);
+    EXPECT_EQ(members.Find("Result.xml")->data, QByteArray(100000, 'a'));
+    EXPECT_EQ(members.Find("SI.xml")->data, "fine");
 }
 
 // Unpacking the whole archive meets a damaged member of any name; reading only the members asked
