@@ -109,6 +109,7 @@ Decoding ChooseDecoding(const QByteArray& bytes) {
     if (declared == "ISO-8859-1") return {Decoding::Native};
     // 8-bit text declared as UTF-16: the parser refuses it.
     if (declared.startsWith("UTF-16") || declared.startsWith("ISO-10646-UCS")) return {Decoding::Native};
+    if (XmlEvents::ReadsEightBitEncoding(declared.constData())) return {Decoding::Native};
     return {Decoding::Converted, declared};
 }
 

@@ -2,8 +2,15 @@
 #include "reading/XmlEvents.h"
 
 #include <expat.h>
+#include <iconv.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <exception>
 #include <memory>
 #include <new>
@@ -29,9 +36,75 @@ struct ParserDeleter {
 };
 using Parser = std::unique_ptr<std::remove_pointer_t<XML_Parser>, ParserDeleter>;
 
+// The character of each byte of an 8-bit encoding, as iconv reads it; -1 for a byte it refuses.
+using ByteMap = std::array<int, 256>;
+
+// The byte map of an encoding the parser can read itself from a map: one whose every byte is a
+// character alone or none, stateless, ASCII as ASCII and the rest above it, within the Basic
+// Multilingual Plane. Such an encoding reads alike byte by byte and whole. None for any other
+// (several bytes to a character, characters made of two, or unknown to iconv).
+std::optional<ByteMap> MakeByteMap(const std::string& name) {
+    const iconv_t cd = iconv_open("UTF-32LE", name.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    ByteMap map{};
+    bool eightBit = true;
+    for (int byte = 0; byte < 256 && eightBit; ++byte) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        char in = char(byte);
+        unsigned char out[8] = {};
+        char* inAt = &in;
+        char* outAt = reinterpret_cast<char*>(out);
+        size_t inLeft = 1, outLeft = sizeof out;
+        const size_t done = iconv(cd, &inAt, &inLeft, &outAt, &outLeft);
+        if (done == size_t(-1)) {
+            map[std::size_t(byte)] = -1;
+            eightBit = errno == EILSEQ;  // not a lead byte waiting for more
+            continue;
+        }
+        const std::uint32_t c = out[0] | (out[1] << 8) | (out[2] << 16) | (std::uint32_t(out[3]) << 24);
+        // Exactly one character out, at once (not held back to be joined with the next).
+        eightBit = inLeft == 0 && sizeof out - outLeft == 4 && (byte < 0x80 ? c == std::uint32_t(byte) : c >= 0x80) &&
+                   c <= 0xFFFF;
+        map[std::size_t(byte)] = int(c);
+    }
+    iconv_close(cd);
+    if (!eightBit) return std::nullopt;
+    return map;
+}
+
+// The byte map of a declared encoding, made once a thread; none as MakeByteMap says.
+const ByteMap* ByteMapOf(const char* declared) {
+    std::string name(declared);
+    for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+    thread_local std::map<std::string, std::optional<ByteMap>> made;
+    if (const auto found = made.find(name); found != made.end()) return found->second ? &*found->second : nullptr;
+    std::optional<ByteMap> map = MakeByteMap(name);
+    // The names come from documents: a few are kept, any others made each time.
+    if (made.size() >= 16) {
+        thread_local ByteMap spare;
+        if (!map) return nullptr;
+        spare = *map;
+        return &spare;
+    }
+    const auto& kept = made.emplace(name, std::move(map)).first->second;
+    return kept ? &*kept : nullptr;
+}
+
+int XMLCALL UnknownEncoding(void*, const XML_Char* name, XML_Encoding* info) {
+    const ByteMap* map = ByteMapOf(name);
+    if (!map) return XML_STATUS_ERROR;
+    std::copy(map->begin(), map->end(), info->map);
+    info->data = nullptr;
+    info->convert = nullptr;
+    info->release = nullptr;
+    return XML_STATUS_OK;
+}
+
 Parser MakeParser(const char* encoding) {
     Parser parser(XML_ParserCreate(encoding));
     if (!parser) throw std::bad_alloc();
+    // 8-bit encodings the parser does not know it reads from their byte maps.
+    XML_SetUnknownEncodingHandler(parser.get(), UnknownEncoding, nullptr);
     // Nothing outside the document is read: no handler for external entities, no parameter
     // entities from outside.
     XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
@@ -326,6 +399,8 @@ bool Build(const Source& source, const char* encoding, XmlTree& tree, const std:
 }
 
 }  // namespace
+
+bool ReadsEightBitEncoding(const char* name) { return ByteMapOf(name) != nullptr; }
 
 Source BufferSource(const char* data, std::size_t size) {
     // One final piece: expat keeps count of lines and columns only between pieces, a tenth of

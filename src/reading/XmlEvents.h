@@ -30,6 +30,11 @@ public:
     ExpansionLimit() : std::runtime_error("entity expansion beyond its bounds") {}
 };
 
+// Whether the parser reads an 8-bit encoding it has no table of from a map of its bytes, when
+// the document declares it: one byte to a character, read alike byte by byte and whole (most
+// code pages; not those of several bytes to a character, nor those that join characters).
+bool ReadsEightBitEncoding(const char* name);
+
 // The whole of a buffer as a Source, in one piece.
 Source BufferSource(const char* data, std::size_t size);
 

@@ -85,6 +85,38 @@ TEST(XmlDocument, ReadsLargeFilesInAnyEncodingASliceAtATime) {
     }
 }
 
+// 8-bit code pages the parser has no table of are read from a map of their bytes; encodings of
+// several bytes to a character, and those that join two characters into one, are converted
+// whole first. Either way the text is the same, and a byte the code page lacks is refused.
+TEST(XmlDocument, ReadsEveryEncodingIconvKnowsByItsDeclaration) {
+    struct Case {
+        const char* encoding;
+        QByteArray text;
+        const char16_t* read;  // null: not well-formed
+        bool byteMap;
+    };
+    const Case cases[] = {
+        {"windows-1252", "Caf\xE9 \x80", u"Caf\u00E9 \u20AC", true},
+        {"ISO-8859-2", "\xB1\xE6", u"\u0105\u0107", true},
+        {"KOI8-R", "\xC1\xD2", u"\u0430\u0440", true},
+        {"windows-1252", "a\x81", nullptr, true},            // no character at 0x81
+        {"Shift_JIS", "\x82\xA0", u"\u3042", false},        // two bytes to a character
+        {"CP1255", "\xF9\xD1", u"\uFB2A", false},           // a letter and its point joined
+        {"x-no-such-encoding", "a", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.encoding) + " " + c.text.toHex().toStdString());
+        EXPECT_EQ(XmlEvents::ReadsEightBitEncoding(c.encoding), c.byteMap);
+        XmlDocument document;
+        const QByteArray bytes =
+            "<?xml version=\"1.0\" encoding=\"" + QByteArray(c.encoding) + "\"?><a>" + c.text + "</a>";
+        ASSERT_EQ(document.LoadBytes(bytes), c.read != nullptr);
+        if (c.read) {
+            EXPECT_EQ(document.SelectSingleNode("a").Text(), QString::fromUtf16(c.read));
+        }
+    }
+}
+
 TEST(XmlDocument, ReadsLatin1ByItsDeclaration) {
     XmlDocument document;
     ASSERT_TRUE(document.LoadBytes("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>Caf\xE9</a>"));
