@@ -86,7 +86,7 @@ const ByteMap* ByteMapOf(const char* declared) {
         spare = *map;
         return &spare;
     }
-    const auto& kept = made.emplace(name, std::move(map)).first->second;
+    const auto& kept = made.emplace(name, map).first->second;
     return kept ? &*kept : nullptr;
 }
 
