@@ -409,9 +409,43 @@ XmlAttribute XmlNode::Attribute(const char* name) const {
 
 // ---- XmlDocument ----
 
-XmlDocument::XmlDocument() : m_tree(std::make_unique<XmlTree>()) {}
+namespace {
 
-XmlDocument::~XmlDocument() = default;
+// Trees given back by the documents of this thread, for the next ones: a run over many small files
+// builds a few documents a file, and a tree kept keeps its arrays and its names.
+struct TreePool {
+    std::vector<std::unique_ptr<XmlTree>> trees;
+    ~TreePool();
+};
+thread_local bool g_treePoolGone = false;  // documents may outlive the pool at the thread's end
+TreePool::~TreePool() { g_treePoolGone = true; }
+thread_local TreePool g_treePool;
+
+// A tree is kept only while small: a large document's memory goes back at once.
+constexpr std::size_t KeptTrees = 8;
+constexpr std::size_t KeptTreeBytes = std::size_t(1) << 20;
+constexpr std::size_t KeptTreeNames = 1024;
+
+std::unique_ptr<XmlTree> TakeTree() {
+    if (g_treePoolGone || g_treePool.trees.empty()) return std::make_unique<XmlTree>();
+    std::unique_ptr<XmlTree> tree = std::move(g_treePool.trees.back());
+    g_treePool.trees.pop_back();
+    return tree;
+}
+
+void GiveBack(std::unique_ptr<XmlTree> tree) {
+    if (g_treePoolGone || !tree || g_treePool.trees.size() >= KeptTrees || tree->NameCount() > KeptTreeNames ||
+        tree->Capacity() > KeptTreeBytes)
+        return;
+    tree->Clear();
+    g_treePool.trees.push_back(std::move(tree));
+}
+
+}  // namespace
+
+XmlDocument::XmlDocument() : m_tree(TakeTree()) {}
+
+XmlDocument::~XmlDocument() { GiveBack(std::move(m_tree)); }
 
 namespace {
 

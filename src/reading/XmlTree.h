@@ -53,6 +53,12 @@ public:
     }
     std::uint32_t AddValue(std::string_view value);
 
+    // How many names it knows, and the bytes its arrays hold room for.
+    std::size_t NameCount() const { return m_names.size(); }
+    std::size_t Capacity() const {
+        return nodes.capacity() * sizeof(Node) + attributes.capacity() * sizeof(Attribute) + pool.capacity();
+    }
+
     // Building, in document order.
     Index Append(Type type, Index parent);
 

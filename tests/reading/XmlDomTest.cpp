@@ -117,6 +117,26 @@ TEST(XmlDocument, ReadsEveryEncodingIconvKnowsByItsDeclaration) {
     }
 }
 
+// Documents of a thread reuse the storage of those gone before: a new one holds nothing of theirs,
+// and one alive beside it is untouched.
+TEST(XmlDocument, ANewDocumentHoldsNothingOfTheOnesBefore) {
+    XmlDocument kept;
+    ASSERT_TRUE(kept.LoadBytes("<kept a=\"1\"><x>one</x></kept>"));
+    for (int i = 0; i < 20; ++i) {
+        XmlDocument gone;
+        ASSERT_TRUE(gone.LoadBytes("<gone b=\"2\"><y>two</y><x>three</x></gone>"));
+    }
+    XmlDocument fresh;
+    EXPECT_TRUE(fresh.IsEmpty());
+    for (const char* name : {"gone", "y", "x", "kept"}) EXPECT_TRUE(fresh.ElementsByName(name).empty()) << name;
+    ASSERT_TRUE(fresh.LoadBytes("<fresh><x>four</x></fresh>"));
+    EXPECT_EQ(fresh.ElementsByName("x").size(), 1u);
+    EXPECT_EQ(fresh.SelectSingleNode("x").Text(), "four");
+    EXPECT_TRUE(fresh.SelectSingleNode("fresh").Attribute("b").IsNone());
+    EXPECT_EQ(kept.SelectSingleNode("x").Text(), "one");
+    EXPECT_EQ(kept.SelectSingleNode("kept").Attribute("a").Text(), "1");
+}
+
 TEST(XmlDocument, ReadsLatin1ByItsDeclaration) {
     XmlDocument document;
     ASSERT_TRUE(document.LoadBytes("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>Caf\xE9</a>"));
