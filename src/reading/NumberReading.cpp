@@ -151,7 +151,8 @@ double ReadNumber(std::string_view utf8) { return Read(utf8); }
 double ScaledValue(double mantissa, double base, double exponent) {
     if (base == 0 && exponent < 0)
         throw ReadError(QStringLiteral("A value divides by zero (zero to a negative power)."));
-    const double power = std::pow(base, exponent);
+    // Nearly every value is written with exponent 0: any base to it is exactly 1.
+    const double power = exponent == 0 ? 1.0 : std::pow(base, exponent);
     if (std::isnan(power))
         throw ReadError(QStringLiteral("A value is not a real number (a negative base with a fractional exponent)."));
     const double value = mantissa * power;

@@ -141,8 +141,10 @@ int ReadRows(qint64 size, const std::function<bool(const std::function<void(XmlD
     // The rows wait aside until the document proved well-formed. The first row error ends the
     // building; the rows before it are shown, then the error is told.
     constexpr int Batch = 128;
-    // Below this a second thread costs more than it saves.
+    // Below this a second thread costs more than it saves; beside one, larger batches are handed
+    // over fewer times.
     constexpr qint64 ParallelFrom = 1 << 20;
+    constexpr int ParallelBatch = 1024;
     RowTable pending;
     ResultRowBuilder builder(benchmark, pending);
     std::exception_ptr rowError;
@@ -157,7 +159,8 @@ int ReadRows(qint64 size, const std::function<bool(const std::function<void(XmlD
     const bool wellFormed =
         size >= ParallelFrom
             ? ReadBatchesBeside(
-                  [&](const std::function<void(XmlDocument&)>& each) { return readElements(each, Batch); }, build)
+                  [&](const std::function<void(XmlDocument&)>& each) { return readElements(each, ParallelBatch); },
+                  build)
             : readElements(build, Batch);
     if (!wellFormed) return -1;
     const int rows = pending.rowCount();

@@ -244,7 +244,11 @@ private:
 
     static void XMLCALL Characters(void* data, const XML_Char* text, int length) {
         Self(data).Guard([&](TreeBuilder& self) {
-            if (self.Building()) self.m_text.append(text, std::size_t(length));
+            if (!self.Building()) return;
+            // Straight into the tree's text: most of it stays there as it came.
+            if (!self.m_textOpen) self.m_textStart = self.m_tree.pool.size();
+            self.m_textOpen = true;
+            self.m_tree.pool.append(text, std::size_t(length));
         });
     }
 
@@ -257,8 +261,7 @@ private:
     static void XMLCALL EndCdata(void* data) {
         Self(data).Guard([](TreeBuilder& self) {
             if (!self.Building()) return;
-            self.AddValueNode(Type::Cdata, self.m_text);
-            self.m_text.clear();
+            self.TakeText(Type::Cdata);
         });
     }
 
@@ -341,11 +344,26 @@ private:
         return index;
     }
 
+    // The character data at the end of the tree's text becomes a node of that type (an empty one
+    // too: an empty CDATA section is a node).
+    void TakeText(Type type) {
+        const Index index = m_tree.Append(type, m_current);
+        XmlTree::Node& node = m_tree.nodes[index];
+        node.valueStart = std::uint32_t(m_textOpen ? m_textStart : m_tree.pool.size());
+        node.valueLength = std::uint32_t(m_tree.pool.size() - node.valueStart);
+        m_textOpen = false;
+    }
+
     // Character data collected so far becomes a text node, unless it is only white space.
     void Flush() {
-        if (m_text.empty()) return;
-        if (!std::all_of(m_text.begin(), m_text.end(), IsXmlSpace)) AddValueNode(Type::Text, m_text);
-        m_text.clear();
+        if (!m_textOpen) return;
+        const auto begin = m_tree.pool.begin() + std::ptrdiff_t(m_textStart);
+        if (std::all_of(begin, m_tree.pool.end(), IsXmlSpace)) {
+            m_tree.pool.resize(m_textStart);
+            m_textOpen = false;
+        } else {
+            TakeText(Type::Text);
+        }
     }
 
     XML_Parser m_parser;
@@ -365,7 +383,9 @@ private:
     unsigned m_nextRecent = 0;
     Index m_current = 0;
     int m_depth = 0;  // open elements of the subtree being built
-    std::string m_text;
+    // Character data not yet made a node: at the end of the tree's text, from m_textStart.
+    std::size_t m_textStart = 0;
+    bool m_textOpen = false;
     bool m_inDoctype = false;
     bool m_stopped = false;
     bool m_outOfMemory = false;
