@@ -13,6 +13,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace mAppWriteData {
@@ -115,18 +116,43 @@ ByteSink Into(QByteArray& bytes) {
 
 // Gathers output and hands it on in pieces of some 64 KB, so that a long output is never held
 // whole and the sink is not called for every field.
+// Integers up to 2^53 are exact: written as such, into `digits`; the length, or 0 for any other value.
+constexpr std::size_t WholeDigitsSize = 24;
+qsizetype WholeDigits(double value, char (&digits)[WholeDigitsSize]) {
+    const double magnitude = std::abs(value);
+    if (magnitude != std::floor(magnitude) || magnitude > 9007199254740992.0) return 0;
+    char* start = digits;
+    if (value < 0) *start++ = '-';
+    return std::to_chars(start, std::end(digits), quint64(magnitude)).ptr - digits;
+}
+
 class Pieces {
 public:
-    explicit Pieces(const ByteSink& sink) : m_sink(sink) { m_buffer.reserve(Size + Size / 4); }
+    explicit Pieces(const ByteSink& sink) : m_sink(sink), m_buffer(Size, Qt::Uninitialized) {}
+    // Copied in place: the fields are many and short.
     void Append(QByteArrayView bytes) {
-        m_buffer.append(bytes);
-        if (m_buffer.size() >= Size) Flush();
+        if (bytes.size() > Size - m_used) {
+            Flush();
+            if (bytes.size() > Size) {  // a piece of its own
+                if (m_ok) m_ok = m_sink(bytes.toByteArray());
+                return;
+            }
+        }
+        std::memcpy(m_buffer.data() + m_used, bytes.data(), std::size_t(bytes.size()));
+        m_used += bytes.size();
     }
-    void Append(char c) { m_buffer.append(c); }
+    void Append(char c) {
+        if (m_used == Size) Flush();
+        m_buffer.data()[m_used++] = c;
+    }
     // Hands on what is gathered; false once the sink has refused a piece.
     bool Flush() {
-        if (m_ok && !m_buffer.isEmpty()) m_ok = m_sink(m_buffer);
-        m_buffer.resize(0);
+        if (m_ok && m_used > 0) {
+            m_buffer.resize(m_used);
+            m_ok = m_sink(m_buffer);
+            m_buffer.resize(Size);  // a sink that kept the piece keeps it: this one is new then
+        }
+        m_used = 0;
         return m_ok;
     }
     bool ok() const { return m_ok; }
@@ -135,6 +161,7 @@ private:
     static constexpr qsizetype Size = 64 * 1024;
     const ByteSink& m_sink;
     QByteArray m_buffer;
+    qsizetype m_used = 0;
     bool m_ok = true;
 };
 
@@ -217,6 +244,17 @@ QByteArray IndentedValue(const QJsonValue& value, int level) {
     return text.replace("\n", "\n" + QByteArray(4 * level, ' '));
 }
 
+// A value as JsonNumber writes it, or null; a whole number without a text of its own.
+void AppendJsonNumber(Pieces& out, std::optional<double> value) {
+    char digits[WholeDigitsSize];
+    if (!value || !qIsFinite(*value))
+        out.Append("null");
+    else if (const qsizetype length = WholeDigits(*value, digits); length > 0)
+        out.Append(QByteArrayView(digits, length));
+    else
+        out.Append(JsonNumber(*value));
+}
+
 // The groups of one document, an array at the second level of the layout.
 void AppendJsonGroups(Pieces& out, const ShownDocument& document) {
     QByteArray scratch[RowTextCount];
@@ -262,7 +300,7 @@ void AppendJsonGroups(Pieces& out, const ShownDocument& document) {
         AppendJsonString(out, document.rowUtf8(row, RowText::Unit, scratch[int(RowText::Unit)]));
         out.Append(",\n                        \"value\": ");
         const std::optional<double> value = NumberReading::ReadPlain(plain.number);
-        out.Append(value && qIsFinite(*value) ? JsonNumber(*value) : QByteArray("null"));
+        AppendJsonNumber(out, value);
         out.Append("\n                    }");
     }
     closeGroup();
@@ -392,14 +430,8 @@ QByteArray JsonString(const QString& text) {
 
 QByteArray JsonNumber(double value) {
     if (!qIsFinite(value)) return "null";
-    const double magnitude = std::abs(value);
-    // Integers up to 2^53 are exact: written as such.
-    if (magnitude == std::floor(magnitude) && magnitude <= 9007199254740992.0) {
-        char digits[24];
-        char* start = digits;
-        if (value < 0) *start++ = '-';
-        return QByteArray(digits, std::to_chars(start, std::end(digits), quint64(magnitude)).ptr - digits);
-    }
+    char digits[WholeDigitsSize];
+    if (const qsizetype length = WholeDigits(value, digits); length > 0) return QByteArray(digits, length);
     return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
