@@ -120,7 +120,9 @@ bool ReadResult(DocumentState& state, DocumentView& view, ResultRows::Benchmark 
                                 view);
                 return;
             }
-            mUnZip::MemberDevice device(state.DocumentPath, ResultsName);
+            // Inflated ahead while the parser works: a long document is read in about the time
+            // parsing it takes.
+            mUnZip::MemberDevice device(state.DocumentPath, ResultsName, true);
             if (!device.open(QIODevice::ReadOnly)) throw ReadError(device.outcome().reason);
             const int rows =
                 ResultRows::ReadResultRows(device, qint64(results->size), results->bareName, benchmark, view);

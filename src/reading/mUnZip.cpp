@@ -15,9 +15,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -467,6 +471,33 @@ struct MemberDevice::Reading {
     ~Reading() {
         if (file) lib.fclose(file);
     }
+    // Inflates the next bytes: their count, 0 at the end once the checksum is tested, or -1
+    // with the reason in `why` when the member is damaged or needs a password.
+    qint64 Next(char* data, qint64 maxSize, QString& why) {
+        const auto damaged = [&](zip_int64_t n, const char* what) {
+            const bool password = IsEncrypted(lib, archive, entry.index);
+            why = password ? QStringLiteral("%1 is encrypted with a password.").arg(entry.storedName)
+                           : QStringLiteral("The archive is damaged: %1: %2.")
+                                 .arg(entry.storedName,
+                                      n < 0 ? QString::fromUtf8(lib.file_strerror(file)) : QString::fromLatin1(what));
+            return qint64(-1);
+        };
+        if (remaining == 0) {
+            // One more read reaches the end of the data, where the checksum is tested.
+            if (ended) return 0;
+            char extra = 0;
+            const zip_int64_t n = lib.fread(file, &extra, 1);
+            if (n != 0) return damaged(n, "longer than it declares");
+            ended = true;
+            return 0;
+        }
+        // Never more than the declared size: the library would go on inflating past it.
+        const zip_int64_t n = lib.fread(file, data, qMin<zip_uint64_t>(zip_uint64_t(maxSize), remaining));
+        if (n <= 0) return damaged(n, "shorter than it declares");
+        remaining -= zip_uint64_t(n);
+        return qint64(n);
+    }
+
     const ZipLibrary& lib;
     Archive archive;
     Entry entry{};
@@ -476,10 +507,81 @@ struct MemberDevice::Reading {
     int pieces = 0;
 };
 
-MemberDevice::MemberDevice(const QString& archive, const QString& bareName)
-    : m_archive(archive), m_bareName(bareName) {}
+// The member inflated ahead on a thread of its own, a few pieces at most, while the reader works
+// on the pieces before.
+struct MemberDevice::Ahead {
+    static constexpr qint64 PieceSize = 64 * 1024;
+    static constexpr std::size_t MostPieces = 4;
 
-MemberDevice::~MemberDevice() = default;
+    explicit Ahead(Reading& reading) : thread([this, &reading] { Run(reading); }) {}
+    ~Ahead() {
+        {
+            const std::lock_guard lock(mutex);
+            stop = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+    // As Reading::Next, from the pieces inflated so far.
+    qint64 Take(char* data, qint64 maxSize, QString& why) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !pieces.empty() || finished; });
+        if (pieces.empty()) {
+            why = failure;
+            return failure.isNull() ? 0 : -1;
+        }
+        QByteArray& piece = pieces.front();
+        const qint64 n = qMin(maxSize, qint64(piece.size()) - taken);
+        std::memcpy(data, piece.constData() + taken, std::size_t(n));
+        taken += n;
+        if (taken == piece.size()) {
+            pieces.pop_front();
+            taken = 0;
+            changed.notify_all();
+        }
+        return n;
+    }
+
+private:
+    void Run(Reading& reading) {
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return stop || pieces.size() < MostPieces; });
+                if (stop) return;
+            }
+            QByteArray piece(PieceSize, Qt::Uninitialized);
+            QString why;
+            const qint64 n = reading.Next(piece.data(), PieceSize, why);
+            {
+                const std::lock_guard lock(mutex);
+                if (n > 0) {
+                    piece.resize(n);
+                    pieces.push_back(std::move(piece));
+                } else {
+                    finished = true;
+                    failure = n < 0 ? why : QString();
+                }
+            }
+            changed.notify_all();
+            if (n <= 0) return;
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<QByteArray> pieces;
+    qint64 taken = 0;      // of the first piece
+    bool finished = false;  // no more pieces: the end, or the failure
+    QString failure;        // null at the end
+    bool stop = false;
+    std::thread thread;  // last: it starts once the rest is made
+};
+
+MemberDevice::MemberDevice(const QString& archive, const QString& bareName, bool readAhead)
+    : m_archive(archive), m_bareName(bareName), m_readAhead(readAhead) {}
+
+MemberDevice::~MemberDevice() { m_ahead.reset(); }
 
 quint64 MemberDevice::memberSize() const { return m_reading ? m_reading->entry.size : 0; }
 
@@ -513,36 +615,22 @@ bool MemberDevice::open(OpenMode mode) {
     }
     m_reading = std::move(reading);
     m_outcome = {};
+    if (m_readAhead) m_ahead = std::make_unique<Ahead>(*m_reading);
     return QIODevice::open(mode);
 }
 
 qint64 MemberDevice::readData(char* data, qint64 maxSize) {
     Reading* r = m_reading.get();
     if (!r || m_damaged) return -1;
-    const auto damaged = [&](zip_int64_t n, const char* why) {
+    QString why;
+    const qint64 n = m_ahead ? m_ahead->Take(data, maxSize, why) : r->Next(data, maxSize, why);
+    if (n < 0) {
         m_damaged = true;
-        const bool password = IsEncrypted(r->lib, r->archive, r->entry.index);
-        setErrorString(password ? QStringLiteral("%1 is encrypted with a password.").arg(r->entry.storedName)
-                                : QStringLiteral("The archive is damaged: %1: %2.")
-                                      .arg(r->entry.storedName, n < 0 ? QString::fromUtf8(r->lib.file_strerror(r->file))
-                                                                      : QString::fromLatin1(why)));
-        return qint64(-1);
-    };
-    if (r->remaining == 0) {
-        // One more read reaches the end of the data, where the checksum is tested.
-        if (r->ended) return 0;
-        char extra = 0;
-        const zip_int64_t n = r->lib.fread(r->file, &extra, 1);
-        if (n != 0) return damaged(n, "longer than it declares");
-        r->ended = true;
-        return 0;
+        setErrorString(why);
+        return -1;
     }
-    // Never more than the declared size: the library would go on inflating past it.
-    const zip_int64_t n = r->lib.fread(r->file, data, qMin<zip_uint64_t>(zip_uint64_t(maxSize), r->remaining));
-    if (n <= 0) return damaged(n, "shorter than it declares");
-    r->remaining -= zip_uint64_t(n);
-    if (++r->pieces % 16 == 0) ProcessPendingEvents();
-    return qint64(n);
+    if (n > 0 && ++r->pieces % 16 == 0) ProcessPendingEvents();
+    return n;
 }
 
 Outcome ReadMember(const QString& archivePath, const QString& bareName, quint64 cap, QByteArray& out) {

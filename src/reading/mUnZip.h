@@ -101,10 +101,12 @@ Outcome ReadMember(const QString& archive, const QString& bareName, quint64 cap,
 // ReadMembers chooses. Open (read only) fails when it is not there or cannot be read, with the
 // reason in outcome(); damage or a password met on the way ends the reading with -1, damaged()
 // true and the reason as errorString(). Sequential; reads through the kept archive inside a
-// KeepOpen scope. Throws ReadError when the ZIP library cannot be used.
+// KeepOpen scope. With readAhead the member is inflated on a thread of its own, a few pieces
+// ahead of the reader, while it works on those before (the same bytes, the same failures, in the
+// same place). Throws ReadError when the ZIP library cannot be used.
 class MemberDevice final : public QIODevice {
 public:
-    MemberDevice(const QString& archive, const QString& bareName);
+    MemberDevice(const QString& archive, const QString& bareName, bool readAhead = false);
     ~MemberDevice() override;
     bool open(OpenMode mode) override;
     bool isSequential() const override { return true; }
@@ -119,8 +121,11 @@ protected:
 
 private:
     struct Reading;
+    struct Ahead;
     QString m_archive, m_bareName;
+    bool m_readAhead = false;
     std::unique_ptr<Reading> m_reading;
+    std::unique_ptr<Ahead> m_ahead;  // ends before the reading it reads
     Outcome m_outcome;
     bool m_damaged = false;
 };

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -252,39 +253,56 @@ TEST_F(Unzip, ADamagedMemberNotAskedForFailsOnlyWhenTheOthersAreChecked) {
 }
 
 // A member read a piece at a time gives the same bytes, and meets the same damage, with its
-// reason; a reader of the old kinds fails with it as it does when the member is read whole.
+// reason, inflated where it is read or ahead on a thread of its own; a reader of the old kinds
+// fails with it as it does when the member is read whole.
 TEST_F(Unzip, AMemberReadAPieceAtATimeMeetsDamageAsAWholeReadDoes) {
-    const QByteArray big(300000, 'r');
-    WriteArchive(ArchivePath(), {{"x/Result.xml", "folder"}, {"Result.xml", big, true}});
-    {
-        mUnZip::MemberDevice device(ArchivePath(), "result.xml");
-        ASSERT_TRUE(device.open(QIODevice::ReadOnly)) << device.outcome().reason.toStdString();
-        EXPECT_EQ(device.memberSize(), quint64(big.size()));
-        QByteArray read;
-        for (QByteArray piece; !(piece = device.read(7000)).isEmpty();) read += piece;
-        EXPECT_EQ(read, big);
-        EXPECT_FALSE(device.damaged());
-    }
-    mUnZip::MemberDevice missing(ArchivePath(), "SI.xml");
-    EXPECT_FALSE(missing.open(QIODevice::ReadOnly));
-    EXPECT_EQ(missing.outcome().code, mUnZip::PK_FIND);
-
-    const std::pair<const char*, std::function<void()>> damages[] = {
-        {"larger than declared", [&] { PatchDeclaredSize(ArchivePath(), "Result.xml", 10); }},
-        {"smaller than declared", [&] { PatchDeclaredSize(ArchivePath(), "Result.xml", 500000); }},
-        {"bad checksum", [&] { CorruptStoredData(ArchivePath(), "Result.xml"); }},
-    };
-    for (const auto& [what, damage] : damages) {
-        SCOPED_TRACE(what);
-        WriteArchive(ArchivePath(), {{"Result.xml", big, true}, {"SI.xml", "<s/>"}});
-        damage();
-        mUnZip::MemberDevice device(ArchivePath(), "Result.xml");
-        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
-        while (!device.read(65536).isEmpty()) {
+    QByteArray big(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < big.size(); ++i) big[i] = char('a' + (i * 7919) % 26);
+    std::map<std::string, QByteArray> readBeforeDamage;  // the same in both ways
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "inflated ahead" : "inflated as read");
+        WriteArchive(ArchivePath(), {{"x/Result.xml", "folder"}, {"Result.xml", big, true}});
+        {
+            mUnZip::MemberDevice device(ArchivePath(), "result.xml", ahead);
+            ASSERT_TRUE(device.open(QIODevice::ReadOnly)) << device.outcome().reason.toStdString();
+            EXPECT_EQ(device.memberSize(), quint64(big.size()));
+            QByteArray read;
+            for (QByteArray piece; !(piece = device.read(7000)).isEmpty();) read += piece;
+            EXPECT_EQ(read, big);
+            EXPECT_FALSE(device.damaged());
         }
-        EXPECT_TRUE(device.damaged());
-        EXPECT_TRUE(device.errorString().startsWith("The archive is damaged: Result.xml"))
-            << device.errorString().toStdString();
+        {
+            // Left after a first piece: the thread inflating ahead stops with it.
+            mUnZip::MemberDevice device(ArchivePath(), "Result.xml", ahead);
+            ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+            EXPECT_EQ(device.read(100), big.left(100));
+        }
+        mUnZip::MemberDevice missing(ArchivePath(), "SI.xml", ahead);
+        EXPECT_FALSE(missing.open(QIODevice::ReadOnly));
+        EXPECT_EQ(missing.outcome().code, mUnZip::PK_FIND);
+
+        const std::pair<const char*, std::function<void()>> damages[] = {
+            {"larger than declared", [&] { PatchDeclaredSize(ArchivePath(), "Result.xml", 10); }},
+            {"smaller than declared", [&] { PatchDeclaredSize(ArchivePath(), "Result.xml", 500000); }},
+            {"bad checksum", [&] { CorruptStoredData(ArchivePath(), "Result.xml"); }},
+        };
+        for (const auto& [what, damage] : damages) {
+            SCOPED_TRACE(what);
+            WriteArchive(ArchivePath(), {{"Result.xml", big, true}, {"SI.xml", "<s/>"}});
+            damage();
+            mUnZip::MemberDevice device(ArchivePath(), "Result.xml", ahead);
+            ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+            QByteArray read;
+            for (QByteArray piece; !(piece = device.read(65536)).isEmpty();) read += piece;
+            EXPECT_TRUE(device.damaged());
+            EXPECT_TRUE(device.errorString().startsWith("The archive is damaged: Result.xml"))
+                << device.errorString().toStdString();
+            EXPECT_EQ(device.read(10), QByteArray());  // and stays so
+            if (ahead)
+                EXPECT_EQ(read, readBeforeDamage[what]);
+            else
+                readBeforeDamage[what] = read;
+        }
     }
 
     // The reader of an old kind fails with the reason and shows no rows, for a results document
