@@ -432,6 +432,12 @@ QByteArray JsonNumber(double value) {
     if (!qIsFinite(value)) return "null";
     char digits[WholeDigitsSize];
     if (const qsizetype length = WholeDigits(value, digits); length > 0) return QByteArray(digits, length);
+    // A fraction: the shortest form that reads back the same, decimal unless the exponent form is
+    // shorter, as Qt's shortest form is; whole numbers past 2^53 have digits of their own there.
+    if (std::abs(value) != std::floor(std::abs(value))) {
+        char text[32];
+        return QByteArray(text, std::to_chars(std::begin(text), std::end(text), value).ptr - text);
+    }
     return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
 

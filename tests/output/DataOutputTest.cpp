@@ -14,9 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -261,6 +264,15 @@ TEST(Json, NumbersAreWrittenAsQtWritesThem) {
           9007199254740994.0, -9007199254740992.0, 18014398509481984.0, std::nan(""), HUGE_VAL}) {
         const QByteArray qt = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
         EXPECT_EQ(mAppWriteData::JsonNumber(value), qt.sliced(1, qt.size() - 2)) << value;
+    }
+    // Fractions of every size, from random bits and from decimals as the files write them.
+    std::mt19937_64 random(20261214);
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t bits = random();
+        double value = i % 2 ? std::bit_cast<double>(bits) : double(bits % 100000000) / std::pow(10.0, int(bits % 13));
+        if (!std::isfinite(value)) continue;
+        const QByteArray qt = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        ASSERT_EQ(mAppWriteData::JsonNumber(value), qt.sliced(1, qt.size() - 2)) << value;
     }
 }
 
