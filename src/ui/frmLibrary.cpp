@@ -656,15 +656,23 @@ int frmLibrary::TrendPointCount() const { return int(m_trendIds.size()); }
 
 void frmLibrary::ShowTrend(bool always) {
     QChart* chart = m_chart->chart();
-    // The benchmark of the first selected row, else of the first row shown.
+    // The benchmark of the first selected row; else the one charted while a row shown has it (a
+    // sort or a search leaves the chart as it is); else the benchmark of the first row shown.
+    const auto firstShown = [this](const auto& wanted) -> const Library::Run* {
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            if (const Library::Run* run = m_model->RunAt(row); run && wanted(*run)) return run;
+        return nullptr;
+    };
     const Library::Run* chosen = nullptr;
     const QModelIndexList rows = m_table->selectionModel()->selectedRows();
     for (const QModelIndex& row : rows)
-        if ((chosen = m_model->RunAt(row.row())) && !chosen->benchmark.isEmpty()) break;
-    if (!chosen || chosen->benchmark.isEmpty())
-        for (int row = 0; row < m_model->rowCount(); ++row)
-            if ((chosen = m_model->RunAt(row)) && !chosen->benchmark.isEmpty()) break;
-    if (chosen && chosen->benchmark.isEmpty()) chosen = nullptr;
+        if (const Library::Run* run = m_model->RunAt(row.row()); run && !run->benchmark.isEmpty()) {
+            chosen = run;
+            break;
+        }
+    if (!chosen && !m_trendBenchmark.isEmpty())
+        chosen = firstShown([this](const Library::Run& run) { return run.benchmark == m_trendBenchmark; });
+    if (!chosen) chosen = firstShown([](const Library::Run& run) { return !run.benchmark.isEmpty(); });
     if (!always && (chosen ? chosen->benchmark : QString()) == m_trendBenchmark) return;
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) {

@@ -161,6 +161,23 @@ TEST(LibraryView, SearchesAsTheUserTypesAndMarksWhatFellBehind) {
     EXPECT_EQ(view.Table()->columnSpan(0, 0), 1);
     view.Table()->clearSelection();
 
+    // With no row chosen, a sort leaves the chart as it is, though another benchmark comes first;
+    // a search that hides every run of the benchmark charted moves it to the first row shown.
+    view.Table()->selectRow(fell);
+    view.Table()->clearSelection();
+    ASSERT_EQ(view.TrendBenchmark(), "Time Spy");
+    view.Table()->horizontalHeader()->setSortIndicator(LibraryModel::Score, Qt::AscendingOrder);
+    ASSERT_EQ(CellText(view, 0, LibraryModel::Benchmark), "Steel Nomad");
+    EXPECT_EQ(view.TrendBenchmark(), "Time Spy");
+    EXPECT_EQ(view.TrendPointCount(), 12);
+    view.Search()->setText("benchmark:\"steel nomad\"");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Model()->rowCount() == 1; }, 2000)) << view.Model()->rowCount();
+    EXPECT_EQ(view.TrendBenchmark(), "Steel Nomad");
+    view.Search()->clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Model()->rowCount() == 13; }, 2000));
+    EXPECT_EQ(view.TrendBenchmark(), "Steel Nomad");
+    view.Table()->horizontalHeader()->setSortIndicator(LibraryModel::Score, Qt::DescendingOrder);
+
     // The selected rows as CSV.
     view.Table()->selectRow(0);
     EXPECT_EQ(view.ExportRows(dir.filePath("rows.csv")), "");
