@@ -400,6 +400,25 @@ qint64 LibraryStore::NameId(const Compare::Run::Line& line, QString* error) {
     return id;
 }
 
+namespace {
+
+// The columns of a run as Put writes them (all but its id), and their placeholders: named, as a
+// value bound by its name costs a lookup where one bound by its position has its name made anew.
+const QStringList& WrittenColumns() {
+    static const QStringList columns = RunColumns().split(QStringLiteral(", ")).mid(1);
+    return columns;
+}
+const QStringList& WrittenPlaceholders() {
+    static const QStringList placeholders = [] {
+        QStringList named;
+        for (const QString& column : WrittenColumns()) named << QStringLiteral(":") + column;
+        return named;
+    }();
+    return placeholders;
+}
+
+}  // namespace
+
 bool LibraryStore::Put(std::vector<Run>& runs, QString* error) {
     QSqlDatabase db = QSqlDatabase::database(m_connection);
     if (!Begin(db, error)) return false;
@@ -417,10 +436,9 @@ bool LibraryStore::Put(std::vector<Run>& runs, QString* error) {
     clearOtherLines.prepare(
         QStringLiteral("DELETE FROM line WHERE run_id IN (SELECT id FROM run WHERE path = ? AND id <> ?)"));
     clearOthers.prepare(QStringLiteral("DELETE FROM run WHERE path = ? AND id <> ?"));
-    insert.prepare(
-        QStringLiteral("INSERT INTO run (path, size, modified, inode, hash, state, reason, run_date, "
-                       "run_shown, benchmark, preset, resolution, score_name, score, gpu, driver, cpu, "
-                       "memory, os, flags) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QStringList& placeholders = WrittenPlaceholders();
+    insert.prepare(QStringLiteral("INSERT INTO run (%1) VALUES (%2)")
+                       .arg(WrittenColumns().join(QLatin1String(", ")), placeholders.join(QLatin1String(", "))));
     update.prepare(
         QStringLiteral("UPDATE run SET path = ?, size = ?, modified = ?, inode = ?, hash = ?, state = ?, "
                        "reason = ?, run_date = ?, run_shown = ?, benchmark = ?, preset = ?, resolution = ?, "
@@ -428,7 +446,11 @@ bool LibraryStore::Put(std::vector<Run>& runs, QString* error) {
                        "? WHERE id = ?"));
     clearLines.prepare(QStringLiteral("DELETE FROM line WHERE run_id = ?"));
     QSqlQuery line(db);
-    line.prepare(QStringLiteral("INSERT INTO line (run_id, position, name_id, text, value) VALUES (?, ?, ?, ?, ?)"));
+    line.prepare(QStringLiteral(
+        "INSERT INTO line (run_id, position, name_id, text, value) VALUES (:run, :position, :name, :text, :value)"));
+    static const QString RunOf = QStringLiteral(":run"), PositionOf = QStringLiteral(":position"),
+                         NameOf = QStringLiteral(":name"), TextOf = QStringLiteral(":text"),
+                         ValueOf = QStringLiteral(":value");
     for (Run& run : runs) {
         if (run.id == 0) {
             find.addBindValue(run.path);
@@ -455,7 +477,7 @@ bool LibraryStore::Put(std::vector<Run>& runs, QString* error) {
             clearLines.addBindValue(run.id);
             if (!clearLines.exec()) return fail(clearLines);
         } else {
-            for (const QVariant& value : values) insert.addBindValue(value);
+            for (qsizetype i = 0; i < values.size(); ++i) insert.bindValue(placeholders[i], values[i]);
             if (!insert.exec()) return fail(insert);
             // Read back by path rather than trusting a driver's last-insert id.
             find.addBindValue(run.path);
@@ -467,11 +489,11 @@ bool LibraryStore::Put(std::vector<Run>& runs, QString* error) {
         for (const Compare::Run::Line& l : run.lines) {
             const qint64 name = NameId(l, error);
             if (name == 0) return rollBack();
-            line.addBindValue(run.id);
-            line.addBindValue(position++);
-            line.addBindValue(name);
-            line.addBindValue(Text(l.text));
-            line.addBindValue(Number(l.value));
+            line.bindValue(RunOf, run.id);
+            line.bindValue(PositionOf, position++);
+            line.bindValue(NameOf, name);
+            line.bindValue(TextOf, Text(l.text));
+            line.bindValue(ValueOf, Number(l.value));
             if (!line.exec()) return fail(line);
         }
     }
