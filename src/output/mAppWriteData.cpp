@@ -66,8 +66,12 @@ bool Unprintable(char16_t c) {
 
 }  // namespace
 
+bool IsPrintable(QStringView text) {
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return Unprintable(c.unicode()); });
+}
+
 QString Printable(const QString& text) {
-    if (std::none_of(text.begin(), text.end(), [](QChar c) { return Unprintable(c.unicode()); })) return text;
+    if (IsPrintable(text)) return text;
     QString out;
     out.reserve(text.size() + 8);
     for (const QChar c : text) {

@@ -22,6 +22,7 @@ Format FormatOfFile(const QString& path);
 // that reorder text (bidi embeddings, overrides and isolates) written as escapes ("\x1B",
 // "\n", "\u202E"), so that no name from a file can move the cursor, clear the screen, start a
 // line of its own or turn text around. Other text as it is.
+bool IsPrintable(QStringView text);  // whether Printable leaves it as it is
 QString Printable(const QString& text);
 
 // One CSV field: quoted (its quotes doubled) when it holds a comma, a quote, a CR or an LF.

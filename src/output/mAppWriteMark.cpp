@@ -22,7 +22,7 @@ namespace {
 
 const QString Rule(90, u'-');
 
-qsizetype CharacterCount(const QString& text) {
+qsizetype CharacterCount(QStringView text) {
     qsizetype count = text.size();
     for (const QChar c : text)
         if (c.isLowSurrogate()) --count;
@@ -30,7 +30,7 @@ qsizetype CharacterCount(const QString& text) {
 }
 
 // The first n characters of text (a character is never split in two).
-QString LeftCharacters(const QString& text, qsizetype n) {
+QStringView LeftCharacters(QStringView text, qsizetype n) {
     qsizetype units = 0;
     for (qsizetype chars = 0; units < text.size() && chars < n; ++chars)
         units += (text.at(units).isHighSurrogate() && units + 1 < text.size()) ? 2 : 1;
@@ -52,8 +52,13 @@ public:
         }
     }
     // What comes from a file never moves the cursor or starts a line of its own.
-    void Write(const QString& text) {
-        const QString shown = mAppWriteData::Printable(text);
+    void Write(QStringView text) {
+        if (mAppWriteData::IsPrintable(text)) {
+            m_text += text;
+            m_lineChars += CharacterCount(text);
+            return;
+        }
+        const QString shown = mAppWriteData::Printable(text.toString());
         m_text += shown;
         m_lineChars += CharacterCount(shown);
     }
@@ -68,7 +73,7 @@ public:
         m_text.resize(0);
         return m_ok;
     }
-    void Line(const QString& text = {}) {
+    void Line(QStringView text = {}) {
         Write(text);
         EndLine();
     }
@@ -136,18 +141,22 @@ void ShowExported(const QString& target, const std::function<void(const QString&
 void WriteRows(ReportText& report, const ShownDocument& document) {
     const int rows = document.rowCount();
     for (int row = 0; row < rows; ++row) {
-        const QString text = ShownRowText(document.rowKind(row), document.shownText(row, RowText::Name));
+        const RowKind kind = document.rowKind(row);
+        const QString name = document.shownText(row, RowText::Name);
         // A heading whose name begins with a blank is written as a line: old readers of the report
         // tell the two apart by that blank.
-        if (document.rowKind(row) == RowKind::Group && !text.startsWith(u' ')) {
+        if (kind == RowKind::Group && !name.startsWith(u' ')) {
             // A group heading: the text in angle brackets between empty lines.
             report.Line();
             report.GoToColumn(3);
-            report.Line(QStringLiteral("< ") + text + QStringLiteral(" >"));
+            report.Line(QStringLiteral("< ") + name + QStringLiteral(" >"));
             report.Line();
         } else {
             report.GoToColumn(2);
-            report.Write(LeftCharacters(text, 35));
+            // The row's text as the list shows it (ShownRowText), at most 35 characters.
+            const qsizetype indent = ShownRowIndent(kind);
+            report.Write(QStringView(u"   ").left(indent));
+            report.Write(LeftCharacters(name, 35 - indent));
             report.GoToColumn(40);
             report.Write(document.shownText(row, RowText::Value));
             report.GoToColumn(60);

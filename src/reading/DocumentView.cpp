@@ -17,8 +17,11 @@ const char* SummaryCaptionText(SummaryLine line) {
 
 QString SummaryCaption(SummaryLine line) { return QString::fromLatin1(SummaryCaptionText(line)); }
 
+qsizetype ShownRowIndent(RowKind kind) { return kind == RowKind::Result ? 3 : 0; }
+
 QString ShownRowText(RowKind kind, const QString& name) {
-    return kind == RowKind::Result ? QLatin1String("   ") + name : name;
+    const qsizetype indent = ShownRowIndent(kind);
+    return indent > 0 ? QString(indent, u' ') + name : name;
 }
 
 PresetValue SplitPreset(const QString& plain) {

@@ -30,6 +30,7 @@ constexpr int RowTextCount = 5;
 enum class RowKind : std::uint8_t { Group, Result };
 // The text the list shows for a row: a result line's name indented by three blanks.
 QString ShownRowText(RowKind kind, const QString& name);
+qsizetype ShownRowIndent(RowKind kind);  // the blanks ShownRowText puts before the name
 
 class RowTable;
 
