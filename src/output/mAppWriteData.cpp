@@ -120,14 +120,18 @@ ByteSink Into(QByteArray& bytes) {
 
 // Gathers output and hands it on in pieces of some 64 KB, so that a long output is never held
 // whole and the sink is not called for every field.
-// Integers up to 2^53 are exact: written as such, into `digits`; the length, or 0 for any other value.
-constexpr std::size_t WholeDigitsSize = 24;
-qsizetype WholeDigits(double value, char (&digits)[WholeDigitsSize]) {
+// A finite number as JSON writes it, into `text`: integers up to 2^53, which are exact, as such;
+// fractions in the shortest form that reads back the same, decimal unless the exponent form is
+// shorter, as Qt's shortest form is. The length, or 0 for a whole number past 2^53, whose digits
+// Qt writes its own way.
+constexpr std::size_t NumberTextSize = 32;
+qsizetype NumberText(double value, char (&text)[NumberTextSize]) {
     const double magnitude = std::abs(value);
-    if (magnitude != std::floor(magnitude) || magnitude > 9007199254740992.0) return 0;
-    char* start = digits;
+    if (magnitude != std::floor(magnitude)) return std::to_chars(std::begin(text), std::end(text), value).ptr - text;
+    if (magnitude > 9007199254740992.0) return 0;
+    char* start = text;
     if (value < 0) *start++ = '-';
-    return std::to_chars(start, std::end(digits), quint64(magnitude)).ptr - digits;
+    return std::to_chars(start, std::end(text), quint64(magnitude)).ptr - text;
 }
 
 class Pieces {
@@ -250,11 +254,11 @@ QByteArray IndentedValue(const QJsonValue& value, int level) {
 
 // A value as JsonNumber writes it, or null; a whole number without a text of its own.
 void AppendJsonNumber(Pieces& out, std::optional<double> value) {
-    char digits[WholeDigitsSize];
+    char text[NumberTextSize];
     if (!value || !qIsFinite(*value))
         out.Append("null");
-    else if (const qsizetype length = WholeDigits(*value, digits); length > 0)
-        out.Append(QByteArrayView(digits, length));
+    else if (const qsizetype length = NumberText(*value, text); length > 0)
+        out.Append(QByteArrayView(text, length));
     else
         out.Append(JsonNumber(*value));
 }
@@ -434,14 +438,8 @@ QByteArray JsonString(const QString& text) {
 
 QByteArray JsonNumber(double value) {
     if (!qIsFinite(value)) return "null";
-    char digits[WholeDigitsSize];
-    if (const qsizetype length = WholeDigits(value, digits); length > 0) return QByteArray(digits, length);
-    // A fraction: the shortest form that reads back the same, decimal unless the exponent form is
-    // shorter, as Qt's shortest form is; whole numbers past 2^53 have digits of their own there.
-    if (std::abs(value) != std::floor(std::abs(value))) {
-        char text[32];
-        return QByteArray(text, std::to_chars(std::begin(text), std::end(text), value).ptr - text);
-    }
+    char text[NumberTextSize];
+    if (const qsizetype length = NumberText(value, text); length > 0) return QByteArray(text, length);
     return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
