@@ -18,6 +18,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -522,11 +523,13 @@ struct MemberDevice::Ahead {
         changed.notify_all();
         thread.join();
     }
-    // As Reading::Next, from the pieces inflated so far.
+    // As Reading::Next, from the pieces inflated so far; what inflating threw (memory running
+    // out) is thrown here, where the reader meets it.
     qint64 Take(char* data, qint64 maxSize, QString& why) {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return !pieces.empty() || finished; });
         if (pieces.empty()) {
+            if (thrown) std::rethrow_exception(thrown);
             why = failure;
             return failure.isNull() ? 0 : -1;
         }
@@ -544,6 +547,19 @@ struct MemberDevice::Ahead {
 
 private:
     void Run(Reading& reading) {
+        try {
+            Inflate(reading);
+        } catch (...) {
+            {
+                const std::lock_guard lock(mutex);
+                thrown = std::current_exception();
+                finished = true;
+            }
+            changed.notify_all();
+        }
+    }
+
+    void Inflate(Reading& reading) {
         for (;;) {
             {
                 std::unique_lock lock(mutex);
@@ -574,6 +590,7 @@ private:
     qint64 taken = 0;      // of the first piece
     bool finished = false;  // no more pieces: the end, or the failure
     QString failure;        // null at the end
+    std::exception_ptr thrown;
     bool stop = false;
     std::thread thread;  // last: it starts once the rest is made
 };
