@@ -131,8 +131,7 @@ namespace {
 std::vector<Metric> ExportedMetrics(const XmlDocument& results, QStringList& names) {
     std::vector<Metric> metrics;
     for (const XmlNode& result : results.ElementsByName("result")) {
-        if (!ParentIs(result, "results") || !ParentIs(result, "benchmark", 2))
-            continue;
+        if (!ParentIs(result, "results") || !ParentIs(result, "benchmark", 2)) continue;
         const int pass = ChildText(result, "passIndex").trimmed().toInt();
         if (pass != -1 && pass != 0) continue;
         for (const XmlNode& child : result.ChildNodes()) {
@@ -278,9 +277,7 @@ void Build3DMark11Rows(const XmlDocument& results, RowWriter& view) {
     };
     std::vector<Score> scores;
     for (const XmlNode& result : results.ElementsByName("result")) {
-        if (!ParentIs(result, "results") || ParentIs(result, "workload", 2) ||
-            ParentIs(result, "set", 2))
-            continue;
+        if (!ParentIs(result, "results") || ParentIs(result, "workload", 2) || ParentIs(result, "set", 2)) continue;
         const XmlNode status = Child(result, "status");
         const bool ok = !status.IsNone() && (status.Text().compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0 ||
                                              AttributeText(status, "code").trimmed() == QLatin1String("0"));
@@ -300,8 +297,7 @@ void Build3DMark11Rows(const XmlDocument& results, RowWriter& view) {
             if (!ParentIs(result, "workload", 2)) continue;
             // The first result inside this set.
             XmlNode up = result;
-            while (!up.IsNone() && !(up.IsNamed("set") && ParentIs(up, "sets")))
-                up = up.Parent();
+            while (!up.IsNone() && !(up.IsNamed("set") && ParentIs(up, "sets"))) up = up.Parent();
             if (up.IsNone() || ChildText(up, "name") != ChildText(set, "name")) continue;
             const XmlNode primary = Child(result, "primary_result");
             const XmlNode status = Child(result, "status");

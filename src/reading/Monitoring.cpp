@@ -117,8 +117,7 @@ std::vector<RunResult> RunResults(const QByteArray& runRecord) {
     XmlDocument record;
     if (runRecord.isEmpty() || !record.LoadBytes(runRecord)) return out;
     for (const XmlNode& result : record.ElementsByName("result")) {
-        if (!result.Parent().IsNamed("results") || XmlPaths::HasAncestor(result, "workload"))
-            continue;
+        if (!result.Parent().IsNamed("results") || XmlPaths::HasAncestor(result, "workload")) continue;
         const XmlAttribute pass = result.Attribute("pass_index");
         const std::optional<double> value = NumberReading::ReadPlain(XmlPaths::ChildText(result, "value"));
         if (pass.IsNone() || !value) continue;

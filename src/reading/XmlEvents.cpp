@@ -9,11 +9,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
-#include <map>
-#include <optional>
 #include <exception>
+#include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>

@@ -587,7 +587,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<QByteArray> pieces;
-    qint64 taken = 0;      // of the first piece
+    qint64 taken = 0;       // of the first piece
     bool finished = false;  // no more pieces: the end, or the failure
     QString failure;        // null at the end
     std::exception_ptr thrown;

@@ -99,9 +99,9 @@ TEST(XmlDocument, ReadsEveryEncodingIconvKnowsByItsDeclaration) {
         {"windows-1252", "Caf\xE9 \x80", u"Caf\u00E9 \u20AC", true},
         {"ISO-8859-2", "\xB1\xE6", u"\u0105\u0107", true},
         {"KOI8-R", "\xC1\xD2", u"\u0430\u0440", true},
-        {"windows-1252", "a\x81", nullptr, true},            // no character at 0x81
-        {"Shift_JIS", "\x82\xA0", u"\u3042", false},        // two bytes to a character
-        {"CP1255", "\xF9\xD1", u"\uFB2A", false},           // a letter and its point joined
+        {"windows-1252", "a\x81", nullptr, true},     // no character at 0x81
+        {"Shift_JIS", "\x82\xA0", u"\u3042", false},  // two bytes to a character
+        {"CP1255", "\xF9\xD1", u"\uFB2A", false},     // a letter and its point joined
         {"x-no-such-encoding", "a", nullptr, false},
     };
     for (const Case& c : cases) {
