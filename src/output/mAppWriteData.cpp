@@ -139,6 +139,7 @@ public:
     explicit Pieces(const ByteSink& sink) : m_sink(sink), m_buffer(Size, Qt::Uninitialized) {}
     // Copied in place: the fields are many and short.
     void Append(QByteArrayView bytes) {
+        if (bytes.isEmpty()) return;  // its data may be null, which memcpy may not be given
         if (bytes.size() > Size - m_used) {
             Flush();
             if (bytes.size() > Size) {  // a piece of its own
