@@ -49,11 +49,23 @@ using SystemDetailList = std::vector<DetailSection>;
 // and the library take of them: the driver, the run's date, preset and resolution), or all.
 enum class DetailsWanted { None, DriverAndRun, All };
 
-// The devices the system information numbers, by position: the graphics cards (GPU-Z) and the
-// devices of CPUID. Monitoring names its series by them.
+// A result of the whole run in the run record (Arielle.xml), not a workload's: its name, its pass
+// (-1 for none) and its number.
+struct RunRecordResult {
+    QString name;
+    int pass = -1;
+    double value = 0;
+};
+
+// What monitoring takes from the read of a document, so that nothing is parsed twice: the devices
+// the system information numbers, by position (the graphics cards of GPU-Z and the devices of
+// CPUID), which name its series; and, for a file read with its run record, that record's results
+// of the whole run (a stress test's loop scores, the Storage benchmark's figures).
 struct DeviceNames {
     QStringList cards;
     QStringList devices;
+    std::vector<RunRecordResult> runResults;
+    bool runRecordRead = false;  // runResults are the record's (none when it had none or was broken)
 };
 
 // Where rows of the results list are written.

@@ -105,17 +105,18 @@ QString ChildText(const XmlNode& parent, const char* name) {
     return {};
 }
 
-// A result of the whole run in the run record (not a workload's): its name, pass and number.
-struct RunResult {
-    QString name;
-    int pass;
-    double value;
-};
+using RunResult = RunRecordResult;
 
 std::vector<RunResult> RunResults(const QByteArray& runRecord) {
-    std::vector<RunResult> out;
     XmlDocument record;
-    if (runRecord.isEmpty() || !record.LoadBytes(runRecord)) return out;
+    if (runRecord.isEmpty() || !record.LoadBytes(runRecord)) return {};
+    return RunResultsOf(record);
+}
+
+}  // namespace
+
+std::vector<RunRecordResult> RunResultsOf(const XmlDocument& record) {
+    std::vector<RunRecordResult> out;
     for (const XmlNode& result : record.ElementsByName("result")) {
         if (!result.Parent().IsNamed("results") || XmlPaths::HasAncestor(result, "workload")) continue;
         const XmlAttribute pass = result.Attribute("pass_index");
@@ -125,6 +126,8 @@ std::vector<RunResult> RunResults(const QByteArray& runRecord) {
     }
     return out;
 }
+
+namespace {
 
 // The device names of SI.xml without parsing all of it (it is megabytes): only its two sections.
 DeviceNames DeviceNamesOf(const QByteArray& systemInfo) {
@@ -517,7 +520,9 @@ DeviceNames ReadDeviceNames(const XmlDocument& systemInfo) {
 Data Read(const QString& resultFile, const DeviceNames* devices) {
     Data data;
     const mUnZip::KeepOpen once;
-    if (ResultKinds::KindToRead(resultFile) != ResultKinds::Kind::Current3DMark) {
+    // A document read with its run record was read as a current file: its kind is known.
+    const bool readAsCurrent = devices && devices->runRecordRead;
+    if (!readAsCurrent && ResultKinds::KindToRead(resultFile) != ResultKinds::Kind::Current3DMark) {
         data.problem = QStringLiteral("Only current 3DMark result files (.3dmark-result) hold monitoring data.");
         return data;
     }
@@ -529,10 +534,11 @@ Data Read(const QString& resultFile, const DeviceNames* devices) {
         return data;
     }
     sources.storage = StorageMembers(resultFile);
-    // Names only: a broken run record or system information leaves them plain.
-    mUnZip::ReadMember(resultFile, QStringLiteral("Arielle.xml"), mUnZip::MaxXmlMemberBytes, sources.runRecord);
-    // The devices come from the read that made the summary, when there was one.
+    // Names only: a broken run record or system information leaves them plain. The devices and
+    // the run record's results come from the read that made the summary, when there was one.
     sources.devices = devices;
+    if (!devices || !devices->runRecordRead)
+        mUnZip::ReadMember(resultFile, QStringLiteral("Arielle.xml"), mUnZip::MaxXmlMemberBytes, sources.runRecord);
     if (!devices)
         mUnZip::ReadMember(resultFile, QStringLiteral("SI.xml"), mUnZip::MaxXmlMemberBytes, sources.systemInfo);
     try {
@@ -569,7 +575,8 @@ constexpr size_t MaxWindows = 1000;  // a stress test of 20 loops has 20
 Data Parse(const Sources& sources) {
     Data data;
     ReadStorage(sources, data);
-    const std::vector<RunResult> run = RunResults(sources.runRecord);
+    const std::vector<RunResult> run =
+        sources.devices && sources.devices->runRecordRead ? sources.devices->runResults : RunResults(sources.runRecord);
     TakeScoredStorage(run, data);
     // A stress test's loop scores: "...OverallScore...ForPass" of each pass.
     for (const RunResult& r : run)

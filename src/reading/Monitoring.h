@@ -115,7 +115,8 @@ struct Sources {
     QByteArray csv;
     QByteArray runRecord;                                 // Arielle.xml
     QByteArray systemInfo;                                // SI.xml, when no devices are given
-    const DeviceNames* devices = nullptr;                 // as the document's read found them
+    const DeviceNames* devices = nullptr;                 // as the document's read found them, with
+                                                          // the run record's results when it read it
     std::vector<std::pair<QString, QByteArray>> storage;  // storage_*.csv by name
 };
 
@@ -130,6 +131,9 @@ Data Read(const QString& resultFile, const DeviceNames* devices = nullptr);
 
 // The devices SI.xml (parsed whole or its GPUZ_Info and CPUID_Info at least) numbers.
 DeviceNames ReadDeviceNames(const XmlDocument& systemInfo);
+// The results of the whole run in a run record (Arielle.xml) that monitoring takes: those with a
+// pass and a plain number.
+std::vector<RunRecordResult> RunResultsOf(const XmlDocument& runRecord);
 
 // The name users know a test by, from its workload's name: "Graphics test 1" for TimeSpyGt1P,
 // "16 threads" for CpuProfile16ThreadP.

@@ -138,7 +138,7 @@ bool ReadResult(DocumentState& state, DocumentView& view, ResultRows::Benchmark 
 
 // The summary and the details of the newer files' SI.xml, read in one pass; its memory goes
 // before the results are read.
-SystemDetailList ReadModernSystemInfo(const mUnZip::Members& members, DocumentView& view) {
+SystemDetailList ReadModernSystemInfo(const mUnZip::Members& members, DocumentView& view, DeviceNames& devices) {
     static const std::vector<std::string_view> withDetails = [] {
         std::vector<std::string_view> names = ModernSummaryRules::ModernSummarySources();
         names.insert(names.end(), SystemDetails::Sources().begin(), SystemDetails::Sources().end());
@@ -150,7 +150,7 @@ SystemDetailList ReadModernSystemInfo(const mUnZip::Members& members, DocumentVi
     LoadOrWarn(systemInfo, members.Find(SystemInfoName), QStringLiteral("no system information shown"), view,
                wanted == DetailsWanted::All ? &withDetails : &ModernSummaryRules::ModernSummarySources());
     ModernSummaryRules::ApplyModernSummaryRules(systemInfo, view);
-    view.setDevices(Monitoring::ReadDeviceNames(systemInfo));
+    devices = Monitoring::ReadDeviceNames(systemInfo);
     switch (wanted) {
         case DetailsWanted::None: return {};
         case DetailsWanted::DriverAndRun: return SystemDetails::GatherGraphics(systemInfo);
@@ -181,9 +181,14 @@ bool ReadPCMarkResult(DocumentState& state, DocumentView& view) {
 bool ReadModern3DMarkResult(DocumentState& state, DocumentView& view) {
     const QString runRecordName = QStringLiteral("Arielle.xml");
     return ReadArchive(state, {SystemInfoName, ResultsName, runRecordName}, true, [&](const mUnZip::Members& members) {
-        SystemDetailList details = ReadModernSystemInfo(members, view);
+        DeviceNames devices;
+        SystemDetailList details = ReadModernSystemInfo(members, view, devices);
         XmlDocument runRecord;
         LoadOrWarn(runRecord, members.Find(runRecordName), QStringLiteral("no run information shown"), view);
+        // What monitoring takes of the run record, from this parse of it.
+        devices.runResults = Monitoring::RunResultsOf(runRecord);
+        devices.runRecordRead = true;
+        view.setDevices(std::move(devices));
         view.setSummaryText(SummaryLine::App, ModernSummaryRules::ApplicationText(runRecord));
         const mUnZip::Member* resultsMember = members.Find(ResultsName);
         XmlDocument results;
@@ -250,7 +255,9 @@ bool ReadByKind(DocumentState& state, DocumentView& view) {
 
 bool Read3DMark11Result(DocumentState& state, DocumentView& view) {
     return ReadArchive(state, {SystemInfoName, ResultsName}, true, [&](const mUnZip::Members& members) {
-        SystemDetailList details = ReadModernSystemInfo(members, view);
+        DeviceNames devices;
+        SystemDetailList details = ReadModernSystemInfo(members, view, devices);
+        view.setDevices(std::move(devices));
         const mUnZip::Member* resultsMember = members.Find(ResultsName);
         XmlDocument results;
         if (resultsMember) results.LoadBytes(resultsMember->data, resultsMember->bareName);

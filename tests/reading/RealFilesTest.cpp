@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using ResultKinds::Kind;
@@ -185,22 +187,35 @@ TEST(RealFilesMonitoring, NamesEachTestAsTheResultsDo) {
     }
 }
 
-// SI.xml is parsed once: the devices the document's read keeps name the series exactly as a
-// read of SI.xml's own sections does, for every current file, real or our own.
+// SI.xml and Arielle.xml are parsed once: the devices and the run record's results the
+// document's read keeps give the series the names, and the loops and storage traces the scores, a
+// read of the members themselves gives, for every current file, real or our own.
 TEST(RealFilesMonitoring, TheDevicesOfTheDocumentsReadNameTheSeriesAsSIxmlDoes) {
     QStringList files;
     for (const QString& folder : {QStringLiteral(REAL_FILES_DIR), QStringLiteral(EXAMPLES_DIR)})
         for (const QFileInfo& file : QDir(folder).entryInfoList({"*.3dmark-result"}, QDir::Files))
             files << file.filePath();
     ASSERT_FALSE(files.isEmpty());
-    int named = 0;
+    int named = 0, loopsOrScores = 0;
     for (const QString& path : files) {
         SCOPED_TRACE(path.toStdString());
         MemoryDocument document;
         ASSERT_TRUE(mAppReadMark::LoadResultFile(path, document));
         ASSERT_NE(document.devices(), nullptr);
+        EXPECT_TRUE(document.devices()->runRecordRead);
         const Monitoring::Data own = Monitoring::Read(path);
         const Monitoring::Data kept = Monitoring::Read(path, document.devices());
+        EXPECT_EQ(kept.problem, own.problem);
+        EXPECT_EQ(kept.loopScores, own.loopScores);
+        ASSERT_EQ(kept.storage.size(), own.storage.size());
+        for (size_t i = 0; i < own.storage.size(); ++i) {
+            EXPECT_EQ(kept.storage[i].trace, own.storage[i].trace);
+            for (size_t v = 0; v < own.storage[i].values.size(); ++v) {
+                EXPECT_TRUE(kept.storage[i].values[v] == own.storage[i].values[v] ||
+                            (std::isnan(kept.storage[i].values[v]) && std::isnan(own.storage[i].values[v])));
+            }
+        }
+        loopsOrScores += int(own.loopScores.size() + own.storage.size());
         ASSERT_EQ(own.series.size(), kept.series.size());
         for (size_t i = 0; i < own.series.size(); ++i) {
             EXPECT_EQ(kept.series[i].deviceName, own.series[i].deviceName) << own.series[i].column.toStdString();
@@ -208,6 +223,9 @@ TEST(RealFilesMonitoring, TheDevicesOfTheDocumentsReadNameTheSeriesAsSIxmlDoes) 
         }
     }
     EXPECT_GT(named, 0) << "some series are named by a device";
+    if (QDir(QStringLiteral(REAL_FILES_DIR)).exists()) {
+        EXPECT_GT(loopsOrScores, 0) << "the stress test and Storage";
+    }
 }
 
 // Speed Way's frame rate between its test's beginning and end: 60 samples.
