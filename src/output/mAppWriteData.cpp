@@ -118,8 +118,6 @@ ByteSink Into(QByteArray& bytes) {
     };
 }
 
-// Gathers output and hands it on in pieces of some 64 KB, so that a long output is never held
-// whole and the sink is not called for every field.
 // A finite number as JSON writes it, into `text`: integers up to 2^53, which are exact, as such;
 // fractions in the shortest form that reads back the same, decimal unless the exponent form is
 // shorter, as Qt's shortest form is. The length, or 0 for a whole number past 2^53, whose digits
@@ -134,6 +132,8 @@ qsizetype NumberText(double value, char (&text)[NumberTextSize]) {
     return std::to_chars(start, std::end(text), quint64(magnitude)).ptr - text;
 }
 
+// Gathers output and hands it on in pieces of some 64 KB, so that a long output is never held
+// whole and the sink is not called for every field.
 class Pieces {
 public:
     explicit Pieces(const ByteSink& sink) : m_sink(sink), m_buffer(Size, Qt::Uninitialized) {}

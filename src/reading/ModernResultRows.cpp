@@ -21,26 +21,16 @@ namespace {
 using MetricNames::MetricName;
 using MetricNames::NameOfMetric;
 using XmlPaths::AttributeText;
+using XmlPaths::Child;
+using XmlPaths::ChildText;
 
 // ---- Reading the documents ----
 
-QString ChildText(const XmlNode& parent, const char* name) {
-    for (const XmlNode& child : parent.ChildNodes())
-        if (child.IsNamed(name)) return child.Text();
-    return {};
-}
-
-XmlNode Child(const XmlNode& parent, const char* name) {
-    for (const XmlNode& child : parent.ChildNodes())
-        if (child.IsNamed(name)) return child;
-    return {};
-}
-
-// Whether the element that many levels up is of that name; none there is of no name.
+// Whether the element that many levels up is of that name.
 bool ParentIs(const XmlNode& node, const char* name, int levels = 1) {
     XmlNode up = node;
     for (int i = 0; i < levels && !up.IsNone(); ++i) up = up.Parent();
-    return up.IsNone() ? *name == 0 : up.IsNamed(name);
+    return !up.IsNone() && up.IsNamed(name);
 }
 
 bool IsElement(const XmlNode& node) { return !node.LocalName().isEmpty() && !node.Name().isEmpty(); }

@@ -99,15 +99,7 @@ QByteArray Section(const QByteArray& xml, const char* name) {
     return to < 0 ? QByteArray() : xml.mid(from, to + close.size() - from);
 }
 
-QString ChildText(const XmlNode& parent, const char* name) {
-    for (const XmlNode& child : parent.ChildNodes())
-        if (child.IsNamed(name)) return child.Text();
-    return {};
-}
-
-using RunResult = RunRecordResult;
-
-std::vector<RunResult> RunResults(const QByteArray& runRecord) {
+std::vector<RunRecordResult> RunResults(const QByteArray& runRecord) {
     XmlDocument record;
     if (runRecord.isEmpty() || !record.LoadBytes(runRecord)) return {};
     return RunResultsOf(record);
@@ -392,9 +384,9 @@ void ReadStorage(const Sources& sources, Data& data) {
 
 // The bandwidth and average access time the benchmark scored, as the results list shows them:
 // the run record's "Storage<Trace>Bandwidth" and "...AverageAccessTime" of the whole run.
-void TakeScoredStorage(const std::vector<RunResult>& run, Data& data) {
+void TakeScoredStorage(const std::vector<RunRecordResult>& run, Data& data) {
     for (StorageTrace& trace : data.storage)
-        for (const RunResult& r : run) {
+        for (const RunRecordResult& r : run) {
             if (r.pass != -1) continue;
             const QString name = QStringLiteral("storage") + trace.trace;
             if (r.name.compare(name + QStringLiteral("bandwidth"), Qt::CaseInsensitive) == 0) trace.values[0] = r.value;
@@ -510,10 +502,10 @@ StorageRecords ReadStorageRecords(const QString& resultFile) {
 DeviceNames ReadDeviceNames(const XmlDocument& systemInfo) {
     DeviceNames names;
     for (const XmlNode& gpu : systemInfo.ElementsByName("GPU"))
-        if (XmlPaths::HasAncestor(gpu, "GPUZ_Info")) names.cards << ChildText(gpu, "CARD_NAME");
+        if (XmlPaths::HasAncestor(gpu, "GPUZ_Info")) names.cards << XmlPaths::ChildText(gpu, "CARD_NAME");
     for (const XmlNode& device : systemInfo.ElementsByName("Device"))
         if (device.Parent().IsNamed("Devices") && XmlPaths::HasAncestor(device, "CPUID_Info"))
-            names.devices << ChildText(device, "Name");
+            names.devices << XmlPaths::ChildText(device, "Name");
     return names;
 }
 
@@ -575,11 +567,11 @@ constexpr size_t MaxWindows = 1000;  // a stress test of 20 loops has 20
 Data Parse(const Sources& sources) {
     Data data;
     ReadStorage(sources, data);
-    const std::vector<RunResult> run =
+    const std::vector<RunRecordResult> run =
         sources.devices && sources.devices->runRecordRead ? sources.devices->runResults : RunResults(sources.runRecord);
     TakeScoredStorage(run, data);
     // A stress test's loop scores: "...OverallScore...ForPass" of each pass.
-    for (const RunResult& r : run)
+    for (const RunRecordResult& r : run)
         if (r.pass >= 0 && r.name.contains(QLatin1String("OverallScore"), Qt::CaseInsensitive))
             data.loopScores[r.pass] = r.value;
     const std::string_view text(sources.csv.constData(), size_t(sources.csv.size()));

@@ -202,14 +202,20 @@ std::optional<double> ShortDecimal(std::string_view text) {
 
 namespace {
 
-// A "-", digits, at most one "." and no "." at the end: read alike by from_chars and the C locale.
-bool IsPlainDecimal(QByteArrayView text) {
+// A "-", digits, at most one "." and no "." at the end, read with from_chars, which reads it as
+// the C locale does; none for any other text.
+std::optional<double> PlainDecimal(QByteArrayView text) {
     const char* begin = text.data();
     const char* end = begin + text.size();
     const char* digits = begin != end && *begin == '-' ? begin + 1 : begin;
-    return digits != end && std::isdigit(static_cast<unsigned char>(*digits)) &&
-           std::all_of(digits, end, [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
-           std::count(digits, end, '.') <= 1 && end[-1] != '.';
+    const bool plain = digits != end && std::isdigit(static_cast<unsigned char>(*digits)) &&
+                       std::all_of(digits, end, [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
+                       std::count(digits, end, '.') <= 1 && end[-1] != '.';
+    if (!plain) return std::nullopt;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -239,8 +245,7 @@ std::optional<double> ReadPlain(QStringView text) {
             bytes[i] = char(c);
         }
         if (ascii) {
-            const QByteArrayView view(bytes, text.size());
-            if (IsPlainDecimal(view)) return ReadPlain(view);
+            if (const std::optional<double> value = PlainDecimal(QByteArrayView(bytes, text.size()))) return value;
         }
     }
     bool ok = false;
@@ -251,13 +256,7 @@ std::optional<double> ReadPlain(QStringView text) {
 std::optional<double> ReadPlain(QByteArrayView utf8) {
     // The plain decimals of most values ("-12.5") read alike with from_chars, without a text of
     // their own; anything else as the locale-free reading of text does.
-    const char* begin = utf8.data();
-    const char* end = begin + utf8.size();
-    if (IsPlainDecimal(utf8)) {
-        double value = 0;
-        const auto [stop, error] = std::from_chars(begin, end, value);
-        if (error == std::errc() && stop == end) return value;
-    }
+    if (const std::optional<double> value = PlainDecimal(utf8)) return value;
     return ReadPlain(QString::fromUtf8(utf8));
 }
 
