@@ -2,6 +2,7 @@
 // The library's speed and size, each against its floor or goal in the same run:
 // - indexing 10,000 small files (copies of the bundled examples) with tallyview-report --library
 //   add, against tallyview-report --format=csv over the same files, both on all cores: wall time;
+//   the same for 1,000 current files of real size (a 4 MB SI.xml and a run's monitoring each);
 // - a rescan of 100,000 unchanged files (identity checks only, no file opened): seconds, and the
 //   memory it took;
 // - with 100,000 runs in the database (30 values each): its size, a query, the regressions of
@@ -10,7 +11,10 @@
 //
 //   library_bench [REPEATS]      (default 3)
 #include "BestTime.h"
+#include "ModernDocuments.h"
+#include "MonitoringDocuments.h"
 #include "Processes.h"
+#include "ZipWriter.h"
 #include "library/LibraryIndexer.h"
 #include "library/LibraryQuery.h"
 #include "library/LibraryStore.h"
@@ -113,6 +117,36 @@ int main(int argc, char* argv[]) {
         "Indexing 10,000 small files, on all cores: --library add %.2f s, --format=csv %.2f s, ratio %.2f "
         "(goal: at most 1.3)\n",
         indexing.first.seconds, indexing.second.seconds, indexing.first.seconds / indexing.second.seconds);
+
+    // 1,000 current files of real size: copies of one, written once.
+    const QString real = dir.filePath(QStringLiteral("real"));
+    QDir().mkpath(real);
+    QStringList realFiles{real + QStringLiteral("/real0000.3dmark-result")};
+    const QString written = resultgen::WriteZip(
+        realFiles.first(), {{"Arielle.xml", resultgen::TimeSpyArielleXml().toUtf8()},
+                            {"Result.xml", resultgen::TimeSpyResultXml().toUtf8()},
+                            {"SI.xml", resultgen::ModernSystemInfoXml({}, 4 * 1024 * 1024).toUtf8()},
+                            {"Monitoring.csv", resultgen::MonitoringCsv(resultgen::TimeSpyRun())}});
+    if (!written.isEmpty()) return 1;
+    for (int i = 1; i < 1000; ++i) {
+        realFiles << real + QStringLiteral("/real%1.3dmark-result").arg(i, 4, 10, QChar(u'0'));
+        if (!QFile::copy(realFiles.first(), realFiles.last())) return 1;
+    }
+    // Long runs each: the best of two.
+    const PairedRuns realIndexing = BestOfPairs(
+        std::min(repeats, 2),
+        [&] {
+            for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(database + QLatin1String(suffix));
+            return RunProgram(REPORT_TOOL, {QStringLiteral("--library"), QStringLiteral("--db"), database,
+                                            QStringLiteral("add"), real});
+        },
+        [&] { return RunProgram(REPORT_TOOL, QStringList{QStringLiteral("--format=csv")} + realFiles); });
+    std::printf(
+        "Indexing 1,000 current files of real size (4 MB SI.xml), on all cores: --library add %.2f s, --format=csv "
+        "%.2f s, ratio %.2f (goal: at most 1.3)\n",
+        realIndexing.first.seconds, realIndexing.second.seconds,
+        realIndexing.first.seconds / realIndexing.second.seconds);
+    for (const QString& file : realFiles) QFile::remove(file);
 
     // 100,000 unchanged files: links to the small ones, known to the library by their identity.
     const QString many = dir.filePath(QStringLiteral("many"));

@@ -53,6 +53,7 @@ void cImageList::Destroy() {
 void cImageList::Clear() {
     m_images.clear();
     m_sharper.clear();
+    m_pendingSharper.clear();
     m_keys.clear();
 }
 
@@ -81,6 +82,7 @@ QImage cImageList::Prepared(const QImage& image, OleColor maskColour) const {
 
 bool cImageList::Insert(QVector<QImage> images, const QString& key, const QString& keyAfter) {
     if (!m_handle || images.isEmpty()) return false;
+    TakePendingSharper();
     qsizetype at = m_images.size();
     if (!keyAfter.isEmpty() && !m_images.isEmpty() && keyAfter != QLatin1String("0")) {
         const int after = ItemIndex(keyAfter);
@@ -140,6 +142,7 @@ bool cImageList::AddFromResourceID(const QString& name, int type, const QString&
 
 bool cImageList::RemoveImage(int index) {
     if (index < 0 || index >= ImageCount()) return false;
+    TakePendingSharper();
     m_images.removeAt(index);
     if (index < m_sharper.size()) m_sharper.removeAt(index);
     m_keys.removeAt(index);
@@ -161,7 +164,25 @@ QPixmap cImageList::ItemPicture(int index) const {
     return index >= 0 && index < ImageCount() ? QPixmap::fromImage(m_images.at(index)) : QPixmap();
 }
 
+bool cImageList::HasPicture(int index) const {
+    return index >= 0 && index < ImageCount() && !m_images.at(index).isNull();
+}
+
+void cImageList::AddSharperLater(std::function<QImage()> strip, OleColor maskColour) {
+    if (m_handle && strip) m_pendingSharper.emplace_back(std::move(strip), maskColour);
+}
+
+void cImageList::TakePendingSharper() const {
+    // Each in the order it was added, onto the images as they were then.
+    for (auto& [strip, maskColour] : std::exchange(m_pendingSharper, {})) PutSharper(strip(), maskColour);
+}
+
 bool cImageList::AddSharper(const QImage& strip, OleColor maskColour) {
+    TakePendingSharper();
+    return PutSharper(strip, maskColour);
+}
+
+bool cImageList::PutSharper(const QImage& strip, OleColor maskColour) const {
     if (!m_handle || strip.isNull() || strip.height() <= m_sizeY) return false;
     const QImage prepared = Prepared(strip, maskColour);
     const int side = prepared.height();
@@ -178,6 +199,7 @@ bool cImageList::AddSharper(const QImage& strip, OleColor maskColour) {
 }
 
 QPixmap cImageList::ItemPicture(int index, qreal scale) const {
+    if (scale > 1) TakePendingSharper();
     if (scale <= 1 || index < 0 || index >= m_sharper.size() || m_sharper[index].isEmpty()) return ItemPicture(index);
     const QVector<QImage>& versions = m_sharper[index];
     QImage chosen = versions.last();
@@ -220,6 +242,7 @@ QImage cImageList::ImagePictureStrip() const {
 
 bool cImageList::SwapOrCopyImage(int from, int to, bool copy) {
     if (from < 0 || to < 0 || from >= ImageCount() || to >= ImageCount()) return false;
+    TakePendingSharper();
     m_sharper.resize(ImageCount());
     if (copy) {
         m_images[to] = m_images[from];

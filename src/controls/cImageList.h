@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 class QPainter;
 class QWidget;
 
@@ -61,6 +65,9 @@ public:
     // The same pictures drawn larger (a strip as tall as they are, 32 or 48 pixels, say), for
     // screens of more pixels per point: the first picture of the strip is image 0's.
     bool AddSharper(const QImage& strip, OleColor maskColour = OleColors::Default);
+    // The same, the strip read only when it is first needed: by a picture asked for at a scale
+    // above 1, or before the images are moved. A window at 1× never reads it.
+    void AddSharperLater(std::function<QImage()> strip, OleColor maskColour = OleColors::Default);
 
     int ImageCount() const { return int(m_images.size()); }
     bool RemoveImage(int index);
@@ -68,6 +75,7 @@ public:
     int ItemIndex(const QString& key) const;  // -1 when unknown
     QString ItemKey(int index) const;
     QPixmap ItemPicture(int index) const;  // null when out of range
+    bool HasPicture(int index) const;      // whether ItemPicture(index) is not null
     // The picture for a screen of `scale` pixels per point: the smallest sharper one that is at
     // least that fine (else the finest there is), marked with its pixel ratio.
     QPixmap ItemPicture(int index, qreal scale) const;
@@ -89,12 +97,16 @@ public:
 private:
     bool Insert(QVector<QImage> images, const QString& key, const QString& keyAfter);
     QImage Prepared(const QImage& image, OleColor maskColour) const;
+    bool PutSharper(const QImage& strip, OleColor maskColour) const;
+    void TakePendingSharper() const;
 
     int m_sizeX = 16;
     int m_sizeY = 16;
     int m_depth = 0;
     qintptr m_handle = 0;
     QVector<QImage> m_images;
-    QVector<QVector<QImage>> m_sharper;  // by image: its larger drawings, smallest first
+    // By image: its larger drawings, smallest first; filled when they are first needed.
+    mutable QVector<QVector<QImage>> m_sharper;
+    mutable std::vector<std::pair<std::function<QImage()>, OleColor>> m_pendingSharper;
     QStringList m_keys;
 };

@@ -49,10 +49,20 @@ QPixmap HeaderPicture(const QPalette& palette) {
     back.setColorAt(0, c.from);
     back.setColorAt(1, c.to);
     p.fillRect(image.rect(), back);
-    // Faint lines across the panel.
+    // Faint lines across the panel. The diagonals (x + y a multiple of 9) repeat every 9 pixels
+    // across and down: a tile of them is drawn once, from the middle of a larger drawing so that
+    // no line ends in it, and fills the panel. Drawing each of the 82 long smoothed lines took a
+    // tenth of the window's start.
+    QImage tile(27, 27, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    {
+        QPainter t(&tile);
+        t.setRenderHint(QPainter::Antialiasing);
+        t.setPen(QPen(c.diagonals, 1));
+        for (int i = -27; i <= 27; i += 9) t.drawLine(i, 27, i + 27, 0);
+    }
+    p.fillRect(image.rect(), QBrush(tile.copy(9, 9, 9, 9)));
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(c.diagonals, 1));
-    for (int i = -120; i < 613; i += 9) p.drawLine(i, 120, i + 120, 0);
     p.setPen(QPen(c.rows, 1));
     for (int y = 12; y < 120; y += 24) p.drawLine(0, y, 613, y);
     p.end();

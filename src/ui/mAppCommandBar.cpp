@@ -42,7 +42,7 @@ void CreateCommandImageList(frmMain& form) {
                          QString());
     // Sharp at 1.5 and 2 times the scale and beyond, not the small pictures blown up.
     for (const char* sharper : {":/images/commands-32.png", ":/images/commands-48.png"})
-        images.AddSharper(FormParts::PngPicture(QString::fromLatin1(sharper)));
+        images.AddSharperLater([sharper] { return FormParts::PngPicture(QString::fromLatin1(sharper)); });
 }
 
 namespace {

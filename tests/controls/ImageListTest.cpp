@@ -85,6 +85,36 @@ TEST(ImageList, GivesTheSharperDrawingsForMorePixelsPerPoint) {
     EXPECT_EQ(list.ItemPicture(2, 2).toImage().pixelColor(16, 16).rgb(), QColor::fromHsv(150, 200, 200).rgb());
 }
 
+// A strip given for later is read when a scale above 1 first needs it, never at 1, and belongs
+// to the images as they were when it was given.
+TEST(ImageList, ReadsASharperStripGivenForLaterOnlyWhenItIsNeeded) {
+    cImageList list;
+    ASSERT_TRUE(list.Create());
+    ASSERT_TRUE(list.AddFromHandle(CommandStrip()));
+    int reads = 0;
+    list.AddSharperLater([&] {
+        ++reads;
+        return CommandStrip(32);
+    });
+    EXPECT_EQ(list.ItemPicture(3, 1).width(), 16);
+    EXPECT_EQ(list.ItemPicture(3).width(), 16);
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(list.ItemPicture(3, 2).width(), 32);
+    EXPECT_EQ(list.ItemPicture(4, 2).width(), 32);
+    EXPECT_EQ(reads, 1);
+
+    cImageList moved;
+    ASSERT_TRUE(moved.Create());
+    ASSERT_TRUE(moved.AddFromHandle(CommandStrip()));
+    moved.AddSharperLater([] { return CommandStrip(32); });
+    ASSERT_TRUE(moved.RemoveImage(0));
+    // Image 2 was image 3 when the strip was given: its drawing, not image 2's.
+    EXPECT_EQ(moved.ItemPicture(2, 2).toImage().pixelColor(16, 16).rgb(),
+              list.ItemPicture(3, 2).toImage().pixelColor(16, 16).rgb());
+    EXPECT_NE(moved.ItemPicture(2, 2).toImage().pixelColor(16, 16).rgb(),
+              list.ItemPicture(2, 2).toImage().pixelColor(16, 16).rgb());
+}
+
 TEST(ImageList, AnExplicitMaskColourIsAnOleColour) {
     QImage strip(32, 16, QImage::Format_RGB32);
     strip.fill(QColor(0, 128, 0));
@@ -188,7 +218,8 @@ void WriteIcon(const QString& path, const QList<int>& sizes) {
         QImage image(size, size, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        painter.fillRect(1, 1, size - 2, size - 2, QColor(30, 80, 200));
+        // Each size a red of its own, to tell which one was taken.
+        painter.fillRect(1, 1, size - 2, size - 2, QColor(size % 256, 80, 200));
         painter.end();
         QByteArray png;
         QBuffer buffer(&png);
@@ -219,6 +250,48 @@ TEST(WindowIcon, IsSetAtTheLargeAndSmallSizesOnTheWindowAndItsOwner) {
     mAlphaIcon::SetWindowIcon(&other, dir.filePath("missing.ico"), false);
     EXPECT_TRUE(other.windowIcon().availableSizes().isEmpty() ||
                 other.windowIcon().cacheKey() == QApplication::windowIcon().cacheKey());
+}
+
+TEST(WindowIcon, TakesTheImageThatFitsBestAndReadsEveryKindOfIconFile) {
+    QTemporaryDir dir;
+    const auto redAtCentre = [](const QWidget& window, int side) {
+        const QImage image = window.windowIcon().pixmap(QSize(side, side)).toImage();
+        return image.size() == QSize(side, side) ? qRed(image.pixel(side / 2, side / 2)) : -1;
+    };
+    // No 32: the large picture is the 48 made smaller, not the 24 made larger.
+    const QString gap = dir.filePath("gap.ico");
+    WriteIcon(gap, {24, 48, 16});
+    QWidget window;
+    mAlphaIcon::SetWindowIcon(&window, gap, false);
+    EXPECT_EQ(redAtCentre(window, 32), 48);
+    EXPECT_EQ(redAtCentre(window, 16), 16);
+    // Only smaller ones: the largest of them.
+    const QString small = dir.filePath("small.ico");
+    WriteIcon(small, {16, 24});
+    QWidget fromSmall;
+    mAlphaIcon::SetWindowIcon(&fromSmall, small, false);
+    EXPECT_EQ(redAtCentre(fromSmall, 32), 24);
+
+    // Bitmaps rather than PNG images: read by Qt's reader, as before.
+    QImage bitmap(32, 32, QImage::Format_ARGB32);
+    bitmap.fill(QColor(200, 10, 10));
+    const QString bitmaps = dir.filePath("bitmaps.ico");
+    ASSERT_TRUE(bitmap.save(bitmaps, "ICO"));
+    QWidget fromBitmaps;
+    mAlphaIcon::SetWindowIcon(&fromBitmaps, bitmaps, false);
+    EXPECT_EQ(redAtCentre(fromBitmaps, 32), 200);
+
+    // Cut short, in its directory and in its one image: no icon, nothing read beyond the end.
+    const QString one = dir.filePath("one.ico");
+    WriteIcon(one, {16});
+    for (const int length : {6 + 15, 6 + 16 + 12}) {
+        const QString cut = dir.filePath("cut.ico");
+        testing_support::WriteFile(cut, testing_support::ReadFile(one).left(length));
+        QWidget fromCut;
+        const qint64 before = fromCut.windowIcon().cacheKey();
+        mAlphaIcon::SetWindowIcon(&fromCut, cut, false);
+        EXPECT_EQ(fromCut.windowIcon().cacheKey(), before) << length;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "system/AppInfo.h"
 #include "system/RecentlyUsed.h"
 #include "system/mFileAssociate.h"
+#include "ui/FormParts.h"
 #include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
 #include "ui/frmCompare.h"
@@ -96,6 +97,43 @@ protected:
     RecordingLauncher launcher;
     std::unique_ptr<frmMain> window;
 };
+
+// The header's diagonals are filled from one tile of them: the same picture as every line drawn.
+TEST(HeaderPicture, IsTheSameAsItsLinesDrawnOneByOne) {
+    for (const bool dark : {false, true}) {
+        QPalette palette;
+        palette.setColor(QPalette::Window, dark ? QColor(30, 30, 30) : QColor(240, 240, 240));
+        palette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+        const QImage drawn = FormParts::HeaderPicture(palette).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(drawn.size(), QSize(613, 120));
+        // The gradient's corners tell which one was chosen; the lines are drawn over a copy of it.
+        QImage lines(613, 120, QImage::Format_RGB32);
+        {
+            const QColor from = dark ? QColor(40, 52, 70) : QColor(238, 245, 254);
+            const QColor to = dark ? QColor(28, 40, 60) : QColor(212, 229, 251);
+            QPainter p(&lines);
+            QLinearGradient back(0, 0, 613, 120);
+            back.setColorAt(0, from);
+            back.setColorAt(1, to);
+            p.fillRect(lines.rect(), back);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(dark ? QColor(255, 255, 255, 10) : QColor(255, 255, 255, 70), 1));
+            for (int i = -120; i < 613; i += 9) p.drawLine(i, 120, i + 120, 0);
+            p.setPen(QPen(dark ? QColor(120, 150, 200, 25) : QColor(180, 205, 240, 60), 1));
+            for (int y = 12; y < 120; y += 24) p.drawLine(0, y, 613, y);
+        }
+        // The lines drawn one by one ended at the bottom edge, and their ends shade its row a
+        // little less; the rows above are compared.
+        int worst = 0;
+        for (int y = 0; y < 119; ++y)
+            for (int x = 0; x < 613; ++x) {
+                const QRgb a = drawn.pixel(x, y), b = lines.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 1) << (dark ? "dark" : "light");
+    }
+}
 
 TEST_F(MainWindow, StartsEmptyWithoutArguments) {
     frmMain& w = Start();

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -142,6 +143,9 @@ private:
     // The caption a drop-down row shows (the chevron's bar entry names its toolbar).
     QString PopupCaption(const CommandButtonRecord* b) const;
     QSize ButtonSize(const CommandButtonRecord* button) const;
+    // A caption's width in the bar's font, measured once: a bar is laid out again at every change
+    // of its buttons, many times while a window is built.
+    int TextWidth(const QString& text) const;
     bool Horizontal() const { return m_orientation == 0 || m_orientation == 3; }
     int ItemAt(const QPoint& point, bool* onDropPart = nullptr) const;
     QPixmap IconFor(const CommandButtonRecord* button, bool enabled) const;
@@ -187,6 +191,8 @@ private:
     int m_orientation = 0;
     int m_textPosition = 0;
     QFont m_font;
+    mutable QFont m_measuredFont;              // the font the widths below are of
+    mutable QHash<QString, int> m_textWidths;  // by text
     bool m_enabled = true;
     bool m_redraw = true;
     qintptr m_menuImageList = 0;

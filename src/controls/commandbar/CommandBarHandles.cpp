@@ -96,21 +96,33 @@ QString cButton::Key() const { return Find()->key; }
         Program().ButtonChanged(button);                   \
     }
 
+// What the bars' layout does not depend on: the bars showing the button are drawn again, not
+// laid out again, and only when it changed (a window's commands are enabled and disabled often).
+#define BUTTON_LOOK(Type, Getter, Setter, field)           \
+    Type cButton::Getter() const { return Find()->field; } \
+    void cButton::Setter(ArgOf<Type> value) {              \
+        CommandButtonRecord* button = Find();              \
+        if (button->field == value) return;                \
+        button->field = value;                             \
+        Program().ButtonRedrawn(button);                   \
+    }
+
 BUTTON_FIELD(QString, Caption, setCaption, caption)
 BUTTON_FIELD(int, IconIndex, setIconIndex, iconIndex)
 BUTTON_FIELD(OleColor, ColorBox, setColorBox, colorBox)
-BUTTON_FIELD(QString, ToolTip, setToolTip, toolTip)
+BUTTON_LOOK(QString, ToolTip, setToolTip, toolTip)
 BUTTON_FIELD(int, ShortcutKey, setShortcutKey, shortcutKey)
 BUTTON_FIELD(int, ShortcutModifiers, setShortcutModifiers, shortcutModifiers)
-BUTTON_FIELD(bool, Enabled, setEnabled, enabled)
+BUTTON_LOOK(bool, Enabled, setEnabled, enabled)
 BUTTON_FIELD(bool, Visible, setVisible, visible)
 BUTTON_FIELD(bool, Locked, setLocked, locked)
 BUTTON_FIELD(bool, ShowCaptionInToolbar, setShowCaptionInToolbar, showCaptionInToolbar)
 BUTTON_FIELD(bool, ShowDropDownInToolbar, setShowDropDownInToolbar, showDropDownInToolbar)
-BUTTON_FIELD(QString, Tag, setTag, tag)
-BUTTON_FIELD(qint64, ItemData, setItemData, itemData)
+BUTTON_LOOK(QString, Tag, setTag, tag)
+BUTTON_LOOK(qint64, ItemData, setItemData, itemData)
 BUTTON_FIELD(int, PanelWidth, setPanelWidth, panelWidth)
 #undef BUTTON_FIELD
+#undef BUTTON_LOOK
 
 int cButton::Style() const { return Find()->style; }
 bool cButton::Checked() const { return Find()->checked; }

@@ -19,7 +19,17 @@ QSize CommandBar::ImageSize() const {
 
 bool CommandBar::HasPicture(const CommandButtonRecord* button) const {
     const cImageList* list = Images();
-    return list && button->iconIndex >= 0 && !list->ItemPicture(button->iconIndex).isNull();
+    return list && list->HasPicture(button->iconIndex);
+}
+
+int CommandBar::TextWidth(const QString& text) const {
+    if (m_measuredFont != m_font) {
+        m_textWidths.clear();
+        m_measuredFont = m_font;
+    }
+    const auto known = m_textWidths.constFind(text);
+    if (known != m_textWidths.constEnd()) return *known;
+    return *m_textWidths.insert(text, QFontMetrics(m_font).horizontalAdvance(text));
 }
 
 QSize CommandBar::ButtonSize(const CommandButtonRecord* button) const {
@@ -33,7 +43,7 @@ QSize CommandBar::ButtonSize(const CommandButtonRecord* button) const {
     const bool colorBox = !hasIcon && button->colorBox != OleColors::Default;
     const bool showIcon = hasIcon || colorBox;
     const bool showCaption = button->showCaptionInToolbar && !button->caption.isEmpty();
-    const int textWidth = showCaption ? metrics.horizontalAdvance(PlainCaption(ToolbarCaption(button->caption))) : 0;
+    const int textWidth = showCaption ? TextWidth(PlainCaption(ToolbarCaption(button->caption))) : 0;
     int width = 0;
     int height = rowHeight;
     if (m_textPosition == 1 && showCaption && showIcon) {

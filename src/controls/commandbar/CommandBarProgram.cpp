@@ -94,6 +94,12 @@ void CommandBarProgram::ButtonChanged(const CommandButtonRecord* button) {
     for (CommandBarRecord* bar : button->bars) BarChanged(bar);
 }
 
+void CommandBarProgram::ButtonRedrawn(const CommandButtonRecord* button) {
+    for (CommandBarRecord* bar : button->bars)
+        for (const QPointer<CommandBar>& instance : bar->shownBy)
+            if (instance && instance->Redraw()) instance->update();
+}
+
 void CommandBarProgram::BarChanged(const CommandBarRecord* bar) {
     for (const QPointer<CommandBar>& instance : std::vector<QPointer<CommandBar>>(bar->shownBy))
         if (instance) instance->Relayout();

@@ -83,6 +83,8 @@ public:
     void RemoveButton(CommandButtonRecord* button);
     void RemoveBar(CommandBarRecord* bar);
     void ButtonChanged(const CommandButtonRecord* button);
+    // A change of how the button looks, not of its size: the bars showing it are drawn again.
+    void ButtonRedrawn(const CommandButtonRecord* button);
     void BarChanged(const CommandBarRecord* bar);
 
     // Menus
