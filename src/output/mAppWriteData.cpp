@@ -67,7 +67,11 @@ bool Unprintable(char16_t c) {
 }  // namespace
 
 bool IsPrintable(QStringView text) {
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return Unprintable(c.unicode()); });
+    // Plain ASCII, nearly every character of a report, is settled by one comparison.
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return char16_t(u - 0x20) >= 0x5F && Unprintable(u);
+    });
 }
 
 QString Printable(const QString& text) {
@@ -154,6 +158,20 @@ public:
         if (m_used == Size) Flush();
         m_buffer.data()[m_used++] = c;
     }
+    // Between two quotes, in one copy where there is room.
+    void AppendQuoted(QByteArrayView bytes) {
+        if (bytes.size() + 2 > Size - m_used) {
+            Append('"');
+            Append(bytes);
+            Append('"');
+            return;
+        }
+        char* at = m_buffer.data() + m_used;
+        *at++ = '"';
+        if (!bytes.isEmpty()) std::memcpy(at, bytes.data(), std::size_t(bytes.size()));
+        at[bytes.size()] = '"';
+        m_used += bytes.size() + 2;
+    }
     // Hands on what is gathered; false once the sink has refused a piece.
     bool Flush() {
         if (m_ok && m_used > 0) {
@@ -211,6 +229,11 @@ PresetBytes SplitPresetBytes(QByteArrayView plain) {
 }
 
 void AppendJsonString(Pieces& out, QByteArrayView utf8) {
+    const auto plain = [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\'; };
+    if (std::all_of(utf8.begin(), utf8.end(), plain)) {  // nearly every text
+        out.AppendQuoted(utf8);
+        return;
+    }
     static constexpr char Hex[] = "0123456789abcdef";
     out.Append('"');
     qsizetype plainFrom = 0;
@@ -254,6 +277,60 @@ QByteArray IndentedValue(const QJsonValue& value, int level) {
 }
 
 // A value as JsonNumber writes it, or null; a whole number without a text of its own.
+// The text NumberText gives for the double a plain decimal reads as ("-12.50" gives -12.5),
+// made from the decimal's own digits: a decimal of at most 15 significant digits reads as the
+// double whose shortest text is those digits. Its length, or 0 for any other form of text and
+// for the few that to_chars would write with an exponent: those are read and written.
+qsizetype PlainNumberText(QByteArrayView plain, char (&text)[NumberTextSize]) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const char* p = plain.data();
+    const qsizetype n = plain.size();
+    if (n == 0 || n >= qsizetype(NumberTextSize)) return 0;
+    const bool negative = p[0] == '-';
+    qsizetype i = negative ? 1 : 0;
+    const qsizetype intStart = i;
+    while (i < n && isDigit(p[i])) ++i;
+    const qsizetype intEnd = i;
+    if (intEnd == intStart || (intEnd - intStart > 1 && p[intStart] == '0')) return 0;
+    qsizetype fracStart = intEnd, fracEnd = intEnd;
+    if (i < n) {
+        if (p[i] != '.') return 0;
+        fracStart = ++i;
+        while (i < n && isDigit(p[i])) ++i;
+        fracEnd = i;
+        if (fracEnd == fracStart || i != n) return 0;
+    }
+    while (fracEnd > fracStart && p[fracEnd - 1] == '0') --fracEnd;
+    const qsizetype intDigits = intEnd - intStart;
+    const bool intZero = intDigits == 1 && p[intStart] == '0';
+    char* out = text;
+    if (fracEnd == fracStart) {  // a whole number
+        if (intDigits > 15) return 0;
+        if (negative && !intZero) *out++ = '-';  // -0 is written 0
+        std::memcpy(out, p + intStart, std::size_t(intDigits));
+        return out + intDigits - text;
+    }
+    qsizetype firstSignificant = intStart;  // of the digits, the fraction's leading zeros skipped
+    int exponent = int(intDigits) - 1;
+    if (intZero) {
+        firstSignificant = fracStart;
+        while (p[firstSignificant] == '0') ++firstSignificant;
+        exponent = -int(firstSignificant - fracStart + 1);
+    }
+    const qsizetype significant = intZero ? fracEnd - firstSignificant : intDigits + (fracEnd - fracStart);
+    if (significant > 15) return 0;
+    const qsizetype fixed = (negative ? 1 : 0) + intDigits + 1 + (fracEnd - fracStart);
+    const qsizetype scientific =
+        (negative ? 1 : 0) + 1 + (significant > 1 ? significant : 0) + 2 + (std::abs(exponent) >= 100 ? 3 : 2);
+    if (fixed > scientific) return 0;  // to_chars takes the exponent form when it is shorter
+    if (negative) *out++ = '-';
+    std::memcpy(out, p + intStart, std::size_t(intDigits));
+    out += intDigits;
+    *out++ = '.';
+    std::memcpy(out, p + fracStart, std::size_t(fracEnd - fracStart));
+    return out + (fracEnd - fracStart) - text;
+}
+
 void AppendJsonNumber(Pieces& out, std::optional<double> value) {
     char text[NumberTextSize];
     if (!value || !qIsFinite(*value))
@@ -262,6 +339,15 @@ void AppendJsonNumber(Pieces& out, std::optional<double> value) {
         out.Append(QByteArrayView(text, length));
     else
         out.Append(JsonNumber(*value));
+}
+
+// A row's value as a number, from its plain text.
+void AppendJsonPlainNumber(Pieces& out, QByteArrayView plain) {
+    char text[NumberTextSize];
+    if (const qsizetype length = PlainNumberText(plain, text); length > 0)
+        out.Append(QByteArrayView(text, length));
+    else
+        AppendJsonNumber(out, NumberReading::ReadPlain(plain));
 }
 
 // The groups of one document, an array at the second level of the layout.
@@ -308,8 +394,7 @@ void AppendJsonGroups(Pieces& out, const ShownDocument& document) {
         out.Append(",\n                        \"unit\": ");
         AppendJsonString(out, document.rowUtf8(row, RowText::Unit, scratch[int(RowText::Unit)]));
         out.Append(",\n                        \"value\": ");
-        const std::optional<double> value = NumberReading::ReadPlain(plain.number);
-        AppendJsonNumber(out, value);
+        AppendJsonPlainNumber(out, plain.number);
         out.Append("\n                    }");
     }
     closeGroup();
@@ -442,6 +527,18 @@ QByteArray JsonNumber(double value) {
     char text[NumberTextSize];
     if (const qsizetype length = NumberText(value, text); length > 0) return QByteArray(text, length);
     return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QByteArray JsonNumberOfPlain(QByteArrayView plain) {
+    QByteArray text;
+    const ByteSink sink = [&](const QByteArray& piece) {
+        text += piece;
+        return true;
+    };
+    Pieces out(sink);
+    AppendJsonPlainNumber(out, plain);
+    out.Flush();
+    return text;
 }
 
 bool WriteDocument(const ShownDocument& document, const QString& file, Format format, const ByteSink& sink) {

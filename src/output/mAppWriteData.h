@@ -63,6 +63,9 @@ QByteArray JsonString(const QString& text);
 // The text of one JSON number as QJsonDocument writes it: an integer within 2^53 without a
 // fraction, else the shortest text that reads back the same; null when not finite.
 QByteArray JsonNumber(double value);
+// The JSON number of a row's plain value text ("-12.50"): JsonNumber of the number it reads as,
+// null when it reads as none.
+QByteArray JsonNumberOfPlain(QByteArrayView plain);
 
 // The whole of one document in a format: CSV with its header, JSON as an array of one object;
 // text as the report. Written a piece at a time; false when the sink refused a piece.

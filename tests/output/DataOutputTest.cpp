@@ -2,6 +2,7 @@
 // CSV and JSON of what the window shows.
 #include "app/MemoryDocument.h"
 #include "output/mAppWriteData.h"
+#include "reading/NumberReading.h"
 #include "system/mNumberFormat.h"
 
 #include <QJsonArray>
@@ -273,6 +274,63 @@ TEST(Json, NumbersAreWrittenAsQtWritesThem) {
         if (!std::isfinite(value)) continue;
         const QByteArray qt = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
         ASSERT_EQ(mAppWriteData::JsonNumber(value), qt.sliced(1, qt.size() - 2)) << value;
+    }
+}
+
+// A row's plain text is written as the number it reads as, whether or not it is read to write it.
+TEST(Json, APlainValueIsWrittenAsTheNumberItReadsAs) {
+    const auto slow = [](QByteArrayView plain) {
+        const std::optional<double> value = NumberReading::ReadPlain(plain);
+        return value ? mAppWriteData::JsonNumber(*value) : QByteArray("null");
+    };
+    for (const char* plain : {"0",
+                              "-0",
+                              "-0.000",
+                              "7",
+                              "-7",
+                              "100",
+                              "1000000",
+                              "123456789012345",
+                              "1234567890123456",
+                              "0.5",
+                              "-0.5",
+                              "16622.50",
+                              "0.001",
+                              "0.0001",
+                              "0.00012",
+                              "-0.0000001",
+                              "12345678901234.5",
+                              "1.23456789012345",
+                              "1.234567890123456",
+                              "007",
+                              "00.5",
+                              ".5",
+                              "5.",
+                              "1e5",
+                              "+3",
+                              " 12",
+                              "12 ",
+                              "-",
+                              "",
+                              "1,5",
+                              "0x10",
+                              "99999999999999.9",
+                              "0.000000000000001",
+                              "1.000",
+                              "-12.50"})
+        EXPECT_EQ(mAppWriteData::JsonNumberOfPlain(plain), slow(plain)) << plain;
+    // Decimals as the files write them: every length of whole and fraction, signs, trailing zeros.
+    std::mt19937_64 random(20261215);
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t bits = random();
+        std::string text = bits % 5 == 0 ? "-" : "";
+        const int whole = int(bits >> 3) % 17, fraction = int(bits >> 8) % 19;
+        text += whole == 0 ? "0" : std::to_string(1 + (bits >> 13) % 9);
+        for (int d = 1; d < whole; ++d) text += char('0' + (random() % 10));
+        if (fraction > 0 || bits % 7 == 0) text += '.';
+        for (int d = 0; d < fraction; ++d) text += char('0' + (d + 1 == fraction && bits % 3 == 0 ? 0 : random() % 10));
+        const QByteArrayView plain(text.data(), qsizetype(text.size()));
+        ASSERT_EQ(mAppWriteData::JsonNumberOfPlain(plain), slow(plain)) << text;
     }
 }
 
