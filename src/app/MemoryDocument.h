@@ -39,6 +39,8 @@ public:
     QString rowCell(int row, RowText cell) const override { return m_rows.rowCell(row, cell); }
     QString rowValue(int row) const override { return m_rows.rowValue(row); }
     QByteArrayView rowUtf8(int row, RowText text, QByteArray&) const override { return m_rows.rowUtf8(row, text); }
+    // Its shown texts are the texts it keeps.
+    QByteArrayView shownUtf8(int row, RowText text, QByteArray&) const override { return m_rows.rowUtf8(row, text); }
     QString statusText() const override { return m_status; }
     QStringList warnings() const override { return m_warnings; }
     const SystemDetailList& details() const override { return m_details; }

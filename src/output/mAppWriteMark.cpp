@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <clocale>
 #include <ctime>
 
@@ -61,6 +62,18 @@ public:
         const QString shown = mAppWriteData::Printable(text.toString());
         m_text += shown;
         m_lineChars += CharacterCount(shown);
+    }
+    // The same, from UTF-8: printable ASCII, nearly all a report holds, is one character a byte
+    // and goes in without a text of its own; `limit` characters at most.
+    void Write(QByteArrayView utf8, qsizetype limit = -1) {
+        if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) {
+            if (limit >= 0 && utf8.size() > limit) utf8 = utf8.first(limit);
+            m_text += QLatin1StringView(utf8);
+            m_lineChars += utf8.size();
+            return;
+        }
+        const QString text = QString::fromUtf8(utf8);
+        Write(limit >= 0 ? LeftCharacters(text, limit) : QStringView(text));
     }
     void EndLine() {
         m_text += QLatin1String("\r\n");
@@ -139,28 +152,31 @@ void ShowExported(const QString& target, const std::function<void(const QString&
 
 // The groups and lines of a list, in the report's columns.
 void WriteRows(ReportText& report, const ShownDocument& document) {
+    QByteArray scratch[RowTextCount];
+    const auto shown = [&](int row, RowText text) { return document.shownUtf8(row, text, scratch[int(text)]); };
     const int rows = document.rowCount();
     for (int row = 0; row < rows; ++row) {
         const RowKind kind = document.rowKind(row);
-        const QString name = document.shownText(row, RowText::Name);
+        const QByteArrayView name = shown(row, RowText::Name);
         // A heading whose name begins with a blank is written as a line: old readers of the report
         // tell the two apart by that blank.
-        if (kind == RowKind::Group && !name.startsWith(u' ')) {
+        if (kind == RowKind::Group && !name.startsWith(' ')) {
             // A group heading: the text in angle brackets between empty lines.
             report.Line();
             report.GoToColumn(3);
-            report.Line(QStringLiteral("< ") + name + QStringLiteral(" >"));
+            report.Line(QStringLiteral("< ") + QString::fromUtf8(name) + QStringLiteral(" >"));
             report.Line();
         } else {
             report.GoToColumn(2);
             // The row's text as the list shows it (ShownRowText), at most 35 characters.
             const qsizetype indent = ShownRowIndent(kind);
             report.Write(QStringView(u"   ").left(indent));
-            report.Write(LeftCharacters(name, 35 - indent));
+            report.Write(name, 35 - indent);
             report.GoToColumn(40);
-            report.Write(document.shownText(row, RowText::Value));
+            report.Write(shown(row, RowText::Value));
             report.GoToColumn(60);
-            report.Line(document.shownText(row, RowText::Unit));
+            report.Write(shown(row, RowText::Unit));
+            report.EndLine();
         }
     }
 }

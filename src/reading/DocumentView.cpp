@@ -40,6 +40,11 @@ QByteArrayView ShownDocument::rowUtf8(int row, RowText text, QByteArray& scratch
     return scratch;
 }
 
+QByteArrayView ShownDocument::shownUtf8(int row, RowText text, QByteArray& scratch) const {
+    scratch = shownText(row, text).toUtf8();
+    return scratch;
+}
+
 const SystemDetailList& ShownDocument::details() const {
     static const SystemDetailList none;
     return none;

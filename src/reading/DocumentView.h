@@ -144,6 +144,8 @@ public:
     // One text of a row as UTF-8. A document that keeps its texts as UTF-8 answers them where
     // they lie; otherwise `scratch` holds them.
     virtual QByteArrayView rowUtf8(int row, RowText text, QByteArray& scratch) const;
+    // shownText as UTF-8, where it lies or in `scratch`.
+    virtual QByteArrayView shownUtf8(int row, RowText text, QByteArray& scratch) const;
     // "Ready", "Processing .." or the path of the document shown.
     virtual QString statusText() const = 0;
     // The warnings of the document shown (DocumentView::addWarning), in order.

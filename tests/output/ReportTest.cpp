@@ -178,6 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "",
                             "",
                             {" " + QString(" Extra Tests").leftJustified(58)}},
+                    RowCase{
+                        "long_accented_property_is_cut_to_35_characters",
+                        RowKind::Result,
+                        QString(20, QChar(0xE9)) + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(20),
+                        "1.0",
+                        "u",
+                        {" " + ("   " + QString(20, QChar(0xE9)) + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(12)) +
+                         "   1.0" + QString(17, ' ') + "u"}},
                     RowCase{"characters_count_not_bytes",
                             RowKind::Result,
                             QString::fromUtf8("\xC3\xA9\xF0\x9F\x98\x80"),
