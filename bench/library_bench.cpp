@@ -104,15 +104,19 @@ int main(int argc, char* argv[]) {
             files << small + QStringLiteral("/copy%1-").arg(i) + example;
             if (!QFile::copy(QStringLiteral(EXAMPLES_DIR "/") + example, files.last())) return 1;
         }
+    // The folder indexed into a new database, against the CSV of its files.
     const QString database = dir.filePath(QStringLiteral("index.sqlite"));
-    const PairedRuns indexing = BestOfPairs(
-        repeats,
-        [&] {
-            for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(database + QLatin1String(suffix));
-            return RunProgram(REPORT_TOOL, {QStringLiteral("--library"), QStringLiteral("--db"), database,
-                                            QStringLiteral("add"), small});
-        },
-        [&] { return RunProgram(REPORT_TOOL, QStringList{QStringLiteral("--format=csv")} + files); });
+    const auto indexAgainstCsv = [&](int times, const QString& folder, const QStringList& inside) {
+        return BestOfPairs(
+            times,
+            [&] {
+                for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(database + QLatin1String(suffix));
+                return RunProgram(REPORT_TOOL, {QStringLiteral("--library"), QStringLiteral("--db"), database,
+                                                QStringLiteral("add"), folder});
+            },
+            [&] { return RunProgram(REPORT_TOOL, QStringList{QStringLiteral("--format=csv")} + inside); });
+    };
+    const PairedRuns indexing = indexAgainstCsv(repeats, small, files);
     std::printf(
         "Indexing 10,000 small files, on all cores: --library add %.2f s, --format=csv %.2f s, ratio %.2f "
         "(goal: at most 1.3)\n",
@@ -133,14 +137,7 @@ int main(int argc, char* argv[]) {
         if (!QFile::copy(realFiles.first(), realFiles.last())) return 1;
     }
     // Long runs each: the best of two.
-    const PairedRuns realIndexing = BestOfPairs(
-        std::min(repeats, 2),
-        [&] {
-            for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(database + QLatin1String(suffix));
-            return RunProgram(REPORT_TOOL, {QStringLiteral("--library"), QStringLiteral("--db"), database,
-                                            QStringLiteral("add"), real});
-        },
-        [&] { return RunProgram(REPORT_TOOL, QStringList{QStringLiteral("--format=csv")} + realFiles); });
+    const PairedRuns realIndexing = indexAgainstCsv(std::min(repeats, 2), real, realFiles);
     std::printf(
         "Indexing 1,000 current files of real size (4 MB SI.xml), on all cores: --library add %.2f s, --format=csv "
         "%.2f s, ratio %.2f (goal: at most 1.3)\n",

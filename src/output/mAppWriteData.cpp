@@ -276,7 +276,6 @@ QByteArray IndentedValue(const QJsonValue& value, int level) {
     return text.replace("\n", "\n" + QByteArray(4 * level, ' '));
 }
 
-// A value as JsonNumber writes it, or null; a whole number without a text of its own.
 // The text NumberText gives for the double a plain decimal reads as ("-12.50" gives -12.5),
 // made from the decimal's own digits: a decimal of at most 15 significant digits reads as the
 // double whose shortest text is those digits. Its length, or 0 for any other form of text and
@@ -331,6 +330,7 @@ qsizetype PlainNumberText(QByteArrayView plain, char (&text)[NumberTextSize]) {
     return out + (fracEnd - fracStart) - text;
 }
 
+// A value as JsonNumber writes it, or null; a whole number without a text of its own.
 void AppendJsonNumber(Pieces& out, std::optional<double> value) {
     char text[NumberTextSize];
     if (!value || !qIsFinite(*value))
